@@ -1,0 +1,32 @@
+option(FERNHOLLOW_SANITIZE "Build with ASan and UBSan" OFF)
+option(FERNHOLLOW_FUZZ "Instrument the code for libFuzzer and build the fuzzers" OFF)
+set(FERNHOLLOW_PACK_CACHE ${PROJECT_SOURCE_DIR}/build/pack-cache CACHE PATH "Rasterised art and encoded sound")
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
+# The game's formulas depend on every float operation being rounded as written, and its counters may wrap.
+add_compile_options(-ffp-contract=off -fwrapv)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
+include_directories(src)
+add_link_options(-fuse-ld=mold)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+
+if(FERNHOLLOW_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(FERNHOLLOW_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()

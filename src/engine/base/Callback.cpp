@@ -1,0 +1,8 @@
+#include "engine/base/Callback.h"
+
+namespace engine {
+
+template class Callback<void()>;
+template class Signal<>;
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/base/Files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/base/Collections.h"
+#include "engine/base/Text.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Store(const std::string& path, std::string_view bytes, std::ios::openmode mode) {
+  Files::MakeFolders(Path::Folder(path));
+  std::ofstream file(path, std::ios::binary | mode);
+  file.write(bytes.data(), std::ssize(bytes));
+  file.close();
+  return file.good();
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool Files::FolderExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+std::optional<std::string> Files::Read(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file || !Exists(path)) return std::nullopt;
+
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+bool Files::Write(const std::string& path, std::string_view bytes) {
+  static std::atomic<int> writes = 0;
+  const std::string draft = Format("{0}.{1}-{2}.tmp", path, getpid(), ++writes);
+  if (Store(draft, bytes, std::ios::trunc) && Rename(draft, path)) return true;
+
+  Delete(draft);
+  return false;
+}
+
+bool Files::Append(const std::string& path, std::string_view bytes) {
+  return Store(path, bytes, std::ios::app);
+}
+
+bool Files::MakeFolders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return FolderExists(path);
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  return !error;
+}
+
+bool Files::Delete(const std::string& path) {
+  std::error_code error;
+  return fs::remove_all(path, error) > 0 && !error;
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (Exists(entry->path())) names.push_back(entry->path().lexically_relative(folder));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string Path::Folder(std::string_view path) {
+  return fs::path(path).parent_path();
+}
+std::string Path::FileName(std::string_view path) {
+  return fs::path(path).filename();
+}
+std::string Path::Stem(std::string_view path) {
+  return fs::path(path).stem();
+}
+std::string Path::Extension(std::string_view path) {
+  return fs::path(path).extension();
+}
+std::string Path::WithoutExtension(std::string_view path) {
+  return fs::path(path).replace_extension();
+}
+
+std::string Path::Join(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+
+  if (folder.ends_with('/')) folder.remove_suffix(1);
+  if (name.starts_with('/')) name.remove_prefix(1);
+  return Format("{0}/{1}", folder, name);
+}
+
+bool Path::StaysInside(std::string_view name) {
+  return !name.starts_with('/') && name.find('\0') == std::string_view::npos && !Contains(Split(name, '/'), "..");
+}
+
+}  // namespace engine

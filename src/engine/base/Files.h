@@ -1,0 +1,40 @@
+// Whole files and "/"-separated paths. Bytes travel as `std::string`. Nothing here throws; safe from any thread.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+ public:
+  static bool Exists(const std::string& path);
+  static bool FolderExists(const std::string& path);
+  static std::optional<std::string> Read(const std::string& path);
+  // Makes the folder, and replaces the file in one step: a crash leaves the old content or the new.
+  static bool Write(const std::string& path, std::string_view bytes);
+  static bool Append(const std::string& path, std::string_view bytes);
+  static bool MakeFolders(const std::string& path);
+  static bool Rename(const std::string& from, const std::string& to);
+  // Deletes a file, or a folder with all that is in it.
+  static bool Delete(const std::string& path);
+  // Every file at any depth, relative to the folder, sorted.
+  static std::vector<std::string> List(const std::string& folder);
+};
+
+// For "a/b/c.txt": folder "a/b", file name "c.txt", stem "c", extension ".txt".
+class Path {
+ public:
+  static std::string Folder(std::string_view path);
+  static std::string FileName(std::string_view path);
+  static std::string Stem(std::string_view path);
+  static std::string Extension(std::string_view path);
+  static std::string WithoutExtension(std::string_view path);
+  static std::string Join(std::string_view folder, std::string_view name);
+  // Whether a name from outside stays below the folder that it is joined to.
+  static bool StaysInside(std::string_view name);
+};
+
+}  // namespace engine
