@@ -1,0 +1,106 @@
+#pragma once
+
+#include "game/staticdata/schema/AbstractStaticData.h"
+
+namespace Tessel {
+
+// A product of the payment store.
+class Bank final : public AbstractStaticData {
+ public:
+  static constexpr int DATA_TYPE = 34;
+  int DataType() const override { return DATA_TYPE; }
+
+  // The store's name for it; unique.
+  const std::string& getProductId() const { return _productId; }
+
+  // Shown until the store reports its own; 0: free.
+  float getPrice() const { return _price; }
+
+  // The shop page, a BankType.
+  int getBankType() const { return _bankType; }
+
+  // A BankItemType: a plain product gives mainItem, a package also item1 to item6.
+  int getItemType() const { return _itemType; }
+
+  // Purchases a cycle; -1: no limit.
+  int getLimitCount() const { return _limitCount; }
+
+  // The time of day at which the count resets, as "hh-mm-ss".
+  const std::string& getRefreshTime() const { return _refreshTime; }
+
+  // Days of a cycle.
+  int getCircleTime() const { return _circleTime; }
+
+  const std::vector<int>& getMainItem() const { return _mainItem; }
+  int getMainItemCount() const { return CountOf(_mainItem); }
+  int getMainItem(int idx) const { return ElementOf(_mainItem, idx); }
+
+  const std::vector<int>& getItem1() const { return _item1; }
+  int getItem1Count() const { return CountOf(_item1); }
+  int getItem1(int idx) const { return ElementOf(_item1, idx); }
+
+  const std::vector<int>& getItem2() const { return _item2; }
+  int getItem2Count() const { return CountOf(_item2); }
+  int getItem2(int idx) const { return ElementOf(_item2, idx); }
+
+  const std::vector<int>& getItem3() const { return _item3; }
+  int getItem3Count() const { return CountOf(_item3); }
+  int getItem3(int idx) const { return ElementOf(_item3, idx); }
+
+  const std::vector<int>& getItem4() const { return _item4; }
+  int getItem4Count() const { return CountOf(_item4); }
+  int getItem4(int idx) const { return ElementOf(_item4, idx); }
+
+  const std::vector<int>& getItem5() const { return _item5; }
+  int getItem5Count() const { return CountOf(_item5); }
+  int getItem5(int idx) const { return ElementOf(_item5, idx); }
+
+  const std::vector<int>& getItem6() const { return _item6; }
+  int getItem6Count() const { return CountOf(_item6); }
+  int getItem6(int idx) const { return ElementOf(_item6, idx); }
+
+  int getTitle() const { return _title; }
+  const std::string& getItemIcon() const { return _itemIcon; }
+  const std::string& getDes() const { return _des; }
+
+ private:
+  void DeclareColumns(ColumnList& column) override {
+    column("productId", _productId);
+    column("price", _price);
+    column("bankType", _bankType);
+    column("itemType", _itemType);
+    column("limitCount", _limitCount);
+    column("refreshTime", _refreshTime);
+    column("circleTime", _circleTime);
+    column("mainItem", _mainItem, Refers::Reward);
+    column("item1", _item1, Refers::Reward);
+    column("item2", _item2, Refers::Reward);
+    column("item3", _item3, Refers::Reward);
+    column("item4", _item4, Refers::Reward);
+    column("item5", _item5, Refers::Reward);
+    column("item6", _item6, Refers::Reward);
+    column("title", _title, Refers::Text);
+    column("itemIcon", _itemIcon, Refers::Sprite);
+    column("des", _des);
+  }
+
+  std::string _productId;
+  float _price = 0;
+  int _bankType = 0;
+  int _itemType = 0;
+  int _limitCount = 0;
+  std::string _refreshTime;
+  int _circleTime = 0;
+  std::vector<int> _mainItem;
+  std::vector<int> _item1;
+  std::vector<int> _item2;
+  std::vector<int> _item3;
+  std::vector<int> _item4;
+  std::vector<int> _item5;
+  std::vector<int> _item6;
+  int _title = 0;
+  std::string _itemIcon;
+  std::string _des;
+};
+
+}  // namespace Tessel
