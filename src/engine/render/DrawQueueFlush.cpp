@@ -1,0 +1,119 @@
+// The half of the queue that talks to GL.
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace engine {
+namespace {
+
+enum Attribute : GLuint { kPosition, kUv, kColor, kFirstPerRenderer };
+static_assert(kFirstPerRenderer == ShaderSource::kFirstPerRendererLocation);
+
+void Switch(GLenum capability, bool isOn) {
+  if (isOn) {
+    glEnable(capability);
+  } else {
+    glDisable(capability);
+  }
+}
+
+void ApplyBlend(BlendMode mode) {
+  Switch(GL_BLEND, mode != BlendMode::None);
+  switch (mode) {
+    case BlendMode::None: break;
+    case BlendMode::Alpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case BlendMode::Additive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
+    case BlendMode::Multiply: glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE); break;
+  }
+}
+
+void ApplyScissor(const Rect& clip, Vec2 targetSize) {
+  const auto toPixels = [&](Vec2 point) {
+    return glm::round((glm::clamp(point, -1.0f, 1.0f) + 1.0f) / 2.0f * targetSize);
+  };
+  const Vec2 min = toPixels(clip.Min());
+  const Vec2 size = toPixels(clip.Max()) - min;
+  glScissor(ToInt(min.x), ToInt(min.y), ToInt(size.x), ToInt(size.y));
+}
+
+template <class T>
+void Fill(GLenum kind, GpuObject& buffer, const std::vector<T>& data) {
+  glBindBuffer(kind, buffer.Name());
+  glBufferData(kind, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+void PointAt(GLuint attribute, GLint size, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, size, type, /*normalized=*/type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+int DrawQueue::Flush() {
+  int drawCalls = 0;
+  if (_batchCount > 0) {
+    RenderTexture::SetTarget(_view.target.Get(), _view.targetSize);
+    glBindVertexArray(_vertexArray.Name());
+    glFrontFace(_view.invertCulling ? GL_CCW : GL_CW);
+    for (int i = 0; i < _batchCount; ++i) drawCalls += Draw(_batches[i]);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  Begin({});
+  return drawCalls;
+}
+
+bool DrawQueue::Draw(const Batch& batch) {
+  const State& state = _states[batch.state];
+  const DrawValues values{_spaces[state.space], _view.targetSize,
+                          std::span(_vectors).subspan(state.vectors.first, state.vectors.count),
+                          std::span(_textures).subspan(state.textures.first, state.textures.count)};
+  ShaderProgram& program = state.shader->Program(state.pass);
+  if (!program.Use(values)) return false;
+
+  Apply(program.State(), state.clip);
+  Upload(batch);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+  return true;
+}
+
+void DrawQueue::Apply(const PassState& pass, const std::optional<Rect>& clip) {
+  if (pass.depth != DepthMode::Off && std::exchange(_view.clearDepth, false)) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  Switch(GL_DEPTH_TEST, pass.depth != DepthMode::Off);
+  glDepthMask(pass.depth == DepthMode::Write);
+  glDepthFunc(GL_LEQUAL);
+
+  Switch(GL_CULL_FACE, pass.cull != CullMode::None);
+  glCullFace(pass.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+
+  Switch(GL_SCISSOR_TEST, clip.has_value());
+  if (clip) ApplyScissor(*clip, _view.targetSize);
+  ApplyBlend(pass.blend);
+}
+
+void DrawQueue::Upload(const Batch& batch) {
+  Fill(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, batch.indices);
+  Fill(GL_ARRAY_BUFFER, _vertexBuffer, batch.vertices);
+  PointAt(kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  PointAt(kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  PointAt(kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+
+  const size_t perVertex = batch.perRendererValues.size() / batch.vertices.size();
+  if (perVertex > 0) Fill(GL_ARRAY_BUFFER, _perRendererBuffer, batch.perRendererValues);
+  for (GLuint i = 0; i < ShaderSource::kMaxPerRendererProperties; ++i) {
+    if (i < perVertex) {
+      PointAt(kFirstPerRenderer + i, 4, GL_FLOAT, perVertex * sizeof(Vec4), i * sizeof(Vec4));
+    } else {
+      glDisableVertexAttribArray(kFirstPerRenderer + i);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/PropertyBlock.h"
+#include "engine/render/ShaderSource.h"
+
+namespace engine {
+
+class ShaderProgram;
+
+// The passes and properties of a shader file (see docs/rendering.md). A pass is compiled when it is first drawn.
+class Shader : public Asset {
+ public:
+  struct Property {
+    PropertyId id;
+    PropertyType type;
+    Vec4 defaultValue;
+    bool perRenderer;
+  };
+
+  // Find knows the shader from now on. A faulty text gives a logged error and a shader that draws nothing.
+  static Ref<Shader> Parse(std::string_view text, const IncludeReader& readInclude = {});
+  // A built-in or loaded shader; empty when there is none of that name.
+  static Ref<Shader> Find(std::string_view name);
+
+  // Values for the uniforms that shaders declare themselves.
+  static PropertyBlock& Globals();
+  // What shaders see as "_Time": seconds / 20, seconds, seconds * 2, seconds * 3.
+  static Vec4 Time();
+  // Shaders see it as the global "_DetailLevel" and may leave out finery below kFullDetail.
+  static constexpr int kFullDetail = 200;
+  static int DetailLevel();
+  static void SetDetailLevel(int level);
+
+  explicit Shader(ShaderSource source);
+  ~Shader() override;
+
+  bool IsSupported() const { return !_source.passes.empty(); }
+  int PassCount() const { return static_cast<int>(_source.passes.size()); }
+  const std::vector<Property>& Properties() const { return _properties; }
+  bool HasProperty(PropertyId id) const;
+
+  ShaderProgram& Program(int pass);
+
+ private:
+  ShaderSource _source;
+  std::vector<Property> _properties;
+  std::vector<std::unique_ptr<ShaderProgram>> _programs;
+};
+
+}  // namespace engine
