@@ -11,7 +11,7 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # The game's formulas depend on every float operation being rounded as written, and its counters may wrap.
 add_compile_options(-ffp-contract=off -fwrapv)
-add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
 include_directories(src)
 add_link_options(-fuse-ld=mold)
