@@ -1,0 +1,57 @@
+// The local stand-in for the services that the game calls. It serves HTTP on loopback from its own threads for as long
+// as the object lives; docs/backend.md lists the routes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backend/Fault.h"
+#include "backend/Settings.h"
+
+namespace backend {
+
+class FaultPlan;
+class HttpServer;
+class Services;
+
+class Backend {
+ public:
+  // Throws std::runtime_error when the data folder, the content or the port cannot be used.
+  explicit Backend(const Settings& settings);
+  ~Backend();
+
+  // "http://127.0.0.1:<port>"
+  std::string Url() const;
+  // One line of JSON that points a game at this backend.
+  std::string StartConfiguration() const;
+
+  // The rest serves tests.
+
+  // Stops the clock at the given Unix time, until it is set again.
+  void SetTime(std::int64_t seconds);
+  std::int64_t Time() const;
+
+  void Inject(const Fault& fault);
+  // Also lets delayed replies go.
+  void ClearFaults();
+  // How many requests have arrived for a service, whatever became of them.
+  int RequestCount(const std::string& service) const;
+
+  // The account that a guest sign-in from this device gets.
+  std::string GuestAccount(const std::string& deviceId);
+  // A save is {group: {block: content}}; the group "map" holds {scene id: {sprite id: durability left}}.
+  std::string ExportSave(const std::string& account);
+  void ImportSave(const std::string& account, const std::string& save);
+  void SendMail(const std::string& account, int templateId);
+  // As if the player had logged in elsewhere.
+  void EndSession(const std::string& account);
+
+ private:
+  Settings _settings;
+  std::unique_ptr<Services> _services;
+  std::unique_ptr<FaultPlan> _faults;
+  std::unique_ptr<HttpServer> _server;
+};
+
+}  // namespace backend

@@ -1,0 +1,107 @@
+// The backend's SQLite file. Values reach a statement only as bound parameters.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace backend {
+
+// The result of a query, read one row at a time.
+class Rows {
+ public:
+  bool Next();
+  bool IsNull(int column) const;
+  std::int64_t Integer(int column) const;
+  std::string Text(int column) const;
+
+ private:
+  friend class Database;
+
+  Rows(sqlite3* connection, const char* sql);
+  void Bind(std::int64_t value);
+  void Bind(std::string_view value);
+
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+  int _boundCount = 0;
+};
+
+// Failures throw std::runtime_error. Statements are run only inside Atomically, which is also the lock.
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& file);
+
+  // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
+  // throws there are none.
+  template <typename Work>
+  auto Atomically(Work&& work) {
+    Transaction transaction(*this);
+    if constexpr (std::is_void_v<decltype(work())>) {
+      work();
+      transaction.Commit();
+    } else {
+      auto result = work();
+      transaction.Commit();
+      return result;
+    }
+  }
+
+  template <typename... Values>
+  Rows Query(const char* sql, const Values&... values) {
+    Rows rows(_connection.get(), sql);
+    (rows.Bind(values), ...);
+    return rows;
+  }
+
+  template <typename... Values>
+  void Run(const char* sql, const Values&... values) {
+    Query(sql, values...).Next();
+  }
+
+  // For a statement that always gives one number.
+  template <typename... Values>
+  std::int64_t QueryInteger(const char* sql, const Values&... values) {
+    Rows rows = Query(sql, values...);
+    rows.Next();
+    return rows.Integer(0);
+  }
+
+ private:
+  class Turn {
+   public:
+    explicit Turn(Database& database);
+    ~Turn();
+
+   private:
+    Database& _database;
+  };
+
+  class Transaction {
+   public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    void Commit();
+
+   private:
+    Turn _turn;
+    Database& _database;
+  };
+
+  void RunScript(const char* sql);
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  std::mutex _queueMutex;
+  std::condition_variable _turnEnded;
+  std::uint64_t _nextTicket = 0;
+  std::uint64_t _nowServing = 0;
+};
+
+}  // namespace backend

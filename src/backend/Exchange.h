@@ -1,0 +1,61 @@
+// A request and its reply as plain values, apart from the HTTP library.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace backend {
+
+// Everything under "/cdn/" counts as this one service.
+inline constexpr std::string_view kDownloadService = "cdn";
+
+// Thrown wherever a request turns out to be unacceptable. The reason goes to the caller and nothing is stored.
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Request {
+  using Fields = std::map<std::string, std::string, std::less<>>;
+
+  std::string method;
+  std::string url;   // As the client wrote it, with scheme, host and query.
+  std::string path;  // Decoded.
+  Fields parameters;
+  Fields headers;    // Names in lower case.
+  std::string body;  // Of a multipart upload, the part "data".
+
+  // The last path segment reads "<service>_<session id>".
+  std::string_view Service() const;
+  std::string_view SessionId() const;
+
+  // Empty when absent.
+  std::string Parameter(std::string_view name) const;
+  std::string Header(std::string_view name) const;
+  // Refuses the request unless the parameter is a whole number.
+  std::int64_t IntegerParameter(std::string_view name) const;
+};
+
+struct Reply {
+  static constexpr int kOk = 200;
+  static constexpr int kNotFound = 404;
+  static constexpr int kServerError = 500;
+
+  // The envelope {"success", "code", "message", "data"}; `data` is JSON text.
+  static Reply Success(std::string_view data = "{}");
+  // Has status 200 too: the game takes any error status for a lost connection.
+  static Reply Refused(std::string_view reason, int code = -1);
+
+  std::string body;
+  int status = kOk;
+  std::string contentType = "application/json";
+  bool breaksConnection = false;
+};
+
+std::optional<std::int64_t> ParseInteger(std::string_view text);
+
+}  // namespace backend

@@ -1,0 +1,29 @@
+// Misbehaviour that a test can ask of the backend. None of it can be switched on over HTTP.
+#pragma once
+
+#include <chrono>
+#include <limits>
+#include <string>
+
+namespace backend {
+
+enum class FaultKind {
+  DropRequest,   // The connection breaks and the request has no effect.
+  DropReply,     // The request takes effect, then the connection breaks.
+  DelayReply,    // The request takes effect and is answered late.
+  Refuse,        // The request has no effect and gets a refusal.
+  CorruptReply,  // The request takes effect and the reply's bytes are garbled.
+};
+
+struct Fault {
+  static constexpr int kUntilCleared = std::numeric_limits<int>::max();
+
+  std::string service;  // "PostTransaction", "LoginGame", "cdn" ...; empty for every service.
+  FaultKind kind = FaultKind::DropRequest;
+  int times = 1;
+  std::chrono::milliseconds delay{0};
+  int code = -1;  // Of a refusal.
+  std::string message = "refused";
+};
+
+}  // namespace backend

@@ -1,0 +1,59 @@
+#include "backend/FaultPlan.h"
+
+#include <algorithm>
+
+namespace backend {
+
+void FaultPlan::Add(const Fault& fault) {
+  const std::lock_guard lock(_mutex);
+  _faults.push_back(fault);
+}
+
+void FaultPlan::Clear() {
+  const std::lock_guard lock(_mutex);
+  _faults.clear();
+  ++_clearCount;
+  _cleared.notify_all();
+}
+
+int FaultPlan::RequestCount(const std::string& service) {
+  const std::lock_guard lock(_mutex);
+  return _requestCounts[service];
+}
+
+Reply FaultPlan::Serve(const Request& request, const std::function<Reply()>& serve) {
+  const Arrival arrival = Admit(std::string(request.Service()));
+  if (!arrival.fault) return serve();
+
+  const Fault& fault = *arrival.fault;
+  if (fault.kind == FaultKind::DropRequest) return {.breaksConnection = true};
+  if (fault.kind == FaultKind::Refuse) return Reply::Refused(fault.message, fault.code);
+
+  Reply reply = serve();
+  if (fault.kind == FaultKind::DropReply) reply.breaksConnection = true;
+  if (fault.kind == FaultKind::DelayReply) Delay(arrival);
+  if (fault.kind == FaultKind::CorruptReply) {
+    for (char& byte : reply.body) byte ^= 1;
+  }
+  return reply;
+}
+
+FaultPlan::Arrival FaultPlan::Admit(const std::string& service) {
+  const std::lock_guard lock(_mutex);
+  ++_requestCounts[service];
+
+  const auto due = std::ranges::find_if(_faults, [&](const Fault& fault) {
+    return fault.times > 0 && (fault.service.empty() || fault.service == service);
+  });
+  if (due == _faults.end()) return {};
+
+  --due->times;
+  return {.fault = *due, .clearCount = _clearCount};
+}
+
+void FaultPlan::Delay(const Arrival& arrival) {
+  std::unique_lock lock(_mutex);
+  _cleared.wait_for(lock, arrival.fault->delay, [&] { return _clearCount != arrival.clearCount; });
+}
+
+}  // namespace backend

@@ -1,0 +1,83 @@
+#include "backend/PackedContent.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "backend/Exchange.h"
+#include "backend/RawJson.h"
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadWhole(const fs::path& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
+void ForEachSeed(const fs::path& file, const std::function<void(const RawJson&)>& take) {
+  const std::string text = ReadWhole(file).value_or("[]");
+  try {
+    for (const RawJson& seed : RawJson::Parse(text).Elements()) take(seed);
+  } catch (const Refusal& fault) {
+    throw std::runtime_error(fmt::format("{} is malformed: {}", file.string(), fault.what()));
+  }
+}
+
+MailTemplate ReadMailTemplate(const RawJson& seed) {
+  return {.id = seed["id"].AsInteger(),
+          .isWelcome = seed["welcome"].Text() == "true",
+          .lifetimeDays = seed["lifetimeDays"].AsInteger(),
+          .title = seed["title"].AsString(),
+          .summary = seed["summary"].AsString(),
+          .icon = seed["icon"].AsString(),
+          .body = seed["body"].AsString(),
+          .attachments = seed["attachments"].AsString()};
+}
+
+}  // namespace
+
+PackedContent::PackedContent(const fs::path& folder) : _folder(folder) {
+  if (!fs::is_directory(folder)) throw std::runtime_error(fmt::format("There is no content in {}", folder.string()));
+
+  ForEachSeed(folder / "backend/notices.json", [this](const RawJson& seed) {
+    _notices.push_back({.version = seed["Version"].AsInteger(), .json = std::string(seed.Text())});
+  });
+  ForEachSeed(folder / "backend/mails.json",
+              [this](const RawJson& seed) { _mailTemplates.push_back(ReadMailTemplate(seed)); });
+}
+
+std::optional<std::string> PackedContent::Download(std::string_view relativePath) const {
+  if (relativePath.find('\0') != std::string_view::npos) return std::nullopt;
+
+  // Both come out empty when they do not exist.
+  std::error_code error;
+  const fs::path tree = fs::canonical(_folder / "cdn", error);
+  const fs::path file = fs::canonical(tree / fs::path(relativePath).relative_path(), error);
+  const bool isInsideTree = !tree.empty() && std::ranges::mismatch(tree, file).in1 == tree.end();
+  return isInsideTree ? ReadWhole(file) : std::nullopt;
+}
+
+// Read each time, so that a running backend follows a repack as the download tree does.
+std::optional<std::string> PackedContent::ServerList() const {
+  return ReadWhole(_folder / "server-list.json");
+}
+
+std::string PackedContent::NoticesAfter(std::int64_t version) const {
+  std::vector<std::string> entries;
+  for (const Notice& notice : _notices) {
+    if (notice.version > version) entries.push_back(notice.json);
+  }
+  return ArrayText(entries);
+}
+
+}  // namespace backend

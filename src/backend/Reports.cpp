@@ -1,0 +1,35 @@
+#include "backend/Reports.h"
+
+#include <fmt/core.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "backend/Database.h"
+#include "backend/ServerClock.h"
+
+namespace backend {
+namespace {
+
+std::string_view Extension(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::Feedback: return "txt";
+    case ReportKind::Screenshot: return "jpg";
+    case ReportKind::Log: return "log";
+  }
+  return "bin";
+}
+
+}  // namespace
+
+void Reports::Add(ReportKind kind, std::string_view uid, std::string_view title, std::string_view bytes) {
+  const std::int64_t id =
+      _database.QueryInteger("INSERT INTO reports (kind, uid, title, time) VALUES (?, ?, ?, ?) RETURNING id",
+                             Extension(kind), uid, title, _clock.Now());
+
+  std::filesystem::create_directories(_folder);
+  std::ofstream file(_folder / fmt::format("{}.{}", id, Extension(kind)), std::ios::binary);
+  if (!(file << bytes << std::flush)) throw std::runtime_error("The report could not be written");
+}
+
+}  // namespace backend

@@ -1,0 +1,63 @@
+// The tables of the backend's database. Times are Unix seconds; session keys and ids are kept only as SHA-256 digests.
+#pragma once
+
+namespace backend {
+
+inline constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY,
+  device TEXT NOT NULL UNIQUE,
+  key_digest TEXT UNIQUE);
+
+CREATE TABLE IF NOT EXISTS players (
+  id INTEGER PRIMARY KEY,
+  account TEXT NOT NULL UNIQUE,
+  created INTEGER NOT NULL,
+  session_digest TEXT UNIQUE);
+
+CREATE TABLE IF NOT EXISTS login_days (
+  player INTEGER NOT NULL REFERENCES players,
+  day INTEGER NOT NULL,
+  PRIMARY KEY (player, day));
+
+-- A block that is replaced whole has its content here; one that is merged has members. Ids give the order.
+CREATE TABLE IF NOT EXISTS blocks (
+  id INTEGER PRIMARY KEY,
+  player INTEGER NOT NULL REFERENCES players,
+  save_group TEXT NOT NULL,
+  name TEXT NOT NULL,
+  content TEXT,
+  UNIQUE (player, save_group, name));
+
+CREATE TABLE IF NOT EXISTS members (
+  id INTEGER PRIMARY KEY,
+  block INTEGER NOT NULL REFERENCES blocks ON DELETE CASCADE,
+  name TEXT NOT NULL,
+  content TEXT NOT NULL,
+  UNIQUE (block, name));
+
+CREATE TABLE IF NOT EXISTS mails (
+  id INTEGER PRIMARY KEY,
+  player INTEGER NOT NULL REFERENCES players,
+  letter TEXT NOT NULL,
+  is_read INTEGER NOT NULL DEFAULT 0,
+  is_extracted INTEGER NOT NULL DEFAULT 0,
+  is_deleted INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS mails_of_player ON mails (player);
+
+CREATE TABLE IF NOT EXISTS payments (
+  id INTEGER PRIMARY KEY,
+  account TEXT NOT NULL,
+  product TEXT NOT NULL,
+  price_micros INTEGER NOT NULL,
+  time INTEGER NOT NULL);
+
+CREATE TABLE IF NOT EXISTS reports (
+  id INTEGER PRIMARY KEY,
+  kind TEXT NOT NULL,
+  uid TEXT NOT NULL,
+  title TEXT NOT NULL,
+  time INTEGER NOT NULL);
+)sql";
+
+}  // namespace backend

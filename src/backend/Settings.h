@@ -1,0 +1,21 @@
+// What a backend is started with. The shared secrets reach the game through the start configuration.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace backend {
+
+struct Settings {
+  std::filesystem::path dataDir;     // Gets the database and the problem reports; made when missing.
+  std::filesystem::path contentDir;  // The packer's output: cdn/, server-list.json and backend/.
+  int port = 0;                      // 0 takes a free one.
+
+  std::string salt = "fhw2468";       // Ends the text of every request token.
+  std::string gatewayKey;             // When set, requests must carry the gateway's signature.
+  std::string gameId = "fernhollow";  // With the game key, authorises a guest sign-in.
+  std::string gameKey = "local-play";
+  std::string featureSwitches;  // Sent at login, for example "sys_mail_off=1;".
+};
+
+}  // namespace backend

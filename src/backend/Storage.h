@@ -1,0 +1,36 @@
+// Everything that the services read and write, wired together.
+#pragma once
+
+#include "backend/Accounts.h"
+#include "backend/Database.h"
+#include "backend/Ledger.h"
+#include "backend/Mailboxes.h"
+#include "backend/PackedContent.h"
+#include "backend/Players.h"
+#include "backend/Reports.h"
+#include "backend/Saves.h"
+#include "backend/ServerClock.h"
+#include "backend/Settings.h"
+
+namespace backend {
+
+struct Storage {
+  explicit Storage(const Settings& settings)
+      : content(settings.contentDir),
+        database(settings.dataDir / "backend.sqlite"),
+        reports(database, clock, settings.dataDir / "reports") {}
+
+  ServerClock clock;
+  PackedContent content;
+  Database database;
+
+  // Used only inside database.Atomically.
+  Accounts accounts{database};
+  Players players{database, clock};
+  Saves saves{database};
+  Mailboxes mail{database, clock, content};
+  Ledger ledger{database, clock};
+  Reports reports;
+};
+
+}  // namespace backend

@@ -1,0 +1,144 @@
+#include "engine/device/Application.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/Window.h"
+
+namespace engine {
+namespace {
+
+void OpenInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(Format("Cannot open {0}: {1}", url, SDL_GetError()));
+}
+
+struct ApplicationState {
+  ApplicationSettings settings;
+  bool hasFocus = true;
+  bool isPaused = false;
+  Signal<bool> focusChanged;
+  Signal<bool> pauseChanged;
+  ExitRequest exitRequest = ExitRequest::None;
+  int targetFrameRate = 60;
+  Reachability reachability = Reachability::ViaLocalNetwork;
+  Callback<void(const std::string&)> urlOpener = OpenInBrowser;
+  std::string clipboardWithoutWindow;
+} state;
+
+std::string AbsoluteFolder(const std::string& folder) {
+  return (std::filesystem::current_path() / folder / "").lexically_normal().parent_path();
+}
+
+}  // namespace
+
+void Application::Configure(const ApplicationSettings& settings) {
+  state.settings = settings;
+  state.settings.packagedFolder = AbsoluteFolder(settings.packagedFolder);
+  state.settings.persistentFolder = AbsoluteFolder(settings.persistentFolder);
+
+  if (!Files::MakeFolders(PersistentFolder()) || access(PersistentFolder().c_str(), W_OK) != 0) {
+    throw std::runtime_error("Cannot write to the folder " + PersistentFolder());
+  }
+  Preferences::Load(Path::Join(PersistentFolder(), "preferences.json"));
+}
+
+const std::string& Application::PackagedFolder() {
+  return state.settings.packagedFolder;
+}
+const std::string& Application::PersistentFolder() {
+  return state.settings.persistentFolder;
+}
+std::string Application::PackagedFolderUrl() {
+  return "file://" + PackagedFolder();
+}
+const std::string& Application::Version() {
+  return state.settings.version;
+}
+bool Application::IsDeveloper() {
+  return state.settings.isDeveloper;
+}
+
+bool Application::HasFocus() {
+  return state.hasFocus;
+}
+
+void Application::SetFocus(bool hasFocus) {
+  if (std::exchange(state.hasFocus, hasFocus) == hasFocus) return;
+  Guarded("focus change", [&] { state.focusChanged(hasFocus); });
+}
+
+Signal<bool>& Application::FocusChanged() {
+  return state.focusChanged;
+}
+
+bool Application::IsPaused() {
+  return state.isPaused;
+}
+
+void Application::SetPaused(bool isPaused) {
+  if (std::exchange(state.isPaused, isPaused) == isPaused) return;
+  Guarded("pause change", [&] { state.pauseChanged(isPaused); });
+}
+
+Signal<bool>& Application::PauseChanged() {
+  return state.pauseChanged;
+}
+
+void Application::Quit() {
+  state.exitRequest = ExitRequest::Quit;
+}
+void Application::Restart() {
+  state.exitRequest = ExitRequest::Restart;
+}
+ExitRequest Application::RequestedExit() {
+  return state.exitRequest;
+}
+
+int Application::TargetFrameRate() {
+  return state.targetFrameRate;
+}
+void Application::SetTargetFrameRate(int rate) {
+  state.targetFrameRate = rate;
+}
+
+Reachability Application::GetReachability() {
+  return state.reachability;
+}
+void Application::SetReachability(Reachability reachability) {
+  state.reachability = reachability;
+}
+
+void Application::OpenUrl(const std::string& url) {
+  const std::string lowerCase = ToLower(url);
+  if (lowerCase.starts_with("http://") || lowerCase.starts_with("https://")) {
+    state.urlOpener(url);
+  } else {
+    Log::Warning("Not a web address, so not opened: " + url);
+  }
+}
+
+void Application::SetUrlOpener(Callback<void(const std::string&)> opener) {
+  state.urlOpener = std::move(opener);
+}
+
+std::string Application::ClipboardText() {
+  if (!Window::IsOpen()) return state.clipboardWithoutWindow;
+
+  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  return text ? text.get() : "";
+}
+
+void Application::SetClipboardText(const std::string& text) {
+  state.clipboardWithoutWindow = text;
+  if (Window::IsOpen()) SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The running program: where its files are, whether the player is attending to it, and what it may ask of the desktop.
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+
+namespace engine {
+
+struct ApplicationSettings {
+  std::string packagedFolder;    // Read-only files that come with the game.
+  std::string persistentFolder;  // The game's own files, kept between runs.
+  std::string version = "1.0.0";
+  bool isDeveloper = false;
+};
+
+enum class ExitRequest { None, Quit, Restart };
+enum class Reachability { NotReachable, ViaCarrier, ViaLocalNetwork };
+
+class Application {
+ public:
+  // Called once, before any other thread starts. Makes the persistent folder and loads the preferences from it; throws
+  // std::runtime_error when it cannot be written.
+  static void Configure(const ApplicationSettings& settings);
+
+  // Absolute, without a closing slash.
+  static const std::string& PackagedFolder();
+  static const std::string& PersistentFolder();
+  // The packaged folder as `Http` reads it.
+  static std::string PackagedFolderUrl();
+  static const std::string& Version();
+  // The name that resource paths and requests use, whatever the machine.
+  static std::string PlatformName() { return "Android"; }
+  static bool IsDeveloper();
+
+  // The window reports these, or a test does. The program is paused while its window is minimised.
+  static bool HasFocus();
+  static void SetFocus(bool hasFocus);
+  static Signal<bool>& FocusChanged();
+  static bool IsPaused();
+  static void SetPaused(bool isPaused);
+  static Signal<bool>& PauseChanged();
+
+  // Both take effect when the frame is over.
+  static void Quit();
+  static void Restart();
+  static ExitRequest RequestedExit();
+
+  // Frames a second; 0 or less leaves it to the display.
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int rate);
+
+  // The servers may be on this machine, so the network counts as reachable until a test says otherwise.
+  static Reachability GetReachability();
+  static void SetReachability(Reachability reachability);
+
+  // Hands an http or https address to the browser; anything else is declined with a warning.
+  static void OpenUrl(const std::string& url);
+  static void SetUrlOpener(Callback<void(const std::string&)> opener);
+
+  static std::string ClipboardText();
+  static void SetClipboardText(const std::string& text);
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/device/Preferences.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string filePath;
+Json values = Json::object();
+bool hasChanged = false;
+
+void Set(const std::string& key, Json value) {
+  if (values[key] == value) return;
+  values[key] = std::move(value);
+  hasChanged = true;
+}
+
+}  // namespace
+
+bool Preferences::HasKey(const std::string& key) {
+  return values.contains(key);
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) {
+  const auto found = values.find(key);
+  return found != values.end() && found->is_number_integer() ? found->get<int>() : fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+  const auto found = values.find(key);
+  return found != values.end() && found->is_string() ? found->get<std::string>() : fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  Set(key, value);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+  hasChanged |= values.erase(key) > 0;
+}
+
+void Preferences::DeleteAll() {
+  values.clear();
+  hasChanged = true;
+}
+
+void Preferences::Save() {
+  if (!std::exchange(hasChanged, false) || filePath.empty()) return;
+
+  const std::string text = values.dump(/*indent=*/2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
+  if (!Files::Write(filePath, text + "\n")) Log::Error("Cannot write the preferences to " + filePath);
+}
+
+void Preferences::Load(const std::string& path) {
+  filePath = path;
+  hasChanged = false;
+  values = Json::parse(Files::Read(path).value_or("{}"), nullptr, /*allow_exceptions=*/false);
+  if (values.is_object()) return;
+
+  Log::Error("The preferences are damaged and start afresh: " + path);
+  values = Json::object();
+}
+
+}  // namespace engine

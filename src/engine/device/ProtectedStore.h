@@ -1,0 +1,17 @@
+// Secrets kept on this device between runs. They are encrypted among the preferences, with a key in a folder that only
+// the user may open, so a copy of the preferences gives nothing away.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class ProtectedStore {
+ public:
+  // Empty when there is no such secret or it cannot be decrypted.
+  static std::string Get(const std::string& name);
+  static void Set(const std::string& name, const std::string& secret);
+  static void Delete(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/device/SystemInfo.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+#include <memory>
+
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Text.h"
+#include "engine/device/Application.h"
+#include "engine/device/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kDeviceIdBytes = 16;
+constexpr int kMemoryPerGraphicsMemory = 4;
+
+std::string FirstLine(const std::string& path) {
+  std::string line;
+  std::getline(std::ifstream(path), line);
+  return std::string(Trim(line));
+}
+
+std::string ProcessorFact(std::string_view label) {
+  std::ifstream facts("/proc/cpuinfo");
+  for (std::string line; std::getline(facts, line);) {
+    if (line.starts_with(label)) return std::string(Trim(line.substr(line.find(':') + 1)));
+  }
+  return "";
+}
+
+std::string GraphicsFact(GLenum name) {
+  const GLubyte* text = Window::IsOpen() ? glGetString(name) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+}  // namespace
+
+std::string SystemInfo::DeviceId() {
+  static const std::string idOfThisRun = ToHex(SecureRandomBytes(kDeviceIdBytes));
+  if (Application::PersistentFolder().empty()) return idOfThisRun;
+
+  const std::string path = Path::Join(Application::PersistentFolder(), "device-id");
+  const std::string stored = FirstLine(path);
+  if (!stored.empty()) return stored;
+
+  if (!Files::Write(path, idOfThisRun + "\n")) Log::Error("Cannot write " + path);
+  return idOfThisRun;
+}
+
+std::string SystemInfo::DeviceModel() {
+  const std::string model = FirstLine("/sys/class/dmi/id/product_name");
+  return model.empty() ? "PC" : model;
+}
+
+std::string SystemInfo::OperatingSystem() {
+  utsname system{};
+  uname(&system);
+  return Format("{0} {1}", system.sysname, system.release);
+}
+
+std::string SystemInfo::Country() {
+  const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+  return locales && locales->country ? locales->country : "";
+}
+
+std::vector<std::string> SystemInfo::HostAddresses() {
+  std::vector<std::string> addresses;
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return addresses;
+
+  const std::unique_ptr<ifaddrs, void (*)(ifaddrs*)> list(first, freeifaddrs);
+  for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+    if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET) continue;
+    addresses.push_back(inet_ntoa(reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr));
+  }
+  return addresses;
+}
+
+int SystemInfo::MemoryMegabytes() {
+  return SDL_GetSystemRAM();
+}
+
+std::string SystemInfo::ProcessorName() {
+  return ProcessorFact("model name");
+}
+
+int SystemInfo::ProcessorMegahertz() {
+  const int kilohertz = ParseInt(FirstLine("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
+  return kilohertz > 0 ? kilohertz / 1000 : RoundToInt(ParseDouble(ProcessorFact("cpu MHz")));
+}
+
+int SystemInfo::ProcessorCount() {
+  return SDL_GetCPUCount();
+}
+
+std::string SystemInfo::GraphicsVendor() {
+  return GraphicsFact(GL_VENDOR);
+}
+std::string SystemInfo::GraphicsName() {
+  return GraphicsFact(GL_RENDERER);
+}
+std::string SystemInfo::GraphicsVersion() {
+  return GraphicsFact(GL_VERSION);
+}
+
+int SystemInfo::GraphicsMemoryMegabytes() {
+  return Window::IsOpen() ? MemoryMegabytes() / kMemoryPerGraphicsMemory : 0;
+}
+
+int SystemInfo::RenderTargetCount() {
+  GLint count = 0;
+  if (Window::IsOpen()) glGetIntegerv(GL_MAX_DRAW_BUFFERS, &count);
+  return count;
+}
+
+bool SystemInfo::SupportsAstcTextures() {
+  return Contains(GraphicsFact(GL_EXTENSIONS), "GL_KHR_texture_compression_astc_ldr");
+}
+
+}  // namespace engine

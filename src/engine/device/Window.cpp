@@ -1,0 +1,125 @@
+#include "engine/device/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/device/WindowEvents.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestWidth = 480;
+constexpr int kSmallestHeight = 270;
+constexpr int kMinimizedFrameRate = 10;
+
+bool isOpen = false;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+void AskForContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(bool isHeadless) {
+  if (isHeadless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Touches and the mouse both end up as touches; neither may be reported twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("Cannot open a display");
+
+  // Left to choose, the library settles for drawing to nowhere.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+    SDL_Quit();
+    throw std::runtime_error("There is no display to open a window on");
+  }
+  if (!isHeadless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+Window::VideoSystem::~VideoSystem() {
+  SDL_Quit();
+}
+
+Window::Window(const WindowOptions& options)
+    : _isHeadless(options.isHeadless),
+      _video(options.isHeadless),
+      _window(nullptr, SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext) {
+  AskForContext();
+  const Uint32 flags = SDL_WINDOW_OPENGL | (_isHeadless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                 options.height, flags));
+  if (!_window) Fail("Cannot open a window with OpenGL ES 3");
+  if (!_isHeadless) SDL_SetWindowMinimumSize(_window.get(), kSmallestWidth, kSmallestHeight);
+
+  CreateContext();
+  MeasureScreen();
+  _events = std::make_unique<WindowEvents>(*_window);
+  isOpen = true;
+}
+
+Window::~Window() {
+  isOpen = false;
+}
+
+bool Window::IsOpen() {
+  return isOpen;
+}
+
+void Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    // Nobody is at a headless window, so only a signal to quit means anything.
+    if (!_isHeadless || event.type == SDL_QUIT) _events->Dispatch(event);
+  }
+  MeasureScreen();
+}
+
+void Window::Present() {
+  if (_isHeadless) return;
+
+  SDL_GL_SwapWindow(_window.get());
+  KeepFrameRate();
+}
+
+void Window::CreateContext() {
+  _context.reset(SDL_GL_CreateContext(_window.get()));
+  if (!_context) Fail("Cannot create an OpenGL ES 3 context");
+  SDL_GL_SetSwapInterval(1);
+}
+
+void Window::MeasureScreen() {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+  Screen::SetSize(width, height);
+}
+
+void Window::KeepFrameRate() {
+  const int rate = Application::IsPaused() ? kMinimizedFrameRate : Application::TargetFrameRate();
+  if (rate <= 0) return;
+
+  using Seconds = std::chrono::duration<double>;
+  const double now = Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+  // A late frame is not made up for.
+  _nextFrameSeconds = std::max(_nextFrameSeconds + 1.0 / rate, now);
+  std::this_thread::sleep_for(Seconds(_nextFrameSeconds - now));
+}
+
+}  // namespace engine

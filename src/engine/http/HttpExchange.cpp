@@ -1,0 +1,25 @@
+#include "engine/http/HttpExchange.h"
+
+#include "engine/base/Text.h"
+
+namespace engine {
+
+HttpResponse& HttpExchange::WaitForResponse() {
+  _whenFinished.wait();
+  return _response;
+}
+
+void HttpExchange::Finish(HttpResponse response) {
+  if (response.IsHttpError()) response.error = Format("HTTP status {0}", response.status);
+  if (response.IsSuccess()) {
+    bytesReceived = std::ssize(response.body);
+    percent = 100;
+  }
+
+  _response = std::move(response);
+  _isDone = true;
+  _pendingWork.reset();
+  _finished.set_value();
+}
+
+}  // namespace engine
