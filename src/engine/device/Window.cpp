@@ -10,6 +10,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/device/WindowEvents.h"
+#include "engine/render/GpuObject.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,7 @@ Window::Window(const WindowOptions& options)
 }
 
 Window::~Window() {
+  GpuObject::ForgetAll();
   isOpen = false;
 }
 

@@ -35,6 +35,11 @@ void DrawQueue::Begin(View view) {
   _overlaps.Clear();
 }
 
+void DrawQueue::Redirect(Ref<RenderTexture> target, Vec2 size) {
+  _view.target = std::move(target);
+  _view.targetSize = size;
+}
+
 void DrawQueue::SetSpace(const Mat4& spaceToWorld) {
   const Mat4 toClipSpace = _view.viewProjection * spaceToWorld;
   _space = std::ranges::find(_spaces, toClipSpace) - _spaces.begin();

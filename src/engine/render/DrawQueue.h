@@ -29,6 +29,8 @@ class DrawQueue {
   int Flush();
 
   const View& GetView() const { return _view; }
+  // Changes the target, also of what was already added.
+  void Redirect(Ref<RenderTexture> target, Vec2 size);
 
   // The following positions, also as shaders see them, are in the space that this matrix takes to the world.
   void SetSpace(const Mat4& spaceToWorld);

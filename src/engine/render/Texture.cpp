@@ -43,23 +43,23 @@ Ref<Texture> Texture::Create(int width, int height, TextureFormat format) {
   return texture;
 }
 
-Ref<Texture> Texture::FromImage(const Image& image, TextureFilter filter) {
-  Ref<Texture> texture = Create(image.Width(), image.Height());
-  texture->Write(0, 0, image.Width(), image.Height(), BytesOf(image.Pixels()));
+Ref<Texture> Texture::FromBitmap(const Bitmap& bitmap, TextureFilter filter) {
+  Ref<Texture> texture = Create(bitmap.Width(), bitmap.Height());
+  texture->Write(0, 0, bitmap.Width(), bitmap.Height(), BytesOf(bitmap.Pixels()));
   texture->_filter = filter;
   texture->_keepsPixels = false;
   return texture;
 }
 
 Ref<Texture> Texture::FromBytes(std::string_view bytes, TextureFilter filter) {
-  if (const std::optional<Image::Size> size = Image::SizeOfPng(bytes)) {
+  if (const std::optional<Bitmap::Size> size = Bitmap::SizeOfPng(bytes)) {
     Ref<Texture> texture = MakeRef<Texture>(size->width, size->height, TextureFormat::Rgba);
     texture->_png = bytes;
     texture->_filter = filter;
     texture->_keepsPixels = false;
     return texture;
   }
-  if (const std::optional<Image> image = Image::Decode(bytes)) return FromImage(*image, filter);
+  if (const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes)) return FromBitmap(*bitmap, filter);
 
   Log::Error(fmt::format("Damaged image ({} bytes)", bytes.size()));
   return Create(1, 1);
@@ -123,8 +123,8 @@ void Texture::Bind() {
 
 void Texture::Decode() {
   _pixels.assign(BytesPerPixel() * _width * _height, 0);
-  if (const std::optional<Image> image = Image::Decode(_png)) {
-    Write(0, 0, image->Width(), image->Height(), BytesOf(image->Pixels()));
+  if (const std::optional<Bitmap> bitmap = Bitmap::Decode(_png)) {
+    Write(0, 0, bitmap->Width(), bitmap->Height(), BytesOf(bitmap->Pixels()));
   } else {
     Log::Error(fmt::format("Damaged image '{}'", Name()));
   }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/base/Asset.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/GpuObject.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ class Texture : public Asset {
  public:
   // Clear, and meant for Write. An Alpha texture reads as white with that alpha.
   static Ref<Texture> Create(int width, int height, TextureFormat format = TextureFormat::Rgba);
-  static Ref<Texture> FromImage(const Image& image, TextureFilter filter = TextureFilter::Bilinear);
+  static Ref<Texture> FromBitmap(const Bitmap& bitmap, TextureFilter filter = TextureFilter::Bilinear);
   // From a PNG or JPEG file. A PNG is only decoded when first drawn. Damaged bytes give a logged error and nothing to
   // see.
   static Ref<Texture> FromBytes(std::string_view bytes, TextureFilter filter = TextureFilter::Bilinear);

@@ -12,7 +12,7 @@
 namespace engine {
 
 // A picture in memory: straight alpha, top row first.
-class Image {
+class Bitmap {
  public:
   static constexpr int kDefaultJpegQuality = 75;
 
@@ -21,11 +21,11 @@ class Image {
     int height;
   };
 
-  Image() = default;
-  Image(int width, int height, Color32 fill = {0, 0, 0, 0});
+  Bitmap() = default;
+  Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
   // Reads a PNG or JPEG file. Nothing when it is damaged.
-  static std::optional<Image> Decode(std::string_view bytes);
+  static std::optional<Bitmap> Decode(std::string_view bytes);
   // From the header alone. Nothing for what is no PNG file.
   static std::optional<Size> SizeOfPng(std::string_view bytes);
   std::string EncodePng() const;

@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
 
@@ -15,19 +15,19 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kBitsPerPixel = 32;
 
-Surface ViewOf(const Image& image) {
-  void* pixels = const_cast<Color32*>(image.Pixels().data());
-  const int pitch = image.Width() * static_cast<int>(sizeof(Color32));
-  return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, image.Width(), image.Height(), kBitsPerPixel, pitch,
+Surface ViewOf(const Bitmap& bitmap) {
+  void* pixels = const_cast<Color32*>(bitmap.Pixels().data());
+  const int pitch = bitmap.Width() * static_cast<int>(sizeof(Color32));
+  return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.Width(), bitmap.Height(), kBitsPerPixel, pitch,
                                              SDL_PIXELFORMAT_RGBA32),
           SDL_FreeSurface};
 }
 
 // Runs an encoder against a stream that appends to a string. Empty when it fails.
 template <class Encoder>
-std::string Encode(const Image& image, Encoder encode) {
-  const Surface surface = ViewOf(image);
-  if (image.IsEmpty() || !surface) return {};
+std::string Encode(const Bitmap& bitmap, Encoder encode) {
+  const Surface surface = ViewOf(bitmap);
+  if (bitmap.IsEmpty() || !surface) return {};
 
   std::string bytes;
   SDL_RWops stream{};
@@ -43,10 +43,10 @@ std::string Encode(const Image& image, Encoder encode) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color32 fill)
+Bitmap::Bitmap(int width, int height, Color32 fill)
     : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(static_cast<size_t>(_width) * _height, fill) {}
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
 
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
@@ -58,15 +58,15 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
   const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   if (!converted) return std::nullopt;
 
-  Image image(converted->w, converted->h);
-  for (int y = 0; y < image._height; ++y) {
+  Bitmap bitmap(converted->w, converted->h);
+  for (int y = 0; y < bitmap._height; ++y) {
     const char* row = static_cast<const char*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
-    std::memcpy(&image.At(0, y), row, image._width * sizeof(Color32));
+    std::memcpy(&bitmap.At(0, y), row, bitmap._width * sizeof(Color32));
   }
-  return image;
+  return bitmap;
 }
 
-std::optional<Image::Size> Image::SizeOfPng(std::string_view bytes) {
+std::optional<Bitmap::Size> Bitmap::SizeOfPng(std::string_view bytes) {
   constexpr size_t kWidthOffset = 16;
   constexpr size_t kHeightOffset = 20;
   constexpr uint32_t kLargestSide = 16384;
@@ -83,16 +83,16 @@ std::optional<Image::Size> Image::SizeOfPng(std::string_view bytes) {
   return Size{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::string Image::EncodePng() const {
+std::string Bitmap::EncodePng() const {
   return Encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
 }
 
-std::string Image::EncodeJpeg(int quality) const {
+std::string Bitmap::EncodeJpeg(int quality) const {
   return Encode(*this,
                 [=](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SaveJPG_RW(surface, stream, 0, quality); });
 }
 
-Color Image::Sample(float u, float v) const {
+Color Bitmap::Sample(float u, float v) const {
   const auto clamp = [](float value, int size) { return value > 0 ? std::min(value, size - 1.0f) : 0.0f; };
   const float x = clamp(u * _width - 0.5f, _width);
   const float y = clamp((1 - v) * _height - 0.5f, _height);
@@ -107,12 +107,12 @@ Color Image::Sample(float u, float v) const {
   return {mixed.r, mixed.g, mixed.b, mixed.a};
 }
 
-void Image::FlipVertically() {
+void Bitmap::FlipVertically() {
   if (IsEmpty()) return;
   for (int y = 0; y < _height / 2; ++y) std::swap_ranges(&At(0, y), &At(0, y) + _width, &At(0, _height - 1 - y));
 }
 
-size_t Image::IndexOf(int x, int y) const {
+size_t Bitmap::IndexOf(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) throw std::out_of_range("pixel outside the image");
   return static_cast<size_t>(y) * _width + x;
 }
