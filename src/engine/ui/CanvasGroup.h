@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Multiplies the opacity of every graphic at and below its node. A disabled group has no effect.
+class CanvasGroup : public Component {
+ public:
+  float Alpha() const { return _alpha; }
+  void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
+  // When false, the pointer passes through everything below.
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
+  void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+  void Describe(Fields& fields) override;
+
+ private:
+  float _alpha = 1;
+  bool _blocksRaycasts = true;
+};
+
+}  // namespace engine
