@@ -21,8 +21,10 @@ class Frustum {
   // May also be true for a box just outside a corner.
   bool Touches(const Bounds& bounds) const {
     for (const Vec4& plane : _planes) {
-      const Vec3 reach = glm::max(Vec3(plane) * bounds.min, Vec3(plane) * bounds.max);
-      if (reach.x + reach.y + reach.z + plane.w < 0) return false;
+      const float x = plane.x > 0 ? bounds.max.x : bounds.min.x;
+      const float y = plane.y > 0 ? bounds.max.y : bounds.min.y;
+      const float z = plane.z > 0 ? bounds.max.z : bounds.min.z;
+      if (plane.x * x + plane.y * y + plane.z * z + plane.w < 0) return false;
     }
     return true;
   }

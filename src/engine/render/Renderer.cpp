@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
@@ -59,8 +61,16 @@ void Renderer::SetPropertyBlock(const PropertyBlock& block, int materialIndex) {
   _materialBlocks.at(materialIndex) = block;
 }
 
-Bounds Renderer::WorldBounds() const {
-  return TransformBounds(LocalBounds(), GetNode().LocalToWorld());
+const Bounds& Renderer::WorldBounds() const {
+  const Node& node = GetNode();
+  const Bounds local = LocalBounds();
+  const uint32_t transform = node.TransformVersion();
+  if (_measuredTransform != transform || std::memcmp(&local, &_measuredLocalBounds, sizeof local) != 0) {
+    _worldBounds = TransformBounds(local, node.LocalToWorld());
+    _measuredLocalBounds = local;
+    _measuredTransform = transform;
+  }
+  return _worldBounds;
 }
 
 bool Renderer::IsSeenBy(const Camera& camera) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -28,7 +29,7 @@ class Renderer : public Drawable {
   void SetPropertyBlock(const PropertyBlock& block, int materialIndex);
 
   // Always current.
-  Bounds WorldBounds() const;
+  const Bounds& WorldBounds() const;
   bool IsVisible() const { return _isVisible; }
 
   bool IsSeenBy(const Camera& camera) override;
@@ -55,6 +56,9 @@ class Renderer : public Drawable {
   Handle<Material> _ownMaterial;
   PropertyBlock _block;
   std::vector<PropertyBlock> _materialBlocks;
+  mutable Bounds _worldBounds;
+  mutable Bounds _measuredLocalBounds;
+  mutable std::optional<uint32_t> _measuredTransform;
   bool _isVisible = false;
   bool _isSeenThisFrame = false;
 };
