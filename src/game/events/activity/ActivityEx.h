@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tessel {
+
+// Queries on the Activity sheet.
+// TODO(events)
+class ActivityEx {
+ public:
+  static void InitReward() {}
+};
+
+}  // namespace Tessel

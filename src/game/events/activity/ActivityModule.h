@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+
+namespace Tessel {
+
+class ActivityInfo;
+
+// The time-limited events.
+// TODO(events)
+class ActivityModule : public BaseGameModule {
+ public:
+  ActivityModule() { _moduleId = GameModule::Activity; }
+
+  void InitStaticData() {}
+  void OnServerDataLoaded() {}
+  Ref<ActivityInfo> GetActivityInfoByMapID(int mapID) const { return nullptr; }
+};
+
+}  // namespace Tessel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+
+namespace Tessel {
+
+class BaseMissionInfo;
+class MessageBoxInfo;
+
+// What panels and the rest of the game hand to each other.
+// TODO(hud)
+class UIDataModule : public BaseGameModule {
+ public:
+  UIDataModule() { _moduleId = GameModule::UIData; }
+
+  void ClearAllMainUIState() {}
+
+  float LoadStepPerFrame = 0;
+
+  // The last item change, for the listeners of EVENT_UPDATE_ITEM_WITH_USEITEM.
+  int UpdateItemID = 0;
+  int UpdateItemCnt = 0;
+  std::string UpdateItemSource;
+  bool IsGainItem = false;
+
+  Ref<MessageBoxInfo> CurMessageBoxInfo;
+
+  std::string CommonTipTitleStr;
+  std::string CommonTipDescStr;
+  Vec3 CommonTipPos;
+  bool CommonTipShowLock = false;
+  std::string CommonTipLockStr;
+  int CommonTipShowTime = 0;
+
+  uint8_t CurResourceShopType = 0;
+  bool HasPhyGuide = false;
+
+  Ref<BaseMissionInfo> FocusMission;
+  Ref<BaseMissionInfo> CurMissionInfo;
+  bool ForceResetDefaultMission = false;
+
+  std::vector<std::string> GMLog;
+};
+
+}  // namespace Tessel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+#include "game/hud/functions/FunctionType.h"
+
+namespace Tessel {
+
+// Which features the player has unlocked.
+// TODO(hud)
+class FunctionOpenModule : public BaseGameModule {
+ public:
+  FunctionOpenModule() { _moduleId = GameModule::FunctionOpen; }
+
+  void InisBoardCast() {}
+  bool GetFunctionOpen(FunctionType fType, bool check) { return false; }
+  void SetFunctionOpen(FunctionType fType, bool onlySet) {}
+};
+
+}  // namespace Tessel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+
+namespace Tessel {
+
+// The active buffs.
+// TODO(inventory)
+class BuffModule : public BaseGameModule {
+ public:
+  BuffModule() { _moduleId = GameModule::Buff; }
+
+  void AddBuff(int id, bool noPop) {}
+  float GetPhyPer() const { return 1; }
+};
+
+}  // namespace Tessel

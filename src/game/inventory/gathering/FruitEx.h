@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tessel {
+
+// The prices and limits of fruit.
+// TODO(inventory)
+class FruitEx {
+ public:
+  static void InitFruit() {}
+};
+
+}  // namespace Tessel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+#include "game/missions/MissionTypes.h"
+
+namespace Tessel {
+
+class BaseMissionInfo;
+
+// The active and the finished missions.
+// TODO(missions)
+class MissionModule : public BaseGameModule {
+ public:
+  MissionModule() { _moduleId = GameModule::Mission; }
+
+  void InitBroadcast() {}
+  void AfterServerDataLoaded() {}
+
+  void AddMission(int missionID, bool force, bool init) {}
+  Ref<BaseMissionInfo> FindMissionByID(int id) const { return nullptr; }
+  bool IsMissionOver(int id) const { return false; }
+  int LastAddMissionID() const { return 0; }
+  int LastCompleteMissionID() const { return 0; }
+  void RefreshMissionList(MissionType type) {}
+};
+
+}  // namespace Tessel

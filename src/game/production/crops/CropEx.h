@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Tessel {
+
+// Queries on the Crop sheet.
+// TODO(production)
+class CropEx {
+ public:
+  static void InitCropMapObjs() {}
+};
+
+}  // namespace Tessel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/framework/containers/XSingleton.h"
+#include "game/shop/discountpro/DiscountProTypes.h"
+
+namespace Tessel {
+
+// The entry point of the advanced offers.
+// TODO(shop)
+class DiscountProManager : public XSingleton<DiscountProManager> {
+ public:
+  void StartCheckPoint(DiscountProCheckType type, int count) {}
+  void StartTriggerPoint(DiscountProTriggerType type) {}
+};
+
+}  // namespace Tessel
