@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/framework/log/Debug.h"
 
 namespace Tessel {
 
@@ -10,7 +11,11 @@ class BombEx {
  public:
   static void InitBombs() {}
   static bool IsBomb(int id) { return false; }
-  static void HintTips(const std::string& sheetName) {}
+
+  // Reports a sheet that is missing from the static data.
+  static void HintTips(const std::string& sheetName) {
+    Debug::LogError("excel表 =" + sheetName + " 数据打包丢失，请重新打包数据");
+  }
 };
 
 }  // namespace Tessel
