@@ -59,6 +59,10 @@ const std::string& Application::PersistentFolder() {
 std::string Application::PackagedFolderUrl() {
   return "file://" + PackagedFolder();
 }
+std::string Application::StartConfigurationUrl() {
+  const std::string& file = state.settings.startConfigurationFile;
+  return file.empty() ? PackagedFolderUrl() + "/config.json" : "file://" + std::filesystem::absolute(file).string();
+}
 const std::string& Application::Version() {
   return state.settings.version;
 }

@@ -8,8 +8,9 @@
 namespace engine {
 
 struct ApplicationSettings {
-  std::string packagedFolder;    // Read-only files that come with the game.
-  std::string persistentFolder;  // The game's own files, kept between runs.
+  std::string packagedFolder;          // Read-only files that come with the game.
+  std::string persistentFolder;        // The game's own files, kept between runs.
+  std::string startConfigurationFile;  // When given, it takes the place of the packaged config.json.
   std::string version = "1.0.0";
   bool isDeveloper = false;
 };
@@ -28,6 +29,7 @@ class Application {
   static const std::string& PersistentFolder();
   // The packaged folder as `Http` reads it.
   static std::string PackagedFolderUrl();
+  static std::string StartConfigurationUrl();
   static const std::string& Version();
   // The name that resource paths and requests use, whatever the machine.
   static std::string PlatformName() { return "Android"; }

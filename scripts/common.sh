@@ -1,0 +1,42 @@
+# Shared by ./play, ./check and CI: installing what is missing, and building.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+needed_packages() { grep -vE '^(#|$)' "$root/scripts/packages.txt"; }
+
+missing_packages() {
+  local installed
+  installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+  needed_packages | grep -vxF -f <(echo "$installed") || true
+}
+
+install_packages() {
+  if ! command -v apt-get >/dev/null; then
+    [[ -d $root/build ]] || echo "Fernhollow needs your system's versions of these Debian packages:" $(needed_packages) >&2
+    return
+  fi
+
+  local missing sudo=
+  missing=$(missing_packages)
+  [[ -n $missing ]] || return 0
+  [[ $EUID == 0 ]] || sudo=sudo
+
+  echo "Installing:" $missing
+  $sudo apt-get update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+# build PRESET [TARGET...]
+build() {
+  local preset=$1
+  shift
+  [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+  cmake --build "$root/build/$preset" ${1:+--target "$@"}
+}
+
+# run_tests PRESET [CTEST ARGUMENT...]
+run_tests() {
+  local preset=$1
+  shift
+  ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+}

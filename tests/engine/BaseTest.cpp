@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/base/Callback.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
+#include "engine/base/Math.h"
+#include "engine/base/Text.h"
+
+namespace engine {
+namespace {
+
+struct Counter : Object {
+  void Add(int amount) { total += amount; }
+  void Subtract(int amount) { total -= amount; }
+
+  int total = 0;
+  Ref<Counter> next;
+};
+
+TEST(Pointers, HandleEmptiesWithTheLastRefAndThenThrows) {
+  Ref<Counter> first = MakeRef<Counter>();
+  Ref<Object> second = first;
+  const Handle<Counter> handle = first;
+
+  first = nullptr;
+  EXPECT_EQ(handle->total, 0);
+
+  second = nullptr;
+  EXPECT_FALSE(handle);
+  EXPECT_THROW(handle->Add(1), EmptyPointerError);
+  EXPECT_THROW(first->Add(1), EmptyPointerError);
+}
+
+TEST(Pointers, RefCanBeAssignedFromWhatItsObjectOwns) {
+  Ref<Counter> head = MakeRef<Counter>();
+  head->next = MakeRef<Counter>();
+  head->next->total = 7;
+
+  head = head->next;
+  EXPECT_EQ(head->total, 7);
+}
+
+TEST(Callbacks, CompareByObjectAndMethodAndDoNotKeepTheirObject) {
+  Ref<Counter> counter = MakeRef<Counter>();
+  Counter other;
+  const Callback<void(int)> add(counter.Get(), &Counter::Add);
+
+  EXPECT_TRUE(add == Callback<void(int)>(counter.Get(), &Counter::Add));
+  EXPECT_FALSE(add == Callback<void(int)>(counter.Get(), &Counter::Subtract));
+  EXPECT_FALSE(add == Callback<void(int)>(&other, &Counter::Add));
+
+  counter = nullptr;
+  EXPECT_FALSE(add);
+  add(1);
+}
+
+TEST(Callbacks, SignalChangedDuringACallFinishesWithItsOldListeners) {
+  Counter counter;
+  Signal<int> signal;
+  signal.Add([&](int) { signal.Clear(); });
+  signal.Add({&counter, &Counter::Add});
+
+  signal(2);
+  signal(2);
+  EXPECT_EQ(counter.total, 2);
+}
+
+TEST(Texts, FormatFollowsItsStyles) {
+  EXPECT_EQ(Format("{1}/{0} {{{2}}}", 4.99f, "a", true), "a/4.99 {True}");
+  EXPECT_EQ(Format("{0:d2}:{1:D2}:{2:d}", 5, -5, 12), "05:-05:12");
+  EXPECT_EQ(Format("{0:f2} {1:N0} {2,-3}|", 1.5, -1234567, 7), "1.50 -1,234,567 7  |");
+  EXPECT_EQ(Format("{0:#.00} {1:0.##} {2:00}", 0.5f, 2.5f, 7), ".50 2.5 07");
+
+  for (const char* pattern : {"{1}", "{x}", "{0", "0}", "{0:q}"}) EXPECT_THROW(Format(pattern, 1), FormatError);
+}
+
+TEST(Texts, NumbersMustFillTheirText) {
+  EXPECT_EQ(TryParseInt(" +12 "), 12);
+  for (const char* text : {"", "1.5", "12a", "+-1", "2147483648"}) EXPECT_FALSE(TryParseInt(text)) << text;
+  EXPECT_EQ(TryParseFloat("-1.5e2"), -150);
+  EXPECT_FALSE(TryParseFloat("nan"));
+}
+
+TEST(Texts, DamagedUtf8IsReplacedByteByByte) {
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("a÷木🌲")), "a÷木🌲");
+  EXPECT_EQ(DecodeUtf8("\xe6\x9cz\xc0\x80"), U"\ufffd\ufffdz\ufffd\ufffd");
+}
+
+TEST(Numbers, ConversionsSaturateAndRoundHalvesToEven) {
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(-3.5), -4);
+  EXPECT_EQ(ToInt(1e20), std::numeric_limits<int>::max());
+  EXPECT_EQ(ToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Numbers, EulerAnglesComeBackBetween0And360) {
+  EXPECT_LT(glm::distance(ToEuler(FromEuler({20, 130, -45})), Vec3(20, 130, 315)), 0.01f);
+}
+
+TEST(Dates, ParseIsLenientAboutPaddingOnly) {
+  const DateTime leapDay = DateTime::Parse("2020-2-28 8:30:05")->AddDays(1);
+  EXPECT_EQ(leapDay.ToString("yyyy.MM.dd HH-mm-ss"), "2020.02.29 08-30-05");
+  EXPECT_EQ(leapDay.UtcSeconds(), 1582965005);
+
+  for (const char* text : {"", "2021-2-29", "2020-1", "2020-1-1 24:00"}) EXPECT_FALSE(DateTime::Parse(text)) << text;
+}
+
+TEST(Paths, NamesThatLeaveTheirFolderAreTold) {
+  EXPECT_TRUE(Path::StaysInside("a/..b/c"));
+  for (const char* name : {"../a", "a/../../b", "/etc"}) EXPECT_FALSE(Path::StaysInside(name)) << name;
+}
+
+}  // namespace
+}  // namespace engine
