@@ -132,23 +132,25 @@ Rect DrawQueue::CoveredRect(const Bounds& bounds) const {
   return Rect::FromCorners(projected.min, projected.max);
 }
 
+// The earliest batch that will do, which leaves the most room for later draws to do likewise.
 DrawQueue::Batch& DrawQueue::BatchFor(const Rect& covered) {
   const OverlapGrid::Area area = OverlapGrid::Cover(covered);
-  int& last = _states[_state].lastBatch;
+  int index = std::max(_overlaps.LastBatchIn(area), 0);
+  while (index < _batchCount && _batches[index].state != _state) ++index;
+  if (index == _batchCount) StartBatch();
 
-  const bool canJoin = last != kNone && (last == _batchCount - 1 || _overlaps.LastBatchIn(area) <= last);
-  if (!canJoin) {
-    last = _batchCount++;
-    if (last == std::ssize(_batches)) _batches.emplace_back();
+  _overlaps.Mark(area, index);
+  return _batches[index];
+}
 
-    Batch& batch = _batches[last];
-    batch.state = _state;
-    batch.vertices.clear();
-    batch.perRendererValues.clear();
-    batch.indices.clear();
-  }
-  _overlaps.Mark(area, last);
-  return _batches[last];
+void DrawQueue::StartBatch() {
+  if (_batchCount == std::ssize(_batches)) _batches.emplace_back();
+
+  Batch& batch = _batches[_batchCount++];
+  batch.state = _state;
+  batch.vertices.clear();
+  batch.perRendererValues.clear();
+  batch.indices.clear();
 }
 
 }  // namespace engine

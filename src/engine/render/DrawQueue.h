@@ -63,7 +63,6 @@ class DrawQueue {
     std::optional<Rect> clip;  // in clip space
     Slice vectors;
     Slice textures;
-    int lastBatch = kNone;
   };
 
   struct Batch {
@@ -78,6 +77,7 @@ class DrawQueue {
   bool AreEqual(const State& a, const State& b) const;
   Rect CoveredRect(const Bounds& bounds) const;
   Batch& BatchFor(const Rect& covered);
+  void StartBatch();
 
   bool Draw(const Batch& batch);
   void Apply(const PassState& pass, const std::optional<Rect>& clip);

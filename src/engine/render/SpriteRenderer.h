@@ -2,11 +2,12 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Tintable.h"
 
 namespace engine {
 
 // Shows a sprite with its pivot at the node.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public Tintable {
  public:
   SpriteRenderer() : Renderer(Material::DefaultSprite()) {}
 
@@ -19,6 +20,8 @@ class SpriteRenderer : public Renderer {
   // -1 on a flipped axis, else 1.
   Vec3 FlipScale() const { return {_flipX ? -1 : 1, _flipY ? -1 : 1, 1}; }
 
+  Color Tint() const override { return _color; }
+  void SetTint(Color color) override { _color = color; }
   void Describe(Fields& fields) override;
 
  protected:
