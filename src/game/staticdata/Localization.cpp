@@ -17,15 +17,15 @@ constexpr std::string_view kEnglish = "EN";
 constexpr std::string_view kChinese = "CH";
 
 std::string curLan{kEnglish};
-Localization::TextSource getGameText;
+Localization::TextSource GetGameText;
 
 }  // namespace
 
 std::string Localization::GetWith(std::string_view key, std::span<const std::string> para) {
   const std::optional<int> id = TryParseInt(key);
-  if (!id || !getGameText) return std::string(key);
+  if (!id || !GetGameText) return std::string(key);
 
-  std::string text = getGameText(curLan, *id);
+  std::string text = GetGameText(curLan, *id);
   if (!para.empty()) {
     try {
       text = FormatList(text, std::vector<FormatArg>(para.begin(), para.end()));
@@ -41,7 +41,7 @@ void Localization::SetLanguage(std::string language) {
 }
 
 void Localization::InitLanguageFunc(TextSource act) {
-  getGameText = std::move(act);
+  GetGameText = std::move(act);
 }
 
 std::string Localization::LanguageFunc(std::string_view lan, int id) {
