@@ -162,10 +162,10 @@ class GameManager {
   // A hint that is still floating ignores the next.
   static void ShowHint(const std::string& txt, int fontSize);
   // The caller keeps the item that these return and passes it in again; the first time it passes null.
-  static Ref<CommonHintItemLogic> ShowCommonHint(Ref<CommonHintItemLogic> logic, Node* parent, Vec3 localPos,
-                                                 const std::string& txt, int fontSize);
-  static Ref<CommonHintItemLogic> ShowCommonHint(Ref<CommonHintItemLogic> logic, MapItemBase* follower,
-                                                 const std::string& txt, int fontSize);
+  static Handle<CommonHintItemLogic> ShowCommonHint(Handle<CommonHintItemLogic> logic, Node* parent, Vec3 localPos,
+                                                    const std::string& txt, int fontSize);
+  static Handle<CommonHintItemLogic> ShowCommonHint(Handle<CommonHintItemLogic> logic, const Ref<MapItemBase>& follower,
+                                                    const std::string& txt, int fontSize);
   static void ShowCommonTip(const std::string& title, const std::string& desc, Vec3 pos, int showTime, bool showLock,
                             const std::string& lockDesc);
   // Closes the common tip.
@@ -205,7 +205,7 @@ class GameManager {
   static void ShowEffectByMapPos(const std::string& path, Vec3 pos);
   static void ShowEffectByUIPos(const std::string& path, Node* parent, Vec3 pos);
   static void ShowFrameEffect(int id, Vec3 pos, float xOffset, float yOffset, bool reverse, float factor);
-  static Ref<FrameEffectItemLogic> ShowFrameUIEffect(int id, Node* parent, bool recyle);
+  static Handle<FrameEffectItemLogic> ShowFrameUIEffect(int id, Node* parent, bool recyle);
 
   static void SetUISprite(const std::string& path, Image* img, bool nativeSize = false);
   // Always null: sprites load asynchronously, through SetUISprite.
