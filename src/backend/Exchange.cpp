@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "backend/RawJson.h"
+#include "engine/base/Text.h"
 
 namespace backend {
 namespace {
@@ -43,7 +42,7 @@ std::string Request::Header(std::string_view name) const {
 }
 
 std::int64_t Request::IntegerParameter(std::string_view name) const {
-  const std::optional<std::int64_t> value = ParseInteger(Parameter(name));
+  const std::optional<std::int64_t> value = engine::TryParseInt64(Parameter(name));
   if (!value) throw Refusal(fmt::format("{} must be a whole number", name));
   return *value;
 }
@@ -54,14 +53,6 @@ Reply Reply::Success(std::string_view data) {
 
 Reply Reply::Refused(std::string_view reason, int code) {
   return {.body = fmt::format(R"({{"success":false,"code":{},"message":{},"data":null}})", code, Quote(reason))};
-}
-
-std::optional<std::int64_t> ParseInteger(std::string_view text) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return value;
 }
 
 }  // namespace backend

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,7 +54,5 @@ struct Reply {
   std::string contentType = "application/json";
   bool breaksConnection = false;
 };
-
-std::optional<std::int64_t> ParseInteger(std::string_view text);
 
 }  // namespace backend

@@ -4,8 +4,7 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
-#include <algorithm>
-#include <cctype>
+#include "engine/base/Text.h"
 
 namespace backend {
 namespace {
@@ -21,11 +20,7 @@ Request ReadRequest(const httplib::Request& source) {
                   .path = source.path,
                   .parameters = {source.params.begin(), source.params.end()},
                   .body = source.is_multipart_form_data() ? source.get_file_value("data").content : source.body};
-  for (const auto& [name, value] : source.headers) {
-    std::string lowerCaseName = name;
-    std::ranges::transform(name, lowerCaseName.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    request.headers.emplace(lowerCaseName, value);
-  }
+  for (const auto& [name, value] : source.headers) request.headers.emplace(engine::ToLower(name), value);
   return request;
 }
 

@@ -3,29 +3,20 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "backend/Exchange.h"
 #include "backend/RawJson.h"
+#include "engine/base/Files.h"
 
 namespace backend {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::error_code error;
-  if (!fs::is_regular_file(file, error)) return std::nullopt;
-
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
-}
+using engine::Files;
 
 void ForEachSeed(const fs::path& file, const std::function<void(const RawJson&)>& take) {
-  const std::string text = ReadWhole(file).value_or("[]");
+  const std::string text = Files::Read(file).value_or("[]");
   try {
     for (const RawJson& seed : RawJson::Parse(text).Elements()) take(seed);
   } catch (const Refusal& fault) {
@@ -64,12 +55,12 @@ std::optional<std::string> PackedContent::Download(std::string_view relativePath
   const fs::path tree = fs::canonical(_folder / "cdn", error);
   const fs::path file = fs::canonical(tree / fs::path(relativePath).relative_path(), error);
   const bool isInsideTree = !tree.empty() && std::ranges::mismatch(tree, file).in1 == tree.end();
-  return isInsideTree ? ReadWhole(file) : std::nullopt;
+  return isInsideTree ? Files::Read(file) : std::nullopt;
 }
 
 // Read each time, so that a running backend follows a repack as the download tree does.
 std::optional<std::string> PackedContent::ServerList() const {
-  return ReadWhole(_folder / "server-list.json");
+  return Files::Read(_folder / "server-list.json");
 }
 
 std::string PackedContent::NoticesAfter(std::int64_t version) const {

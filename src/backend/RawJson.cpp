@@ -1,20 +1,16 @@
 #include "backend/RawJson.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
 
 #include "backend/Exchange.h"
+#include "engine/base/Text.h"
 
 namespace backend {
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const std::size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
+using engine::Trim;
 
 std::size_t ClosingQuote(std::string_view text, std::size_t openingQuote) {
   std::size_t at = openingQuote + 1;
@@ -29,7 +25,7 @@ std::string Quote(std::string_view text) {
 }
 
 std::string ArrayText(const std::vector<std::string>& elements) {
-  return fmt::format("[{}]", fmt::join(elements, ","));
+  return "[" + engine::Join(elements, ",") + "]";
 }
 
 RawJson RawJson::Parse(std::string_view text) {
@@ -49,7 +45,7 @@ std::string RawJson::AsString() const {
 }
 
 std::int64_t RawJson::AsInteger() const {
-  const std::optional<std::int64_t> value = ParseInteger(_text);
+  const std::optional<std::int64_t> value = engine::TryParseInt64(_text);
   if (!value) throw Refusal(fmt::format("{} must be a whole number", _name));
   return *value;
 }

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <fstream>
 #include <stdexcept>
 
 #include "backend/Database.h"
 #include "backend/ServerClock.h"
+#include "engine/base/Files.h"
 
 namespace backend {
 namespace {
@@ -27,9 +27,8 @@ void Reports::Add(ReportKind kind, std::string_view uid, std::string_view title,
       _database.QueryInteger("INSERT INTO reports (kind, uid, title, time) VALUES (?, ?, ?, ?) RETURNING id",
                              Extension(kind), uid, title, _clock.Now());
 
-  std::filesystem::create_directories(_folder);
-  std::ofstream file(_folder / fmt::format("{}.{}", id, Extension(kind)), std::ios::binary);
-  if (!(file << bytes << std::flush)) throw std::runtime_error("The report could not be written");
+  const std::string path = _folder / fmt::format("{}.{}", id, Extension(kind));
+  if (!engine::Files::Write(path, bytes)) throw std::runtime_error("The report could not be written");
 }
 
 }  // namespace backend

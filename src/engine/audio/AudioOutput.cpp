@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -11,6 +13,19 @@ namespace engine {
 namespace {
 
 std::weak_ptr<AudioOutput> currentOutput;
+
+// On a machine without sound the drivers print a screenful of complaints while they search.
+ALCdevice* OpenDeviceQuietly() {
+  const int terminal = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+  return device;
+}
 
 }  // namespace
 
@@ -29,7 +44,7 @@ std::shared_ptr<AudioOutput> AudioOutput::Current() {
 }
 
 AudioOutput::AudioOutput() {
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenDeviceQuietly();
   if (!device) return;
 
   if (ALCcontext* context = alcCreateContext(device, nullptr)) {

@@ -32,7 +32,7 @@ MediaTrack::MediaTrack(const std::string& path, AVMediaType type) {
   CheckMediaResult(avcodec_open2(_decoder.get(), codec, nullptr));
 }
 
-const AVFrame* MediaTrack::NextFrame() {
+AVFrame* MediaTrack::NextFrame() {
   int result = 0;
   while ((result = avcodec_receive_frame(_decoder.get(), _frame.get())) == AVERROR(EAGAIN)) FeedDecoder();
   if (result == AVERROR_EOF) return nullptr;

@@ -31,7 +31,7 @@ class MediaTrack {
 
   bool Exists() const { return _stream != nullptr; }
   // Null after the last. The frame is valid until the next call.
-  const AVFrame* NextFrame();
+  AVFrame* NextFrame();
   // Seconds from the start of the track.
   double TimeOf(const AVFrame& frame) const;
   double FrameSeconds() const;

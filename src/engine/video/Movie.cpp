@@ -19,7 +19,12 @@ AudioSamples DecodeSound(const std::string& path) {
   if (!track.Exists()) return sound;
 
   const MediaPointer<SwrContext, swr_free> converter(swr_alloc());
-  while (const AVFrame* frame = track.NextFrame()) {
+  while (AVFrame* frame = track.NextFrame()) {
+    // The converter would take channels without names for a change of format in every frame.
+    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+      av_channel_layout_default(&frame->ch_layout, frame->ch_layout.nb_channels);
+    }
+
     const MediaPointer<AVFrame, av_frame_free> stereo(av_frame_alloc());
     av_channel_layout_default(&stereo->ch_layout, sound.channels);
     stereo->format = AV_SAMPLE_FMT_S16;

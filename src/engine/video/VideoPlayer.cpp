@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Text.h"
+#include "engine/device/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Fields.h"
 #include "engine/video/Movie.h"
@@ -21,6 +22,15 @@ constexpr std::string_view kFileScheme = "file://";
 void VideoPlayer::SetUrl(std::string url) {
   Stop();
   _url = std::move(url);
+}
+
+void VideoPlayer::SetTargetTexture(Ref<RenderTexture> texture) {
+  _target = std::move(texture);
+  if (!_target || !GpuObject::HasContext()) return;
+
+  // A new texture is cleared when it first becomes a target. Until then it could show anything.
+  RenderTexture::SetTarget(_target.Get(), _target->Size());
+  RenderTexture::SetTarget(nullptr, Screen::Size());
 }
 
 void VideoPlayer::Prepare() {

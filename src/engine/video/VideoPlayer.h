@@ -18,7 +18,7 @@ class VideoPlayer : public Component {
   // A file's path, with or without "file://". Stops what is playing.
   void SetUrl(std::string url);
   const std::string& Url() const { return _url; }
-  void SetTargetTexture(Ref<RenderTexture> texture) { _target = std::move(texture); }
+  void SetTargetTexture(Ref<RenderTexture> texture);
   // Gets the movie's sound. Without one, the source on the player's own node does, if there is any.
   void SetAudioSource(Handle<AudioSource> source) { _audioSource = std::move(source); }
 

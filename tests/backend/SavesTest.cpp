@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+
+#include <cstdio>
+
+#include "tests/backend/BackendFixture.h"
+
+namespace backend {
+namespace {
+
+using testing::HasSubstr;
+
+std::string Unit(const std::string& group, const std::string& block, const std::string& content) {
+  return R"({"g":")" + group + R"(","b":")" + block + R"(","c":)" + content + "}";
+}
+
+class Saving : public BackendFixture {
+ protected:
+  Saving() { LogIn(); }
+
+  const std::string oneWood = Unit("bag", "7", R"({"n":1})");
+  const std::string saveWithOneWood = R"({"bag":{"7":{"n":1}}})";
+};
+
+TEST_F(Saving, UnitsMergeOrReplaceByGroup) {
+  const struct {
+    std::string group, first, second, result;
+  } cases[] = {
+      {"role", R"({"gold":5,"phy":9})", R"({"exp":1,"gold":6})", R"({"gold":6,"phy":9,"exp":1})"},
+      {"map_item", R"({"r1":{"s":1,"d":4}})", R"({"r1":{"s":-1}})", R"({"r1":{"s":-1}})"},
+      {"unheard_of", R"({"a":1})", R"({"b":2})", R"({"a":1,"b":2})"},
+      {"story", R"({"a":1})", R"({"b":2})", R"({"b":2})"},
+      {"bag", R"({"n":3})", R"({"n":0})", R"({"n":0})"},
+      {"order", R"({"a":1})", "{ }", R"({"a":1})"},
+      {"mission", R"({"9":12.50,"q\"":"},:\\"})", R"({ "2" : [9007199254740993, 1e2] })",
+       R"({"9":12.50,"q\"":"},:\\","2":[9007199254740993, 1e2]})"},
+  };
+  for (const auto& c : cases) {
+    LogIn(c.group);
+    Transact(Unit(c.group, "x", c.first) + "," + Unit(c.group, "x", c.second));
+    EXPECT_EQ(SaveText(), "{\"" + c.group + "\":{\"x\":" + c.result + "}}");
+  }
+}
+
+TEST_F(Saving, EmptyUnitsCreateNothing) {
+  const auto reply = Transact(Unit("bag", "7", "{}") + "," + Unit("", "", "{}") + "," + Unit("role", "", R"({"a":1})"));
+  EXPECT_EQ(Json::parse(reply.body)["success"], true);
+  EXPECT_EQ(SaveText(), "{}");
+}
+
+TEST_F(Saving, DigsBecomeDurabilityRecordsOfTheirMap) {
+  Transact(Unit("map", "1", R"({"a":1,"s":40,"v1":3,"v2":7})") + "," +
+           Unit("map", "1", R"({"a":1,"s":40,"v1":7,"v2":0})") + "," +
+           Unit("map", "1", R"({"a":-1,"s":41,"v1":1,"v2":2})"));
+
+  EXPECT_EQ(Call("GetMapData", "?map_id=1")["data"], Json::parse(R"({"40":{"SpriteID":40,"Value":0}})"));
+  EXPECT_EQ(Call("GetMapData", "?map_id=2")["data"], Json::object());
+  EXPECT_EQ(SaveText(), "{}");
+}
+
+TEST_F(Saving, MalformedTransactionIsRefusedWhole) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"{", "not JSON"},
+      {"5", "must be an object"},
+      {R"({"g":"bag","c":{"n":1}})", "lacks b"},
+      {Unit("role", "role_data", "[1]"), "c must be an object"},
+      {Unit("map", "1", R"({"a":1,"s":"x","v2":0})"), "s must be a whole number"},
+  };
+  for (const auto& [unit, reason] : cases) {
+    const auto reply = Transact(oneWood + "," + unit);
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_THAT(Json::parse(reply.body)["message"].get<std::string>(), HasSubstr(reason));
+    EXPECT_EQ(SaveText(), "{}");
+  }
+  EXPECT_FALSE(Transact(Unit("bag", "7", '"' + std::string(9 << 20, 'x') + '"')).IsSuccess());
+}
+
+TEST_F(Saving, InjectedFaultsStrikeBeforeOrAfterTheChange) {
+  for (const FaultKind kind :
+       {FaultKind::DropRequest, FaultKind::Refuse, FaultKind::DropReply, FaultKind::CorruptReply}) {
+    LogIn(std::to_string(static_cast<int>(kind)));
+    server->Inject({.service = "PostTransaction", .kind = kind});
+    const auto reply = Transact(oneWood);
+
+    EXPECT_EQ(reply.IsNetworkError(), kind == FaultKind::DropRequest || kind == FaultKind::DropReply);
+    EXPECT_EQ(Json::accept(reply.body), kind == FaultKind::Refuse);
+    EXPECT_EQ(SaveText(), kind == FaultKind::DropRequest || kind == FaultKind::Refuse ? "{}" : saveWithOneWood);
+
+    Transact(oneWood);
+    EXPECT_EQ(SaveText(), saveWithOneWood);
+  }
+  EXPECT_EQ(server->RequestCount("PostTransaction"), 8);
+}
+
+TEST_F(Saving, ImportedSaveReplacesTheOldOneAndExportsAlike) {
+  Transact(oneWood);
+  const std::string save = R"({"role":{"role_data":{"gold":5}},"map":{"1":{"40":3}},"story":{"story_data":{"a":[1]}}})";
+  server->ImportSave("anna", save);
+
+  EXPECT_EQ(server->ExportSave("anna"), save);
+  EXPECT_EQ(Call("GetMapData", "?map_id=1")["data"]["40"]["Value"], 3);
+}
+
+TEST_F(Saving, AcknowledgedTransactionSurvivesAKill) {
+  server.reset();
+  const std::string command = "echo $$; exec '" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
+                              settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() + "'";
+  FILE* output = popen(command.c_str(), "r");
+  int process = 0;
+  std::array<char, 2048> configuration{};
+  ASSERT_EQ(fscanf(output, "%d %2047[^\n]", &process, configuration.data()), 2);
+  url = Json::parse(configuration.data())["serverUrl"];
+
+  Transact(oneWood);
+  kill(process, SIGKILL);
+  pclose(output);
+
+  Start();
+  EXPECT_EQ(SaveText(), saveWithOneWood);
+}
+
+}  // namespace
+}  // namespace backend

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
+#include "engine/device/ProtectedStore.h"
+#include "engine/device/SystemInfo.h"
+#include "tests/support/common/LogRecorder.h"
+#include "tests/support/common/TestFolders.h"
+
+namespace engine {
+namespace {
+
+class Device : public testing::Test {
+ protected:
+  Device() { StartAgain(); }
+  ~Device() override { Preferences::Load(""); }
+
+  void StartAgain() { Application::Configure({.persistentFolder = folder.Path() + "/"}); }
+
+  support::LogRecorder log;
+  support::TemporaryFolder folder;
+  const std::string preferencesPath = folder.Path() + "/preferences.json";
+};
+
+TEST_F(Device, PreferencesComeBackInTheNextRun) {
+  Preferences::SetInt("Sound", 0);
+  Preferences::SetString("Name", "小\n\"farm\"");
+  Preferences::SetInt("Gone", 1);
+  Preferences::DeleteKey("Gone");
+  Preferences::Save();
+  StartAgain();
+
+  EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
+  EXPECT_EQ(Preferences::GetString("Name"), "小\n\"farm\"");
+  EXPECT_EQ(Preferences::GetInt("Name", 7), 7);
+  EXPECT_FALSE(Preferences::HasKey("Gone"));
+}
+
+TEST_F(Device, DamagedPreferencesDoNotCostThePlayersIdentity) {
+  const std::string id = SystemInfo::DeviceId();
+  Files::Write(preferencesPath, "{\"Sound\":");
+  StartAgain();
+
+  EXPECT_EQ(log.Take("damaged"), 1);
+  EXPECT_FALSE(Preferences::HasKey("Sound"));
+  EXPECT_EQ(Files::Read(folder.Path() + "/device-id"), id + "\n");
+}
+
+TEST_F(Device, SecretIsUnreadableWithoutItsPrivateKey) {
+  ProtectedStore::Set("Password", "swordfish");
+  Preferences::Save();
+  StartAgain();
+  EXPECT_EQ(ProtectedStore::Get("Password"), "swordfish");
+
+  const std::string stored = Files::Read(preferencesPath).value();
+  EXPECT_EQ(stored.find("swordfish"), std::string::npos);
+  EXPECT_EQ(stored.find(ToHex("swordfish")), std::string::npos);
+
+  using std::filesystem::perms;
+  const std::string keyPath = folder.Path() + "/private/key";
+  EXPECT_EQ(std::filesystem::status(keyPath).permissions(), perms::owner_read | perms::owner_write);
+  Files::Write(keyPath, std::string(32, 'k'));
+  EXPECT_EQ(ProtectedStore::Get("Password"), "");
+}
+
+TEST_F(Device, OnlyWebAddressesAreOpened) {
+  std::vector<std::string> opened;
+  Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  for (const char* url : {"file:///etc/passwd", "--help", "HTTPS://example.org/"}) Application::OpenUrl(url);
+  Application::SetUrlOpener(nullptr);
+
+  EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/"));
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+  EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
+}  // namespace
+}  // namespace engine
