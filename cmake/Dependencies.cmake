@@ -20,7 +20,7 @@ fernhollow_libraries(engine_libraries
   libcurl libcrypto pugixml libzip)
 fernhollow_libraries(backend_libraries cpp-httplib sqlite3 libcrypto)
 fernhollow_libraries(packer_libraries
-  librsvg-2.0 cairo freetype2 sdl2 SDL2_image sndfile libavcodec libavformat libavutil libswscale pugixml libzip)
+  librsvg-2.0 cairo freetype2 vorbisenc vorbis ogg libavcodec libavformat libavutil libswscale pugixml)
 
 # These change the layout of the HTTP library's classes, so its users must see what it was built with.
 list(FILTER backend_libraries_CFLAGS_OTHER INCLUDE REGEX "^-DCPPHTTPLIB")

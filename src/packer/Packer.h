@@ -1,0 +1,27 @@
+// Turns the text sources of content/ into the package, the download tree and the lists. See content/README.md.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace packer {
+
+struct PackSettings {
+  std::string contentFolder;
+  std::string outputFolder;
+  std::string cacheFolder;
+
+  // The paths of templates that the game's code is known to ask for.
+  std::vector<std::string> requiredTemplates;
+};
+
+struct PackResult {
+  // "file:line: reason", with the file named from the content folder. With any of these nothing was written.
+  std::vector<std::string> problems;
+  int changedFiles = 0;
+};
+
+// Throws when the output cannot be written.
+PackResult Pack(const PackSettings& settings);
+
+}  // namespace packer

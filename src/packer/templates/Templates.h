@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/TemplateKit.h"
+#include "packer/templates/TemplateSource.h"
+
+namespace packer {
+
+struct Workshop;
+
+std::string TemplateKey(const std::string& path);
+
+// The theme and the widgets.
+engine::TemplateKit ReadKit(Workshop& workshop);
+
+// Expands, checks and bundles those of templates/ and the given ones. Every other asset must be packed by now.
+void PackTemplates(Workshop& workshop, const engine::TemplateKit& kit, std::vector<TemplateSource> templates);
+
+}  // namespace packer
