@@ -28,6 +28,8 @@ class ObjectPool {
     if (object) _spares.push_back(std::move(object));
   }
 
+  int SpareCount() const { return Count(_spares); }
+
  private:
   std::deque<Ref<T>> _spares;
 };

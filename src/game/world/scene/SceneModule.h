@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/core/BaseGameModule.h"
+#include "game/map/model/MapTypes.h"
 
 namespace Tessel {
 
@@ -13,6 +14,7 @@ class SceneModule : public BaseGameModule {
   SceneModule() { _moduleId = GameModule::Scene; }
 
   void InitStaticData() {}
+  void DispatchPointOutStart(PointType type, int delay) {}
   Ref<SceneInfo> CurSceneInfo() const { return nullptr; }
   int LastOpenSceneID() const { return 0; }
 };

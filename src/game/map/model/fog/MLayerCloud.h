@@ -23,7 +23,7 @@ class MLayerCloud : public MLayerGrid {
   // The fog layer made last.
   static Handle<MLayerCloud> GetIns();
 
-  void BindData(MMapInfo* mapData) { _mapData = mapData; }
+  void BindData(MMapInfo* mapData);
   void RegUnlockPointFunc(MFuncPointUnLockNotify func) { _unlockNotify = std::move(func); }
   const DisplayLink& Display() const { return _display; }
   void bindDisplay(MDisplay* display) { _display = display; }

@@ -98,7 +98,6 @@ class MGridInfo : public IMLayerGrid, public IGridNavData {
 
   MGridBlock& BlockOver(GridIndex cell) const;
   MGridCell& EnsureCell(GridIndex cell);
-  void NotifyBeBlockChanged(GridIndex at, MGridCell& cell) const;
 
   void VisitBlock(const AccessibleTask& task);
   void TagCellsOf(const MGridBlock& block);

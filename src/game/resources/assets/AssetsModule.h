@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace Tessel {
+
+// The lists of what can be loaded, and the sprites of the terrain.
+// TODO(resources)
+class AssetsModule : public BaseGameModule {
+ public:
+  AssetsModule() { _moduleId = GameModule::Assets; }
+
+  Ref<Sprite> GetSprite(const std::string& name) const { return nullptr; }
+  std::vector<Ref<Sprite>> GetSprites(const std::string& key) const { return {}; }
+};
+
+}  // namespace Tessel

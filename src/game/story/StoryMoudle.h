@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+
+namespace Tessel {
+
+class OperaEnv;
+
+// The player's progress in the stories, and the one that is being played.
+// TODO(story)
+class StoryMoudle : public BaseGameModule {
+ public:
+  StoryMoudle() { _moduleId = GameModule::Story; }
+
+  Ref<OperaEnv> Opera() const { return nullptr; }
+  int StoryID() const { return 0; }
+};
+
+}  // namespace Tessel
