@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Math.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {

@@ -6,8 +6,7 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "engine/base/Log.h"
 

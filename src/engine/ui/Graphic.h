@@ -4,6 +4,7 @@
 
 #include "engine/render/Vertex.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Tintable.h"
 #include "engine/ui/Alignment.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Texture;
 
 // Something that a canvas draws in its node's rectangle and that the pointer can hit, however transparent it is.
 // Disabling it leaves the node's children as they are.
-class Graphic : public Component {
+class Graphic : public Component, public Tintable {
  public:
   // What the canvas knows about the place where a graphic is drawn.
   struct Placement {
@@ -28,6 +29,8 @@ class Graphic : public Component {
   void SetColor(const Color& color) { Change(_color, color); }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+  Color Tint() const override { return _color; }
+  void SetTint(Color color) override { SetColor(color); }
 
   // Empty for the default material.
   const Ref<Material>& GetMaterial() const { return _material; }
@@ -50,6 +53,7 @@ class Graphic : public Component {
   // Null for a solid colour.
   virtual Texture* MainTexture() const = 0;
 
+  static void AddQuad(std::vector<Vertex>& vertices, const Rect& rect, const Rect& uv, Color32 color);
   void InvalidateMesh() { _meshIsStale = true; }
 
   template <class T>

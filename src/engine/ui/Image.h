@@ -37,7 +37,11 @@ class Image : public Graphic {
  private:
   Rect DrawnRect() const;
   Rect FilledPart(const Rect& rect) const;
+  Rect UvRect() const;
+  float UnitsPerPixel() const;
   bool IsSliced() const;
+  void AddSlices(std::vector<Vertex>& vertices, const Rect& whole, const Rect& shown) const;
+  void AddSector(std::vector<Vertex>& vertices, const Rect& rect) const;
 
   Ref<Sprite> _sprite;
   Type _type = Type::Sliced;

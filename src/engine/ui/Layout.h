@@ -20,6 +20,7 @@ class Layout {
 
  private:
   static void Arrange(Node& node, Axis axis);
+  static void MarkApplied(const Node& node);
 };
 
 // Base of the groups and the fitter. It acts only when what it depends on has changed, so in between a tween is free to

@@ -56,6 +56,7 @@ class LinearLayoutGroup : public LayoutGroup {
     float min = 0;
     float preferred = 0;
     float flexible = 0;
+    bool isResizable = false;
   };
 
   bool Controls(Axis axis) const { return axis == Axis::Horizontal ? _controlWidth : _controlHeight; }

@@ -1,30 +1,22 @@
 #pragma once
 
+#include <algorithm>
+#include <any>
 #include <vector>
 
+#include "engine/ui/ScrollCell.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
-
-class RecyclingList;
-
-// What a component on a recycling list's cell implements.
-class ScrollCell {
- public:
-  virtual void ScrollCellContent(const Ref<Object>& element, RecyclingList& list) {}
-  // Just before the cell goes back to the list's pool.
-  virtual void ScrollCellReturn() {}
-
- protected:
-  ~ScrollCell() = default;
-};
 
 // A scroll view over any number of elements that keeps cells only for those in view. The cells are copies of one hidden
 // node, placed in the content from its top left corner.
 class RecyclingList : public ScrollRect {
  public:
   // Returns every cell and fills those in view afresh.
-  void SetElements(std::vector<Ref<Object>> elements);
+  void SetElements(std::vector<std::any> elements);
+  // Makes the cells in place of copying; the hidden node still gives their size.
+  void SetCellFactory(Callback<Handle<Node>()> factory) { _makeCell = std::move(factory); }
 
   void Describe(Fields& fields) override;
 
@@ -38,16 +30,19 @@ class RecyclingList : public ScrollRect {
   };
 
   Axis MainAxis() const { return Scrolls(Axis::Vertical) ? Axis::Vertical : Axis::Horizontal; }
+  int CellsPerLine() const { return std::max(_cellsPerLine, 1); }
   Vec2 Step() const;
   void ShowCellsInView();
   void KeepOnly(int begin, int end);
+  Handle<Node> TakeCell();
   void Fill(int index);
 
   Handle<RectTransform> _cell;
+  Callback<Handle<Node>()> _makeCell;
   Vec2 _spacing;
   int _cellsPerLine = 1;
 
-  std::vector<Ref<Object>> _elements;
+  std::vector<std::any> _elements;
   std::vector<Cell> _shown;
   std::vector<Handle<Node>> _pool;
 };

@@ -47,7 +47,7 @@ class ScrollRect : public Component, public DragHandler, public WheelHandler {
   Signal<Vec2> onValueChanged;
 
  protected:
-  void OnEnable() override;
+  void OnCreate() override;
   void OnDisable() override;
   void OnLateUpdate() override;
 
@@ -58,7 +58,7 @@ class ScrollRect : public Component, public DragHandler, public WheelHandler {
   Vec2 Overshoot(Vec2 shift = {}) const;
   void MoveContent(Vec2 shift);
   void Glide(float seconds);
-  void UpdateBars();
+  void UpdateBar(Axis axis);
   void ReportChange();
 
   Handle<RectTransform> _content;

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class ScrollRect;
+
 // Shows and sets a scroll position from 0 (left, bottom) to 1 (right, top). It works without a handle too.
 class Scrollbar : public Selectable, public DragHandler {
  public:
@@ -12,9 +14,6 @@ class Scrollbar : public Selectable, public DragHandler {
   void SetValue(float value);
   // The handle's share of the track.
   float Size() const { return _size; }
-
-  // For the scroll view that it belongs to, which decides the axis too.
-  void Show(Axis axis, float value, float size);
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -26,6 +25,10 @@ class Scrollbar : public Selectable, public DragHandler {
   void OnEnable() override { PlaceHandle(); }
 
  private:
+  friend class ScrollRect;
+
+  void Attach(ScrollRect& view, Axis axis);
+  void Show(float value, float size);
   float HandleStart() const { return Clamp01(_value) * (1 - _size); }
   void PlaceHandle();
 
@@ -33,6 +36,7 @@ class Scrollbar : public Selectable, public DragHandler {
   float _size = 0.2f;
   Axis _axis = Axis::Vertical;
   Handle<RectTransform> _handle;
+  Handle<ScrollRect> _view;
   float _grip = 0;  // from the handle's start to where it is held, as a share of the track
 };
 

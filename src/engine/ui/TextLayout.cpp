@@ -55,6 +55,10 @@ void TextLayout::Build(const Font& font, std::span<const StyledChar> chars, cons
   if (chars.empty() || chars.back().code == '\n') AddLine(font, chars, chars.size(), chars.size(), settings);
 }
 
+bool TextLayout::FitsIn(Vec2 room) const {
+  return !_splitsWord && _width <= room.x + kWrapTolerance && Height() <= room.y + kWrapTolerance;
+}
+
 // Returns where the next line begins. A line always takes at least one character.
 size_t TextLayout::FillLine(std::span<const StyledChar> chars, size_t begin, float wrapWidth) {
   size_t lastBreak = begin;

@@ -20,8 +20,6 @@ class TextLayout {
     float scale = 1;  // applies to `<size>` spans as well
     float lineSpacing = 1;
     float wrapWidth = kUnlimited;
-
-    bool operator==(const Settings&) const = default;
   };
 
   // One for each character, in the same order.
@@ -45,8 +43,8 @@ class TextLayout {
   const std::vector<Line>& Lines() const { return _lines; }
   float Width() const { return _width; }
   float Height() const { return _lines.empty() ? 0 : _lines.back().bottom; }
-  // Whether a word was too long for a line of its own.
-  bool SplitsWord() const { return _splitsWord; }
+  // False too when a word was too long for a line of its own.
+  bool FitsIn(Vec2 room) const;
 
  private:
   size_t FillLine(std::span<const StyledChar> chars, size_t begin, float wrapWidth);

@@ -1,0 +1,33 @@
+// Small questions that drawing, layout and hit testing all ask of a node.
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+// The node's first component of that class or interface that is switched on; null when there is none.
+template <class T>
+T* FindEnabled(const Node& node) {
+  for (const Ref<Component>& component : node.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (T* found = dynamic_cast<T*>(component.Get())) return found;
+  }
+  return nullptr;
+}
+
+inline Canvas* FindStandAloneCanvas(const Node& node) {
+  Canvas* canvas = FindEnabled<Canvas>(node);
+  return canvas && canvas->StandsAlone() ? canvas : nullptr;
+}
+
+// A node that is scaled to nothing covers no point.
+inline bool Covers(const RectTransform& rect, Vec2 localPoint) {
+  if (!rect.LocalRect().Contains(localPoint)) return false;
+
+  const Vec3 scale = rect.GetNode().WorldScale();
+  return scale.x != 0 && scale.y != 0;
+}
+
+}  // namespace engine
