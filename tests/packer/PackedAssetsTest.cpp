@@ -13,6 +13,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/video/Movie.h"
 #include "tests/packer/PackedContent.h"
 #include "tests/support/common/LogRecorder.h"
 
@@ -110,6 +111,27 @@ TEST_F(PackedAssets, AnAtlasThatArrivesLateFillsTheWaitingSprite) {
   const Ref<SpriteAtlas> atlas = ExtractAll(Download("far.spriteatlas")).back().As<SpriteAtlas>();
   waiting.at(atlas->Tag())(atlas);
   EXPECT_EQ(sprite->PixelSize(), Vec2(12, 14));
+}
+
+TEST_F(PackedAssets, AMovieShowsItsShotsInTurnWithItsSound) {
+  content.Write("movies/_red.svg", R"(<svg viewBox="0 0 16 9"> <rect width="16" height="9" fill="red"/> </svg>)");
+  content.Write("movies/_blue.svg", R"(<svg viewBox="0 0 16 9"> <rect width="16" height="9" fill="blue"/> </svg>)");
+  content.Write("movies/intro.xml", R"(<movie size="64 36" sound="tune">
+      <shot picture="movies/_red.svg" seconds="1" zoom="1 2"/> <shot picture="movies/_blue.svg" seconds="1"/> </movie>)");
+  ASSERT_THAT(content.Pack().problems, testing::IsEmpty());
+
+  Movie movie(content.OutputPath("package/intro.mp4"));
+  const auto redOverBlueAt = [&](double seconds) {
+    movie.AdvanceTo(seconds);
+    const std::span<const uint8_t> pixels = movie.Pixels(64, 36);
+    return pixels[0] - pixels[2];
+  };
+  EXPECT_GT(redOverBlueAt(0.8), 230);
+  EXPECT_LT(redOverBlueAt(1.8), -230);
+  EXPECT_FALSE(movie.IsOverAt(1.8));
+  movie.AdvanceTo(2.1);
+  EXPECT_TRUE(movie.IsOverAt(2.1));
+  EXPECT_GT(std::ranges::max(movie.Sound().values), 3000);
 }
 
 TEST_F(PackedAssets, DamagedBundlesGiveErrorsAndEmptyAssets) {
