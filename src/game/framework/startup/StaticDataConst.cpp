@@ -1,9 +1,14 @@
 #include "game/framework/startup/StaticDataConst.h"
 
+#include "engine/device/Application.h"
 #include "game/framework/json/JsonNode.h"
 #include "game/framework/startup/ModuleConst.h"
 
 namespace Tessel {
+
+std::string StaticDataConst::GetGameConfig() {
+  return engine::Application::StartConfigurationUrl();
+}
 
 void StaticDataConst::ReadStartConfig(const JsonNode& config) {
   CDNHost = config.GetAttributeString("cdnUrl", kDefaultCdn);

@@ -15,7 +15,8 @@ struct StaticDataConst {
   static constexpr char kDefaultCdn[] = "http://127.0.0.1:8470/cdn";
 
   static std::string GetStaticConfig() { return streamingAssetsURL + StaticConfig; }
-  static std::string GetGameConfig() { return streamingAssetsURL + GameConfig; }
+  // In the packaged folder, unless the program was started with a configuration of its own.
+  static std::string GetGameConfig();
 
   // Takes over the members of "config.json", here and in ModuleConst. An absent server address becomes empty.
   static void ReadStartConfig(const JsonNode& config);

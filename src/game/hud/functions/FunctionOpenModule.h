@@ -12,7 +12,7 @@ class FunctionOpenModule : public BaseGameModule {
   FunctionOpenModule() { _moduleId = GameModule::FunctionOpen; }
 
   void InisBoardCast() {}
-  bool GetFunctionOpen(FunctionType fType, bool check) { return false; }
+  bool GetFunctionOpen(FunctionType fType, bool check) { return true; }
   void SetFunctionOpen(FunctionType fType, bool onlySet) {}
 };
 
