@@ -1,0 +1,131 @@
+// The game: reads the options, starts the local backend unless it is pointed elsewhere, and runs the frames.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "backend/Backend.h"
+#include "engine/Engine.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/device/Application.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Node.h"
+#include "game/framework/startup/GameEnterance.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr const char* kOwnProgram = "/proc/self/exe";
+constexpr int kSmallestSide = 200;
+constexpr int kLargestSide = 8192;
+
+struct Options {
+  std::string dataFolder;
+  std::string configFile;
+  std::string screenshotFile;
+  WindowOptions window{.title = "Fernhollow"};
+  int frames = 0;
+  bool isDeveloper = false;
+};
+
+std::string DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome) return Path::Join(dataHome, "fernhollow");
+
+  const char* home = std::getenv("HOME");
+  return Path::Join(home ? home : ".", ".local/share/fernhollow");
+}
+
+void ReadWindowSize(const std::string& text, WindowOptions& window) {
+  const std::vector<std::string> sides = Split(text, 'x');
+  window.width = ParseInt(sides.front());
+  window.height = ParseInt(sides.back());
+
+  const auto fits = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+  if (sides.size() != 2 || !fits(window.width) || !fits(window.height)) {
+    throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+  }
+}
+
+// Nothing after --help.
+std::optional<Options> ReadOptions(int argc, char** argv) {
+  Options options{.dataFolder = DefaultDataFolder()};
+  const auto readSize = [&](const std::string& text) { ReadWindowSize(text, options.window); };
+
+  CLI::App app("Fernhollow, a farm-and-explore game.");
+  app.add_option("--data-dir", options.dataFolder, "Where saves, downloads and the log are kept")
+      ->capture_default_str();
+  app.add_option("--config", options.configFile, "A start configuration for other servers; no backend is started")
+      ->check(CLI::ExistingFile);
+  app.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
+  app.add_flag("--developer", options.isDeveloper, "Show the developer tools");
+  app.add_flag("--headless", options.window.isHeadless, "Draw without a display");
+  app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+  app.add_option("--screenshot", options.screenshotFile, "Save the last frame as a PNG file");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return std::nullopt;
+  }
+  return options;
+}
+
+void RunFrames(const Options& options) {
+  Engine engine(options.window);
+  Node::Create("GameEnterance")->AddComponent<Tessel::GameEnterance>();
+
+  while (Application::RequestedExit() == ExitRequest::None) {
+    engine.RunFrame();
+    if (Clock::FrameCount() == options.frames) Application::Quit();
+  }
+
+  if (!options.screenshotFile.empty() && !Files::Write(options.screenshotFile, Rendering::CaptureFrame().EncodePng())) {
+    throw std::runtime_error("Cannot write " + options.screenshotFile);
+  }
+}
+
+void Play(const Options& options) {
+  const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
+  const bool usesOwnBackend = options.configFile.empty();
+  const std::string configFile = usesOwnBackend ? Path::Join(options.dataFolder, "config.json") : options.configFile;
+
+  Application::Configure({.packagedFolder = Path::Join(content, "package"),
+                          .persistentFolder = options.dataFolder,
+                          .startConfigurationFile = configFile,
+                          .isDeveloper = options.isDeveloper});
+  Log::OpenFile(Path::Join(options.dataFolder, "fernhollow.log"));
+
+  std::optional<backend::Backend> backend;
+  if (usesOwnBackend) {
+    backend.emplace(backend::Settings{.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content});
+    if (!Files::Write(configFile, backend->StartConfiguration()))
+      throw std::runtime_error("Cannot write " + configFile);
+  }
+  RunFrames(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (const std::optional<Options> options = ReadOptions(argc, argv)) Play(*options);
+    if (Application::RequestedExit() != ExitRequest::Restart) return EXIT_SUCCESS;
+
+    execv(kOwnProgram, argv);
+    throw std::runtime_error("Cannot start again");
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fernhollow: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
