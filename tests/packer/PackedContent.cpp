@@ -27,7 +27,7 @@ const std::pair<const char*, const char*> kSources[] = {
         <symbol id="maple" data-from="oak" data-swap="$leaf=#ff0000" data-border="1 2 3 4"/>
       </svg>)"},
     {"art/map/ripple.svg", R"(<svg viewBox="0 0 8 8" data-repeat="true"> <rect width="4" height="4"/> </svg>)"},
-    {"art/far/sign.svg", R"(<svg viewBox="0 0 6 7"> <rect width="6" height="7"/> </svg>)"},
+    {"art/far/sign.svg", R"(<svg viewBox="0 0 6 7"> <text y="6" font-family="Quicksand">i</text> </svg>)"},
     {"art/terrain/land/tiles.svg", R"(<svg> <symbol id="g1" viewBox="-8 -8 16 8"/> </svg>)"},
     {"art/ui/icon/farm.icons", "wheat 🌾 badge=❤️ hue=20  # a comment"},
 

@@ -4,6 +4,13 @@
 
 #include "packer/art/Emoji.h"
 
+#if __has_feature(address_sanitizer)
+// The font lookup behind <text> links its caches by offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace packer {
 namespace {
 
