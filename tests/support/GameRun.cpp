@@ -1,0 +1,127 @@
+#include "tests/support/GameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/PendingWork.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/device/Application.h"
+#include "engine/device/SystemInfo.h"
+#include "engine/render/Rendering.h"
+#include "game/framework/startup/GameEnterance.h"
+
+namespace support {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+constexpr uint64_t kSeed = 1;
+
+void WaitForPendingWork(std::chrono::milliseconds longest) {
+  const auto end = std::chrono::steady_clock::now() + longest;
+  while (PendingWork::Any() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100us);
+}
+
+std::string CurrentTestName() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return test ? Replace(Format("{0}.{1}", test->test_suite_name(), test->name()), "/", "-") : "run";
+}
+
+}  // namespace
+
+GameRun::GameRun() {
+  static bool hasRun = false;
+  if (std::exchange(hasRun, true)) throw ScenarioFailure("a scenario needs a process of its own: run it through ctest");
+
+  setenv("ALSOFT_DRIVERS", "null", /*replace=*/1);
+  setenv("TZ", "UTC", /*replace=*/1);
+  tzset();
+  Clock::UseSteps(kFrameSeconds, kStartTime);
+  Random::Shared() = Random(kSeed);
+
+  backendSettings.dataDir = DataFolder() + "/backend";
+  backendSettings.contentDir = BuildFolder() + "/content";
+}
+
+backend::Backend& GameRun::Backend() {
+  if (!_backend) Configure();
+  return *_backend;
+}
+
+void GameRun::Configure() {
+  _backend.emplace(backendSettings);
+  _backend->SetTime(Clock::UnixSeconds());
+
+  const std::string configFile = DataFolder() + "/config.json";
+  Files::Write(configFile, _backend->StartConfiguration());
+  Application::Configure({.packagedFolder = backendSettings.contentDir / "package",
+                          .persistentFolder = DataFolder(),
+                          .startConfigurationFile = configFile,
+                          .isDeveloper = isDeveloper});
+  Application::SetUrlOpener(nullptr);
+  Log::OpenFile(Path::WithoutExtension(ScreenshotPath(CurrentTestName())) + ".log");
+}
+
+std::string GameRun::Account() {
+  backend::Backend& server = Backend();
+  return server.GuestAccount(SystemInfo::DeviceId());
+}
+
+void GameRun::Launch() {
+  Backend();
+  _engine.emplace(window);
+  Node::Create("GameEnterance")->AddComponent<Tessel::GameEnterance>();
+}
+
+void GameRun::RunFrame() {
+  WaitForPendingWork(_waitsForRequests ? 30'000ms : 5ms);
+  _backend->SetTime(Clock::UnixSeconds());
+  _engine->RunFrame(/*draw=*/false);
+}
+
+void GameRun::RunFrames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+void GameRun::RunFor(double seconds) {
+  RunFrames(CeilToInt(seconds / kFrameSeconds));
+}
+
+bool GameRun::TryRunUntil(const std::function<bool()>& condition, double seconds) {
+  for (int framesLeft = CeilToInt(seconds / kFrameSeconds); !condition(); --framesLeft) {
+    if (framesLeft == 0) return false;
+    RunFrame();
+  }
+  return true;
+}
+
+void GameRun::RunUntil(const std::function<bool()>& condition, double seconds, Caller caller) {
+  if (!TryRunUntil(condition, seconds)) Fail(Format("waited {0} s for this line's condition", seconds), caller);
+}
+
+void GameRun::SkipTime(double seconds) {
+  Clock::StretchNextFrame(seconds);
+  RunFrames(2);
+}
+
+void GameRun::Screenshot(const std::string& name) {
+  Files::Write(ScreenshotPath(name), Rendering::CaptureFrame().EncodePng());
+}
+
+void GameRun::Fail(const std::string& reason, Caller caller) {
+  const std::string picture = CurrentTestName() + ".failed";
+  if (_engine) Screenshot(picture);
+  throw ScenarioFailure(
+      Format("{0}:{1}: {2}; see {3}", caller.file_name(), caller.line(), reason, ScreenshotPath(picture)));
+}
+
+}  // namespace support

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "backend/Backend.h"
+#include "engine/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Node.h"
+#include "tests/support/common/LogRecorder.h"
+#include "tests/support/common/TestFolders.h"
+
+namespace support {
+
+// Ends a scenario that cannot go on.
+class ScenarioFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The real game, its backend and the packed content in this process, on a stepped clock, with a finger to work it.
+// It knows frames, pixels and widgets; `GameDriver` adds what they mean in the game.
+class GameRun {
+ public:
+  using Caller = std::source_location;
+
+  static constexpr double kFrameSeconds = 1.0 / 30;
+  static constexpr int64_t kStartTime = 1'780'315'200;  // Monday, 2026-06-01 12:00 UTC
+
+  GameRun();
+  GameRun(const GameRun&) = delete;
+
+  // These may be changed until the backend is first asked for, or the game launched.
+  backend::Settings backendSettings;
+  engine::WindowOptions window{.isHeadless = true};
+  bool isDeveloper = false;
+
+  backend::Backend& Backend();
+  // The guest account of this device.
+  std::string Account();
+  LogRecorder& Errors() { return _log; }
+  const std::string& DataFolder() const { return _folder.Path(); }
+
+  // Starts the program without waiting for anything.
+  void Launch();
+  // Closes the window.
+  void Quit() { _engine.reset(); }
+
+  // Time. It stands still while a request is in flight, unless `LetTimeRunDuringRequests` was called.
+
+  void RunFrames(int count);
+  void RunFor(double seconds);
+  // Fails the scenario when the condition has not come true after that much game time.
+  void RunUntil(const std::function<bool()>& condition, double seconds = 60, Caller caller = Caller::current());
+  // Both the device's and the server's clock jump ahead.
+  void SkipTime(double seconds);
+  void LetTimeRunDuringRequests() { _waitsForRequests = false; }
+
+  // Widgets, named by a path of node names such as "BagPanel/CloseBtn". Each name is sought at any depth below the one
+  // before it, among the active nodes; "Cell[2]" is the third of that name.
+
+  engine::Handle<engine::Node> FindWidget(std::string_view path) const;
+  bool IsShown(std::string_view path) const { return static_cast<bool>(FindWidget(path)); }
+  // These wait for the widget to appear.
+  engine::Node& Widget(std::string_view path, Caller caller = Caller::current());
+  std::string TextOf(std::string_view path, Caller caller = Caller::current());
+  // Its centre on screen, once it has come to rest.
+  engine::Vec2 PlaceOf(engine::Node& widget, Caller caller = Caller::current());
+
+  // Input, as real pointer events. Tapping a widget fails when something else would take the press.
+
+  void Tap(std::string_view path, Caller caller = Caller::current()) { Tap(Widget(path, caller), caller); }
+  void Tap(engine::Node& widget, Caller caller = Caller::current());
+  void TapAt(engine::Vec2 point);
+  void LongPressAt(engine::Vec2 point, double seconds);
+  void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.4);
+  void PressAt(engine::Vec2 point);
+  void MoveFingerTo(engine::Vec2 point, double seconds = 0.4);
+  void Release();
+  void TurnWheel(float notches);
+  void Type(const std::string& text);
+
+  // Into build/screenshots/<name>.png.
+  void Screenshot(const std::string& name);
+  // Leaves a screenshot and ends the scenario.
+  [[noreturn]] void Fail(const std::string& reason, Caller caller = Caller::current());
+
+ protected:
+  // False when the time ran out.
+  bool TryRunUntil(const std::function<bool()>& condition, double seconds);
+
+ private:
+  void Configure();
+  void RunFrame();
+
+  LogRecorder _log;
+  TemporaryFolder _folder;
+  std::optional<backend::Backend> _backend;
+  std::optional<engine::Engine> _engine;
+  engine::Vec2 _finger;
+  bool _waitsForRequests = true;
+};
+
+}  // namespace support
