@@ -39,6 +39,10 @@ class UIDataModule : public BaseGameModule {
   Ref<BaseMissionInfo> CurMissionInfo;
   bool ForceResetDefaultMission = false;
 
+  // A story waits for a click on this sprite.
+  bool WaitForClick = false;
+  int WaitForClickSpriteId = 0;
+
   std::vector<std::string> GMLog;
 };
 

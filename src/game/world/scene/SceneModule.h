@@ -1,22 +1,129 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "game/framework/core/BaseGameModule.h"
 #include "game/map/model/MapTypes.h"
+#include "game/world/scene/BuildingInfo.h"
+#include "game/world/scene/SceneTypes.h"
 
 namespace Tessel {
 
+class JsonNode;
+class PassData;
 class SceneInfo;
 
-// The current scene and the player's progress in every scene.
-// TODO(world)
+// The player's progress in every scene, and the state of the loaded one. Each group below has a source file of its own.
 class SceneModule : public BaseGameModule {
  public:
-  SceneModule() { _moduleId = GameModule::Scene; }
+  SceneModule();
 
-  void InitStaticData() {}
-  void DispatchPointOutStart(PointType type, int delay) {}
-  Ref<SceneInfo> CurSceneInfo() const { return nullptr; }
-  int LastOpenSceneID() const { return 0; }
+  void InitData() override;
+  void InitStaticData();
+  void DoFrameUpdate(int currentTime, int delta) override;
+  void Dispose() override;
+
+  // The same object for the whole run, from InitStaticData on.
+  Ref<SceneInfo> CurSceneInfo() const { return _curSceneInfo; }
+
+  // Progress records. Lists keep the order of the Scene sheet.
+
+  Ref<PassData> FindPassById(int id) const { return ValueOr(_passDataDic, id); }
+  Ref<PassData> FindPassByChapterAndIndex(int chapterId, int index) const;
+  int PassCount() const { return Count(_passDataList); }
+  Ref<PassData> GetPassDataAt(int index) const { return ElementOr(_passDataList, index); }
+  // Whether the scene before that position has been opened.
+  bool IsPassUnlock(int chapterId, int index) const;
+  // These five ask for scenes that are being explored.
+  bool CanEnterMap(int id) const;
+  std::vector<int> GetCanEnterPassList() const;
+  std::vector<int> GetCanEnterActivityPassList() const;
+  std::vector<int> GetCanEnterLimitPassList() const;
+  bool HasActivitySceneEntered() const;
+  Ref<PassData> FindFirstOpenSceneByType(SceneType type) const;
+  int CurChapter() const;
+  int LastOpenSceneID() const { return _lastOpenSceneID; }
+  void SetLastOpenSceneID(int id) { _lastOpenSceneID = id; }
+  void TryCheckSceneOpenState();
+  // For the developer panel.
+  void UnlockNextMap();
+
+  // The loaded scene.
+
+  void MapLoadingOver();
+  // A pointer has appeared on the map; the next tap removes it.
+  void DispatchPointOutStart(PointType type, int delay);
+  bool CurIsBombing() const;
+  // Where collected items fly to, in the UI's world space.
+  Vec3 GetCollectionHousePos() const;
+  void ArrivedTargetInStory(int spriteId, int row, int col);
+  void SetSceneSoundMute(bool mute);
+
+  // Switching.
+
+  // False when it is refused, and when the player is asked first: the box's OK calls it again.
+  bool SwitchScene(int id);
+  void SetAreadyShowLeaveHint() { _showLeaveHint = false; }
+  void SetAreadyShowEnterHint() { _showEnterHint = false; }
+  void SetAreadyShowPreCloseHint() { _showPreCloseHint = false; }
+
+  // Saves.
+
+  std::string ExportSceneBaseDataToJson() const;
+  std::string ExportPassDataToJson(int id) const;
+  void ImportSceneFromJson(const JsonNode& node);
+  void ImportMapItemFromJson(const JsonNode& node);
+
+  // Questions about all scenes. Those that are not loaded answer from their records.
+
+  BuildingInfo GetBuildingInfo(int sceneId, int buildingId, bool ruinsOnly) const;
+  std::vector<BuildingInfo> GetBuildingInfo(int buildingId) const;
+  // Both need a finished building with a recipe for the item; they differ in whether its level has been reached.
+  bool CanItemProduce(int itemId) const { return HasRecipeFor(itemId, /*unlocked=*/true); }
+  bool ItemCannotProduceByLevel(int itemId) const { return HasRecipeFor(itemId, /*unlocked=*/false); }
+  bool CanItemExchange(int itemId) const;
+  bool CanDropItem(int sceneId, int itemId) const;
+  // In the loaded scene it finds buildings only.
+  bool HasMapItem(int sceneId, int staticId, MSpriteType type) const;
+
+  // The scene that the last switch left.
+  int LastSceneID = 0;
+
+ private:
+  static constexpr int CHECK_GAP = 60000;
+
+  void CheckStates();
+  std::vector<int> ExploringScenes(bool (*isWanted)(SceneType)) const;
+
+  void RegisterListeners();
+  void OnAddMission(int missionId);
+  void OnMissionStateChange(int missionId);
+  void BuildComplete(int spriteId);
+  void UnlockMapPoint(int configId);
+  void OnFunOpen(int functionId);
+  void OnClickScreen();
+
+  bool CanSwitchTo(int id) const;
+  bool AsksBeforeSwitch(PassData& left, PassData& target, bool isOpening);
+  Ref<PassData> PrepareJourney(const Ref<PassData>& target);
+  void TraceSwitch(const PassData& target) const;
+  void EnterScene(const Ref<PassData>& target);
+
+  bool HasRecipeFor(int itemId, bool unlocked) const;
+
+  std::vector<Ref<PassData>> _passDataList;
+  std::unordered_map<int, Ref<PassData>> _passDataDic;
+  Ref<SceneInfo> _curSceneInfo;
+  int _lastOpenSceneID = 0;
+  int _checkStateDelay = 0;
+
+  bool _showLeaveHint = true;
+  bool _showEnterHint = true;
+  bool _showPreCloseHint = true;
+
+  bool _isShowTiaoZhuan = false;
+  PointType _tiaoZhuanType = PointType::None;
+  int _startTiaoZhuanStamp = 0;
 };
 
 }  // namespace Tessel

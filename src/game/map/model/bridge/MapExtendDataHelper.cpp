@@ -112,7 +112,7 @@ void MapExtendDataHelper::OnSetResClick(MSpriteInfo* info) {
   if (!info || !map) return;
 
   map->SetPressInfo(info);
-  map->ClickGridIndex = {info->RowIndex(), info->ColIndex()};
+  map->SetClickGridIndex({info->RowIndex(), info->ColIndex()});
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_MAP_JUMP_SELECT_OBJECT);
 }
 
@@ -126,7 +126,7 @@ void MapExtendDataHelper::PlaceBuilding(int spriteId) {
 }
 
 void MapExtendDataHelper::OnSpriteAddToLayer(MSpriteInfo* info) {
-  if (const auto map = MapM(); map && info) map->AddHideObjects(*info);
+  if (const auto map = MapM(); map && info) map->AddHideObjects(info);
 }
 
 void MapExtendDataHelper::OnSpriteRemoveFormLayer(MGridBlock& block) {
