@@ -4,13 +4,14 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "game/ui/UIPanelDetailedList.h"
 #include "packer/Packer.h"
 
 namespace {
 
 int Run(packer::PackSettings settings) {
   if (settings.cacheFolder.empty()) settings.cacheFolder = engine::Path::Join(settings.outputFolder, "cache");
-  // TODO(ui): fill settings.requiredTemplates with the paths of the declared panels and items that have a logic class.
+  settings.requiredTemplates = Tessel::UIPanelDetailedList::RequiredTemplates();
 
   // What the engine logs while it checks a file comes back as a problem of that file.
   engine::Log::SetTerminalOutput(false);

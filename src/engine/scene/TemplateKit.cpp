@@ -18,15 +18,17 @@ bool IsNode(const Element& element) {
   return element.name == "Node" || element.name == "Rect";
 }
 
-// Takes "name" or "{name}" off the front of the text.
-std::string TakeName(std::string_view& text) {
+// Takes "name" or "{name}" off the front of the text. Braces may nest.
+std::string_view TakeName(std::string_view& text) {
   const bool braced = text.starts_with('{');
   if (braced) text.remove_prefix(1);
 
+  int depth = 1;
   const auto isLetter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
-  const std::string name(text.begin(), std::ranges::find_if_not(text, isLetter));
+  const auto isEnd = [&](char c) { return braced ? (depth += (c == '{') - (c == '}')) == 0 : !isLetter(c); };
+  const std::string_view name(text.begin(), std::ranges::find_if(text, isEnd));
   text.remove_prefix(name.size());
-  if (braced && text.starts_with('}')) text.remove_prefix(1);
+  if (braced && !text.empty()) text.remove_prefix(1);
   return name;
 }
 
@@ -41,7 +43,7 @@ std::string Substitute(std::string_view text, const Values& parameters, const Va
       continue;
     }
 
-    const std::string name = TakeName(text);
+    const std::string name = Substitute(TakeName(text), parameters, theme, where);
     const Values& source = parameters.contains(name) ? parameters : theme;
     if (!source.contains(name)) where.Fail(Format("${0} is neither a parameter nor in the theme", name));
     result += source.at(name);

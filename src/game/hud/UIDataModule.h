@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class BuffInfo;
+class SuperItem;
 class BaseMissionInfo;
 class MessageBoxInfo;
 
@@ -44,6 +46,24 @@ class UIDataModule : public BaseGameModule {
   int WaitForClickSpriteId = 0;
 
   std::vector<std::string> GMLog;
+
+  // The object whose tap opened the common tip, and whether it was under the last touch.
+  Handle<Node> OpenCommonTipsObj;
+  bool CheckRaycastObj(const Handle<Node>& obj) const { return false; }
+
+  // What the popup tasks hand to their panels.
+  void LockMainUI(int time) {}
+  std::vector<Ref<SuperItem>> BaseRewards;
+  std::vector<Ref<SuperItem>> SpecialRewards;
+  std::vector<Ref<SuperItem>> MissionRewards;
+  std::string RewardFrom;
+  bool RewardFlyUseStartPos = false;
+  Vec3 RewardFlyStartPos;
+  Ref<BuffInfo> ClickBuffInfo;
+  bool FirstGetBUFF = true;
+  int FunctionOpenID = 0;
+  bool IsPassportOpen = false;
+  int CurShowItemChangeActivityID = 0;
 };
 
 }  // namespace Tessel

@@ -12,6 +12,7 @@ class MapItemBase : public Object {
  public:
   Ref<MSpriteInfo> MsInfo() const { return nullptr; }
   int State() const { return 0; }
+  Vec3 TopPos() const { return {}; }
 };
 
 }  // namespace Tessel

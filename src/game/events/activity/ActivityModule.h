@@ -15,6 +15,7 @@ class ActivityModule : public BaseGameModule {
   void InitStaticData() {}
   void OnServerDataLoaded() {}
   Ref<ActivityInfo> GetActivityInfoByMapID(int mapID) const { return nullptr; }
+  Ref<ActivityInfo> FindActivityByID(int id) const { return nullptr; }
 };
 
 }  // namespace Tessel

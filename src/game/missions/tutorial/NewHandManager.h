@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+enum class NewHandPassEventType { None, Down2Click };
+
 // The tutorial.
 // TODO(missions)
 class NewHandManager {
@@ -12,6 +14,11 @@ class NewHandManager {
   static void InitStaticData() {}
   static void AfterServerDataLoad() {}
   static int PhyNotEnoughGuideCnt() { return 0; }
+  static bool CheckCurStep(int step, int smallStep) { return false; }
+  static Vec3 WorldPos2NewHandPos(Vec3 pos) { return pos; }
+  static void RegisterPos(int step, int smallStep, float x, float y) {}
+  static void SetTargetUIObj(const Handle<Node>& obj, NewHandPassEventType passEventType) {}
+  static void TargetUIReadyNotify() {}
 };
 
 }  // namespace Tessel

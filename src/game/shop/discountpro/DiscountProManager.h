@@ -11,6 +11,7 @@ class DiscountProManager : public XSingleton<DiscountProManager> {
  public:
   void StartCheckPoint(DiscountProCheckType type, int count) {}
   void StartTriggerPoint(DiscountProTriggerType type) {}
+  void Open() {}
 };
 
 }  // namespace Tessel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/ui/anim/UIAnimLogic.h"
+#include "game/ui/anim/UIAnimTemplateBase.h"
+
+namespace Tessel {
+
+// Keeps the UI animations until they are over, and counts them down. The one instance is `UICollection::AnimManager()`.
+class UIAnimManager {
+ public:
+  // It does nothing until it is played.
+  Ref<UIAnimLogic> AddAnim(Node& tran, UIAnimLogic::Listener callBack = {});
+
+  // Plays a ready-made animation. An unknown one calls back at once and gives nothing.
+  Ref<UIAnimTemplateBase> DoTemplate(Node& tran, UIAnimTemplate temp, Action callBack = {},
+                                     bool includeInactive = false);
+
+  // An animation that a callback adds is counted down in the same pass.
+  void DoFrameUpdate(int time, int delta);
+
+ private:
+  std::vector<Ref<UIAnimLogic>> _animList;
+};
+
+}  // namespace Tessel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "game/ui/BaseUIPanel.h"
+
+namespace Tessel {
+
+class MaterialItemLogic;
+class MessageBoxInfo;
+
+// The general dialog. It lays itself out from a `MessageBoxInfo` and, once it has gone, tells which button closed it.
+class MessageBoxPanelLogic : public BaseUIPanel {
+ public:
+  void OnFrameUpdate(int time, int delta) override;
+
+ private:
+  enum class BtnType { OK, Cancel, Consume, Close };
+
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnInAnim() override;
+  Handle<Node> AnimTran() const override { return &_backTran->GetNode(); }
+  Handle<Node> MaskTran() const override { return _bg; }
+
+  void RefreshUI(const MessageBoxInfo& info);
+  void RefreshIcons(const MessageBoxInfo& info);
+  void RefreshItems(const MessageBoxInfo& info);
+  void RefreshButtons(const MessageBoxInfo& info);
+  void RefreshCancelButton(const MessageBoxInfo& info);
+  void RefreshContent(const MessageBoxInfo& info);
+  bool IconShow() const;
+
+  Handle<Node> BindAnswer(std::string_view name, BtnType answer);
+  void ClosePanel(BtnType answer);
+  Action CallbackOf(const MessageBoxInfo& info) const;
+
+  Handle<Node> _bg;
+  Handle<RectTransform> _backTran;
+  Handle<Node> _titleImg;
+  Handle<Text> _titleLbl;
+  Handle<Image> _iconImg;
+  Handle<Image> _iconImg1;
+  Handle<Text> _numLbl;
+  Handle<Text> _contentLbl;
+  Handle<Node> _itemGrid;
+  Handle<Node> _lineImg;
+  Handle<Node> _okBtn;
+  Handle<Text> _okLbl;
+  Handle<Node> _cancelBtn;
+  Handle<Text> _cancelLbl;
+  Handle<Node> _iconBtn;
+  Handle<Image> _priceImg;
+  Handle<Text> _priceLbl;
+  Handle<Node> _closeBtn;
+  std::vector<Handle<MaterialItemLogic>> _materialItemLogics;
+
+  Ref<MessageBoxInfo> _messageBoxInfo;
+  BtnType _clickBtnType = BtnType::Close;
+  // The game time at which the price is next refreshed.
+  int _refreshStamp = 0;
+};
+
+}  // namespace Tessel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/ui/BaseUIItem.h"
+
+namespace Tessel {
+
+class MapItemBase;
+class UIAnimLogic;
+
+// A short text that pops up, rises and fades, where it stands or over a map item. While it plays, new texts are
+// dropped.
+class CommonHintItemLogic : public BaseUIItem {
+ public:
+  // With a follower it appears under the finger and keeps that offset from the item while the camera moves.
+  void RefreshUI(const Ref<MapItemBase>& follower, const std::string& txt, int fontSize);
+  void RefreshUI(const std::string& txt, int fontSize) { RefreshUI(nullptr, txt, fontSize); }
+  void ResetPos(Vec3 pos) { GetNode().SetLocalPosition(pos); }
+  bool IsAniming() const { return _isAniming; }
+
+ private:
+  void OnInit() override;
+  void OnUpdate() override;
+
+  Vec3 FollowerTop() const;
+  void RefreshPosByFollower();
+  void ShowAnim();
+  void AfterAnim(const std::string& name, UIAnimLogic& logic);
+
+  Handle<Text> _txt;
+  bool _isAniming = false;
+  Ref<MapItemBase> _follower;
+  Vec2 _offset;
+};
+
+}  // namespace Tessel
