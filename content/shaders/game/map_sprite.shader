@@ -1,0 +1,18 @@
+// A picture of a map object: tinted, greyed near a hunting building, and lit at night.
+@name Map/Sprite
+@property color _Color = 1 1 1 1 per-renderer
+@property float _GreyToggle = 0 per-renderer
+@property float _ColorFactor = 0 per-renderer
+@property float _Ripple = 0 per-renderer
+
+@vertex
+#include "_placed.glsl"
+
+@fragment
+#include "_object.glsl"
+in vec2 v_place;
+
+void main() {
+  vec4 color = SampleMain(Rippled(v_uv, v_place, _Ripple)) * v_color * Premultiply(_Color);
+  o_color = Shaded(color, v_place, _GreyToggle, _ColorFactor);
+}
