@@ -64,6 +64,18 @@ class UIDataModule : public BaseGameModule {
   int FunctionOpenID = 0;
   bool IsPassportOpen = false;
   int CurShowItemChangeActivityID = 0;
+
+  // For the net hint box; ShowNetHint fills them.
+  int NetHintContentID = 0;
+  Action NetHintOkCallback;
+  Action NetHintCancelCallback;
+  int64_t hintErrorCode = 0;
+  std::string hintErrorStr;
+  std::string hintOkStr;
+  std::string hintCancelStr;
+  bool NetHintShowIcon = true;
+  // The login stage waits for the new account.
+  bool IsChangingAccount = false;
 };
 
 }  // namespace Tessel

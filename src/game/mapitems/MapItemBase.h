@@ -13,6 +13,8 @@ class MapItemBase : public Object {
   Ref<MSpriteInfo> MsInfo() const { return nullptr; }
   int State() const { return 0; }
   Vec3 TopPos() const { return {}; }
+
+  std::string ExportToJson(bool forceInvild) { return {}; }
 };
 
 }  // namespace Tessel

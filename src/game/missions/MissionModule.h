@@ -5,6 +5,7 @@
 
 namespace Tessel {
 
+class JsonNode;
 class BaseMissionInfo;
 
 // The active and the finished missions.
@@ -22,6 +23,8 @@ class MissionModule : public BaseGameModule {
   int LastAddMissionID() const { return 0; }
   int LastCompleteMissionID() const { return 0; }
   void RefreshMissionList(MissionType type) {}
+
+  void ImportFromJson(const JsonNode* node) {}
 };
 
 }  // namespace Tessel

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/sdk/QLSession.h"
 
 namespace Tessel {
+
+class QLSession;
 
 // The game's contact with the publisher's services.
 // TODO(sdk)
@@ -15,6 +18,14 @@ class LarkSdkManager {
 
   void StartUp() {}
   std::string GetCountry() const { return {}; }
+
+  bool GetSDKEnv() const { return false; }
+  Ref<QLSession> GetUserSession() const { return nullptr; }
+  void OpenSession() {}
+  void ForceLoginWithExpress() {}
+  void Logout(Action callback) {}
+  void BindOrLoginFB(Callback<void(bool)> callback) {}
+  void LogUserInfoUpdate() {}
 };
 
 }  // namespace Tessel

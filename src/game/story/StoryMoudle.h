@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class JsonNode;
 class OperaEnv;
 
 // The player's progress in the stories, and the one that is being played.
@@ -14,6 +15,9 @@ class StoryMoudle : public BaseGameModule {
 
   Ref<OperaEnv> Opera() const { return nullptr; }
   int StoryID() const { return 0; }
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

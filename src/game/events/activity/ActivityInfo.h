@@ -11,6 +11,8 @@ enum class ActivityState { WaitOpen, Open, Close };
 class ActivityInfo : public Object {
  public:
   ActivityState State() const { return ActivityState::WaitOpen; }
+
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class JsonNode;
 class ActivityInfo;
 
 // The time-limited events.
@@ -16,6 +17,8 @@ class ActivityModule : public BaseGameModule {
   void OnServerDataLoaded() {}
   Ref<ActivityInfo> GetActivityInfoByMapID(int mapID) const { return nullptr; }
   Ref<ActivityInfo> FindActivityByID(int id) const { return nullptr; }
+
+  void ImportFromJson(const JsonNode* node) {}
 };
 
 }  // namespace Tessel

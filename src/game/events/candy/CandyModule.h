@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The candy jar.
 // TODO(events)
 class CandyModule : public BaseGameModule {
@@ -11,6 +13,9 @@ class CandyModule : public BaseGameModule {
   CandyModule() { _moduleId = GameModule::Candy; }
 
   void InitStaticData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

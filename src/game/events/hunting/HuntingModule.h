@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The hunting sites.
 // TODO(events)
 class HuntingModule : public BaseGameModule {
@@ -11,6 +13,10 @@ class HuntingModule : public BaseGameModule {
   HuntingModule() { _moduleId = GameModule::Hunting; }
 
   void InitStaticData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
+  std::string GetJsonKey() const { return {}; }
 };
 
 }  // namespace Tessel

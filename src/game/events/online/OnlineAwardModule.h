@@ -4,11 +4,18 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The rewards for time spent playing.
 // TODO(events)
 class OnlineAwardModule : public BaseGameModule {
  public:
   OnlineAwardModule() { _moduleId = GameModule::OnlineAward; }
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
+  // Must forget all progress: the next account's save may lack this group.
+  void Dispose() override {}
 };
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The animal companions.
 // TODO(events)
 class PartnerModule : public BaseGameModule {
@@ -11,6 +13,10 @@ class PartnerModule : public BaseGameModule {
   PartnerModule() { _moduleId = GameModule::Partner; }
 
   void InitStaticData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
+  std::string GetJsonKey() const { return {}; }
 };
 
 }  // namespace Tessel

@@ -4,6 +4,9 @@
 
 namespace Tessel {
 
+class PassportInfo;
+class JsonNode;
+
 // The season passes.
 // TODO(events)
 class PassportModule : public BaseGameModule {
@@ -12,6 +15,12 @@ class PassportModule : public BaseGameModule {
 
   void CheckActivePassport() {}
   void CheckPassportLimitTime() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  // Must forget all progress: the next account's save may lack this group.
+  void Dispose() override {}
+
+  Ref<PassportInfo> GetPassport(int id) const { return nullptr; }
 };
 
 }  // namespace Tessel

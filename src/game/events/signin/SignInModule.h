@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The daily sign-in.
 // TODO(events)
 class SignInModule : public BaseGameModule {
@@ -11,6 +13,9 @@ class SignInModule : public BaseGameModule {
   SignInModule() { _moduleId = GameModule::SignIn; }
 
   void InitStaticData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

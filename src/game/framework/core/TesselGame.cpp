@@ -9,6 +9,7 @@
 #include "game/framework/log/LogSystem.h"
 #include "game/framework/sound/SoundManager.h"
 #include "game/net/account/LocalStorageManager.h"
+#include "game/net/connection/SaveTaskNewNew.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/world/input/GameInput.h"
 
@@ -133,6 +134,7 @@ void TesselGame::OnLateUpdate() {
 }
 
 void TesselGame::OnQuit() {
+  SaveTaskNewNew::SendBeforeQuit();
   _services->logSystem.Exit();
   for (ISubSystem* service : _subSystems) {
     if (service) service->DisposeData();

@@ -165,7 +165,7 @@ void GameEnterance::InitSDK() {
 
 // Goes on in a later frame, so after the whole start sequence. A failed read leaves every setting at its default.
 Task<> GameEnterance::InitURLConfig() {
-  const HttpResponse response = co_await Http::Send(HttpRequest::Get(StaticDataConst::GetGameConfig()));
+  const engine::HttpResponse response = co_await Http::Send(HttpRequest::Get(StaticDataConst::GetGameConfig()));
   if (response.IsSuccess() && response.status == kHttpOk) ReadStartConfig(response.body);
 
   _loadConfig = true;

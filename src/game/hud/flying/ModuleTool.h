@@ -12,6 +12,8 @@ class ModuleTool {
   static Vec3 GetFlyStartPos(int id) { return {}; }
   static Vec3 GetFlyTargetPos(int id) { return {}; }
   static void AfterFlyAnim(int id, bool onlyShowAdd, int addCnt) {}
+
+  static void SetFlyStartPos(int id, Vec3 startPos) {}
 };
 
 }  // namespace Tessel

@@ -5,6 +5,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // Which features the player has unlocked.
 // TODO(hud)
 class FunctionOpenModule : public BaseGameModule {
@@ -14,6 +16,9 @@ class FunctionOpenModule : public BaseGameModule {
   void InisBoardCast() {}
   bool GetFunctionOpen(FunctionType fType, bool check) { return true; }
   void SetFunctionOpen(FunctionType fType, bool onlySet) {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

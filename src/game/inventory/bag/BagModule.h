@@ -5,6 +5,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The items that the player holds, bag by bag.
 // TODO(inventory)
 class BagModule : public BaseGameModule {
@@ -15,6 +17,8 @@ class BagModule : public BaseGameModule {
   int GetItemCnt(BagType bagType, int itemId) const { return 0; }
   bool GainItem(BagType bagType, int itemId, int num) { return false; }
   bool ExpendItem(BagType bagType, int itemId, int itemNum) { return false; }
+
+  void ImportFromJson(const JsonNode* node) {}
 };
 
 }  // namespace Tessel

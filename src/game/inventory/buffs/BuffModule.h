@@ -4,6 +4,9 @@
 
 namespace Tessel {
 
+class BuffInfo;
+class JsonNode;
+
 // The active buffs.
 // TODO(inventory)
 class BuffModule : public BaseGameModule {
@@ -12,6 +15,10 @@ class BuffModule : public BaseGameModule {
 
   void AddBuff(int id, bool noPop) {}
   float GetPhyPer() const { return 1; }
+
+  void ImportFromJson(const JsonNode* node) {}
+
+  Ref<BuffInfo> FindBuff(int id) const { return nullptr; }
 };
 
 }  // namespace Tessel

@@ -5,6 +5,8 @@
 
 namespace Tessel {
 
+class TransactionBase;
+
 // Builds the transactions that change items and currencies.
 // TODO(inventory)
 class ItemHelper {
@@ -12,6 +14,14 @@ class ItemHelper {
   static void GMAddItem(int gmType, int id, int cnt, int type) {}
   static void ItemChangeGold(int id1, int cnt1, int id2, int cnt2, const std::string& source, bool fly,
                              ItemFlyType flyType) {}
+
+  static void ConditionAddItem(TransactionBase* transaction, int id, int cnt, bool curValue) {}
+  static void TransactionAddItem(TransactionBase* transaction, int id, int cnt, const std::string& source, bool fly,
+                                 ItemFlyType flyType, bool setFlyPos = false, Vec3 pos = {}) {}
+  static void TransactionSubItem(TransactionBase* transaction, int id, int cnt, const std::string& source) {}
+  static void TransactionSubItemCurValue(TransactionBase* transaction, int id, int cnt) {}
+  static void TransactionItemChangeItem(TransactionBase* transaction, int id1, int cnt1, int id2, int cnt2,
+                                        const std::string& source, bool fly, ItemFlyType flyType) {}
 };
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The player's level, currencies and settings.
 // TODO(inventory)
 class RoleModule : public BaseGameModule {
@@ -25,6 +27,19 @@ class RoleModule : public BaseGameModule {
   void AddDurability(int addValue) {}
   void SubDurability(int subValue) {}
   void SetIsCloseAppNotice(bool closed) {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
+
+  int Durability() const { return 0; }
+  int ExchangeCnt() const { return 0; }
+  int FaceBookRewardCount() const { return 0; }
+  bool IsCloseAppNotice() const { return false; }
+  bool IsCloseSound() const { return false; }
+  bool IsCloseNotice() const { return false; }
+  bool IsCloseMusic() const { return false; }
+  int64_t LastGetPhyTime() const { return 0; }
+  std::string ExportNotice() const { return {}; }
 };
 
 }  // namespace Tessel

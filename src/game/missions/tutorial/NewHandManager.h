@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 enum class NewHandPassEventType { None, Down2Click };
 
 // The tutorial.
@@ -19,6 +21,10 @@ class NewHandManager {
   static void RegisterPos(int step, int smallStep, float x, float y) {}
   static void SetTargetUIObj(const Handle<Node>& obj, NewHandPassEventType passEventType) {}
   static void TargetUIReadyNotify() {}
+
+  static void ImportFromJson(const JsonNode* node) {}
+  static std::string ExportToJson() { return {}; }
+  static void Dispose() {}
 };
 
 }  // namespace Tessel

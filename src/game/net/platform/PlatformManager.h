@@ -1,12 +1,19 @@
 #pragma once
 
+#include "game/net/platform/PlatformBase.h"
+
 namespace Tessel {
 
 // Holds the facade over the game server.
-// TODO(net)
 class PlatformManager {
  public:
-  static void Init() {}
+  // Once, after the modules' InitData.
+  static void Init();
+  // Throws before Init.
+  static PlatformBase& Platform() { return *_platform; }
+
+ private:
+  static inline Ref<PlatformBase> _platform;
 };
 
 }  // namespace Tessel

@@ -4,6 +4,9 @@
 
 namespace Tessel {
 
+class PlayerOrder;
+class JsonNode;
+
 // The order board.
 // TODO(orders)
 class OrderModule : public BaseGameModule {
@@ -13,6 +16,12 @@ class OrderModule : public BaseGameModule {
   void InitOrder() {}
   void UpdateOrderStatus() {}
   void CheckNeedSynToServer() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
+
+  int OrderCnt() const { return 0; }
+  Ref<PlayerOrder> GetOrdersByIdx(int index) const { return nullptr; }
 };
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The cycle of ship orders.
 // TODO(orders)
 class ShipOrderModule : public BaseGameModule {
@@ -11,6 +13,9 @@ class ShipOrderModule : public BaseGameModule {
   ShipOrderModule() { _moduleId = GameModule::ShipOrder; }
 
   void AfterImportData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

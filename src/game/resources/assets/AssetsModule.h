@@ -6,6 +6,10 @@ namespace engine {
 class Sprite;
 }
 
+namespace engine {
+class Font;
+}
+
 namespace Tessel {
 
 // The lists of what can be loaded, and the sprites of the terrain.
@@ -16,6 +20,8 @@ class AssetsModule : public BaseGameModule {
 
   Ref<Sprite> GetSprite(const std::string& name) const { return nullptr; }
   std::vector<Ref<Sprite>> GetSprites(const std::string& key) const { return {}; }
+
+  Ref<Font> GetFontByKey(const std::string& name) const { return nullptr; }
 };
 
 }  // namespace Tessel

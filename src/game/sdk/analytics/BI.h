@@ -7,6 +7,8 @@
 
 namespace Tessel {
 
+enum class BIUserInfoType { InstallVersion, Payment, MaxMap, LastMission, OnlineTime };
+
 using BiValue = std::variant<std::string, int64_t, double, bool>;
 using BiParams = OrderedMap<std::string, BiValue>;
 
@@ -16,6 +18,9 @@ class BI : public XSingleton<BI> {
  public:
   static BiParams ApplyBiDic() { return {}; }
   void TraceEvent(const std::string& eventName, BiParams paramDict = {}) {}
+
+  void TraceDeviceInfo() {}
+  void TraceUserInfo(BIUserInfoType type, BiValue param) {}
 };
 
 }  // namespace Tessel

@@ -5,6 +5,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The products sold for real money.
 // TODO(shop)
 class BankModule : public BaseGameModule {
@@ -13,6 +15,10 @@ class BankModule : public BaseGameModule {
 
   void InitStaticData() {}
   void ShowBank(BankType bankType) {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
+  std::string GetJsonKey() const { return {}; }
 };
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The discount offers.
 // TODO(shop)
 class DiscountModule : public BaseGameModule {
@@ -11,6 +13,9 @@ class DiscountModule : public BaseGameModule {
   DiscountModule() { _moduleId = GameModule::Discount; }
 
   void InitStaticData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

@@ -12,6 +12,8 @@ class DiscountProManager : public XSingleton<DiscountProManager> {
   void StartCheckPoint(DiscountProCheckType type, int count) {}
   void StartTriggerPoint(DiscountProTriggerType type) {}
   void Open() {}
+
+  int StatisticsCount() const { return 0; }
 };
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class JsonNode;
+
 // The state of the advanced offers.
 // TODO(shop)
 class DiscountProModule : public BaseGameModule {
@@ -11,6 +13,9 @@ class DiscountProModule : public BaseGameModule {
   DiscountProModule() { _moduleId = GameModule::DiscountPro; }
 
   void InitStaticData() {}
+
+  void ImportFromJson(const JsonNode* node) {}
+  std::string ExportToJson() const { return {}; }
 };
 
 }  // namespace Tessel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Task.h"
 #include "game/Prelude.h"
 
 namespace Tessel {
@@ -13,6 +14,9 @@ struct PaymentLogVO {
 class BankPay {
  public:
   static inline PaymentLogVO PaymentLog;
+
+  static Task<> RequestPaymentLog() { co_return; }
+  static Task<> RequestMaxPay() { co_return; }
 };
 
 }  // namespace Tessel

@@ -73,7 +73,7 @@ Ref<PopTaskBase> PopTaskManager::NewTask(PopTaskType type, PopTaskParams params)
 
   // The finished task that this one replaces is not disposed of; the purchase panels rely on that.
   queue.current = task;
-  if (!NetManager::NetClose()) task->StartAction();
+  if (!NetManager::NetClose) task->StartAction();
   return task;
 }
 
@@ -126,7 +126,7 @@ void PopTaskManager::Resume() {
 }
 
 void PopTaskManager::OnFrameUpdate(int time, int delta) {
-  if (queue.paused || ModuleConst::Isloading || NetManager::NetClose()) return;
+  if (queue.paused || ModuleConst::Isloading || NetManager::NetClose) return;
 
   if (queue.current) {
     RunCurrent(time, delta);

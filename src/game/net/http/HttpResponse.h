@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Tessel {
+
+// The envelope of every reply of the game's servers. Where no reply came, the `Ref` to it is empty.
+// Inside this namespace it hides engine::HttpResponse, the bare exchange.
+struct HttpResponse : Object {
+  // Throws for a text that is no such envelope.
+  static Ref<HttpResponse> FromJson(std::string_view json);
+
+  bool success = false;
+  int code = 0;
+  std::string message;
+  // The payload as JSON text; empty when it is absent or null.
+  std::string data;
+};
+
+}  // namespace Tessel
