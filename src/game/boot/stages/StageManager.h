@@ -1,25 +1,49 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/boot/stages/IGameStage.h"
+#include "game/boot/stages/StageHelper.h"
 #include "game/framework/core/ISubSystem.h"
 
 namespace Tessel {
 
-enum class StageLoadingType { STAGE_LOADED = 0, STAGE_SYNC_LOAD = 1, STAGE_ASYNC_LOAD = 2 };
-
-// Switches between the stages and ticks the current one.
-// TODO(boot)
+// Switches between the stages, ticks the current one and tells it of pauses and changes of focus.
 class StageManager : public Component, public ISubSystem {
  public:
-  void SetLoadingSceneLevel(int level) {}
-  void SetStageFactory(Ref<IStageFactory> factory) {}
-  void RegisterStage(int stageId, const std::string& stageName, StageLoadingType stageLoadType) {}
-  void EnterStage(int stageId) {}
+  int LoadingSceneLevel() const { return _loadingSceneLevel; }
+  void SetLoadingSceneLevel(int level) { _loadingSceneLevel = level; }
+  void SetStageFactory(Ref<IStageFactory> factory) { _stageFactory = std::move(factory); }
+
+  // During a stage's frame these take effect when it ends.
+  void RegisterStage(int stageId, const std::string& stageName, StageLoadingType stageLoadType);
+  void UnregisterStage(int stageId);
+
+  // Leaves the current stage, even if it is the same, and enters that one. An unknown id is ignored.
+  void EnterStage(int stageId);
+  Ref<IGameStage> CurrentStage() const { return _currentStage ? _currentStage->Stage() : nullptr; }
+
+  float LoadingProgress() const { return _currentStage ? _currentStage->LoadingProgress() : 0; }
+  std::string LoadingTip() const { return _currentStage ? _currentStage->LoadingTip() : std::string(); }
+  int LoadingTag() const { return _currentStage ? _currentStage->LoadingTag() : 0; }
 
   void InitData() override {}
-  void DisposeData() override {}
-  void DoFrameUpdate(int time, int delta) override {}
+  void DisposeData() override { ClearStages(); }
+  void DoFrameUpdate(int time, int delta) override;
+
+ private:
+  void OnLateUpdate() override;
+  void OnPause(bool paused) override;
+  void OnFocus(bool focused) override;
+
+  Ref<StageHelper> FindStage(int stageId) const;
+  void ClearStages();
+
+  Ref<IStageFactory> _stageFactory;
+  int _loadingSceneLevel = 1;
+  Ref<StageHelper> _currentStage;
+  std::vector<Ref<StageHelper>> _stasgeList;
+  bool _isUpdating = false;
+  std::vector<Ref<StageHelper>> _adding;
+  std::vector<int> _deling;
 };
 
 }  // namespace Tessel

@@ -1,23 +1,36 @@
 #pragma once
 
+#include <map>
+
 #include "game/Prelude.h"
 
 namespace engine {
 class Image;
-}
+}  // namespace engine
 
 namespace Tessel {
 
-// Shows icons on images, loading them first.
-// TODO(resources)
+class IconData;
+
+// Shows icons on images by their paths. Each bundle is loaded once and let go some time after its last image.
 class IconManager {
  public:
-  static IconManager& GetIns() {
-    static IconManager instance;
-    return instance;
-  }
+  static IconManager& GetIns();
 
-  void SetIcon(const std::string& path, Image* img, bool isOrid) {}
+  // The image is hidden until the icon has loaded. With `isOrid` it takes the sprite's own size. An unknown path gives
+  // the default icon and a logged error.
+  void SetIcon(const std::string& path, Image* img, bool isOrid);
+  // The image no longer keeps its bundle loaded, nor receives an icon that is still loading.
+  void UnloadImage(const Image* image);
+
+  void CheckUpdate();
+
+ private:
+  Node& Root();
+
+  std::map<std::string, Ref<IconData>> _atlasMaps;
+  Handle<Node> _root;
+  float _lastTime = 0;
 };
 
 }  // namespace Tessel

@@ -1,0 +1,109 @@
+#include "game/resources/download/TRemoteDownloader.h"
+
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "game/framework/core/VirtualTime.h"
+#include "game/framework/log/Debug.h"
+#include "game/resources/ResConst.h"
+#include "game/resources/loading/BaseResource.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kFirstFallbackTry = 2;
+constexpr int kForbidden = 403;
+
+}  // namespace
+
+DownloadOrder DownloadOrder::For(const BaseResource& resource, std::string savePath) {
+  return {resource.SourcePath(), std::move(savePath), resource.Md5(), resource.Size(), resource.CheckMd5()};
+}
+
+void TRemoteDownloader::Start(DownloadOrder order) {
+  _order = std::move(order);
+  _file = ResConst::CacheFile(_order.savePath, _order.path);
+  _tryCur = 0;
+  _isWaitTry = false;
+  StartTry();
+}
+
+void TRemoteDownloader::StartTry() {
+  const std::string& base = _tryCur >= kFirstFallbackTry ? ResConst::Fallback_RemoteResPath : ResConst::RemoteResPath;
+  Dispose();
+  _webRequest.emplace(HttpRequest::Get(base + (_order.path.starts_with('/') ? "" : "/") + _order.path));
+}
+
+void TRemoteDownloader::Dispose() {
+  _webRequest.reset();
+  _loadByteLenght = -1;
+}
+
+void TRemoteDownloader::Update() {
+  Update(VirtualTime::CurTime);
+}
+
+void TRemoteDownloader::Update(int now) {
+  if (_isWaitTry) {
+    if (now - _tryStartTime <= TRY_REQUEST_TIMER) return;
+    _isWaitTry = false;
+    StartTry();
+  }
+  if (!_webRequest) return;
+  if (!_file) return Fail("the path leaves the download cache");
+
+  // Read first, so that a finished request reports its final progress.
+  const bool isDone = _webRequest->IsDone();
+  dispatchEvent(EVENT_PROGRESS, static_cast<float>(_webRequest->Percent()) / 100);
+  if (isDone) return OnResponse(std::move(_webRequest->Response()), now);
+
+  if (IsStalled(now)) {
+    Debug::Log(_order.path + "_长时间无响应，进入重试阶段");
+    FailTry({}, now);
+  }
+}
+
+bool TRemoteDownloader::IsStalled(int now) {
+  const int64_t received = _webRequest->BytesReceived();
+  if (received != _loadByteLenght) {
+    _loadByteLenght = received;
+    _lastChangeTime = now;
+  }
+  return now - _lastChangeTime > TRY_REQUEST_TIMER_NO_BYTECHANGE;
+}
+
+void TRemoteDownloader::OnResponse(HttpResponse response, int now) {
+  if (response.status == kForbidden) return Fail(response.error);
+  if (!response.IsSuccess()) return FailTry(response.error, now);
+  if (!IsWhole(response.body)) return FailTry({}, now);
+  if (!Files::Write(*_file, response.body)) return FailTry("cannot write " + *_file, now);
+
+  Dispose();
+  dispatchEvent(EVENT_SUCESS, std::move(response.body));
+}
+
+bool TRemoteDownloader::IsWhole(const std::string& bytes) const {
+  if (!_order.checkMd5) return true;
+
+  const std::string md5 = Md5Hex(bytes);
+  if (md5 == _order.md5 && std::ssize(bytes) == _order.fileSize) return true;
+
+  Debug::LogError("checkMd5Error:" + _order.path + _order.md5 + "=" + md5);
+  return false;
+}
+
+void TRemoteDownloader::FailTry(const std::string& message, int now) {
+  if (_tryCur >= MAX_TRY_REQUEST_COUNT) return Fail(message);
+
+  ++_tryCur;
+  Debug::Log("TRemoteDownloader 进入尝试[" + ToText(_tryCur) + "]  path=" + _order.path);
+  Dispose();
+  _isWaitTry = true;
+  _tryStartTime = now;
+}
+
+void TRemoteDownloader::Fail(const std::string& message) {
+  Dispose();
+  dispatchEvent(EVENT_FAIL, message + "|下载失败:" + _order.path);
+}
+
+}  // namespace Tessel

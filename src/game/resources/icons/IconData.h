@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "game/Prelude.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class SpriteAtlas;
+}  // namespace engine
+
+namespace Tessel {
+
+struct CallBackParms;
+
+// One loaded icon bundle, an atlas or a single sprite, and the images that show something from it.
+class IconData : public Object {
+ public:
+  explicit IconData(Node& root);
+
+  // The object cache keeps the bundle for as long as this node exists.
+  Node& Holder() const { return *_refGO; }
+  void OnSpriteAtlasLoaded(const CallBackParms& loaded);
+
+  // The image stays hidden until its sprite is there.
+  void AddImage(Image& img, bool isOrid, std::string spriteName);
+  void RemoveImage(const Image* img);
+
+  // `now` is real time in seconds. True when the bundle has been unused for so long that it was let go.
+  bool Update(float now);
+
+ private:
+  struct ImageData {
+    Handle<Image> img;
+    bool isOrid;
+    std::string spName;
+  };
+
+  bool HasLoadOver() const { return _mainAtlas || _mainSprite; }
+  void Show(const ImageData& image) const;
+  void Check2Unload();
+
+  Ref<SpriteAtlas> _mainAtlas;
+  Ref<Sprite> _mainSprite;
+  std::vector<ImageData> _refObjects;
+  Handle<Node> _refGO;
+  std::optional<float> _startUnloadTime;
+};
+
+}  // namespace Tessel
