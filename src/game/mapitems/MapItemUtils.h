@@ -4,13 +4,14 @@
 
 namespace Tessel {
 
-// The UI layers that map items draw on.
-// TODO(mapitems)
+// The UI nodes that map items draw on, each made on first use.
 class MapItemUtils {
  public:
-  static Handle<Node> FlyRoot() { return nullptr; }
-  static Handle<Node> EffectRoot() { return nullptr; }
-  static Handle<Node> UIRoot() { return nullptr; }
+  // For hints and tips, and for effects; both lie in the UI's map layer.
+  static Handle<Node> UIRoot();
+  static Handle<Node> EffectRoot();
+  // For flying items, in the top layer.
+  static Handle<Node> FlyRoot();
 };
 
 }  // namespace Tessel

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kPhyGuideRowId = 12351;
 constexpr int kDefaultPhyGuideLimit = 3;
-constexpr int kMachineIdleState = 0;
 constexpr std::string_view kFromMainHud = "主界面";
 
 Handle<CommonHintItemLogic> sharedHint;
@@ -41,7 +40,7 @@ bool CanExchangeForPhy() {
   const int machineId = Options::GetIntOption(OptionId::OP_NEWHAND_EXCHANGE_MACHINE_ID);
   const auto item = GameManager::GetSceneModule().CurSceneInfo()->FindItemById(machineId, MSpriteType::Building);
   const auto machine = item.As<MapItemExchangeMachine>();
-  return machine && machine->MsInfo() && !machine->MsInfo()->IsInFog() && machine->State() == kMachineIdleState &&
+  return machine && machine->MsInfo() && !machine->MsInfo()->IsInFog() && machine->State() == MapItemState::Idle &&
          machine->CanExchange();
 }
 

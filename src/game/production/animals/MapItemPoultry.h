@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/production/animals/MapItemAnimal.h"
+
+namespace Tessel {
+
+// A bird that lays into the poultry yard.
+// TODO(production)
+class MapItemPoultry : public MapItemAnimal {
+ public:
+  using MapItemAnimal::MapItemAnimal;
+  void RefreshFullUI() {}
+};
+
+}  // namespace Tessel

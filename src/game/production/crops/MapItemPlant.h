@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/production/recipes/MapItemRecipeBuilding.h"
+
+namespace Tessel {
+
+// A field.
+// TODO(production)
+class MapItemPlant : public MapItemRecipeBuilding {
+ public:
+  using MapItemRecipeBuilding::MapItemRecipeBuilding;
+  void RefreshDetailUI() {}
+  void RefreshCropGainUI() {}
+};
+
+}  // namespace Tessel
