@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/core/BaseGameModule.h"
+#include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/functions/FunctionType.h"
 
 namespace Tessel {
@@ -14,11 +15,14 @@ class FunctionOpenModule : public BaseGameModule {
   FunctionOpenModule() { _moduleId = GameModule::FunctionOpen; }
 
   void InisBoardCast() {}
-  bool GetFunctionOpen(FunctionType fType, bool check) { return true; }
-  void SetFunctionOpen(FunctionType fType, bool onlySet) {}
+  bool GetFunctionOpen(FunctionType fType, bool check) { return _isOpen || GameManager::HasLoadedData; }
+  void SetFunctionOpen(FunctionType fType, bool onlySet) { _isOpen = true; }
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+
+ private:
+  bool _isOpen = false;
 };
 
 }  // namespace Tessel
