@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/ui/RecyclingList.h"
+#include "engine/ui/ScrollCell.h"
 #include "game/ui/UIIds.h"
 #include "game/ui/UIView.h"
 

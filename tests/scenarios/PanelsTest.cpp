@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/BuiltinResources.h"
+#include "engine/base/Files.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "game/framework/core/DataDispatcher.h"
+#include "game/framework/core/GameEvents.h"
+#include "game/framework/core/ModuleManager.h"
+#include "game/framework/core/ModuleRegistration.h"
+#include "game/framework/core/TesselGame.h"
+#include "game/framework/core/VirtualTime.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/startup/ModuleConst.h"
+#include "game/resources/ResConst.h"
+#include "game/staticdata/Localization.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/StaticDataManager.h"
+#include "game/ui/BaseUIPanel.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/UIItemPool.h"
+#include "game/ui/UIPanelDetailedList.h"
+#include "game/ui/messagebox/MessageBoxInfo.h"
+#include "game/ui/popups/PopTaskManager.h"
+#include "game/ui/tips/CommonHintItemLogic.h"
+#include "tests/support/GameRun.h"
+
+namespace Tessel {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kPopPanel = static_cast<UIPanel>(5001);
+constexpr auto kBrokenPanel = static_cast<UIPanel>(5002);
+
+std::vector<std::string> heard;
+
+class RecordingPanel : public BaseUIPanel {
+ public:
+  using BaseUIPanel::BindCloseButton;
+
+ private:
+  void OnInit() override { heard.push_back("init"); }
+  void OnShow() override {
+    heard.push_back("show");
+    RefreshWhileShown({GameEvents::EVENT_UPDATE_GOLD}, [] { heard.push_back("gold"); });
+  }
+  void OnHide() override { heard.push_back("hide"); }
+  void OnCloseUI() override { heard.push_back("close"); }
+  void OnInAnim() override { heard.push_back("in"); }
+  void OnOutAnim() override { heard.push_back("out"); }
+};
+
+const PanelRegistration<RecordingPanel> kPopRegistration(kPopPanel);
+const PanelRegistration<RecordingPanel> kBrokenRegistration(kBrokenPanel);
+
+class PopupTicker : public Component {
+  void OnUpdate() override { PopTaskManager::OnFrameUpdate(VirtualTime::CurTime, VirtualTime::Delta); }
+};
+
+// The UI on an empty screen: the packed templates and tables, without the boot, the login or a map.
+class Panels : public testing::Test {
+ protected:
+  Panels() {
+    game.Launch();
+    engine::Scene::Find("GameEnterance")->DestroyNow();
+    TesselGame::Instance().GetNode().AddComponent<PopupTicker>();
+    for (int id = 0; id <= static_cast<int>(GameModule::DiscountPro); ++id) {
+      const Ref<IGameModule> module = ModuleRegistry::Create(static_cast<GameModule>(id));
+      if (module) TesselGame::GetModuleManager().registerMoudle(module);
+    }
+    TesselGame::PrepareData();
+    GameManager::Init();
+
+    ResConst::UseAllLocalRes = true;
+    ModuleConst::Isloading = false;
+    const auto tables = Files::Read(Application::PackagedFolder() + "/staticdata/qtk.txt");
+    EXPECT_TRUE(StaticDataManager::loadStaticData(tables.value(), StaticDataFactory()));
+    Localization::InitLanguageFunc(Localization::LanguageFunc);
+
+    UIPanelDetailedList::InitAllUI();
+    UIPanelDetailedList::InitAllItem();
+    UICollection::AddUIPanel("Samples/KitGallery", kPopPanel, UIOrder::Pop, {UIItem::CommonHintItem});
+    UICollection::AddUIPanel("Samples/Absent", kBrokenPanel, UIOrder::Tip);
+    ui.Initialize();
+    game.RunFrames(2);
+  }
+
+  static Ref<MessageBoxInfo> Box(const std::string& name) {
+    const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+    box->title = name;
+    box->content = "The old mill needs a new wheel. Shall we go and look for some wood?";
+    box->showCancel = true;
+    box->okCallback = [name] { heard.push_back(name + " ok"); };
+    box->cancelCallback = [name] { heard.push_back(name + " cancel"); };
+    box->closeCallback = [name] { heard.push_back(name + " close"); };
+    return box;
+  }
+
+  static std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+
+  support::GameRun game;
+  UICollection& ui = UICollection::GetIns();
+};
+
+TEST_F(Panels, KitShowsEveryWidget) {
+  BuiltinResources::Load<Template>("samples/KitGallery")->Instantiate(ui.TopRoot().Get());
+  game.Tap("KitGallery/Tab[1]");
+  game.Screenshot("kit");
+}
+
+TEST_F(Panels, HooksComeInOrderAndPopPanelsHideTheHud) {
+  ui.OpenUI(kPopPanel, /*anim=*/true);
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_UPDATE_GOLD);
+  game.RunFor(1);
+  EXPECT_THAT(Heard(), ElementsAre("init", "show", "gold", "in"));
+  EXPECT_FALSE(ui.BackRoot()->IsActiveSelf());
+
+  ui.FindPanel(kPopPanel).As<RecordingPanel>()->BindCloseButton("CloseBtn");
+  game.Tap("KitGallery/CloseBtn");
+  game.RunFor(1);
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_UPDATE_GOLD);
+  EXPECT_THAT(Heard(), ElementsAre("close", "hide", "out"));
+  EXPECT_TRUE(ui.BackRoot()->IsActiveSelf());
+}
+
+TEST_F(Panels, PanelOpenedWhileItFadesStaysAtFullSize) {
+  ui.OpenUI(kPopPanel, /*anim=*/false);
+  ui.CloseUI(kPopPanel, /*anim=*/true);
+  game.RunFrames(5);
+  ui.OpenUI(kPopPanel, /*anim=*/false);
+  game.RunFor(1);
+
+  EXPECT_THAT(Heard(), ElementsAre("init", "show", "close", "hide", "show"));
+  EXPECT_EQ(game.Widget("KitGallery").LocalScale(), Vec3(1));
+}
+
+TEST_F(Panels, MissingTemplatesAndChildrenAreNamed) {
+  ui.OpenUI(kBrokenPanel, /*anim=*/false);
+  EXPECT_EQ(game.Errors().Take("Samples/Absent路径文件不存在"), 1);
+  EXPECT_FALSE(ui.IsUIExist(kBrokenPanel));
+  game.Errors().Take("samples/absent");
+
+  ui.OpenUI(kPopPanel, /*anim=*/false);
+  EXPECT_TRUE(ui.FindPanel(kPopPanel)->GetUIGameObject("Tabs/Checkmark"));
+  EXPECT_FALSE(ui.FindPanel(kPopPanel)->GetUIGameObject("Tabs/CloseBtn"));
+  EXPECT_EQ(game.Errors().Take("Samples/KitGallery has no Node named \"Tabs/CloseBtn\""), 1);
+}
+
+TEST_F(Panels, QueuedBoxesComeOneAtATimeAndReportTheirAnswer) {
+  for (const char* name : {"Old Mill", "Second", "Third"}) GameManager::ShowMessageBox(Box(name), /*popTask=*/true);
+
+  game.RunFor(1);
+  game.Screenshot("message-box");
+  for (const char* button : {"OkBtn", "CancelBtn", "CloseBtn"}) {
+    game.Tap(std::string("MessageBoxPanel/") + button);
+    game.RunFor(1);
+  }
+  EXPECT_THAT(Heard(), ElementsAre("Old Mill ok", "Second cancel", "Third close"));
+  EXPECT_FALSE(PopTaskManager::Current());
+}
+
+TEST_F(Panels, QueuedBoxThatReplacesAnotherStillWaitsForItsAnswer) {
+  GameManager::ShowMessageBox(Box("Direct"), /*popTask=*/false);
+  GameManager::ShowMessageBox(Box("Queued"), /*popTask=*/true);
+  GameManager::ShowMessageBox(Box("Last"), /*popTask=*/true);
+  game.RunFor(2);
+
+  EXPECT_THAT(Heard(), ElementsAre("Direct close"));
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Queued");
+}
+
+TEST_F(Panels, CallbackMayShowTheNextBoxAtOnce) {
+  const Ref<MessageBoxInfo> first = Box("First");
+  first->okCallback = [] { GameManager::ShowMessageBox(Box("Next"), /*popTask=*/false); };
+  GameManager::ShowMessageBox(first, /*popTask=*/true);
+
+  for (int box = 0; box < 2; ++box) {
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(1);
+  }
+  EXPECT_THAT(Heard(), ElementsAre("Next ok"));
+  EXPECT_FALSE(PopTaskManager::Current());
+}
+
+TEST_F(Panels, PriceButtonFollowsAFallingPrice) {
+  game.Errors().Allow("资源无配置");  // The currency needs no picture here.
+  const Ref<MessageBoxInfo> box = Box("Hurry");
+  box->icon = "ui/kit/lock";
+  box->showOk = box->showCancel = false;
+  box->showConsumeBtn = box->frameRefreshConsume = true;
+  box->consumeCntFunc = [price = 12]() mutable { return price--; };
+  box->consumeCallback = [] { heard.push_back("paid"); };
+  GameManager::ShowMessageBox(box, /*popTask=*/false);
+
+  game.RunFor(1.5);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/NeedPriceTxt"), "11");
+  game.Screenshot("message-box-price");
+  game.Tap("MessageBoxPanel/IconBtn");
+  game.RunFor(1);
+  EXPECT_THAT(Heard(), ElementsAre("paid"));
+}
+
+TEST_F(Panels, HintLoadsWithItsPanelAndDropsTextsWhileItFloats) {
+  EXPECT_FALSE(UIItemPool::Get(UIItem::CommonHintItem));
+  ui.OpenUI(kPopPanel, /*anim=*/false);
+  const auto hint = ui.GetItem<CommonHintItemLogic>(UIItem::CommonHintItem, ui.TopRoot());
+
+  hint->RefreshUI("Not enough wood", 44);
+  game.RunFor(1);
+  hint->RefreshUI("Too soon", 44);
+  EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Not enough wood");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("CommonHintItem"));
+
+  UIItemPool::Recyle(hint);
+  UIItemPool::Recyle(hint);
+  EXPECT_EQ(UIItemPool::Get(UIItem::CommonHintItem), hint);
+  EXPECT_NE(UIItemPool::Get(UIItem::CommonHintItem), hint);
+}
+
+TEST_F(Panels, TipTurnsOverNearTheTopAndClosesAfterItsTime) {
+  GameManager::ShowCommonTip("Planks", "Sawn from logs at the sawmill.", ui.TopRoot()->ToWorld({0, 300, 0}),
+                             /*showTime=*/1500, /*showLock=*/true, "Opens at level 4");
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsShown("CommonTipPanel/LeftBackImg1"));
+  EXPECT_FALSE(game.IsShown("CommonTipPanel/LeftBackImg"));
+  game.Screenshot("common-tip");
+
+  game.RunFor(1);
+  EXPECT_FALSE(ui.IsUIExist(UIPanel::CommonTip));
+}
+
+}  // namespace
+}  // namespace Tessel
