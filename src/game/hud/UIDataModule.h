@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Task.h"
+#include "game/boot/screens/LoadingInfo.h"
 #include "game/framework/core/BaseGameModule.h"
 
 namespace Tessel {
@@ -76,6 +78,10 @@ class UIDataModule : public BaseGameModule {
   bool NetHintShowIcon = true;
   // The login stage waits for the new account.
   bool IsChangingAccount = false;
+
+  void UpdateState(LoadingState state, float value) {}
+  void ResetLoadingInfo(LoadingState state, float share, bool clearProgress) {}
+  Wait LoadingWait() { return NextFrame(); }
 };
 
 }  // namespace Tessel

@@ -1,0 +1,213 @@
+// The client against the real backend, without the boot and the world around it.
+#include <gmock/gmock.h>
+
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "game/framework/core/ModuleRegistration.h"
+#include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/json/JsonParser.h"
+#include "game/framework/startup/ModuleConst.h"
+#include "game/framework/startup/StaticDataConst.h"
+#include "game/net/NetManager.h"
+#include "game/net/account/AccountManager.h"
+#include "game/net/login/PlayerModule.h"
+#include "game/net/platform/PlatformManager.h"
+#include "game/resources/ResConst.h"
+#include "game/staticdata/Localization.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/StaticDataManager.h"
+#include "game/transactions/Transactions.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/UIPanelDetailedList.h"
+#include "game/ui/UIPanelPrefabConfig.h"
+#include "tests/support/GameRun.h"
+
+namespace Tessel {
+namespace {
+
+using backend::Fault;
+using backend::FaultKind;
+using testing::HasSubstr;
+using testing::Not;
+
+template <TransactionCmd Command>
+struct SaveNote : TransactionOf<Command> {
+  void Init(const std::string& name) { this->template AddUnit<TransactionUnitMission>("{\"" + name + "\":1}"); }
+};
+using Note = SaveNote<TransactionCmd::Mission>;
+using LazyNote = SaveNote<TransactionCmd::SeedPlant>;
+
+Task<> LogInAs(std::string account, bool* isOver) {
+  GameManager::GetPlayerModule().SetName(std::move(account));
+  co_await PlatformManager::Platform().Login(1);
+  *isOver = true;
+}
+
+// Nothing is downloaded here, so the panels come from the package.
+void UseBuiltInPanels() {
+  std::vector<std::string> panels;
+  for (const UIPanel id : {UIPanel::NetHint, UIPanel::NetReconnect, UIPanel::Account}) {
+    panels.push_back(ToLower(UICollection::GetUIPanelConfig(id)->Path()));
+  }
+  ResConst::InitResConfig("", "", "", "", "", /*useVar=*/false, panels, /*localConfig=*/false, "", "", "", "");
+}
+
+class Connection : public testing::Test {
+ protected:
+  void StartClient() {
+    game.Launch();
+    for (const Ref<Node>& root : std::vector(engine::Scene::Roots())) root->DestroyNow();
+    StaticDataConst::ReadStartConfig(*JsonParser(game.Backend().StartConfiguration()).Decode());
+    ModuleConst::refreshGameServerUrl();
+
+    TesselGame::Instance();
+    for (int id = 0; id <= static_cast<int>(GameModule::DiscountPro); ++id) {
+      if (const auto module = ModuleRegistry::Create(GameModule(id)))
+        TesselGame::GetModuleManager().registerMoudle(module);
+    }
+    ASSERT_TRUE(StaticDataManager::loadStaticDataFile(Application::PackagedFolder() + StaticDataConst::StaticConfig,
+                                                      StaticDataFactory()));
+    Localization::InitLanguageFunc(Localization::LanguageFunc);
+    UIPanelDetailedList::InitAllUI();
+    UICollection::GetIns().Initialize();
+    UseBuiltInPanels();
+    TesselGame::PrepareData();
+    GameManager::Init();
+    PlatformManager::Init();
+  }
+
+  void LogIn() {
+    bool isOver = false;
+    Spawn(nullptr, LogInAs(game.Account(), &isOver));
+    game.RunUntil([&] { return isOver; });
+  }
+
+  void StartSession() {
+    StartClient();
+    LogIn();
+    GameManager::HasLoadedData = true;
+  }
+
+  void CutOff(const std::string& service) {
+    game.Errors().Allow("URL uget err");
+    game.Errors().Allow("保存 失败");
+    game.Backend().Inject({.service = service, .times = Fault::kUntilCleared});
+  }
+
+  std::string Save() { return game.Backend().ExportSave(game.Account()); }
+
+  support::GameRun game;
+};
+
+TEST_F(Connection, ASignedLoginBringsTheSwitchesAndTheClockAndItsSessionSaves) {
+  game.backendSettings.gatewayKey = "0123456789abcdef0123456789abcdef";
+  game.backendSettings.featureSwitches = "sys_mail_off=1;sys_candy_off=2;";
+  StartSession();
+  EXPECT_TRUE(StaticDataConst::GatewayActive);
+  EXPECT_TRUE(StaticDataConst::MailOff);
+  EXPECT_FALSE(StaticDataConst::CandyOff);
+
+  SendTransaction<Note>("first");
+  game.RunFor(10);
+  EXPECT_THAT(Save(), HasSubstr("first"));
+  EXPECT_NEAR(GameManager::ServerTime(), game.Backend().Time(), 1);
+}
+
+TEST_F(Connection, AnUnansweredSaveIsSentAgainAndARefusedOneIsDropped) {
+  StartSession();
+  CutOff("PostTransaction");
+  SendTransaction<Note>("unanswered");
+  game.RunUntil([&] { return NetManager::NetErrCnt == 4; });
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction"), 4);
+  game.RunFor(2);
+
+  game.Backend().ClearFaults();
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  game.Backend().Inject({.service = "PostTransaction", .kind = FaultKind::Refuse});
+  SendTransaction<Note>("refused");
+  SendTransaction<Note>("later");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+
+  EXPECT_THAT(Save(), AllOf(HasSubstr("unanswered"), HasSubstr("later"), Not(HasSubstr("refused"))));
+}
+
+TEST_F(Connection, ClosingTheWindowSendsWhatStillWaits) {
+  StartSession();
+  SendTransaction<Note>("queued");
+  SendTransaction<LazyNote>("lazy");
+  game.Quit();
+  EXPECT_THAT(Save(), AllOf(HasSubstr("queued"), HasSubstr("lazy")));
+}
+
+TEST_F(Connection, TheSpinnerShowsFromTwentyOneWaitingSavesUntilSeven) {
+  StartSession();
+  CutOff("PostTransaction");
+  for (int i = 0; i < 20; ++i) SendTransaction<Note>(ToText(i));
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
+
+  SendTransaction<Note>("last");
+  game.Widget("NetReconnectPanel");
+  game.Screenshot("net_reconnect");
+  game.Backend().ClearFaults();
+  game.RunUntil([&] { return !game.IsShown("NetReconnectPanel"); });
+  EXPECT_THAT(Save(), AllOf(HasSubstr(R"("13":1)"), Not(HasSubstr(R"("15":1)"))));
+}
+
+TEST_F(Connection, ClosingTheReconnectBoxTriesAgainAndNothingIsLost) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  CutOff("");
+  SendTransaction<Note>("offline");
+  game.Widget("NetHintPanel");
+  EXPECT_TRUE(NetManager::NetClose);
+  EXPECT_FALSE(game.IsShown("NetHintPanel/CancelBtn"));
+
+  game.Backend().ClearFaults();
+  game.Tap("NetHintPanel/CloseBtn");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  EXPECT_FALSE(NetManager::NetClose);
+  EXPECT_THAT(Save(), HasSubstr("offline"));
+}
+
+TEST_F(Connection, TheHeartbeatNoticesAnEndedSessionAfterThirtySilentSeconds) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  game.Backend().EndSession(game.Account());
+  game.RunFor(29);
+  EXPECT_FALSE(game.IsShown("NetHintPanel"));
+
+  game.RunFor(3);
+  EXPECT_TRUE(game.IsShown("NetHintPanel/CancelBtn"));
+  game.Screenshot("net_relogin");
+}
+
+TEST_F(Connection, ConfirmingARefusedVersionEndsTheApplication) {
+  StartClient();
+  game.Backend().Inject({.service = "LoginGame", .kind = FaultKind::Refuse, .code = LoginError::SERVER_REFUSE});
+  LogIn();
+  EXPECT_EQ(game.TextOf("NetHintPanel/ContentLbl"), "version error, please update your client, will exit.[-1001]");
+  game.RunFor(1);
+  game.Screenshot("net_refused");
+
+  game.Tap("NetHintPanel/OkBtn");
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+}
+
+TEST_F(Connection, TheAccountPanelOffersLinkingToAGuestAndLoggingOutOnceLinked) {
+  StartClient();
+  AccountManager::Instance().UpdateExpressAccount(true);
+  AccountManager::Instance().Open();
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsShown("SignInBtn"));
+  EXPECT_FALSE(game.IsShown("LogoutBtn"));
+  game.Screenshot("net_account");
+
+  AccountManager::Instance().UpdateExpressAccount(false);
+  EXPECT_FALSE(game.IsShown("SignInBtn"));
+  EXPECT_TRUE(game.IsShown("LogoutBtn"));
+}
+
+}  // namespace
+}  // namespace Tessel
