@@ -19,7 +19,25 @@ class UIDataModule : public BaseGameModule {
 
   void ClearAllMainUIState() {}
 
-  float LoadStepPerFrame = 0;
+  // The loading bar: its steps, and the shown progress, which follows their sum by at most a step a frame.
+  void InsertState(Ref<LoadingInfo> step) { LoadingSteps.push_back(std::move(step)); }
+  void ClearState() { LoadingSteps.clear(); }
+  void UpdateState(LoadingState state, float value) {
+    for (const Ref<LoadingInfo>& step : LoadingSteps) {
+      if (step->State() == state) step->SetProgress(value);
+    }
+  }
+  void UpdateLoadProgress() {
+    float sum = 0;
+    for (const Ref<LoadingInfo>& step : LoadingSteps) sum += step->Progress();
+    LoadProgress = std::min(LoadProgress + LoadStepPerFrame, sum);
+  }
+  std::vector<Ref<LoadingInfo>> LoadingSteps;
+  float LoadProgress = 0;
+  float LoadStepPerFrame = 0.01f;
+  bool IsFirstLoading = true;
+  bool EnterGamePanelReady = false;
+  bool EnterGamePanelClose = false;
 
   // The last item change, for the listeners of EVENT_UPDATE_ITEM_WITH_USEITEM.
   int UpdateItemID = 0;
@@ -79,7 +97,6 @@ class UIDataModule : public BaseGameModule {
   // The login stage waits for the new account.
   bool IsChangingAccount = false;
 
-  void UpdateState(LoadingState state, float value) {}
   void ResetLoadingInfo(LoadingState state, float share, bool clearProgress) {}
   Wait LoadingWait() { return NextFrame(); }
 };

@@ -26,6 +26,8 @@ class LarkSdkManager {
   void Logout(Action callback) {}
   void BindOrLoginFB(Callback<void(bool)> callback) {}
   void LogUserInfoUpdate() {}
+  bool GetUseSDKState() const { return true; }
+  void GotoAppStore() {}
 };
 
 }  // namespace Tessel

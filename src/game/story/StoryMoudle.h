@@ -18,6 +18,8 @@ class StoryMoudle : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+  int GetNeedPlayStoryID(int sceneID) const { return 0; }
+  void PreLoadStory(const std::string& name) {}
 };
 
 }  // namespace Tessel

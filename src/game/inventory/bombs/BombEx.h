@@ -16,6 +16,7 @@ class BombEx {
   static void HintTips(const std::string& sheetName) {
     Debug::LogError("excel表 =" + sheetName + " 数据打包丢失，请重新打包数据");
   }
+  static std::vector<int> GetAllBombsMapObjs() { return {}; }
 };
 
 }  // namespace Tessel

@@ -7,6 +7,7 @@ namespace Tessel {
 class MarketEx {
  public:
   static void ConvertMarketData2MapObjs() {}
+  static std::vector<int> GetAllMarketsMapObjs() { return {}; }
 };
 
 }  // namespace Tessel

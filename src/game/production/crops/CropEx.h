@@ -7,6 +7,7 @@ namespace Tessel {
 class CropEx {
  public:
   static void InitCropMapObjs() {}
+  static std::vector<int> GetAllCropMapObjs() { return {}; }
 };
 
 }  // namespace Tessel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/boot/states/BootState.h"
+
+namespace Tessel {
+
+// Hands the hot patches for this version to their runtime.
+class LoadPatchState : public BootState {
+ public:
+  using BootState::BootState;
+  void OnEnter() override;
+
+ private:
+  void OnPatchBack(BaseResource& resource);
+};
+
+class LoadStaticState : public BootState {
+ public:
+  using BootState::BootState;
+  void OnEnter() override;
+
+ private:
+  void OnStringBack(BaseResource& resource);
+
+  bool _hasFailed = false;
+};
+
+// Queues the pictures for download, except those that only other scenes than the main one show.
+class CheckIconsDownLoadState : public BootState {
+ public:
+  using BootState::BootState;
+  void OnEnter() override;
+};
+
+class LoadShaderState : public BootState {
+ public:
+  using BootState::BootState;
+  void OnEnter() override;
+
+ private:
+  void OnLoadOverFunc_Shader(const CallBackParms& loaded);
+};
+
+class LoadFontMatState : public BootState {
+ public:
+  using BootState::BootState;
+  void OnEnter() override;
+
+ private:
+  void OnLoadOverFunc_Font(const CallBackParms& loaded);
+  void OnLoadOverFunc_Mat(const CallBackParms& loaded);
+  void OnLoadAll();
+};
+
+// Loads the atlases of all terrain tiles and registers their sprites by name.
+class LoadTerrainState : public BootState {
+ public:
+  using BootState::BootState;
+  void OnEnter() override;
+
+ private:
+  void OnLoadOverFunc(const CallBackParms& loaded);
+  void Finish();
+};
+
+}  // namespace Tessel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/framework/core/BaseGameModule.h"
+
+namespace Tessel {
+
+// The server's notices.
+// TODO(events)
+class NoticeModule : public BaseGameModule {
+ public:
+  NoticeModule() { _moduleId = GameModule::Notice; }
+
+  void ForceGetDatas() {}
+};
+
+}  // namespace Tessel
