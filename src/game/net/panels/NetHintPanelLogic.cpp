@@ -58,8 +58,6 @@ void NetHintPanelLogic::OnInit() {
 
 void NetHintPanelLogic::ApplyFonts() {
   const auto assets = FindModule<AssetsModule>(GameModule::Assets);
-  if (!assets) return;
-
   if (const Ref<Font> medium = assets->GetFontByKey("font/notosanshans-medium")) _contentLbl->SetFont(medium);
   if (const Ref<Font> black = assets->GetFontByKey("font/notosanshans-black")) {
     for (const Handle<Text>& label : {_okLbl, _titleLbl, _cancelLbl}) label->SetFont(black);
