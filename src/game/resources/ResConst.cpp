@@ -19,7 +19,8 @@ void ResConst::InitResConfig(const std::string& streamPath, const std::string& c
   StreamUrl = streamUrl;
   RemoteResPath = remoteUrlBase;
   UseVar = useVar;
-  _buildInRes = buildInRes;
+  _buildInRes.clear();
+  for (const std::string& name : buildInRes) _buildInRes.push_back(ToLower(name));
   UseLocalConfig = localConfig;
   ForceBinPath = forceLocalPath;
   PROJECT = project;
@@ -32,11 +33,11 @@ const std::string& ResConst::AssetKey() {
 }
 
 bool ResConst::CheckBuildInRes(const std::string& resName) {
-  return UseAllLocalRes || Contains(_buildInRes, resName);
+  return UseAllLocalRes || Contains(_buildInRes, ToLower(resName));
 }
 
 bool ResConst::CheckBuildInResWithOutVar(const std::string& resName) {
-  return std::ranges::any_of(_buildInRes, [&](const std::string& name) { return Contains(resName, name); });
+  return std::ranges::any_of(_buildInRes, [&](const std::string& name) { return Contains(ToLower(resName), name); });
 }
 
 std::string ResConst::GetPlatformName() {

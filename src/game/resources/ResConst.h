@@ -45,7 +45,7 @@ class ResConst {
   // The salt of request tokens.
   static const std::string& AssetKey();
 
-  // Whether the resource is loaded from the built-in ones instead of through the registry.
+  // Whether the resource is loaded from the built-in ones instead of through the registry. Case does not matter.
   static bool CheckBuildInRes(const std::string& resName);
   static bool CheckBuildInResWithOutVar(const std::string& resName);
 

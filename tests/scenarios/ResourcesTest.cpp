@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "backend/Backend.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/PendingWork.h"
+#include "engine/scene/Node.h"
+#include "game/framework/core/TesselGame.h"
+#include "game/framework/core/VirtualTime.h"
+#include "game/resources/ResConst.h"
+#include "game/resources/cache/GameObjectManager.h"
+#include "game/resources/download/EntiretyDownloadManager.h"
+#include "game/resources/lists/VersionInfo.h"
+#include "game/resources/loading/ResourceExplorer.h"
+#include "tests/support/common/LogRecorder.h"
+#include "tests/support/common/TestFolders.h"
+
+namespace Tessel {
+namespace {
+
+// The resource service alone, with a download tree that each test fills.
+class Resources : public testing::Test {
+ protected:
+  static constexpr int kFrameMilliseconds = 100;
+
+  Resources() {
+    Clock::UseSteps(kFrameMilliseconds / 1000.0, 0);
+    TesselGame::Instance();
+    ResConst::BundlePath = ResConst::BinPath = folder.Path() + "/cache/";
+    ResConst::RemoteResPath = server.Url() + "/cdn";
+    ResConst::Fallback_RemoteResPath = server.Url() + "/cdn/mirror";
+  }
+
+  static ResourceExplorer& Explorer() { return TesselGame::GetResourceExplorer(); }
+
+  Ref<BaseResource> Publish(const std::string& key, const std::string& bytes, DataType type = DataType::Bin) {
+    const Ref<BaseResource> resource =
+        Explorer().RegisterResourceIdx(key, Md5Hex(bytes), Count(bytes), 7, type, true, {}, false);
+    Serve(resource->SourcePath(), bytes);
+    return resource;
+  }
+
+  void Serve(const std::string& path, const std::string& bytes) { Files::Write(folder.Path() + "/cdn/" + path, bytes); }
+
+  static void RunFrame() {
+    while (PendingWork::Any()) std::this_thread::yield();
+    Clock::BeginFrame();
+    VirtualTime::CurTime += kFrameMilliseconds;
+    Explorer().DoFrameUpdate(VirtualTime::CurTime, kFrameMilliseconds);
+    Routine::ResumeAll(FramePhase::AfterUpdate);
+  }
+
+  static void RunFor(int seconds) {
+    for (int time = 0; time < seconds * 1000; time += kFrameMilliseconds) RunFrame();
+  }
+
+  static std::optional<std::string> Load(const std::string& key) {
+    const auto text = std::make_shared<std::optional<std::string>>();
+    Explorer().ApplyResource(key, [text](BaseResource& resource) { *text = resource.Text(); });
+    RunFor(20);
+    return *text;
+  }
+
+  support::LogRecorder errors;
+  support::TemporaryFolder folder;
+  backend::Backend server{{.dataDir = folder.Path() + "/data", .contentDir = folder.Path()}};
+};
+
+TEST_F(Resources, AFileIsDownloadedOnceAndThenReadFromTheCache) {
+  const Ref<BaseResource> map = Publish("maps/home", "grass");
+  EXPECT_EQ(Load("maps/home"), "grass");
+  EXPECT_EQ(Files::Read(ResConst::BinPath + "maps/home.7"), "grass");
+
+  map->Dispose();
+  map->CheckStorage();
+  EXPECT_EQ(Load("maps/home"), "grass");
+  EXPECT_EQ(server.RequestCount("cdn"), 1);
+}
+
+TEST_F(Resources, ADamagedFileIsTriedTwiceAndThenFetchedFromTheFallback) {
+  Publish("home", "grass");
+  Serve("home.7", "gross");
+  Serve("mirror/home.7", "grass");
+
+  EXPECT_EQ(Load("home"), "grass");
+  EXPECT_EQ(errors.Take("checkMd5Error"), 2);
+}
+
+TEST_F(Resources, AFailedLoadCompletesEmptyAndWritesNothing) {
+  Explorer().RegisterResourceIdx("missing", "00", 1, 7, DataType::Bin, true, {}, false);
+  EXPECT_EQ(Load("missing"), "");
+  EXPECT_EQ(server.RequestCount("cdn"), 6);
+
+  Publish("../cdn/escape", "out");
+  Files::Delete(folder.Path() + "/cdn/escape.7");
+  EXPECT_EQ(Load("../cdn/escape"), "");
+  EXPECT_EQ(errors.Take("leaves the download cache"), 1);
+  EXPECT_EQ(errors.Take("下载失败:missing.7"), 1);
+
+  EXPECT_EQ(Load("unknown"), "");
+  EXPECT_EQ(errors.Take("未注册资源"), 1);
+  EXPECT_TRUE(Files::List(ResConst::BinPath).empty());
+}
+
+TEST_F(Resources, AReleaseByOneRequestDoesNotStrandAnother) {
+  Publish("story", "once");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2; ++i) {
+    Explorer().ApplyResource("story", [&](BaseResource& resource) {
+      texts.push_back(resource.Text());
+      resource.Dispose();
+    });
+  }
+  RunFor(3);
+  EXPECT_EQ(texts, (std::vector<std::string>{"once", "once"}));
+}
+
+TEST_F(Resources, ABulkRunSurvivesAFailedFileAndCompletesOnce) {
+  EntiretyDownloadManager& bulk = EntiretyDownloadManager::GetIns();
+  const Ref<BaseResource> good = Publish("good", "123");
+  const Ref<BaseResource> gone = Explorer().RegisterResourceIdx("gone", "00", 0, 7, DataType::Bin, true, {}, false);
+  bulk.SetResource(good);
+  bulk.SetResource(gone);
+
+  int completions = 0;
+  float progress = 0;
+  bulk.StartDownLoad([&] { ++completions; }, [&](float value) { progress = value; }, 30, ThreadPriority::Normal);
+  RunFor(20);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(progress, 1);
+  EXPECT_FALSE(good->IsRemote());
+  EXPECT_TRUE(gone->IsRemote());
+  EXPECT_EQ(errors.Take("this.FAIL="), 1);
+}
+
+TEST_F(Resources, TheObjectCachePoolsInstancesAndUnloadsWhatNobodyUses) {
+  const std::string key = "objects/oak.prefab";
+  const std::string bundle = BundleWriter(key).Add(AssetKind::Template, "objects/oak", "<Node name='oak'/>").Finish();
+  const Ref<BaseResource> resource = Publish(key, bundle, DataType::Bundle);
+  GameObjectManager& cache = GameObjectManager::GetIns();
+  Handle<Node> oak;
+  const OnLoadOver plant = [&](const CallBackParms& loaded) { oak = loaded.Instantiate(); };
+
+  cache.LoadObject(key, plant, {}, ResourceType::AssetType_prefab, nullptr);
+  RunFor(60);
+  ASSERT_TRUE(oak);
+  EXPECT_EQ(resource->State(), ResState::STATE_LOADED);
+
+  const Handle<Node> first = oak;
+  cache.ReturnObject(oak.Get());
+  EXPECT_FALSE(first->IsActiveInHierarchy());
+  cache.LoadObject(key, plant, {}, ResourceType::AssetType_prefab, nullptr);
+  EXPECT_EQ(oak, first);
+
+  oak->DestroyNow();
+  RunFor(29);
+  EXPECT_EQ(resource->State(), ResState::STATE_LOADED);
+  RunFor(10);
+  EXPECT_EQ(resource->State(), ResState::STATE_FREE);
+}
+
+TEST(Versions, CompareByNumbersAndCountWhatIsMissingAsZero) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"1.4.10.0", "1.4.9.9", 1}, {"1.4", "1.4.0.0.7", 0}, {"v1.4.134", "1.0", -1}};
+  for (const auto& [left, right, order] : cases) {
+    EXPECT_EQ(VersionInfo::NewVersionData(left).Compare(VersionInfo::NewVersionData(right)), order) << left;
+  }
+}
+
+}  // namespace
+}  // namespace Tessel
