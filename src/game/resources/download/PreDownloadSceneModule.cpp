@@ -8,6 +8,7 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/log/Debug.h"
 #include "game/framework/startup/ModuleConst.h"
 #include "game/inventory/bombs/BombEx.h"
 #include "game/map/model/sprites/MapObjectProperty.h"
@@ -247,6 +248,17 @@ void PreDownloadSceneModule::ClearCurrOne() {
 
   _preAllSceneOver = true;
   UICollection::GetIns().CloseUI(UIPanel::DownDetail, /*anim=*/true);
+}
+
+void PreDownloadSceneModule::OnPreLeftRes() {
+  const ResourceExplorer& explorer = TesselGame::GetResourceExplorer();
+  EntiretyDownloadManager& download = EntiretyDownloadManager::GetIns();
+  for (int i = 0; i < explorer.ResourceCount(); ++i) {
+    if (const Ref<BaseResource> resource = explorer.GetResourceAt(i); resource->IsRemote())
+      download.SetResource(resource);
+  }
+  download.StartDownLoad([] { Debug::Log("所有资源下载完毕"); }, nullptr, kBackgroundSleepTime, ThreadPriority::Lowest);
+  Debug::LogFormat("{0}MB/c={1}", download.TotalDownloadSizeMB(), download.TotalDownloadResCount());
 }
 
 }  // namespace Tessel

@@ -34,6 +34,9 @@ class PreDownloadSceneModule : public BaseGameModule {
   float DownProgress() const { return _downloadProgress; }
   int64_t TotalSize() const { return _totalSize; }
 
+  // Downloads everything that is still remote, whichever map needs it.
+  void OnPreLeftRes();
+
  private:
   void CheckNet();
   void CheckActMap();

@@ -24,4 +24,16 @@ struct S2CDetail : Object {
   std::string akey;  // The name by which a map file is found.
 };
 
+// The same entry as a publishing tool sends it to the server.
+struct C2SDetail {
+  int fsize = 0;
+  std::string md5;
+  std::string path;
+  int asset_type = 0;
+  std::string tag;
+  int version = 0;
+  std::string asset_key;
+  bool force = false;
+};
+
 }  // namespace Tessel
