@@ -107,8 +107,8 @@ Task<> CheckLoginStage::CheckSession() {
   if (!session) co_return RetrySdkLoginLater();
 
   PlayerModule& player = GameManager::GetPlayerModule();
-  player.SetName(session->Lkid());
-  player.SetPassword(session->SessionKey());
+  player.SetName(session->Lkid);
+  player.SetPassword(session->SessionKey);
   const std::string environment = sdk.GetSDKEnv() ? "prod" : "sandbox";
   const Ref<HttpResponse> reply =
       co_await PlatformManager::Platform().CheckSession(player.Password(), "android", environment);

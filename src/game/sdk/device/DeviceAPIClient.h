@@ -5,13 +5,26 @@
 
 namespace Tessel {
 
-using DeviceQueryCallback = Callback<void(bool success, int level, int adjustLeft, int adjustRight)>;
-
-// Asks the device-profile service for this device's quality level.
-// TODO(sdk)
+// Asks the device-profile service how capable this device is, and remembers the answer for later starts.
 class DeviceAPIClient : public Component {
  public:
-  void StartQueryDevice(const std::string& project, DeviceQueryCallback callback) {}
+  using DeviceQueryCallback = Callback<void(bool success, int level, int adjustLeft, int adjustRight)>;
+
+  // Calls back exactly once: inside this call when the answer is remembered, and with level 2 on a failure.
+  void StartQueryDevice(const std::string& project, DeviceQueryCallback callback);
+  static void ClearDeviceCache(const std::string& project);
+
+  static bool IsSupportASTC();
+  // The hardware as a JSON object, with one more member at its end.
+  static std::string DescribeDevice(const std::string& lastKey, const std::string& lastValue);
+
+ private:
+  Task<> PostDevice(std::string url);
+  bool StoreReply(const std::string& reply) const;
+  void ReportStored() const;
+
+  DeviceQueryCallback _queryCallback;
+  std::string projectCode;
 };
 
 }  // namespace Tessel

@@ -14,6 +14,7 @@ class BankModule : public BaseGameModule {
   BankModule() { _moduleId = GameModule::Bank; }
 
   void InitStaticData() {}
+  std::vector<std::string> ProductIds() const { return {}; }
   void ShowBank(BankType bankType) {}
 
   void ImportFromJson(const JsonNode* node) {}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/base/Task.h"
+#include "game/sdk/SdkErrors.h"
+#include "game/sdk/bridge/NativeBridge.h"
+
+namespace Tessel {
+
+class DesktopBridge;
+
+// The desktop's store. No money moves: a purchase is written to the backend's ledger and then reported. One that was
+// paid but not yet reported is kept on the device, and reported when the game next asks for unfinished purchases.
+class DesktopStore {
+ public:
+  // How the store meets a buy. Anything but the first serves tests.
+  enum class Behaviour { AnswerAtOnce, AnswerLate, Cancel, AnswerAtNextStart };
+
+  static constexpr float kLateSeconds = 90;
+
+  explicit DesktopStore(DesktopBridge& bridge) : _bridge(bridge) {}
+
+  void SetBehaviour(Behaviour behaviour) { _behaviour = behaviour; }
+  BridgeValue Perform(const BridgeCall& call);
+
+ private:
+  Task<> Buy(std::string productId, std::string orderNote);
+  Task<> ReportUnfinished();
+  void Refuse(PayErrorCode code, const std::string& productId, const std::string& orderNote);
+  void Report(const std::string& purchase);
+  std::vector<std::string> Unfinished() const;
+  void SetUnfinished(const std::vector<std::string>& purchases) const;
+
+  DesktopBridge& _bridge;
+  Behaviour _behaviour = Behaviour::AnswerAtOnce;
+};
+
+}  // namespace Tessel
