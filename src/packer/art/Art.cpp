@@ -17,7 +17,7 @@ using Theme = std::map<std::string, std::string>;
 
 // Raise these when the same drawings would give other pixels, or the same pixels another bundle.
 constexpr int kRasterRevision = 1;
-constexpr int kBundleRevision = 1;
+constexpr int kBundleRevision = 2;
 
 constexpr std::string_view kTerrainFolder = "terrain/";
 constexpr std::string_view kSharedDefinitions = "/_defs.svg";

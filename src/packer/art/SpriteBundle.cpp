@@ -16,7 +16,7 @@ namespace {
 
 using engine::AssetKind;
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;
 constexpr int kLargestInAtlas = 1024;
 constexpr float kUnitsPerWorldUnit = 100;
 
