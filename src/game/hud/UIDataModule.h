@@ -6,6 +6,9 @@
 
 namespace Tessel {
 
+class MSpriteInfo;
+class MapItemFunc;
+class MapBuilding;
 class BuffInfo;
 class SuperItem;
 class BaseMissionInfo;
@@ -97,8 +100,28 @@ class UIDataModule : public BaseGameModule {
   // The login stage waits for the new account.
   bool IsChangingAccount = false;
 
-  void ResetLoadingInfo(LoadingState state, float share, bool clearProgress) {}
-  Wait LoadingWait() { return NextFrame(); }
+  void ResetLoadingInfo(LoadingState state, float share, bool clearProgress) {
+    for (const Ref<LoadingInfo>& step : LoadingSteps) {
+      if (step->State() != state) continue;
+      step->ResetMaxRate(share);
+      if (clearProgress) step->SetProgress(0);
+    }
+  }
+  Wait LoadingWait() {
+    return WaitUntil([this] { return LoadProgress >= 1; });
+  }
+  bool IsFirstEnterMap = true;
+  bool DarkPanelReady = false;
+  std::vector<Handle<Node>> RaycastResultList;
+  int UnlockMapPoint = 0;
+  Vec3 BagPos;
+  Ref<MapBuilding> DragBomb;
+  Ref<MapItemFunc> CurClickBuildingInfo;
+  int StoryNewItemId = 0;
+  Ref<MSpriteInfo> StoryDeleteInfo;
+  Ref<MSpriteInfo> StoryLoadObject;
+  Ref<MSpriteInfo> GameCreateInfo;
+  std::vector<Ref<MSpriteInfo>> BaoJiangList;
 };
 
 }  // namespace Tessel

@@ -25,6 +25,7 @@ class MissionModule : public BaseGameModule {
   void RefreshMissionList(MissionType type) {}
 
   void ImportFromJson(const JsonNode* node) {}
+  void MapLoadingOver(int dataId) {}
 };
 
 }  // namespace Tessel

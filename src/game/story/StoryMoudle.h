@@ -20,6 +20,8 @@ class StoryMoudle : public BaseGameModule {
   std::string ExportToJson() const { return {}; }
   int GetNeedPlayStoryID(int sceneID) const { return 0; }
   void PreLoadStory(const std::string& name) {}
+  void CheckStory(int sceneId) {}
+  bool LoadingOverHasStory() const { return false; }
 };
 
 }  // namespace Tessel

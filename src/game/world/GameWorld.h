@@ -18,10 +18,12 @@ class MapItemNormalResource;
 class MapLoader;
 class MEditorObject;
 class MFuncPoint;
+class MGridInfo;
 class MMapEvent;
 class MMapInfo;
 class MMapView;
 class MSpriteInfo;
+class Scene;
 
 // The owner of the loaded map, and the rest of the game's way to it. Each group below has a source file of its own.
 class GameWorld : public Object {
@@ -29,7 +31,6 @@ class GameWorld : public Object {
   // An end size for the camera moves.
   static constexpr float kKeepZoom = -1;
 
-  GameWorld();
   static GameWorld& GetIns();
 
   // Life cycle.
@@ -137,12 +138,14 @@ class GameWorld : public Object {
  private:
   friend class MapLoader;
 
+  void _doLoadMap(const Ref<Scene>& scene);
   Ref<MMapInfo> BeginMap(const std::string& mapName);
   void OnMapDataHandlOver();
   void BindCamera();
   void OnUnLockPoint(MFuncPoint& point);
   void ShowCursorCell();
   void SwitchCloud(bool active);
+  void ShowGridOverlays(MGridInfo* grid);
   void ShowPins(bool shown);
   void FocusSprite(const Ref<MSpriteInfo>& sprite);
 

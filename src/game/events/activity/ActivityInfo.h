@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+enum class ActivityType { None, Mission, Flower };
 enum class ActivityState { WaitOpen, Open, Close };
 
 // One time-limited event.
@@ -13,6 +14,8 @@ class ActivityInfo : public Object {
   ActivityState State() const { return ActivityState::WaitOpen; }
 
   std::string ExportToJson() const { return {}; }
+  ActivityType AcType() const { return ActivityType::None; }
+  void TryShowItemChange() {}
 };
 
 }  // namespace Tessel

@@ -19,6 +19,8 @@ class ActivityModule : public BaseGameModule {
   Ref<ActivityInfo> FindActivityByID(int id) const { return nullptr; }
 
   void ImportFromJson(const JsonNode* node) {}
+  int ActivityCnt() const { return 0; }
+  Ref<ActivityInfo> FindActivityByIndex(int index) const { return nullptr; }
 };
 
 }  // namespace Tessel

@@ -11,6 +11,9 @@ class NoticeModule : public BaseGameModule {
   NoticeModule() { _moduleId = GameModule::Notice; }
 
   void ForceGetDatas() {}
+  int UnReadCount() const { return 0; }
+  bool NeedShowUI() const { return false; }
+  void OpenNoticeUI() {}
 };
 
 }  // namespace Tessel

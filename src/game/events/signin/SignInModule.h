@@ -16,6 +16,7 @@ class SignInModule : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+  bool CanSign() const { return false; }
 };
 
 }  // namespace Tessel

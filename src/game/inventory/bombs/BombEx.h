@@ -5,6 +5,8 @@
 
 namespace Tessel {
 
+class Bomb;
+
 // Queries on the Bomb sheet.
 // TODO(inventory)
 class BombEx {
@@ -17,6 +19,7 @@ class BombEx {
     Debug::LogError("excel表 =" + sheetName + " 数据打包丢失，请重新打包数据");
   }
   static std::vector<int> GetAllBombsMapObjs() { return {}; }
+  static Ref<Bomb> GetBombByBuildingId(int buildingId) { return nullptr; }
 };
 
 }  // namespace Tessel

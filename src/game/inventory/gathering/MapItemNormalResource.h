@@ -14,6 +14,8 @@ class MapItemNormalResource : public MapItemResource {
   bool TransactionOver() const { return false; }
   void SetTransactionOver(bool over) {}
   void SetCollectAnimOver(bool over) {}
+  void ResetCollectState() {}
+  void RefreshPhyUI() {}
 };
 
 }  // namespace Tessel

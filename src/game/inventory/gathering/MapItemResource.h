@@ -2,6 +2,7 @@
 
 #include "game/inventory/gathering/DropResult.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/staticdata/MapResourceType.h"
 
 namespace Tessel {
 
@@ -21,6 +22,7 @@ class MapItemResource : public MapItemBase {
   bool IsCollecting = false;
   std::optional<std::vector<DropItem>> _baseDropList;
   int _stateTime = 0;
+  MapResourceType ResourceType() const { return MapResourceType::Normal; }
 };
 
 }  // namespace Tessel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Prelude.h"
+
 namespace Tessel {
 
 // Queries on the MapResource sheet.
@@ -8,6 +10,7 @@ class MapResourceEx {
  public:
   static void InitDropSource() {}
   static void InitMutiStepClear() {}
+  static std::vector<int> GetItemDropSource(int itemID) { return {}; }
 };
 
 }  // namespace Tessel

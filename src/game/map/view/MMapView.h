@@ -7,6 +7,9 @@
 
 namespace Tessel {
 
+class MSpriteInfo;
+class MLayerInfo;
+class MFuncPoint;
 class MDecoEffect;
 class MMapPoints;
 
@@ -21,6 +24,15 @@ class MMapView : public DisplayComponent {
   Ref<MMapInfo> Data() const { return _data; }
   Handle<MMapPoints> MapPoints() const { return nullptr; }
   Handle<MDecoEffect> DecoEffect() const { return nullptr; }
+  void RegNotifyUnlock(Callback<void(MFuncPoint&)> listener) {}
+  void setCurrentLayer(int index) {}
+  Ref<MLayerInfo> CurrentLayer() const { return nullptr; }
+  void onFrame(int time, int delta) {}
+  void SetCloudONOff() {}
+  void SetMapHalf(bool half) {}
+  void UpdatePointLightView(int row, int col, float value) {}
+  void addPointOut(PointType type, MSpriteInfo* target, int lastTime, int delay, bool ignoreTime) {}
+  void HideOnePoint(PointType type, const Object* target = nullptr) {}
 
  private:
   Ref<MMapInfo> _data;

@@ -25,6 +25,12 @@ class NewHandManager {
   static void ImportFromJson(const JsonNode* node) {}
   static std::string ExportToJson() { return {}; }
   static void Dispose() {}
+  static void OnFrameUpdate(int delta) {}
+  static bool CheckNewHandOver(int step) { return true; }
+  static void CheckLastNewHand() {}
+  static void AfterSceneDataLoad() {}
+  static void LoadingDisposeOver() {}
+  static void ShowLimitMapNewHand() {}
 };
 
 }  // namespace Tessel

@@ -24,6 +24,7 @@ class MapItemAnimal : public MapItemRecipeBuilding {
   virtual void OnProductCntChange() {}
   virtual int StatusEffectFactor() const { return 90; }
   virtual void movingNotify(bool moved) {}
+  void StartProduct() {}
 };
 
 }  // namespace Tessel

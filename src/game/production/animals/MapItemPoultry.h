@@ -10,6 +10,8 @@ class MapItemPoultry : public MapItemAnimal {
  public:
   using MapItemAnimal::MapItemAnimal;
   void RefreshFullUI() {}
+  void TryProduct(int64_t serverTime) {}
+  bool CheckCanProduct(int64_t serverTime) const { return false; }
 };
 
 }  // namespace Tessel

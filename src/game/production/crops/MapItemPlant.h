@@ -11,6 +11,7 @@ class MapItemPlant : public MapItemRecipeBuilding {
   using MapItemRecipeBuilding::MapItemRecipeBuilding;
   void RefreshDetailUI() {}
   void RefreshCropGainUI() {}
+  void CheckCurState() {}
 };
 
 }  // namespace Tessel

@@ -11,6 +11,7 @@ class MapItemProduceMachine : public MapItemRecipeBuilding {
   using MapItemRecipeBuilding::MapItemRecipeBuilding;
   int ProductCnt() const { return 0; }
   void Gather() {}
+  void RefreshSound() {}
 };
 
 }  // namespace Tessel

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "game/Prelude.h"
+
 namespace Tessel {
+
+class RecipePlus;
 
 // Queries on the Recipe sheet.
 // TODO(production)
 class RecipeEx {
  public:
   static void InitRecipe() {}
+  static int GetRecipeCntByFuncItemID(int buildingId) { return 0; }
+  static Ref<RecipePlus> GetRecipeByFuncItemIDAndIndex(int buildingId, int index) { return nullptr; }
 };
 
 }  // namespace Tessel

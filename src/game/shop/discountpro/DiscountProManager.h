@@ -14,6 +14,7 @@ class DiscountProManager : public XSingleton<DiscountProManager> {
   void Open() {}
 
   int StatisticsCount() const { return 0; }
+  void Init() {}
 };
 
 }  // namespace Tessel

@@ -50,7 +50,7 @@ class MapMoudle : public BaseGameModule {
 
   // Bombs. A position's x is the column and its y the row.
 
-  // Spends `total` ring by ring. When it comes out even, the next target is still listed, with 0.
+  // What a bomb with the power `total` would clear there.
   BombTargets GetBombIds(Vec2Int position, int total) const;
   // The resources on one square ring, each with all its durability.
   BombTargets GetBombIdsByDistance(Vec2Int position, int distance) const;

@@ -102,8 +102,6 @@ class PassData : public Object {
   bool NeedShowUnlock = false;
 
  private:
-  void CheckAppear();
-  void CheckOpen();
   void CheckClose();
   void CheckPreviousScene();
   void OnExploring();

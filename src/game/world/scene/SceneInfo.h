@@ -12,7 +12,6 @@
 namespace Tessel {
 
 class ActivityInfo;
-class JsonNode;
 class MapItemAnimal;
 class MapItemBase;
 class MapItemBuilding;
@@ -180,7 +179,6 @@ class SceneInfo : public Object {
   static constexpr int kNodeCacheSize = 4;
   static constexpr int CHECK_PLANT_GAP = 5000;
 
-  void ReadMapData(const JsonNode& data);
   void RefreshBriefInfo();
   void Show_Sound();
 
@@ -202,12 +200,10 @@ class SceneInfo : public Object {
   std::string CurrentMainPlayerSet();
   void AdoptMainPlayer(const Ref<MapItemMainPlayer>& player);
 
-  void NoteChangedAnimal(const Ref<MapItemAnimal>& animal);
   void SearchFeeder(const Ref<MapItemFeeder>& feeder);
   void BeforImportData();
 
-  Ref<MapItemBase> ReplaceBuilding(const MapItemBase& old);
-  Ref<MapItemBase> ReplaceResource(const MapItemBase& old);
+  Ref<MapItemBase> AddSuccessor(const Ref<MapItemBase>& item);
 
   Ref<Scene> _scene;
   Ref<PassData> _passData;

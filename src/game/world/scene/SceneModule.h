@@ -101,7 +101,8 @@ class SceneModule : public BaseGameModule {
   void BuildComplete(int spriteId);
   void UnlockMapPoint(int configId);
   void OnFunOpen(int functionId);
-  void OnClickScreen();
+  void OnClickScreen(int tag);
+  void OnOperaNpcLoad(int tag);
 
   bool CanSwitchTo(int id) const;
   bool AsksBeforeSwitch(PassData& left, PassData& target, bool isOpening);

@@ -16,6 +16,9 @@ class SceneTipsManager {
   static void RemoveAllTips(const Ref<ISceneTipBinder>& binder) {}
   static void HideAllTipDataByType(SceneTipType tipType) {}
   static void TryHideAllTips() {}
+  static void ClearAllTips() {}
+  static void RefreshAllTip() {}
+  static void SetPosDirty(bool rightNow) {}
 };
 
 }  // namespace Tessel

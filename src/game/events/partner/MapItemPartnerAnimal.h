@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/mapitems/buildings/MapItemBuilding.h"
+
+namespace Tessel {
+
+// A companion on the map.
+// TODO(events)
+class MapItemPartnerAnimal : public MapItemBuilding {
+ public:
+  using MapItemBuilding::MapItemBuilding;
+};
+
+}  // namespace Tessel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/framework/containers/XSingleton.h"
+
+namespace Tessel {
+
+// Runs the companions.
+// TODO(events)
+class PartnerManager : public XSingleton<PartnerManager> {
+ public:
+  void InitPartner() {}
+  void PausePartner(int id) {}
+};
+
+}  // namespace Tessel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Tessel {
+
+class SuperItem;
+
+// A recipe with its materials and products.
+// TODO(production)
+class RecipePlus : public Object {
+ public:
+  int UnlockLv() const { return 0; }
+  Ref<SuperItem> GetProduct(int index) const { return nullptr; }
+  Ref<SuperItem> GetMaterial(int index) const { return nullptr; }
+};
+
+}  // namespace Tessel

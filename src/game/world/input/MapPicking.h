@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Tessel {
+
+class MSpriteInfo;
+
+// Finds what lies on the map under the pointer.
+class MapPicking {
+ public:
+  // The object that is drawn on top, or null.
+  static Handle<Node> RayCastAllObject();
+  // The sprites of all objects there.
+  static std::vector<Ref<MSpriteInfo>> AllSprites();
+  // Null for a node that is no part of a map object.
+  static Ref<MSpriteInfo> SpriteOf(const Handle<Node>& node);
+};
+
+}  // namespace Tessel
