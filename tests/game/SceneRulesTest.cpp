@@ -67,7 +67,7 @@ TEST_F(SceneRules, TheIndexOrdersScenesAndKnowsSubmapsAndBoxDrops) {
 
 TEST_F(SceneRules, ARecordIsWrittenAsItWasRead) {
   const std::string saved =
-      R"({"i":10,"s":3,"cs":32503651200,"et":4102444800,"ms":"main\"a","ci":2,"llcm":40,"sbi":"7=2;","b":"5;7;#9;"})";
+      R"({"i":10,"s":3,"cs":32503651200,"et":4102444800,"ms":"main\"a","ci":2,"llcm":40,"sbi":"7=2;8=1","b":"5;7;#9;"})";
   const Ref<PassData> record = NewRecord(10);
   record->ImportFromJson(*JsonParser(saved).Decode());
 

@@ -20,6 +20,8 @@
 #include "game/map/view/overlays/MapGridRuler.h"
 #include "game/resources/cache/GameObjectManager.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
+#include "game/sdk/analytics/BIKey.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Scene.h"
 #include "game/world/camera/CameraControl.h"
@@ -164,7 +166,7 @@ void GameWorld::BindCamera() {
 void GameWorld::OnUnLockPoint(MFuncPoint& point) {
   GameManager::GetUIDataModule().UnlockMapPoint = point.ConfigId;
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_UNLOCK_MAP_POINT, point.ConfigId);
-  BI::Instance().TraceEvent("explorationedge", BI::MapInfo({{"func_id", point.ConfigId}}));
+  BI::Instance().TraceEvent(BIEvent::kExplorationedge, BI::MapInfo({{BIKey::kFuncId, point.ConfigId}}));
 }
 
 void GameWorld::onFrame(int time, int delta) {

@@ -25,6 +25,8 @@
 #include "game/resources/loading/BaseResource.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
+#include "game/sdk/analytics/BIKey.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/rows/Scene.h"
@@ -83,13 +85,13 @@ void ShowLoadingPanel() {
 
 void TraceStep(const std::string& event, BiParams params = {}) {
   const int64_t previous = std::exchange(GameManager::Bi_DurationStamp, VirtualTime::CurTime);
-  params["duration"] = double{static_cast<float>(VirtualTime::CurTime - previous) * 0.001f};
+  params[BIKey::kDuration] = double{static_cast<float>(VirtualTime::CurTime - previous) * 0.001f};
   BI::Instance().TraceEvent(event, BI::MapInfo(params));
 }
 
 void TraceDownload(const std::string& event) {
-  TraceStep(event, {{"mapres_size", double{EntiretyDownloadManager::GetIns().TotalDownloadSizeMB()}},
-                    {"mapres_count", int64_t{EntiretyDownloadManager::GetIns().TotalDownloadResCount()}}});
+  TraceStep(event, {{BIKey::kMapresSize, double{EntiretyDownloadManager::GetIns().TotalDownloadSizeMB()}},
+                    {BIKey::kMapresCount, int64_t{EntiretyDownloadManager::GetIns().TotalDownloadResCount()}}});
 }
 
 // The object list of a main scene covers the land within reach.
@@ -193,7 +195,7 @@ Task<> MapLoader::RequestMap() {
   co_await HttpHelper::GetGameServiceAsync("EnterMap", parameters, GameManager::SessionID(), /*hangUp=*/true);
   co_await CurScene()->GetMapData();
 
-  TraceStep("load_map_start");
+  TraceStep(BIEvent::kLoadMapStart);
   ResourceExplorer& resources = TesselGame::GetResourceExplorer();
   resources.SetMaxPerformance();
   resources.ApplyResource(_mapKey, {this, &MapLoader::OnDataBack});
@@ -233,7 +235,7 @@ Task<> MapLoader::RealOpenMapData(std::string text) {
   const Ref<MMapInfo> map = _world.BeginMap(_scene->getPath());
   if (!co_await MapHelper::loadJsonMapDataAsync(map, std::move(text))) co_return Fail();
 
-  TraceStep("load_map_finish");
+  TraceStep(BIEvent::kLoadMapFinish);
   if (map->MainLayerIndex() == -1) map->SetMainLayerIndex(map->LayerCount() - 1);
   CurScene()->InitScene();
   map->refreshLogicGrid();
@@ -256,7 +258,7 @@ void MapLoader::HandlerAllRes() {
   EntiretyDownloadManager::GetIns().StartDownLoad(
       {this, [this] { Run(AllLoadOver()); }}, {this, &MapLoader::OnLoadProgress},
       EntiretyDownloadManager::kForegroundSleepTime, ThreadPriority::Normal);
-  TraceDownload("download_mapres_start");
+  TraceDownload(BIEvent::kDownloadMapresStart);
 }
 
 void MapLoader::OnLoadProgress(float progress) {
@@ -264,11 +266,11 @@ void MapLoader::OnLoadProgress(float progress) {
 }
 
 Task<> MapLoader::AllLoadOver() {
-  TraceDownload("download_mapres_finish");
+  TraceDownload(BIEvent::kDownloadMapresFinish);
   OnLoadProgress(1);
   UIData().LoadStepPerFrame = kSlowStep;
 
-  TraceStep("init_mapcontent_start");
+  TraceStep(BIEvent::kInitMapcontentStart);
   _world.OnMapDataHandlOver();
   CheckAllResLoad();
   co_return;
@@ -294,7 +296,7 @@ void MapLoader::FrameCheckNeedLoadList() {
 
   _needCheckUpdate = false;
   SetProgress(1);
-  TraceStep("init_mapcontent_finish");
+  TraceStep(BIEvent::kInitMapcontentFinish);
   Spawn(this, CloseLoading());
   MapMoudle::Get().InitClearObjectsEffects();
   PreDownloadSceneModule::Get().AfterEnterMap();

@@ -7,6 +7,8 @@
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/sdk/analytics/BI.h"
 #include "game/sdk/analytics/BIAdjust.h"
+#include "game/sdk/analytics/BIEvent.h"
+#include "game/sdk/analytics/BIKey.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
@@ -158,7 +160,7 @@ void PassData::SetState(SceneState state) {
   if (ranOutOfTime && GetSceneType() == SceneType::TimeLimitScene) ShowCloseHint();
   RefreshCloseTask();
 
-  if (state == SceneState::Finish) traceLog("close_map", "mapid", "maptype", *_scene);
+  if (state == SceneState::Finish) traceLog(BIEvent::kCloseMap, "mapid", "maptype", *_scene);
   if (state == SceneState::Exploring) OnExploring();
   if (state == SceneState::Open) OnOpened();
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_MAP_REFRESH, _id);
@@ -182,7 +184,7 @@ void PassData::OnExploring() {
 }
 
 void PassData::OnOpened() {
-  traceLog("mapunlock", "map_id", "map_type", *_scene);
+  traceLog(BIEvent::kMapunlock, BIKey::kMapId, BIKey::kMapType, *_scene);
   _sceneModule.SetLastOpenSceneID(_id);
   if (GetSceneType() == SceneType::TimeLimitScene) NewHandManager::ShowLimitMapNewHand();
   DiscountProManager::Instance().StartTriggerPoint(DiscountProTriggerType::OpenMap);

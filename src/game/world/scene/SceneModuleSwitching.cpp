@@ -7,6 +7,8 @@
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/resources/assets/AssetsModule.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
+#include "game/sdk/analytics/BIKey.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Scene.h"
@@ -108,13 +110,13 @@ bool SceneModule::AsksBeforeSwitch(PassData& left, PassData& target, bool isOpen
 
 void SceneModule::TraceSwitch(const PassData& target) const {
   BiParams params = BI::ApplyBiDic();
-  params["map_type"] = target.SceneData()->getMapType();
-  params["map_id"] = target.ID();
-  if (target.EnterStamp() < 1) BI::Instance().TraceEvent("mapswitch", params);
+  params[BIKey::kMapType] = target.SceneData()->getMapType();
+  params[BIKey::kMapId] = target.ID();
+  if (target.EnterStamp() < 1) BI::Instance().TraceEvent(BIEvent::kMapswitch, params);
   if (_curSceneInfo->EnterTime() <= 0) return;
 
-  params["mapduration"] = std::max<int64_t>(GameManager::ServerTime() - _curSceneInfo->EnterTime(), 0);
-  BI::Instance().TraceEvent("map_enter", std::move(params));
+  params[BIKey::kMapduration] = std::max<int64_t>(GameManager::ServerTime() - _curSceneInfo->EnterTime(), 0);
+  BI::Instance().TraceEvent(BIEvent::kMapEnter, std::move(params));
 }
 
 void SceneModule::EnterScene(const Ref<PassData>& target) {
