@@ -3,125 +3,63 @@
 #include "engine/base/Task.h"
 #include "game/boot/screens/LoadingInfo.h"
 #include "game/framework/core/BaseGameModule.h"
+#include "game/hud/MainUIStatePara.h"
+#include "game/hud/UIBlackboard.h"
 
 namespace Tessel {
 
-class MSpriteInfo;
-class MapItemFunc;
-class MapBuilding;
-class BuffInfo;
-class SuperItem;
-class BaseMissionInfo;
-class MessageBoxInfo;
-
-// What panels and the rest of the game hand to each other.
-// TODO(hud)
-class UIDataModule : public BaseGameModule {
+// Where panels, the HUD and the rest of the game leave state for one another: the fields of `UIBlackboard`, the stack
+// of HUD states and the loading bar.
+class UIDataModule : public BaseGameModule, public UIBlackboard {
  public:
-  UIDataModule() { _moduleId = GameModule::UIData; }
+  UIDataModule();
+  void InitData() override;
 
-  void ClearAllMainUIState() {}
+  // A panel pushes a state when it shows and removes it when it hides. The HUD follows the newest.
+  void AddMainUIState(MainUIState mainUIState, UIPanel uiID, bool showAnim, bool clickCloseUI);
+  void AddMainUIState(const Ref<MainUIStatePara>& para);
+  void RemoveMainUIState(UIPanel uiID);
+  void ClearAllMainUIState();
+  Ref<MainUIStatePara> CurMainUIStatePara() const;
 
-  // The loading bar: its steps, and the shown progress, which follows their sum by at most a step a frame.
-  void InsertState(Ref<LoadingInfo> step) { LoadingSteps.push_back(std::move(step)); }
-  void ClearState() { LoadingSteps.clear(); }
-  void UpdateState(LoadingState state, float value) {
-    for (const Ref<LoadingInfo>& step : LoadingSteps) {
-      if (step->State() == state) step->SetProgress(value);
-    }
-  }
-  void UpdateLoadProgress() {
-    float sum = 0;
-    for (const Ref<LoadingInfo>& step : LoadingSteps) sum += step->Progress();
-    LoadProgress = std::min(LoadProgress + LoadStepPerFrame, sum);
-  }
-  std::vector<Ref<LoadingInfo>> LoadingSteps;
-  float LoadProgress = 0;
+  // Makes the HUD and the map ignore presses for that many milliseconds, at most 1000.
+  void LockMainUI(int time);
+  int LockMainUITime = 0;
+  bool IsLockMainUI = false;
+
+  // The loading bar. The shown progress follows the sum of the steps by at most `LoadStepPerFrame` a frame.
+  void InsertState(Ref<LoadingInfo> step) { _loadingStates.push_back(std::move(step)); }
+  void ClearState() { _loadingStates.clear(); }
+  Ref<LoadingInfo> GetState(LoadingState type) const;
+  float GetMaxRate() const;
+  void UpdateState(LoadingState type, float value);
+  // Gives a step a new share of the bar, cut down to what the others leave.
+  void ResetLoadingInfo(LoadingState type, float maxRate, bool clearProgress);
+  void UpdateLoadProgress();
+  // Over once the bar is full.
+  Wait LoadingWait() const;
+  float LoadMaxPer = 1;
   float LoadStepPerFrame = 0.01f;
-  bool IsFirstLoading = true;
-  bool EnterGamePanelReady = false;
-  bool EnterGamePanelClose = false;
+  float LoadProgress = 0;
 
-  // The last item change, for the listeners of EVENT_UPDATE_ITEM_WITH_USEITEM.
-  int UpdateItemID = 0;
-  int UpdateItemCnt = 0;
-  std::string UpdateItemSource;
-  bool IsGainItem = false;
+  // Both setters broadcast, even when nothing changes.
+  bool IsEditState() const { return _isEditState; }
+  void SetIsEditState(bool isEditState);
+  bool IsCropActive() const { return _isCropActive; }
+  void SetIsCropActive(bool isCropActive);
 
-  Ref<MessageBoxInfo> CurMessageBoxInfo;
+  bool IsPlayingStory() const;
+  // The row of the building that is being placed; empty for one out of the gift box.
+  Ref<MapBuilding> CurDragBuildData() const;
+  // Whether the node was under the last press.
+  bool CheckRaycastObj(const Handle<Node>& obj) const;
 
-  std::string CommonTipTitleStr;
-  std::string CommonTipDescStr;
-  Vec3 CommonTipPos;
-  bool CommonTipShowLock = false;
-  std::string CommonTipLockStr;
-  int CommonTipShowTime = 0;
-
-  uint8_t CurResourceShopType = 0;
-  bool HasPhyGuide = false;
-
-  Ref<BaseMissionInfo> FocusMission;
-  Ref<BaseMissionInfo> CurMissionInfo;
-  bool ForceResetDefaultMission = false;
-
-  // A story waits for a click on this sprite.
-  bool WaitForClick = false;
-  int WaitForClickSpriteId = 0;
-
-  std::vector<std::string> GMLog;
-
-  // The object whose tap opened the common tip, and whether it was under the last touch.
-  Handle<Node> OpenCommonTipsObj;
-  bool CheckRaycastObj(const Handle<Node>& obj) const { return false; }
-
-  // What the popup tasks hand to their panels.
-  void LockMainUI(int time) {}
-  std::vector<Ref<SuperItem>> BaseRewards;
-  std::vector<Ref<SuperItem>> SpecialRewards;
-  std::vector<Ref<SuperItem>> MissionRewards;
-  std::string RewardFrom;
-  bool RewardFlyUseStartPos = false;
-  Vec3 RewardFlyStartPos;
-  Ref<BuffInfo> ClickBuffInfo;
-  bool FirstGetBUFF = true;
-  int FunctionOpenID = 0;
-  bool IsPassportOpen = false;
-  int CurShowItemChangeActivityID = 0;
-
-  // For the net hint box; ShowNetHint fills them.
-  int NetHintContentID = 0;
-  Action NetHintOkCallback;
-  Action NetHintCancelCallback;
-  int64_t hintErrorCode = 0;
-  std::string hintErrorStr;
-  std::string hintOkStr;
-  std::string hintCancelStr;
-  bool NetHintShowIcon = true;
-  // The login stage waits for the new account.
-  bool IsChangingAccount = false;
-
-  void ResetLoadingInfo(LoadingState state, float share, bool clearProgress) {
-    for (const Ref<LoadingInfo>& step : LoadingSteps) {
-      if (step->State() != state) continue;
-      step->ResetMaxRate(share);
-      if (clearProgress) step->SetProgress(0);
-    }
-  }
-  Wait LoadingWait() {
-    return WaitUntil([this] { return LoadProgress >= 1; });
-  }
-  bool IsFirstEnterMap = true;
-  bool DarkPanelReady = false;
-  std::vector<Handle<Node>> RaycastResultList;
-  int UnlockMapPoint = 0;
-  Vec3 BagPos;
-  Ref<MapBuilding> DragBomb;
-  Ref<MapItemFunc> CurClickBuildingInfo;
-  int StoryNewItemId = 0;
-  Ref<MSpriteInfo> StoryDeleteInfo;
-  Ref<MSpriteInfo> StoryLoadObject;
-  Ref<MSpriteInfo> GameCreateInfo;
-  std::vector<Ref<MSpriteInfo>> BaoJiangList;
+ private:
+  // Oldest first. The first shows everything and is never removed.
+  std::vector<Ref<MainUIStatePara>> _mainUIStateList;
+  std::vector<Ref<LoadingInfo>> _loadingStates;
+  bool _isEditState = false;
+  bool _isCropActive = false;
 };
 
 }  // namespace Tessel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Tessel {
+
+class MapBuilding;
+
+// One entry of the market's catalogue.
+// TODO(orders)
+class MarketInfo : public Object {
+ public:
+  Ref<MapBuilding> BuildingData() const { return nullptr; }
+};
+
+}  // namespace Tessel
