@@ -10,6 +10,8 @@ namespace Tessel {
 // TODO(effects)
 class BaseCtrl : public Component {
  public:
+  virtual Color TweenColor() const { return Color::White(); }
+  virtual void OnColorChange() {}
   void SetAlpha(float alpha) {}
   Tween& DOFade(float tar, float time) { return Tweens::After(this, time, {}); }
 };

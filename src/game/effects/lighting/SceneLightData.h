@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace Tessel {
 
 class GNightPointLight;
@@ -11,6 +15,8 @@ class GNightPointLight;
 class SceneLightData {
  public:
   static void RegCallBack(Callback<void(GNightPointLight*)> reg, Callback<void(GNightPointLight*)> unReg) {}
+  static void postData(Camera* cam) {}
+  static void clear() {}
 };
 
 }  // namespace Tessel

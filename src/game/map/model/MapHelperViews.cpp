@@ -100,7 +100,7 @@ void MapHelper::createPointView(MPointOutInfo* pointInfo, MMapView* mapview) {
 void MapHelper::createDecoEffectView(MDecoEffectInfo* effectinfo, MMapView* mapview) {
   if (!effectinfo || !mapview) return;
 
-  Node& node = NewNode(SpriteNodeName(*effectinfo), mapview->DecoEffect()->Root());
+  Node& node = NewNode(SpriteNodeName(*effectinfo), mapview->DecoEffect()->DisplayTransform());
   const Handle<MDecoEffectDisplay> view = node.AddComponent<MDecoEffectDisplay>();
   view->bindData(*effectinfo);
   effectinfo->bindMap(mapview->Data().Get());

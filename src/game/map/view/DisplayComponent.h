@@ -3,17 +3,19 @@
 #include "engine/scene/Node.h"
 #include "game/Prelude.h"
 #include "game/map/model/MDisplay.h"
+#include "game/map/model/MMapConst.h"
 
 namespace Tessel {
 
 // A view that lives on a node of its own.
-// TODO(map/view): declared only as far as the map model calls it.
 class DisplayComponent : public Component, public MDisplay {
  public:
-  void updateView() override {}
-  void updatePos() override {}
-  void disposeView() override {}
   Handle<Node> DisplayObject() override { return &GetNode(); }
+
+ protected:
+  // Map pixels within the parent.
+  void PlaceAt(float x, float y, float depth = 0) { GetNode().SetLocalPosition(Vec3(ToUnits({x, y}), depth)); }
+  static Vec2 ToUnits(Vec2 mapPixels) { return mapPixels * MMapConst::VIEW_PIXEL_FACTOR; }
 };
 
 }  // namespace Tessel

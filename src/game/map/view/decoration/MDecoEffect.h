@@ -5,11 +5,31 @@
 
 namespace Tessel {
 
-// The ambient creatures of the map.
-// TODO(map/view): declared only as far as the map model calls it.
+class MDecoEffectInfo;
+class MMapInfo;
+
+// Keeps the ambient creatures of the loaded map and runs them each frame.
 class MDecoEffect : public Component {
  public:
-  Handle<Node> Root() const { return nullptr; }
+  void bindData(MMapInfo& map);
+  // A sprite id that is listed already is ignored.
+  void addDecoEffectInfo(MDecoEffectInfo* info);
+  void onFrame(int time, int delta);
+  // Disposes every creature.
+  void reset();
+  // The parent of the creatures' views.
+  Handle<Node> DisplayTransform() const { return _effectRootObj; }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  Ref<MDecoEffectInfo> _findDecoEffectInfo(int spriteid) const;
+
+  Handle<MMapInfo> _mapData;
+  std::vector<Ref<MDecoEffectInfo>> _cellList;
+  Handle<Node> _effectRootObj;
 };
 
 }  // namespace Tessel

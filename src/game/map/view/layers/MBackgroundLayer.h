@@ -1,22 +1,13 @@
 #pragma once
 
-#include "game/Prelude.h"
-#include "game/map/view/DisplayComponent.h"
-
-namespace engine {
-class Tilemap;
-}
+#include "game/map/view/layers/TilemapLayer.h"
 
 namespace Tessel {
 
-class MLayerInfo;
-
-// The tilemap of a background layer.
-// TODO(map/view): declared only as far as the map model calls it.
-class MBackgroundLayer : public DisplayComponent {
+// What lies behind the ground, in rectangular tiles.
+class MBackgroundLayer : public TilemapLayer {
  public:
-  void bindData(MLayerInfo& /*layer*/) {}
-  Handle<Tilemap> Map() const { return nullptr; }
+  MBackgroundLayer() : TilemapLayer(CellLayout::Rectangular) {}
 };
 
 }  // namespace Tessel

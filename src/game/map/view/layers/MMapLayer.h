@@ -1,17 +1,13 @@
 #pragma once
 
-#include "game/Prelude.h"
-#include "game/map/view/DisplayComponent.h"
+#include "game/map/view/layers/LayerDisplay.h"
 
 namespace Tessel {
 
-class MLayerInfo;
-
-// The view of a sprite layer.
-// TODO(map/view): declared only as far as the map model calls it.
-class MMapLayer : public DisplayComponent {
+// The view of a sprite layer: the parent of its sprites' views.
+class MMapLayer : public LayerDisplay {
  public:
-  void bindData(MLayerInfo& /*layer*/) {}
+  void updateView() override;
 };
 
 }  // namespace Tessel

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "game/Prelude.h"
-#include "game/map/view/DisplayComponent.h"
-
-namespace engine {
-class Tilemap;
-}
+#include "game/map/view/layers/TilemapLayer.h"
 
 namespace Tessel {
 
-class MLayerInfo;
-
-// The tilemap of a terrain layer.
-// TODO(map/view): declared only as far as the map model calls it.
-class MTerrainLayer : public DisplayComponent {
+// The ground, in isometric tiles.
+class MTerrainLayer : public TilemapLayer {
  public:
-  void bindData(MLayerInfo& /*layer*/) {}
-  Handle<Tilemap> Map() const { return nullptr; }
+  MTerrainLayer() : TilemapLayer(CellLayout::Isometric) {}
 };
 
 }  // namespace Tessel

@@ -6,12 +6,25 @@
 namespace Tessel {
 
 class MPointOutInfo;
+class ParticleSystemCtrl;
 
-// The effect that shows a point-out marker.
-// TODO(map/view): declared only as far as the map model calls it.
+struct CallBackParms;
+
+// The effect that shows a point-out marker, above everything else on the map.
 class MMapPointDisplay : public DisplayComponent {
  public:
-  void bindData(MPointOutInfo& /*point*/) {}
+  void bindData(MPointOutInfo& point);
+  Ref<MPointOutInfo> Data() const { return _data; }
+
+  void updateView() override;
+  void updatePos() override;
+  void disposeView() override;
+
+ private:
+  void onLoadOver(const CallBackParms& loaded);
+
+  Ref<MPointOutInfo> _data;
+  Handle<ParticleSystemCtrl> _effs;
 };
 
 }  // namespace Tessel

@@ -5,11 +5,13 @@
 
 namespace Tessel {
 
-// Makes the plug-in that gives a map sprite its behaviour.
-// TODO(map/view)
+class MDecoEffectInfo;
+
+// Makes the plug-in that moves an ambient creature. Any other sprite gets none.
 class SpritePluginFactory : public IMapSpritePluginFactory, public XSingleton<SpritePluginFactory> {
  public:
-  Ref<MBaseSpritePlugin> createPlugin(MBaseSpriteInfo& sprite) override { return nullptr; }
+  Ref<MBaseSpritePlugin> createPlugin(MBaseSpriteInfo& sprite) override;
+  static Ref<MBaseSpritePlugin> createDecoPlug(MDecoEffectInfo* info);
 };
 
 }  // namespace Tessel

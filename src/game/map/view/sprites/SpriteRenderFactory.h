@@ -6,10 +6,10 @@
 namespace Tessel {
 
 // Makes the renderer that suits a map sprite.
-// TODO(map/view)
 class SpriteRenderFactory : public IMapSpriteRenderFactory, public XSingleton<SpriteRenderFactory> {
  public:
-  Ref<BaseSpriteRender> createRender(MBaseSpriteInfo& sprite) override { return nullptr; }
+  // Empty, with a logged error, for a type that has none.
+  Ref<BaseSpriteRender> createRender(MBaseSpriteInfo& sprite) override;
 };
 
 }  // namespace Tessel
