@@ -22,6 +22,7 @@ std::string ValueOrEmpty(const Request::Fields& fields, std::string_view name) {
 std::string_view Request::Service() const {
   if (path.starts_with(fmt::format("/{}/", kDownloadService))) return kDownloadService;
   if (path.starts_with("/api/devices/")) return "devices";
+  if (path.starts_with("/objects/")) return "objects";
 
   const std::string_view segment = LastSegment(path);
   return segment.substr(0, segment.find('_'));

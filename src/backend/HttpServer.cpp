@@ -52,6 +52,7 @@ HttpServer::HttpServer(int port, const Handler& handler) : _server(std::make_uni
   };
   _server->Get(".*", serve);
   _server->Post(".*", serve);
+  _server->Put(".*", serve);
   _server->set_pre_routing_handler(RejectUnboundedBody);
   _server->set_payload_max_length(kLargestBody);
   _server->set_tcp_nodelay(true);

@@ -16,6 +16,7 @@ std::string_view Extension(ReportKind kind) {
     case ReportKind::Feedback: return "txt";
     case ReportKind::Screenshot: return "jpg";
     case ReportKind::Log: return "log";
+    case ReportKind::Object: break;
   }
   return "bin";
 }

@@ -11,7 +11,7 @@ namespace backend {
 class Database;
 class ServerClock;
 
-enum class ReportKind { Feedback, Screenshot, Log };
+enum class ReportKind { Feedback, Screenshot, Log, Object };
 
 class Reports {
  public:

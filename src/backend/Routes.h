@@ -31,7 +31,7 @@ struct Route {
 
 // Versions, notices, login, saves, mail and payment history.
 std::span<const Route> GameRoutes();
-// Guest accounts, the store's ledger, device profiles and reports.
+// Guest accounts, the store's ledger, device profiles, reports and object storage.
 std::span<const Route> SideRoutes();
 
 }  // namespace backend

@@ -3,6 +3,7 @@
 #include "backend/RawJson.h"
 #include "backend/Routes.h"
 #include "engine/base/Digest.h"
+#include "engine/base/Text.h"
 
 namespace backend {
 namespace {
@@ -13,6 +14,7 @@ constexpr int kSessionExpiredError = 1129;
 constexpr int kWrongSignatureError = 1101;
 constexpr int kInvalidDeviceError = 1106;
 constexpr int kHighQualityLevel = 3;
+constexpr int kForbidden = 403;
 
 std::string AccountSuccess(const ObjectText& data) {
   return ObjectText().Integer("status", 1).Raw("data", data.Finish()).Finish();
@@ -78,6 +80,38 @@ Reply UploadReport(const Call& call) {
   return Reply::Success();
 }
 
+// An upload token is the time at which it expires, and its key follows from it, so neither needs storing.
+std::string UploadKey(std::string_view token) {
+  static const std::string secret = engine::SecureRandomBytes(32);
+  return engine::HmacSha256Hex(secret, token);
+}
+
+Reply IssueUploadCredentials(const Call& call) {
+  const std::int64_t now = call.storage.clock.Now();
+  const std::string token = std::to_string(now + kKeyLifetimeSeconds);
+
+  ObjectText credentials;
+  credentials.String("sessionToken", token).String("tmpSecretId", "local").String("tmpSecretKey", UploadKey(token));
+  ObjectText reply;
+  reply.Integer("expiredTime", now + kKeyLifetimeSeconds).Integer("startTime", now).String("expiration", token);
+  return {.body = reply.String("requestId", token).Raw("credentials", credentials.Finish()).Finish()};
+}
+
+Reply PutObject(const Call& call) {
+  const Request& request = call.request;
+  const std::string token = request.Header("x-session-token");
+  const std::string expires = request.Header("x-expires");
+  const std::string signedText = fmt::format("{}\n{}\n{}", request.path, expires, engine::Sha256Hex(request.body));
+
+  const bool isCurrent = call.storage.clock.Now() <= std::min(engine::ParseInt64(token), engine::ParseInt64(expires));
+  const bool isSigned =
+      engine::SecretsMatch(request.Header("x-signature"), engine::HmacSha256Hex(UploadKey(token), signedText));
+  if (!isCurrent || !isSigned) return {.body = "the signature is wrong or has expired", .status = kForbidden};
+
+  call.storage.reports.Add(ReportKind::Object, "", request.path, request.body);
+  return Reply::Success();
+}
+
 constexpr Route kRoutes[] = {
     {"POST", "guest", Access::Direct, GuestSignIn},
     {"GET", "CheckSession", Access::Gateway, CheckSession},
@@ -86,6 +120,8 @@ constexpr Route kRoutes[] = {
     {"POST", "PostFeedBack", Access::Gateway, PostFeedback},
     {"POST", "ReportPic", Access::Gateway, UploadReport<ReportKind::Screenshot>},
     {"POST", "ReportLog", Access::Gateway, UploadReport<ReportKind::Log>},
+    {"POST", "sts", Access::Direct, IssueUploadCredentials},
+    {"PUT", "objects", Access::Direct, PutObject},
 };
 
 }  // namespace

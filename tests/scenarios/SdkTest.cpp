@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "game/sdk/LarkSdkManager.h"
+#include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIAdjust.h"
+#include "game/sdk/bridge/DevelopmentHost.h"
+#include "game/sdk/device/DeviceAPIClient.h"
+#include "game/sdk/upload/ObjectStores.h"
+#include "tests/support/GameRun.h"
+
+namespace Tessel {
+namespace {
+
+using backend::FaultKind;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Sdk : public testing::Test {
+ protected:
+  static Ref<QLSession> Session() { return LarkSdkManager::GetIns().GetUserSession(); }
+  void SignIn() {
+    game.Launch();
+    game.RunUntil([this] { return game.IsShown("LarkSdkManager") && Session(); });
+  }
+  std::string Analytics() const { return Files::Read(game.DataFolder() + "/analytics.log").value_or(""); }
+
+  support::GameRun game;
+};
+
+TEST_F(Sdk, AFailedSignInIsExplainedAndRetried) {
+  game.Errors().Allow("1207|");
+  game.Backend().Inject({.service = "guest", .kind = FaultKind::DropRequest});
+  game.Launch();
+  EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"), HasSubstr("Connect to account server failed"));
+
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunUntil([] { return static_cast<bool>(Session()); });
+  EXPECT_EQ(Session()->Lkid, game.Account());
+}
+
+TEST_F(Sdk, SecretsStayOutOfTheLogAndAnUnreadableSessionChangesNothing) {
+  std::string log;
+  const int hook = Log::AddHook([&](LogLevel, std::string_view message) { log += message; });
+  SignIn();
+  const Ref<QLSession> first = Session();
+
+  NativeBridge::Current().Answer("OnAccountBindAccountSuccess", R"({"lkid": 7, "session_key": "secret-one")");
+  EXPECT_EQ(Session(), first);
+  EXPECT_EQ(game.Errors().Take("Could not create session") + game.Errors().Take("9999|"), 2);
+
+  NativeBridge::Current().Answer(
+      "OnAccountBindAccountSuccess",
+      R"({"lkid": "7", "session_key": "k", "account_type": "FB", "sns_access_token": "secret-two"})");
+  Log::RemoveHook(hook);
+  EXPECT_EQ(Session()->AccountType, QLAccountType::LKAccountTypeFacebook);
+  EXPECT_THAT(log, Not(HasSubstr("secret-")));
+  EXPECT_THAT(log, Not(HasSubstr(first->SessionKey)));
+}
+
+TEST_F(Sdk, MessagesAreReadByTheirKeysAndWrittenEscaped) {
+  EXPECT_EQ(QLError::Parse(R"({"errorCode": 3101, "extra": "no paymentError here"})").ErrorCode, 3101);
+  EXPECT_EQ(QLError::Parse(R"({"errorCode": "3101"})").ErrorCode, QLError::kUnspecific);
+
+  QLSession session;
+  session.SnsName = R"(Wren "the farmer")";
+  EXPECT_EQ(QLSession::Parse(session.ToJsonString())->SnsName, session.SnsName);
+}
+
+TEST_F(Sdk, EventsAndTokensReachTheirChannelsInOrder) {
+  SignIn();
+  BI::Instance().TraceEvent("rank", {{"level_after", 3}, {"level_before", "2"}});
+  BIAdjust::Instance().TraceLevel(13);
+  BIAdjust::Instance().TraceLevel(12);
+
+  EXPECT_THAT(Analytics(), ContainsRegex(R"(rank.\{"energy":0,.*"level_after":3,"level_before":"2"\}.4)"));
+  EXPECT_THAT(Analytics(),
+              testing::EndsWith("\t2\nQLSdkWrapper.traceData\tj3pa8c\t\t16\nQLSdkWrapper.traceData\tj3pa8c\t\t33\n"));
+}
+
+TEST_F(Sdk, TheDevelopmentHostSignsAGuestInToo) {
+  NativeBridge::SetCurrent(MakeRef<DevelopmentHost>());
+  SignIn();
+  EXPECT_EQ(Session()->Lkid, game.Account());
+}
+
+TEST_F(Sdk, TheDeviceProfileIsTriedFourTimesAndRememberedOnceKnown) {
+  SignIn();
+  const Handle<DeviceAPIClient> client = Node::Create("Device")->AddComponent<DeviceAPIClient>();
+  std::vector<int> levels;
+  const auto query = [&] {
+    const size_t answers = levels.size();
+    client->StartQueryDevice("TEST", [&](bool, int level, int, int) { levels.push_back(level); });
+    game.RunUntil([&] { return levels.size() > answers; });
+  };
+
+  game.Backend().Inject({.service = "devices", .times = 4});
+  query();
+  query();
+  game.Backend().Inject({.service = "devices", .times = backend::Fault::kUntilCleared});
+  query();
+  EXPECT_THAT(levels, ElementsAre(2, 3, 3));
+}
+
+TEST_F(Sdk, BothUploadBackEndsReportWhatBecameOfTheBytes) {
+  using namespace CDN;
+  SignIn();
+  const StoreConfig local{game.Backend().Url(), game.Backend().Url(), "here"};
+  CosSupport::config = {local, "1"};
+  S3Support::config = {local, "pictures", "pool"};
+
+  EXPECT_TRUE(CDNService::PutObject("a/../b c", "first"));
+  CDNService::ChangeSupport("s3");
+  const Ref<CDNTask> task = CDNService::ApplyTask("c", "second");
+  CDNService::PutObjectAsyn(task);
+  game.RunUntil([&] { return task->State == CDNTask::kUploaded; });
+  EXPECT_EQ(Files::Read(game.DataFolder() + "/backend/reports/2.bin"), "second");
+
+  game.Backend().Inject({.service = "objects"});
+  EXPECT_FALSE(CDNService::PutObject("d", "third"));
+  EXPECT_EQ(game.Errors().Take("receieved error"), 1);
+}
+
+}  // namespace
+}  // namespace Tessel
