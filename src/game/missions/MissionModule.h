@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/core/BaseGameModule.h"
+#include "game/missions/MissionActionBase.h"
 #include "game/missions/MissionTypes.h"
 
 namespace Tessel {
@@ -26,6 +27,9 @@ class MissionModule : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   void MapLoadingOver(int dataId) {}
+
+  int NewBuildingMissionUniqueID() { return 0; }
+  Ref<MissionActionBase> FindMissionActionByActionAndPara(MissionActionType type, int dataId) const { return nullptr; }
 };
 
 }  // namespace Tessel

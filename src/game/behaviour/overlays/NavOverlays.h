@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/behaviour/pathfinding/PathPos.h"
 #include "game/map/view/overlays/BaseGridAsst.h"
 
 namespace Tessel {
@@ -17,6 +18,8 @@ class NavViewAsst : public BaseGridAsst {
 class PathViewAsst : public BaseGridAsst {
  public:
   void bindNavData(MGridInfo* grid) {}
+
+  void setPath(const std::optional<GridPath>& path) {}
 };
 
 class StatisViewAsst : public BaseGridAsst {};

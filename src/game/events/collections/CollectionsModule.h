@@ -11,6 +11,9 @@ class CollectionsModule : public BaseGameModule {
   CollectionsModule() { _moduleId = GameModule::Collections; }
 
   void InitCollectionsData() {}
+
+  bool HasExchangeItem() const { return false; }
+  void NextHint() {}
 };
 
 }  // namespace Tessel

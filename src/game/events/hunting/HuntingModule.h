@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class MapItemHunting;
 class JsonNode;
 
 // The hunting sites.
@@ -17,6 +18,8 @@ class HuntingModule : public BaseGameModule {
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
   std::string GetJsonKey() const { return {}; }
+
+  void OnOpen(int buildingId, const Ref<MapItemHunting>& site) {}
 };
 
 }  // namespace Tessel

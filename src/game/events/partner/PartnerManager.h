@@ -10,6 +10,8 @@ class PartnerManager : public XSingleton<PartnerManager> {
  public:
   void InitPartner() {}
   void PausePartner(int id) {}
+
+  static void OnOpen() {}
 };
 
 }  // namespace Tessel

@@ -11,6 +11,8 @@ class GetWayMoudule : public BaseGameModule {
   GetWayMoudule() { _moduleId = GameModule::GetWay; }
   void Tigger() {}
   int CurrGetsceneId() const { return 0; }
+
+  bool HasFind() const { return false; }
 };
 
 }  // namespace Tessel

@@ -20,6 +20,8 @@ class BombEx {
   }
   static std::vector<int> GetAllBombsMapObjs() { return {}; }
   static Ref<Bomb> GetBombByBuildingId(int buildingId) { return nullptr; }
+
+  static Ref<Bomb> BombUI() { return nullptr; }
 };
 
 }  // namespace Tessel

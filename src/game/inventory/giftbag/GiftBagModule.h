@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class GiftItemInfo;
 class JsonNode;
 
 // The gift box.
@@ -14,6 +15,8 @@ class GiftBagModule : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+
+  Ref<GiftItemInfo> GetGift(int index) const { return nullptr; }
 };
 
 }  // namespace Tessel

@@ -5,6 +5,8 @@
 
 namespace Tessel {
 
+class MapItemBuilding;
+class SuperItem;
 class TransactionBase;
 
 // Builds the transactions that change items and currencies.
@@ -22,6 +24,12 @@ class ItemHelper {
   static void TransactionSubItemCurValue(TransactionBase* transaction, int id, int cnt) {}
   static void TransactionItemChangeItem(TransactionBase* transaction, int id1, int cnt1, int id2, int cnt2,
                                         const std::string& source, bool fly, ItemFlyType flyType) {}
+
+  static void AddToMarketAndDel(const Ref<MapItemBuilding>& mb) {}
+  static void FullLackItems(int useItemID, int useCnt, const std::vector<Ref<SuperItem>>& items,
+                            const std::string& source, bool fly, ItemFlyType flyType) {}
+  static void ItemChangeSpeed(int id1, int cnt1, int id2, int cnt2, const std::string& source, bool fly,
+                              ItemFlyType flyType) {}
 };
 
 }  // namespace Tessel

@@ -14,6 +14,8 @@ class WorkerModule : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+
+  bool CheckRemainCount(int borrowCount) const { return false; }
 };
 
 }  // namespace Tessel

@@ -58,7 +58,6 @@ class MapItemMainPlayer : public MapItemNpc {
   void safeClearWaitCollectQueue();
   bool AwaitsMissionTalk() const;
 
-  bool _doCollecting = false;
   std::deque<Ref<MapItemResource>> _waitCollectQueue;
   Ref<MapItemNormalResource> _curMr;
   bool _isAniming = false;

@@ -37,9 +37,10 @@ class UIBuildingAnim : public XSingleton<UIBuildingAnim> {
  private:
   static void Switch(const Handle<Node>& look, bool shown);
 
+  void ConnectCamera() const;
   void InitBuildingAnim(Node& copy, const Handle<ObjHudNode>& hudNode, int uniqueId);
   void Frame(Node& copy, const Sprite& sprite, const Handle<ObjHudNode>& hudNode);
-  void TakeOverLooks(Node& spriteChild);
+  void TakeOverLooks(Node& copy);
 
   Handle<Node> _buildingRoot;
   Handle<Node> _buildingCamTrans;

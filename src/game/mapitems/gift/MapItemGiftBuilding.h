@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class SuperItem;
+
 // A building that makes one gift at a time. Its durability is the gifts left; after the last, another item takes its
 // place.
 class MapItemGiftBuilding : public MapItemRecipeBuilding {
@@ -16,6 +18,8 @@ class MapItemGiftBuilding : public MapItemRecipeBuilding {
   void RefreshProductUI();
   void RefreshDetailUI();
 
+  // The first product of its recipe.
+  Ref<SuperItem> Gift() const;
   bool IsForeverProduce() const;
   // What takes its place. The sprite id is 0 until the last gift is gathered.
   MSpriteType NextType() const;

@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class NewHand;
 class JsonNode;
 
 enum class NewHandPassEventType { None, Down2Click };
@@ -31,6 +32,22 @@ class NewHandManager {
   static void AfterSceneDataLoad() {}
   static void LoadingDisposeOver() {}
   static void ShowLimitMapNewHand() {}
+
+  static bool IsGuilding() { return false; }
+  static int CurStep() { return -1; }
+  static Ref<NewHand> CurNewHand() { return nullptr; }
+  static void CurGuideComplete(bool delayed) {}
+  static void BeginGuiding(int step, int smallStep, bool force) {}
+  static void CloseNewHand() {}
+  static void RegisterPrepareFunc(int step, int smallStep, Callback<bool()> prepare) {}
+  static void RegisterOnShowFunc(int step, int smallStep, Action onShow) {}
+  static void RefreshDesc(int id) {}
+  static void ShowHandAnim() {}
+  static void HideHandAnim() {}
+  static inline int GuideSpriteID = 0;
+  static inline int GuideClickGuid = 0;
+  static inline int DelayTime = 0;
+  static inline bool FixCamera = false;
 };
 
 }  // namespace Tessel

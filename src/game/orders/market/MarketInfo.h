@@ -11,6 +11,10 @@ class MapBuilding;
 class MarketInfo : public Object {
  public:
   Ref<MapBuilding> BuildingData() const { return nullptr; }
+
+  bool CanBuy() const { return false; }
+  int Price() const { return 0; }
+  int MoneyType() const { return 0; }
 };
 
 }  // namespace Tessel

@@ -16,6 +16,8 @@ class ShipOrderModule : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+
+  void ShipClick() {}
 };
 
 }  // namespace Tessel

@@ -13,6 +13,11 @@ class RecipeEx {
   static void InitRecipe() {}
   static int GetRecipeCntByFuncItemID(int buildingId) { return 0; }
   static Ref<RecipePlus> GetRecipeByFuncItemIDAndIndex(int buildingId, int index) { return nullptr; }
+
+  static int GetRecipeCntByGroup(int group) { return 0; }
+  static Ref<RecipePlus> GetRecipeByGroupAndIndex(int group, int index) { return nullptr; }
+  static Ref<RecipePlus> GetValidRecipeByFuncItemID(int buildingId) { return nullptr; }
+  static int GetAnimalFeedIdByGroup(int group) { return 0; }
 };
 
 }  // namespace Tessel

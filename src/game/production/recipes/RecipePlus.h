@@ -13,6 +13,9 @@ class RecipePlus : public Object {
   int UnlockLv() const { return 0; }
   Ref<SuperItem> GetProduct(int index) const { return nullptr; }
   Ref<SuperItem> GetMaterial(int index) const { return nullptr; }
+
+  int ID() const { return 0; }
+  int TotalTime() const { return 0; }
 };
 
 }  // namespace Tessel

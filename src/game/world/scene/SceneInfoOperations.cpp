@@ -16,8 +16,7 @@
 #include "game/staticdata/rows/MapBuilding.h"
 #include "game/staticdata/rows/MapResource.h"
 #include "game/transactions/TransactionManagerNew.h"
-#include "game/transactions/story/TransactionBaoJiang.h"
-#include "game/transactions/story/TransactionOperaChangeObj.h"
+#include "game/transactions/mapitems/MapItemTransactions.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
 

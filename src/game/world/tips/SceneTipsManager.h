@@ -19,6 +19,9 @@ class SceneTipsManager {
   static void ClearAllTips() {}
   static void RefreshAllTip() {}
   static void SetPosDirty(bool rightNow) {}
+
+  static Ref<SceneTipBase> FindSceneTip(SceneTipType tipType, int binderUid) { return nullptr; }
+  static std::vector<Ref<SceneTipBase>> GetTipListByType(SceneTipType tipType) { return {}; }
 };
 
 }  // namespace Tessel

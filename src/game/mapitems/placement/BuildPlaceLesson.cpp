@@ -1,0 +1,87 @@
+#include "game/mapitems/placement/BuildPlacePanelLogic.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "game/map/model/GridIndex.h"
+#include "game/map/model/MMapInfo.h"
+#include "game/map/model/MapTypes.h"
+#include "game/map/model/points/MFuncPoint.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/placement/FreeSpotSearch.h"
+#include "game/missions/tutorial/NewHandManager.h"
+#include "game/staticdata/rows/NewHand.h"
+#include "game/ui/UICollection.h"
+#include "game/world/GameWorld.h"
+#include "game/world/map/MapMoudle.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kPlacingStep = 7;
+constexpr int kMoveItText = 1199;
+constexpr float kViewSeconds = 0.3f;
+
+// The small step in which the player confirms a spot; in the one before it, the building is dragged out of the market.
+struct Lesson {
+  int smallStep;
+  GridIndex defaultSpot;
+};
+constexpr Lesson kLessons[] = {{3, {159, 77}}, {7, {153, 80}}, {10, {157, 81}}};
+constexpr GridIndex kSpareSpots[] = {{161, 71}, {164, 75}};
+
+const Lesson* FindLesson(int stepsAhead = 0) {
+  for (const Lesson& lesson : kLessons) {
+    if (NewHandManager::CheckCurStep(kPlacingStep, lesson.smallStep - stepsAhead)) return &lesson;
+  }
+  return nullptr;
+}
+
+GridIndex SpotFor(const Lesson& lesson) {
+  const GameWorld& world = GameWorld::GetIns();
+  const Ref<NewHand> row = NewHandManager::CurNewHand();
+  const auto point =
+      row ? world.MapData()->FindFuncPointByTypeAndConfigId(MFuncType::FuncTrigger, row->getFocus()) : nullptr;
+  const GridIndex wanted = point ? GridIndex{point->RowIndex(), point->ColIndex()} : lesson.defaultSpot;
+
+  for (const GridIndex spot : {wanted, kSpareSpots[0], kSpareSpots[1]}) {
+    if (world.CanPlace(spot.Row, spot.Col)) return spot;
+  }
+  return FreeSpotSearch([&](int r, int c) { return world.CanPlace(r, c); }).FindPos(1, 1, wanted);
+}
+
+}  // namespace
+
+bool BuildPlacePanelLogic::IsPlacingLesson() {
+  return FindLesson() != nullptr;
+}
+
+void BuildPlacePanelLogic::RegisterLessons() {
+  for (const Lesson& lesson : kLessons) {
+    NewHandManager::RegisterOnShowFunc(kPlacingStep, lesson.smallStep,
+                                       {this, [this, smallStep = lesson.smallStep] {
+                                          const Vec3 pos = UIManager().MapRoot()->ToLocal(_okImg->GetNode().Position());
+                                          NewHandManager::RegisterPos(kPlacingStep, smallStep, pos.x, pos.y);
+                                        }});
+  }
+}
+
+void BuildPlacePanelLogic::RefreshNewHand() {
+  if (!FindLesson() && !FindLesson(/*stepsAhead=*/1)) return;
+
+  if (MapMoudle::Get().BuildingPlantState()) {
+    NewHandManager::RefreshDesc(0);
+    NewHandManager::ShowHandAnim();
+  } else {
+    NewHandManager::RefreshDesc(kMoveItText);
+    NewHandManager::HideHandAnim();
+  }
+}
+
+void BuildPlacePanelLogic::MoveToLessonSpot() {
+  GameWorld& world = GameWorld::GetIns();
+  world.EditMoveObjectTo(SpotFor(*FindLesson()));
+  world.ViewTarget(*MapMoudle::Get().EdittingSprite()->Display().GetNode(), kViewSeconds);
+  RefreshBuildState(/*notRefreshNewHand=*/false);
+}
+
+}  // namespace Tessel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/ui/BaseUIPanel.h"
+
+namespace engine {
+class HorizontalLayoutGroup;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Tessel {
+
+class MapBuilding;
+class MarketInfo;
+class MSpriteInfo;
+
+// The control bar under an object that is being placed or moved. Whoever opens it has set the source in the UI data
+// module and started the edit. Each group below has a source file of its own.
+class BuildPlacePanelLogic : public BaseUIPanel {
+ public:
+  void OnFrameUpdate(int time, int delta) override;
+
+ private:
+  // What it shows.
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void RefreshUI(bool onShow);
+  void RefreshForMove();
+  void RefreshForGift();
+  void RefreshForMarket();
+  void ShowPrice(const MarketInfo& offer);
+  void ShowActions(bool sell, bool store, bool rotate);
+  void RefreshBuildState(bool notRefreshNewHand);
+  void RefreshHalfImg();
+  void OnHalfClick();
+  void ClosePanel() { CloseSelf(/*anim=*/false); }
+
+  // What its buttons do.
+  void OnOkClick();
+  void PlaceFromMarket(bool isLesson);
+  void StartNextCopy(const MSpriteInfo& placed);
+  void PlaceBomb();
+  void FinishMove();
+  void PlaceGift();
+  void OnCancelClick();
+  void CancelEdit();
+  void OnRotateClick();
+  void OnRecyleClick();
+  void OnSellClick();
+  void OnSellConfirm();
+
+  // The tutorial's lesson on placing.
+  static bool IsPlacingLesson();
+  void RegisterLessons();
+  void RefreshNewHand();
+  void MoveToLessonSpot();
+
+  Handle<RectTransform> _menuGrid;
+  Handle<Node> _sellMenu;
+  Handle<Node> _storeMenu;
+  Handle<Node> _rotateMenu;
+  Handle<Image> _okImg;
+  Handle<Node> _buyGrid;
+  Handle<HorizontalLayoutGroup> _priceGrid;
+  Handle<Text> _buyTxt;
+  Handle<Image> _priceIcon;
+  Handle<Text> _priceTxt;
+  Handle<Text> _cntTxt;
+  Handle<Node> _titleImg;
+  Handle<Image> _halfImg;
+  int _showDelay = 0;  // Milliseconds until the tutorial may point at the panel.
+};
+
+}  // namespace Tessel
