@@ -10,7 +10,7 @@ namespace Tessel {
 // TODO(effects)
 class GAniAvaterCanvas : public Component {
  public:
-  Ref<RenderTexture> GetRenderTexture() const { return nullptr; }
+  Ref<RenderTexture> RenderRt() const { return nullptr; }
 };
 
 }  // namespace Tessel

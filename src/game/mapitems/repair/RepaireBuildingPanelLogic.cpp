@@ -109,9 +109,9 @@ void RepaireBuildingPanelLogic::Refresh3DBuildingAnim() {
   if (!model) return Debug::LogError(Format("建筑动画：未找到建筑资源：{0}", _mrb->UniqueID()));
 
   const auto canvas = model->GetComponentInChildren<GAniAvaterCanvas>();
-  if (!canvas || !canvas->GetRenderTexture()) return;
+  if (!canvas || !canvas->RenderRt()) return;
 
-  _buildingRaw->SetTexture(canvas->GetRenderTexture());
+  _buildingRaw->SetTexture(canvas->RenderRt());
   _buildingRaw->SetEnabled(true);
 }
 
