@@ -14,6 +14,7 @@
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
 #include "game/resources/ResConst.h"
+#include "game/sdk/bridge/NativeBridge.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/StaticDataManager.h"
@@ -46,16 +47,22 @@ Task<> LogInAs(std::string account, bool* isOver) {
 
 // Nothing is downloaded here, so the panels come from the package.
 void UseBuiltInPanels() {
-  std::vector<std::string> panels;
+  std::vector<std::string> panels = {"click", "panel_open"};
   for (const UIPanel id : {UIPanel::NetHint, UIPanel::NetReconnect, UIPanel::Account}) {
     panels.push_back(ToLower(UICollection::GetUIPanelConfig(id)->Path()));
   }
   ResConst::InitResConfig("", "", "", "", "", /*useVar=*/false, panels, /*localConfig=*/false, "", "", "", "");
 }
 
+// These tests log in by themselves.
+class SilentSdk : public NativeBridge {
+  BridgeValue Perform(const BridgeCall&) override { return {}; }
+};
+
 class Connection : public testing::Test {
  protected:
   void StartClient() {
+    NativeBridge::SetCurrent(MakeRef<SilentSdk>());
     game.Launch();
     for (const Ref<Node>& root : std::vector(engine::Scene::Roots())) root->DestroyNow();
     StaticDataConst::ReadStartConfig(*JsonParser(game.Backend().StartConfiguration()).Decode());

@@ -48,6 +48,7 @@ TEST_F(Entry, ADamagedConfigurationIsLoggedAndTheDefaultsStand) {
 
   LogInBeforeTheConfigurationIsRead();
   EXPECT_EQ(game.Errors().Take("not valid JSON"), 1);
+  EXPECT_EQ(game.Errors().Take("The SDK cannot read its settings"), 1);
   EXPECT_EQ(hostAtEachEntry, Hosts{StaticDataConst::kDefaultServer});
 }
 

@@ -99,6 +99,8 @@ void InitBriage() {
 // What the loading screen needs before anything can be downloaded.
 std::vector<std::string> BuiltInResources() {
   return {kStartMusic,
+          "click",
+          "panel_open",
           UICollection::GetUIPanelConfig(UIPanel::Loading)->Path(),
           UICollection::GetUIPanelConfig(UIPanel::NetHint)->Path(),
           "Prefab/UI/LoadingPicItem",
