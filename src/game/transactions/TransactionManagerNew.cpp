@@ -133,7 +133,7 @@ void TransactionManagerNew::Process() {
 }
 
 void TransactionManagerNew::ClearAll() {
-  if (!IsIdle()) Debug::LogError("清理消息！");
+  Debug::LogWarning("清理消息！");
   lazyTransaction.Reset();
   for (const auto& transaction : std::exchange(orderTransactions, {})) transaction->Reclaim(/*ingoreUnitAndCon=*/false);
 }
