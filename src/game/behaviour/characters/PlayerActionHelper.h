@@ -4,15 +4,13 @@
 
 namespace Tessel {
 
-class MapItemResource;
+class MapItemBase;
 
-// Finds where a character stands to work.
-// TODO(behaviour)
 class PlayerActionHelper {
  public:
-  static bool findBestStandPt(int row, int col, const MapItemResource& resource, int& standRow, int& standCol) {
-    return false;
-  }
+  // A walkable cell to work on the item from, by preference on the player's side of it. Without one, `targetrow` and
+  // `targetcol` are left alone.
+  static bool findBestStandPt(int playerRow, int playerCol, const MapItemBase& item, int& targetrow, int& targetcol);
 };
 
 }  // namespace Tessel

@@ -1,38 +1,25 @@
 #pragma once
 
-#include "game/Prelude.h"
-#include "game/behaviour/pathfinding/PathPos.h"
+#include <deque>
+
+#include "game/behaviour/missions/AIBaseMission.h"
+#include "game/behaviour/missions/AIMovingMission.h"
+#include "game/behaviour/missions/AITeleportMission.h"
 
 namespace Tessel {
 
-enum class AIMissionType { None, Moving, Teleport };
-
-// TODO(behaviour): the three kinds below.
-class AIMission : public Object {
- public:
-  bool IsComplete() const { return true; }
-};
-
-class AIMovingMission : public AIMission {
- public:
-  void setPath(const GridPath& path) {}
-  bool fusionPath(const GridPath& path) { return false; }
-  Vec2Int TargetPos() const { return {}; }
-};
-
-class AITeleportMission : public AIMission {
- public:
-  void setPath(int srcRow, int srcCol, int endRow, int endCol) {}
-  bool changeTarget(int endRow, int endCol) { return false; }
-};
-
-// Makes the missions of creatures.
-// TODO(behaviour)
+// The pools that missions come from, one for each type. An AI gives its missions back when they end.
 class AIMissions {
  public:
-  static Ref<AIMission> applyMission(AIMissionType type) {
-    return type == AIMissionType::Moving ? Ref<AIMission>(MakeRef<AIMovingMission>()) : MakeRef<AITeleportMission>();
-  }
+  // Empty, and null, for a value that is no type.
+  static Ref<AIBaseMission> applyMission(AIMissionType type);
+  static std::deque<Ref<AIBaseMission>>* missionTypePool(AIMissionType type);
+  static void reclaimMission(const Ref<AIBaseMission>& mission);
+
+  // Missions that are ready to be appended.
+  static Ref<AIMovingMission> Walk(const GridPath& path);
+  static Ref<AITeleportMission> Teleport(GridIndex from, GridIndex to);
+  static Ref<AIBaseMission> Timed(AIMissionType type, int duration);
 };
 
 }  // namespace Tessel

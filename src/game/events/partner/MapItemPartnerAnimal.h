@@ -9,6 +9,8 @@ namespace Tessel {
 class MapItemPartnerAnimal : public MapItemBuilding {
  public:
   using MapItemBuilding::MapItemBuilding;
+
+  void movingNotify(bool moved) {}
 };
 
 }  // namespace Tessel

@@ -66,7 +66,7 @@ Ref<AIMovingMission> MapItemNpc::OngoingWalk() const {
 }
 
 bool MapItemNpc::IsMoving() const {
-  return OngoingWalk() && !OngoingWalk()->IsComplete();
+  return OngoingWalk() && !OngoingWalk()->Completed();
 }
 
 void MapItemNpc::MoveToTarget(int row, int col, Action callback) {
@@ -163,8 +163,8 @@ void MapItemNpc::ClearActions() {
 }
 
 void MapItemNpc::ShowIdle() {
-  _ai->ActionAbility()->setState(MapAIState::Idle);
-  _ai->ActionAbility()->refreshAni();
+  _ai->Actions()->setState(MapAIState::Idle);
+  _ai->Actions()->refreshAni();
 }
 
 void MapItemNpc::ShowOpaque() {

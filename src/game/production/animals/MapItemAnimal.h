@@ -20,6 +20,7 @@ class MapItemAnimal : public MapItemRecipeBuilding {
   void RefreshFoodLackUI() {}
   void RefreshFindFeederUI() {}
   void RefreshDetailUI() {}
+  bool canEat() const { return false; }
   virtual bool HasAI() const { return true; }
   virtual void OnProductCntChange() {}
   virtual int StatusEffectFactor() const { return 90; }

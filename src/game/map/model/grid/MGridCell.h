@@ -51,6 +51,10 @@ class MGridCell : public Object {
   void appendBeBlock() { _state.hunted.Add(); }
   void removeBeBlock() { _state.hunted.Remove(); }
 
+  // Marked for the statistics overlay.
+  bool isStatis() const { return _state.isStatis; }
+  void SetIsStatis(bool marked) { _state.isStatis = marked; }
+
  private:
   struct State {
     MarkCount anchored;
@@ -62,6 +66,7 @@ class MGridCell : public Object {
     uint8_t terrainTag = 0;
     uint8_t accessTag = 0;
     bool isEntrance = false;
+    bool isStatis = false;
   };
 
   State _state;

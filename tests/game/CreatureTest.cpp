@@ -1,0 +1,64 @@
+#include "game/behaviour/ambient/AmbientAIs.h"
+#include "game/behaviour/characters/HumanAI.h"
+#include "game/behaviour/missions/AIMissions.h"
+#include "tests/game/support/MapFixture.h"
+
+namespace Tessel {
+
+namespace {
+
+class Creatures : public MapFixture {
+ protected:
+  Creatures() {
+    MakeMeadow(30, 30);
+    hen = Put(kHen, 15, 15);
+    ai = MakeRef<HumanAI>(*hen, *map, Action([this] { onMoving(); }));
+  }
+
+  void Run(int frames) {
+    for (int frame = 0; frame < frames; ++frame) ai->onFrameUpdate(0, 20);
+  }
+  GridIndex Cell() const { return {hen->RowIndex(), hen->ColIndex()}; }
+
+  Ref<MSpriteInfo> hen;
+  Ref<AbstractAI> ai;
+  Action onMoving;
+};
+
+TEST_F(Creatures, WalkKeepsItsPaceAcrossCells) {
+  ai->appendMission(AIMissions::Walk({{15, 15}, {16, 15}, {17, 15}, {18, 15}}));
+  Run(26);
+  EXPECT_EQ(Cell(), (GridIndex{15, 17}));
+  EXPECT_EQ(hen->BuildingStateString(), "walk_u");
+  Run(1);
+  EXPECT_EQ(Cell(), (GridIndex{15, 18}));
+  EXPECT_TRUE(ai->IsNothingCanDo());
+}
+
+TEST_F(Creatures, StopFinishesOnlyAStepThatIsUnderWay) {
+  const GridPath path = {{15, 15}, {15, 14}, {15, 13}};
+  ai->appendMission(AIMissions::Walk(path));
+  ai->forceStopMission();
+  EXPECT_EQ(Cell(), (GridIndex{15, 15}));
+
+  onMoving = [this] { ai->forceStopMission(); };
+  ai->appendMission(AIMissions::Walk(path));
+  Run(50);
+  EXPECT_EQ(Cell(), (GridIndex{14, 15}));
+  EXPECT_EQ(hen->BuildingStateString(), "idle_r");
+}
+
+TEST_F(Creatures, ButterflyStaysNearItsPoint) {
+  ai = MakeRef<ButterflyAI>(*hen, *map);
+  float farthest = 0;
+  for (int second = 0; second < 600; ++second) {
+    Run(50);
+    farthest = std::max(farthest, glm::length(Vec2(hen->OffsetX(), hen->OffsetY())));
+  }
+  EXPECT_GT(farthest, 50);
+  EXPECT_LT(farthest, 1000);
+}
+
+}  // namespace
+
+}  // namespace Tessel
