@@ -7,12 +7,20 @@ namespace Tessel {
 
 namespace {
 
+class Walker : public HumanAI {
+ public:
+  using HumanAI::HumanAI;
+  void changeState(const std::string& name) override { clip = name; }
+
+  std::string clip;
+};
+
 class Creatures : public MapFixture {
  protected:
   Creatures() {
     MakeMeadow(30, 30);
     hen = Put(kHen, 15, 15);
-    ai = MakeRef<HumanAI>(*hen, *map, Action([this] { onMoving(); }));
+    ai = MakeRef<Walker>(*hen, *map, Action([this] { onMoving(); }));
   }
 
   void Run(int frames) {
@@ -29,7 +37,7 @@ TEST_F(Creatures, WalkKeepsItsPaceAcrossCells) {
   ai->appendMission(AIMissions::Walk({{15, 15}, {16, 15}, {17, 15}, {18, 15}}));
   Run(26);
   EXPECT_EQ(Cell(), (GridIndex{15, 17}));
-  EXPECT_EQ(hen->BuildingStateString(), "walk_u");
+  EXPECT_EQ(ai.As<Walker>()->clip, "walk_u");
   Run(1);
   EXPECT_EQ(Cell(), (GridIndex{15, 18}));
   EXPECT_TRUE(ai->IsNothingCanDo());
@@ -45,7 +53,7 @@ TEST_F(Creatures, StopFinishesOnlyAStepThatIsUnderWay) {
   ai->appendMission(AIMissions::Walk(path));
   Run(50);
   EXPECT_EQ(Cell(), (GridIndex{14, 15}));
-  EXPECT_EQ(hen->BuildingStateString(), "idle_r");
+  EXPECT_EQ(ai.As<Walker>()->clip, "idle_r");
 }
 
 TEST_F(Creatures, ButterflyStaysNearItsPoint) {

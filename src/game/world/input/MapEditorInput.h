@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/world/input/MMapEvent.h"
+
+namespace Tessel {
+
+class MapGridRuler;
+
+// Mouse and keyboard input for a map editor: both buttons, the wheel with Left Control, Space to accept and Escape to
+// cancel. Its owner calls onFrame.
+class MapEditorInput {
+ public:
+  // The ruler knows the grid being edited, and shows the cursor. It may be null.
+  void init(MapGridRuler* ruler, float scaleFactor);
+  void setEventNotify(MMapEvent::Sink receiver) { _eventNotify = std::move(receiver); }
+  void onFrame(int time, int delta);
+  void InitPosition(Vec2 screenPoint);
+
+  Vec2 TouchPos() const { return _touchPos; }
+  // In map pixels.
+  float MouseX() const { return _mapPos.x; }
+  float MouseY() const { return _mapPos.y; }
+
+  Vec3 DeltaPos;  // Of the right button's drag.
+  float DeltaTime = 0;
+  float ScaleSpeed = 0;
+
+ private:
+  struct ButtonState {
+    bool isDown = false;
+    bool isDragging = false;
+    int clickDeadline = 0;
+    Vec2 pressPos;
+    Vec2 lastPos;
+  };
+
+  void ShowCursor() const;
+  void FollowLeftButton(int time);
+  void FollowRightButton(int time);
+  void ScaleEditor();
+  void Press(ButtonState& button, int time) const;
+  void Drag(ButtonState& button, MEventType type) const;
+  void Release(ButtonState& button, int time, MEventType click) const;
+  bool IsNear(Vec2 point) const;
+  void Send(MEventType type, Vec2 second = {}) const { MMapEvent::Raise(_eventNotify, type, _touchPos, second); }
+
+  Handle<MapGridRuler> _ruler;
+  MMapEvent::Sink _eventNotify;
+  ButtonState _left;
+  ButtonState _right;
+  int _longPressTime = 0;
+  float _dragLimit = 0;
+  Vec2 _touchPos;
+  Vec2 _mapPos;
+};
+
+}  // namespace Tessel
