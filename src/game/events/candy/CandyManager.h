@@ -9,6 +9,11 @@ namespace Tessel {
 class CandyManager : public XSingleton<CandyManager> {
  public:
   void OpenCandy() {}
+  bool EntranceBtnVisible() const { return false; }
+  bool IsEnough() const { return false; }
+  bool LimitCountAvailable() const { return false; }
+  int DropItemId() const { return 0; }
+  void UpdateConsumePhy(int phy) {}
 };
 
 }  // namespace Tessel

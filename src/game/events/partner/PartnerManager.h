@@ -12,6 +12,8 @@ class PartnerManager : public XSingleton<PartnerManager> {
   void PausePartner(int id) {}
 
   static void OnOpen() {}
+  bool CheckAssistansResult() { return false; }
+  void UpdateConsumePhy(int phy) {}
 };
 
 }  // namespace Tessel

@@ -6,11 +6,11 @@ namespace Tessel {
 
 class MapItemBase;
 
-// Claims the gifts of the gift box.
-// TODO(inventory)
+// Takes rewards out of the gift box.
 class GiftBagHelper {
  public:
-  static void GetGift(int index, const Ref<MapItemBase>& addBuilding) {}
+  // `addBuilding` is what a map object has been placed as.
+  static void GetGift(int index, const Ref<MapItemBase>& addBuilding);
 };
 
 }  // namespace Tessel

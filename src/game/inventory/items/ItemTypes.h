@@ -29,6 +29,23 @@ inline constexpr int kGoldId = static_cast<int>(MoneyType::Gold);
 inline constexpr int kExpId = static_cast<int>(MoneyType::Exp);
 inline constexpr int kPhyId = static_cast<int>(MoneyType::Phy);
 
+// The categories of items.
+enum class ItemsType {
+  ITEM_RAWMATERIAL = 1,
+  ITEM_TASKITEM,
+  ITEM_FARMPRODUCT,
+  ITEM_ANIMALPRODUCT,
+  ITEM_ORDERITEM,
+  ITEM_SHIPITEM,
+  ITEM_SWITCHITEM,
+  ITEM_TOOLS,
+  ITEM_PRODUCT,
+  ITEM_TREASURE,
+};
+
+// The hintType column of Item.
+enum class ItemHintType { CropType = 10001 };
+
 // How a gained item flies to the HUD.
 enum class ItemFlyType { Drop = 0, Normal = 1, Up = 2 };
 

@@ -152,7 +152,7 @@ void BuildPlacePanelLogic::PlaceBomb() {
   item->FirstAddToScene();
   EndEdit();
   item->endEditing(/*isCancel=*/false);
-  GameManager::UseItem(BombEx::BombUI()->getItemId(), 1, "UseBoom");
+  GameManager::UseItem(BombEx::GetBombByBombId(BombEx::BombUI)->getItemId(), 1, "UseBoom");
   if (const auto bomb = item.As<MapItemBomb>()) bomb->SetIsbooming(true);
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_BOMB_STATE, kBombLit);
   ClosePanel();

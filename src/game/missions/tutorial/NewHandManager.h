@@ -48,6 +48,8 @@ class NewHandManager {
   static inline int GuideClickGuid = 0;
   static inline int DelayTime = 0;
   static inline bool FixCamera = false;
+  static inline bool NeedShowLevelUp = false;
+  static inline bool IsGuideClick = false;
 };
 
 }  // namespace Tessel

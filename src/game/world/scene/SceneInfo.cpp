@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "game/events/activity/ActivityInfo.h"
+#include "game/framework/core/TesselGame.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonNode.h"
@@ -11,6 +12,7 @@
 #include "game/framework/log/Debug.h"
 #include "game/inventory/gathering/MapItemNormalResource.h"
 #include "game/inventory/gathering/MapItemResource.h"
+#include "game/inventory/workers/WorkerModule.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapCommon.h"
 #include "game/mapitems/MapItemFunc.h"
@@ -138,6 +140,7 @@ void SceneInfo::Dispose() {
   DisposeAll(_allResourceList);
   _activeFuncItemList.clear();
   _animItemList.clear();
+  FindModule<WorkerModule>(GameModule::Worker)->ClearAllRegularWorkers();
 
   for (const Ref<MapItemMainPlayer>& player : std::exchange(_mainPlayers, {})) player->DisPose();
   _curMainPlayerIndex = 0;
