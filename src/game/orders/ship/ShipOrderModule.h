@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class MapItemShip;
+
 class JsonNode;
 
 // The cycle of ship orders.
@@ -18,6 +20,7 @@ class ShipOrderModule : public BaseGameModule {
   std::string ExportToJson() const { return {}; }
 
   void ShipClick() {}
+  void ReceiveReward(const Ref<MapItemShip>& ship) {}
 };
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class LevelUnlockInfo;
+
 class RecipePlus;
 
 // Queries on the Recipe sheet.
@@ -18,6 +20,7 @@ class RecipeEx {
   static Ref<RecipePlus> GetRecipeByGroupAndIndex(int group, int index) { return nullptr; }
   static Ref<RecipePlus> GetValidRecipeByFuncItemID(int buildingId) { return nullptr; }
   static int GetAnimalFeedIdByGroup(int group) { return 0; }
+  static void GetNewUnlock(int level, std::vector<Ref<LevelUnlockInfo>>& list) {}
 };
 
 }  // namespace Tessel

@@ -1,0 +1,162 @@
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/framework/core/VirtualTime.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/rewards/AwardItemLogic.h"
+#include "game/inventory/CellList.h"
+#include "game/inventory/levelup/LevelUpEx.h"
+#include "game/inventory/role/RoleModule.h"
+#include "game/missions/tutorial/NewHandManager.h"
+#include "game/sdk/LarkSdkManager.h"
+#include "game/staticdata/Localization.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/LevelUp.h"
+#include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIEx.h"
+#include "game/ui/popups/PopTaskManager.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kConfirmText = 1047;
+constexpr int kLeastShowTime = 1000;  // Milliseconds.
+constexpr int kVisibleUnlocks = 8;
+
+constexpr int kLastLevelInLargeFont = 98;
+constexpr int kLargeFont = 80;
+constexpr int kSmallFont = 65;
+
+constexpr int kTutorialStep = 4;
+constexpr int kTutorialSmallStep = 7;
+
+struct RewardCell {
+  void Show(const std::string& text) const {
+    root->SetActive(true);
+    amount->SetText(text);
+  }
+
+  Handle<Node> root;
+  Handle<Text> amount;
+};
+
+// Shows a new level with what it brings. The rewards have been granted already.
+class LevelUpPanelLogic : public BaseUIPanel {
+  void OnInit() override {
+    Bind(_bg, "BackGround");
+    Bind(_offset, "Offset");
+    Bind(_levelTxt, "LevelTxt");
+    Bind(_sellBtn, "SellBtn");
+    Bind(_btnTxt, "BtnTxt");
+    Bind(_downArrows, "DownArrows");
+    Bind(_itemGrid, "ItemGrid");
+    Bind(_scRect, "ItemListBg/ItemList");
+    _moneyCells = {{kGoldId, FindCell("GoldImg", "GoldTxt")},
+                   {kDiamondId, FindCell("PriceImg", "DiamondTxt")},
+                   {kPhyId, FindCell("PhyImg", "PhyTxt")}};
+    _phyMaxCell = FindCell("PhyMaxImg", "PhyMaxTxt");
+    _initDownArrowY = _downArrows->LocalPosition().y;
+
+    BindButton("BackGround", {this, &LevelUpPanelLogic::TryClose});
+    BindButton("SellBtn", {this, &LevelUpPanelLogic::TryClose});
+    _scRect->onValueChanged.Add({this, [this](Vec2) { RefreshDownArrow(); }});
+  }
+
+  RewardCell FindCell(std::string_view root, std::string_view amount) const {
+    return {GetUIGameObject(root), GetUIComponet<Text>(amount)};
+  }
+
+  void OnShow() override {
+    const RoleModule& role = GameManager::GetRoleModule();
+    _closeStamp = VirtualTime::CurTime + kLeastShowTime;
+    _needShowNewHand = NewHandManager::CheckCurStep(kTutorialStep, kTutorialSmallStep);
+
+    UIEx::SetAlpha(*_offset, 1);
+    _btnTxt->SetText(Localization::Get(kConfirmText));
+    _levelTxt->SetText(ToText(role.Level()));
+    _levelTxt->SetFontSize(role.Level() > kLastLevelInLargeFont ? kSmallFont : kLargeFont);
+
+    // The role's old level follows every gain of experience, which may have come since the level was reached.
+    ShowBasicAwards(role.Level() - 1);
+    ShowUnlocks(role.Level() - 1);
+    GameManager::PlaySoundByEnum(SoundID::upgrade);
+    LarkSdkManager::GetIns().LogUserInfoUpdate();
+  }
+
+  void OnFrameUpdate(int /*time*/, int /*delta*/) override {
+    if (!_needShowNewHand || VirtualTime::CurTime <= _closeStamp) return;
+
+    _needShowNewHand = false;
+    if (!NewHandManager::CheckCurStep(kTutorialStep, kTutorialSmallStep)) return;
+
+    const Vec3 place = UIManager().TopRoot()->ToLocal(_sellBtn->Position());
+    NewHandManager::RegisterPos(kTutorialStep, kTutorialSmallStep, place.x, place.y);
+    NewHandManager::SetTargetUIObj(_sellBtn, NewHandPassEventType::Down2Click);
+    NewHandManager::TargetUIReadyNotify();
+  }
+
+  void OnOutAnim() override { PopTaskManager::EndCurrent(PopTaskType::TaskLevelUp); }
+  Handle<Node> AnimTran() const override { return _offset; }
+  Handle<Node> MaskTran() const override { return _bg; }
+
+  void ShowBasicAwards(int oldLevel) {
+    for (const auto& [id, cell] : _moneyCells) cell.root->SetActive(false);
+    _phyMaxCell.root->SetActive(false);
+
+    const Ref<LevelUp> row = StaticDataFactory::findLevelUp(oldLevel);
+    for (int i = 0; row && i + 1 < row->getBasicAwardsCount(); i += 2) {
+      const auto cell = _moneyCells.find(row->getBasicAwards(i));
+      if (cell != _moneyCells.end()) cell->second.Show(ToText(row->getBasicAwards(i + 1)));
+    }
+    if (const int rise = LevelUpEx::GetUnlockPhyMax(oldLevel + 1); rise > 0) _phyMaxCell.Show("Max+" + ToText(rise));
+  }
+
+  void ShowUnlocks(int oldLevel) {
+    const std::vector<Ref<LevelUnlockInfo>> unlocks = LevelUpEx::GetUnlockListByLevel(oldLevel);
+    _unlockCount = Count(unlocks);
+    _items.Resize(_unlockCount, _itemGrid);
+    for (int i = 0; i < _unlockCount; ++i) _items[i]->RefreshUI(unlocks[i], i);
+
+    Layout::RebuildNow(*_itemGrid);
+    _scRect->SetVerticalNormalizedPosition(1);
+    RefreshDownArrow();
+  }
+
+  void RefreshDownArrow() {
+    const bool hasMore = _unlockCount > kVisibleUnlocks && _scRect->VerticalNormalizedPosition() > 0;
+    if (hasMore == _downArrows->IsActiveSelf()) return;
+
+    _downArrows->SetActive(hasMore);
+    Tweens::Kill(*_downArrows);
+    if (hasMore) UIEx::UpAndDown(*_downArrows, _initDownArrowY, /*time=*/0.5f, /*distance=*/10);
+  }
+
+  void TryClose() {
+    if (VirtualTime::CurTime >= _closeStamp) CloseSelf();
+  }
+
+  Handle<Node> _bg;
+  Handle<Node> _offset;
+  Handle<Text> _levelTxt;
+  Handle<Node> _sellBtn;
+  Handle<Text> _btnTxt;
+  Handle<Node> _downArrows;
+  Handle<Node> _itemGrid;
+  Handle<ScrollRect> _scRect;
+  std::map<int, RewardCell> _moneyCells;
+  RewardCell _phyMaxCell;
+  CellList<AwardItemLogic> _items{UIItem::AwardItem};
+
+  float _initDownArrowY = 0;
+  int _unlockCount = 0;
+  int _closeStamp = 0;
+  bool _needShowNewHand = false;
+};
+
+const PanelRegistration<LevelUpPanelLogic> kRegistration(UIPanel::LevelUp);
+
+}  // namespace
+
+}  // namespace Tessel
