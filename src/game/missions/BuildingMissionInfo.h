@@ -4,11 +4,12 @@
 
 namespace Tessel {
 
-// The mission that closes a stage of a building.
-// TODO(missions)
+// What one stage of a repair asks for and pays. Its building keeps it; it is neither listed nor saved.
 class BuildingMissionInfo : public BaseMissionInfo {
  public:
-  bool HasCanBuy() const { return false; }
+  using BaseMissionInfo::BaseMissionInfo;
+
+  bool HasCanBuy() const override;
 };
 
 }  // namespace Tessel

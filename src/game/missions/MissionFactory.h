@@ -6,11 +6,10 @@ namespace Tessel {
 
 class BaseMissionInfo;
 
-// Makes missions by their type.
-// TODO(missions)
 class MissionFactory {
  public:
-  static Ref<BaseMissionInfo> CreateMission(int missionId, int uniqueId) { return nullptr; }
+  // Of the class that the row's type asks for. Empty for an unknown type, and with a logged error for an unknown id.
+  static Ref<BaseMissionInfo> CreateMission(int taskID, int uid);
 };
 
 }  // namespace Tessel

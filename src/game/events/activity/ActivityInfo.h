@@ -4,6 +4,8 @@
 
 namespace Tessel {
 
+class Activity;
+
 enum class ActivityType { None, Mission, Flower };
 enum class ActivityState { WaitOpen, Open, Close };
 
@@ -15,6 +17,9 @@ class ActivityInfo : public Object {
 
   std::string ExportToJson() const { return {}; }
   ActivityType AcType() const { return ActivityType::None; }
+  int ID() const { return 0; }
+  Ref<Activity> ActivityData() const { return nullptr; }
+  int GetMainMapID() const { return 0; }
   void TryShowItemChange() {}
 };
 

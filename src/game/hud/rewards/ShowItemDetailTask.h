@@ -5,14 +5,17 @@
 namespace Tessel {
 
 // Presents an important item a moment after it was gained.
-// TODO(hud)
 class ShowItemDetailTask : public SimpleTask {
  public:
-  explicit ShowItemDetailTask(int id) {}
+  explicit ShowItemDetailTask(int id) : _id(id) {}
 
-  int TaskType() const override { return 0; }
+  int TaskType() const override { return 1; }
   void Dispose() override {}
-  void DoFrameUpdate(int time, int delta) override { _isDone = true; }
+  void DoFrameUpdate(int time, int delta) override;
+
+ private:
+  int _timeLeft = 1350;  // Milliseconds.
+  int _id;
 };
 
 }  // namespace Tessel

@@ -34,6 +34,9 @@ class NewHandManager {
   static void ShowLimitMapNewHand() {}
 
   static bool IsGuilding() { return false; }
+  static bool LoginHasGuide() { return false; }
+  static int HideUseStep() { return 0; }
+  static int HideUseSmallStep() { return 0; }
   static int CurStep() { return -1; }
   static Ref<NewHand> CurNewHand() { return nullptr; }
   static void CurGuideComplete(bool delayed) {}

@@ -10,6 +10,7 @@ class SuperItem;
 // TODO(production)
 class RecipePlus : public Object {
  public:
+  int ProductID() const { return 0; }
   std::string SpeedUpIcon() const { return {}; }
   int UnlockLv() const { return 0; }
   Ref<SuperItem> GetProduct(int index) const { return nullptr; }
