@@ -22,6 +22,7 @@ class Inventory : public support::Scenario {
   void Open(UIPanel panel) {
     UICollection::GetIns().OpenUI(panel, /*anim=*/true);
     game.WaitFor(panel);
+    game.RunFor(1);
   }
 
   void Look(const std::string& name) {
@@ -63,6 +64,9 @@ TEST_F(Inventory, SellsTheChosenCountFromTheBag) {
   const int gold = game.Count(kGoldId);
 
   Open(UIPanel::Bag);
+  game.Tap("BagPanel/ConstructionToggle");
+  EXPECT_FALSE(game.IsShown("BagPanel/BagItem"));
+  game.Tap("BagPanel/FossilToggle");
   game.Tap("BagPanel/BagItem");
   game.Tap("ItemTipPanel/AddBtn");
   Look("bag");
