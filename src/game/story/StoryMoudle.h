@@ -22,6 +22,7 @@ class StoryMoudle : public BaseGameModule {
   void PreLoadStory(const std::string& name) {}
   void CheckStory(int sceneId) {}
   bool LoadingOverHasStory() const { return false; }
+  bool GetStoryPlayed(int storyId) const { return false; }
 };
 
 }  // namespace Tessel

@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+enum class ActivityType;
 class JsonNode;
 class ActivityInfo;
 
@@ -21,6 +22,7 @@ class ActivityModule : public BaseGameModule {
   void ImportFromJson(const JsonNode* node) {}
   int ActivityCnt() const { return 0; }
   Ref<ActivityInfo> FindActivityByIndex(int index) const { return nullptr; }
+  Ref<ActivityInfo> FindOpenActivityByType(ActivityType type) const { return nullptr; }
 };
 
 }  // namespace Tessel

@@ -2,6 +2,10 @@
 
 #include "game/framework/containers/XSingleton.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Tessel {
 
 // The entry point of the candy jar.
@@ -14,6 +18,8 @@ class CandyManager : public XSingleton<CandyManager> {
   bool LimitCountAvailable() const { return false; }
   int DropItemId() const { return 0; }
   void UpdateConsumePhy(int phy) {}
+  void InitCandy(const Handle<Text>& fullTxt, const Handle<Text>& phyTxt, const Handle<Text>& timerTxt) {}
+  void Open() {}
 };
 
 }  // namespace Tessel

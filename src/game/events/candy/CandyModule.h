@@ -16,6 +16,7 @@ class CandyModule : public BaseGameModule {
 
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
+  int CurrentProgress() const { return 0; }
 };
 
 }  // namespace Tessel

@@ -11,6 +11,7 @@ class MailModule : public BaseGameModule {
   MailModule() { _moduleId = GameModule::Mail; }
 
   void InitMailLocalData() {}
+  int unRead_mails_count() const { return 0; }
 };
 
 }  // namespace Tessel

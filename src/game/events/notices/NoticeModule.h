@@ -14,6 +14,7 @@ class NoticeModule : public BaseGameModule {
   int UnReadCount() const { return 0; }
   bool NeedShowUI() const { return false; }
   void OpenNoticeUI() {}
+  int NoticeCount() const { return 0; }
 };
 
 }  // namespace Tessel

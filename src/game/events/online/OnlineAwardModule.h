@@ -16,6 +16,8 @@ class OnlineAwardModule : public BaseGameModule {
   std::string ExportToJson() const { return {}; }
   // Must forget all progress: the next account's save may lack this group.
   void Dispose() override {}
+  int GetLeftTime() const { return 0; }
+  bool HasDrawed() const { return true; }
 };
 
 }  // namespace Tessel

@@ -14,6 +14,9 @@ class PartnerManager : public XSingleton<PartnerManager> {
   static void OnOpen() {}
   bool CheckAssistansResult() { return false; }
   void UpdateConsumePhy(int phy) {}
+  bool EntranceBtnVisible() const { return false; }
+  std::string GetIconHead() const { return {}; }
+  void ShowUnlockTips() {}
 };
 
 }  // namespace Tessel

@@ -9,6 +9,7 @@ namespace Tessel {
 class PassportInfo : public Object {
  public:
   std::string ExportToJson() const { return {}; }
+  int DataId() const { return 0; }
 };
 
 }  // namespace Tessel

@@ -21,6 +21,9 @@ class PassportModule : public BaseGameModule {
   void Dispose() override {}
 
   Ref<PassportInfo> GetPassport(int id) const { return nullptr; }
+  int PassportCnt() const { return 0; }
+  Ref<PassportInfo> GetPassportByIndex(int index) const { return nullptr; }
+  void SetIsShowUnlockAnim(int id, bool isShow) {}
 };
 
 }  // namespace Tessel

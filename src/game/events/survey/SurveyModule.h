@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class SurveyConfig;
 class JsonNode;
 
 // The surveys.
@@ -16,6 +17,11 @@ class SurveyModule : public BaseGameModule {
   std::string ExportToJson() const { return {}; }
   // Must forget all progress: the next account's save may lack this group.
   void Dispose() override {}
+  Ref<SurveyConfig> SurveyData() const { return nullptr; }
+  bool IsHaveActiveSurvey() const { return false; }
+  bool IsNewSurvey() const { return false; }
+  void CheckNewActiveSurvey() {}
+  void OnOpenSurvey(int title, int desc, int button, bool hideCloseBtn, bool isSurveyPanel) {}
 };
 
 }  // namespace Tessel

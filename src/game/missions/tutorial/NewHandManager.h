@@ -53,6 +53,8 @@ class NewHandManager {
   static inline bool FixCamera = false;
   static inline bool NeedShowLevelUp = false;
   static inline bool IsGuideClick = false;
+  static int LastPlayStep() { return 0; }
+  static int LastPlaySmallStep() { return 0; }
 };
 
 }  // namespace Tessel

@@ -12,6 +12,7 @@ class MarketModule : public BaseGameModule {
 
   void InitStaticData() {}
   void OnLevelChange(int curLevel, bool setNew) {}
+  int NewCnt() const { return 0; }
 };
 
 }  // namespace Tessel

@@ -20,6 +20,7 @@ class BankModule : public BaseGameModule {
   void ImportFromJson(const JsonNode* node) {}
   std::string ExportToJson() const { return {}; }
   std::string GetJsonKey() const { return {}; }
+  void RefreshBankData() {}
 };
 
 }  // namespace Tessel

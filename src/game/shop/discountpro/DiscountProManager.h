@@ -3,6 +3,10 @@
 #include "game/framework/containers/XSingleton.h"
 #include "game/shop/discountpro/DiscountProTypes.h"
 
+namespace engine {
+class Text;
+}
+
 namespace Tessel {
 
 // The entry point of the advanced offers.
@@ -15,6 +19,9 @@ class DiscountProManager : public XSingleton<DiscountProManager> {
 
   int StatisticsCount() const { return 0; }
   void Init() {}
+  bool EntranceBtnVisible() const { return false; }
+  void InitDiscountMainTimer(const Handle<Text>& text) {}
+  void OpenByMainUI() {}
 };
 
 }  // namespace Tessel

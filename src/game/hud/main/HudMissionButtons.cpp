@@ -1,0 +1,140 @@
+#include "game/hud/main/HudMissionButtons.h"
+
+#include "game/events/activity/ActivityInfo.h"
+#include "game/events/activity/ActivityModule.h"
+#include "game/events/flower/FlowerFestivalManager.h"
+#include "game/framework/core/GameEvents.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
+#include "game/hud/main/MainUIPanelLogic.h"
+#include "game/missions/BaseMissionInfo.h"
+#include "game/missions/MissionModule.h"
+#include "game/missions/panels/MissionBtnLogic.h"
+#include "game/missions/tutorial/NewHandManager.h"
+#include "game/ui/UICollection.h"
+#include "game/world/progress/PassData.h"
+#include "game/world/scene/SceneInfo.h"
+#include "game/world/scene/SceneModule.h"
+
+namespace Tessel {
+namespace {
+
+// The tutorial's last word on missions, after which an arrow keeps pointing at their button.
+constexpr int kMissionGuideStep = 5;
+constexpr int kMissionGuideLastSmallStep = 6;
+constexpr int kEndlessLoops = -1;
+
+Ref<MissionBtnLogic> MakeController(Node& button, MissionType type) {
+  const auto controller = MakeRef<MissionBtnLogic>();
+  controller->Init(button);
+  controller->SetMType(type);
+  return controller;
+}
+
+Ref<ActivityInfo> OpenMissionActivity() {
+  return GameManager::GetActivityModule().FindOpenActivityByType(ActivityType::Mission);
+}
+
+}  // namespace
+
+void HudMissionButtons::OnInit() {
+  Bind(_missionBtn, "MissionBtn");
+  Bind(_sceneMissionBtn, "SceneMissionBtn");
+  Bind(_flowerMissionBtn, "FlowerMissionBtn");
+  _mainMissionBtnLogic = MakeController(*_missionBtn, MissionType::Normal);
+  _activityMissionBtnLogic = MakeController(*_sceneMissionBtn, MissionType::Activity);
+  _flowerMissionBtnLogic = MakeController(*_flowerMissionBtn, MissionType::FlowerFestival);
+
+  BindGuardedButton("MissionBtn", {this, &HudMissionButtons::OnMissionClick});
+  BindGuardedButton("SceneMissionBtn", {this, [this] { OpenMissions(MissionType::Activity); }});
+  BindButton("FlowerMissionBtn", [] { FlowerFestivalManager::Instance().Open(); });
+}
+
+void HudMissionButtons::OnShow() {
+  RefreshTaskUI();
+  _hud.ListenWhileShown(GameEvents::EVENT_MISSION_STATE_CHANGE, {this, &HudMissionButtons::TaskStateChange});
+  ListenForTag(GameEvents::EVENT_MISSION_CONDATION_STATE_CHANGE,
+               {this, [this](int id) { TellController(id, &MissionBtnLogic::TaskCondationStateChange); }});
+  ListenForTag(GameEvents::EVENT_MISSION_NEW_MISSION,
+               {this, [this](int id) { TellController(id, &MissionBtnLogic::TaskNew); }});
+  Listen({GameEvents::EVENT_MISSION_NEW_STATE_CHANGE}, {this, &HudMissionButtons::RefreshTaskUI});
+  Listen({GameEvents::EVENT_SHOW_MISSION_ARROW}, {_mainMissionBtnLogic.Get(), &MissionBtnLogic::ShowMissionArrow});
+  Listen({GameEvents::EVENT_HIDE_MISSION_ARROW}, {_mainMissionBtnLogic.Get(), &MissionBtnLogic::HideMissionArrow});
+  Listen({GameEvents::EVENT_NEWHAND_HIDE}, {this, &HudMissionButtons::NewHandHide});
+}
+
+void HudMissionButtons::RefreshMissionBtn() {
+  const SceneModule& scenes = GameManager::GetSceneModule();
+  if (const Ref<ActivityInfo> activity = OpenMissionActivity()) {
+    const Ref<PassData> pass = scenes.FindPassById(activity->GetMainMapID());
+    if (pass) _activityMissionBtnLogic->SetSceneID(pass->ID());
+  }
+  if (scenes.CurSceneInfo()) _flowerMissionBtnLogic->SetSceneID(scenes.CurSceneInfo()->SceneId());
+
+  RefreshTaskUI();
+  _flowerMissionBtnLogic->RefreshTaskUI();
+}
+
+void HudMissionButtons::OnTaskAnimUpdate(int time, int delta) {
+  _mainMissionBtnLogic->OnTaskAnimUpdate(time, delta);
+  _activityMissionBtnLogic->OnTaskAnimUpdate(time, delta);
+  _flowerMissionBtnLogic->OnTaskAnimUpdate(time, delta);
+}
+
+void HudMissionButtons::ApplyState(const MainUIStatePara& state, const SceneInfo& scene) {
+  _missionBtn->SetActive(state.showMission && scene.IsMainSceneOrExploreScene() &&
+                         MainUIPanelLogic::IsAnnounced(FunctionType::Mission) && state.showFun);
+  _sceneMissionBtn->SetActive(state.showSceneMission && OpenMissionActivity() && state.showFun);
+  _flowerMissionBtn->SetActive(scene.State() == SceneState::Exploring && state.showFlowerMissionBtn &&
+                               scene.IsFlowerScene() && state.showFun);
+}
+
+void HudMissionButtons::RefreshTaskUI() {
+  _mainMissionBtnLogic->RefreshTaskUI();
+  _activityMissionBtnLogic->RefreshTaskUI();
+}
+
+MissionBtnLogic* HudMissionButtons::ControllerOf(MissionType type) const {
+  switch (type) {
+    case MissionType::Normal: return _mainMissionBtnLogic.Get();
+    case MissionType::Activity: return _activityMissionBtnLogic.Get();
+    case MissionType::FlowerFestival: return _flowerMissionBtnLogic.Get();
+    default: return nullptr;
+  }
+}
+
+void HudMissionButtons::TaskStateChange(int /*dataId*/, int64_t /*tag*/, IShareableData* data) {
+  auto* mission = dynamic_cast<BaseMissionInfo*>(data);
+  if (!mission) return;
+  if (MissionBtnLogic* controller = ControllerOf(mission->GetMissionType())) controller->TaskStateChange(*mission);
+}
+
+// The festival's button hears of state changes only.
+void HudMissionButtons::TellController(int missionId, void (MissionBtnLogic::*news)()) const {
+  const Ref<BaseMissionInfo> mission = GameManager::GetMissionModule().FindMissionByID(missionId);
+  if (!mission || mission->GetMissionType() == MissionType::FlowerFestival) return;
+  if (MissionBtnLogic* controller = ControllerOf(mission->GetMissionType())) (controller->*news)();
+}
+
+void HudMissionButtons::NewHandHide() {
+  if (NewHandManager::LastPlayStep() != kMissionGuideStep) return;
+  if (NewHandManager::LastPlaySmallStep() == kMissionGuideLastSmallStep)
+    _mainMissionBtnLogic->ShowArrowAnim(kEndlessLoops);
+}
+
+void HudMissionButtons::OnMissionClick() {
+  _mainMissionBtnLogic->OnMissionGuideClick();
+  OpenMissions(MissionType::Normal);
+}
+
+void HudMissionButtons::OpenMissions(MissionType type) {
+  GameManager::GetMissionModule().RefreshMissionList(type);
+  GameManager::GetUIDataModule().ForceResetDefaultMission = true;
+  UICollection::GetIns().OpenUI(UIPanel::Mission, /*anim=*/true);
+  CheckEditAndPlant();
+
+  ControllerOf(type)->HideArrowAnim();
+  ControllerOf(type)->RefreshTaskUI();
+}
+
+}  // namespace Tessel

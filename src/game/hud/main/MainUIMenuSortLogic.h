@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "game/Prelude.h"
+#include "game/staticdata/Options.h"
+
+namespace Tessel {
+
+// The ids of the side menus' entries. Each is also the SysOption row that holds the entry's sort key.
+enum class MainUILeftMenu { FlowerMission = 111, SceneMission, Online, Survey, Facebook, Partner };
+enum class MainUIRightMenu { Discount = 121, Candy, Passport };
+
+// Puts the entries of the HUD's two side menus into the order that the static data asks for.
+class MainUIMenuSortLogic {
+ public:
+  void AddLeftMenu(MainUILeftMenu menuID, Handle<Node> tran) { _leftMenu.push_back({static_cast<int>(menuID), tran}); }
+  void AddRightMenu(MainUIRightMenu menuID, Handle<Node> tran) {
+    _rightMenu.push_back({static_cast<int>(menuID), tran});
+  }
+
+  void SortMenu() {
+    Sort(_leftMenu);
+    Sort(_rightMenu);
+  }
+
+ private:
+  struct MainUIMenuObj {
+    int OpID;
+    Handle<Node> Tran;
+  };
+
+  static bool SortFun(const MainUIMenuObj& x, const MainUIMenuObj& y) {
+    return Options::GetIntOption(x.OpID) < Options::GetIntOption(y.OpID);
+  }
+
+  static void Sort(std::vector<MainUIMenuObj>& menu) {
+    std::stable_sort(menu.begin(), menu.end(), SortFun);
+    for (int i = 0; i < Count(menu); ++i) {
+      if (menu[i].Tran) menu[i].Tran->SetSiblingIndex(i);
+    }
+  }
+
+  std::vector<MainUIMenuObj> _leftMenu;
+  std::vector<MainUIMenuObj> _rightMenu;
+};
+
+}  // namespace Tessel

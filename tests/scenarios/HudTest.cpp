@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "game/framework/core/GameEvents.h"
+#include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
+#include "game/hud/functions/FunctionOpenModule.h"
+#include "game/inventory/items/SuperItem.h"
+#include "game/inventory/role/RoleModule.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/popups/PopTaskManager.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+using support::Save;
+
+constexpr int kWood = 201001;
+
+class Hud : public support::Scenario {
+ protected:
+  int Shown(std::string_view counter) { return ParseInt(Replace(game.TextOf(counter), " ", "")); }
+};
+
+class HudOnScreens : public Hud, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HudOnScreens, FlightsAimAtItsButtons) {
+  std::tie(game.window.width, game.window.height) = GetParam();
+  game.Start(Save::AfterTutorial);
+  game.Tap("FoldBtn");
+  game.Tap("PhyIcon");
+  game.RunFor(1);
+  game.Screenshot(Format("hud_{0}x{1}", game.window.width, game.window.height));
+
+  const UIDataModule& data = GameManager::GetUIDataModule();
+  EXPECT_LT(glm::distance(data.BagPos, game.Widget("BagBtn").Position()), 0.01f);
+  EXPECT_LT(glm::distance(data.GoldPos, game.Widget("GoldIcon").Position()), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudOnScreens,
+                         testing::Values(std::pair(1280, 720), std::pair(1600, 720), std::pair(1024, 768)));
+
+TEST_F(Hud, GainShowsWhenItsIconArrivesAndCostAtOnce) {
+  game.Start(Save::AfterTutorial);
+  const int gold = game.Count(kGoldId);
+
+  GameManager::AddItem(kGoldId, 500, "test", /*showAnim=*/true, ItemFlyType::Drop);
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsShown("FlyItem"));
+  EXPECT_EQ(Shown("GoldTxt"), gold);
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsShown("FlyItem"));
+  EXPECT_EQ(Shown("GoldTxt"), gold + 500);
+
+  GameManager::UseItem(kGoldId, 3, "test");
+  game.RunFor(0.2);
+  EXPECT_EQ(Shown("GoldTxt"), gold + 497);
+}
+
+TEST_F(Hud, SellsTheMissingStrength) {
+  game.Start(Save::AfterTutorial);
+  const int phy = game.Count(kPhyId);
+  const int diamonds = game.Count(kDiamondId);
+
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_NEED_BUYPHY, phy + 17);
+  game.RunFor(0.5);
+  EXPECT_EQ(game.TextOf("NeedPhyTxt"), "+17");
+  game.Screenshot("hud_need_strength");
+  game.Tap("SellBtn");
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kPhyId), phy + 17);
+  EXPECT_EQ(game.Count(kDiamondId), diamonds - 3);
+}
+
+TEST_F(Hud, FollowsTheNewestState) {
+  game.Start(Save::AfterTutorial);
+  UIDataModule& data = GameManager::GetUIDataModule();
+
+  data.AddMainUIState(MainUIState::HideFunAndLv, UIPanel::SelectCrop, false, false);
+  data.AddMainUIState(MainUIState::HideAll, UIPanel::ShowPicture, false, false);
+  EXPECT_FALSE(game.IsShown("GoldTxt"));
+  data.RemoveMainUIState(UIPanel::ShowPicture);
+  EXPECT_TRUE(game.IsShown("GoldTxt"));
+  EXPECT_FALSE(game.IsShown("LevelTxt"));
+
+  data.ClearAllMainUIState();
+  game.RunFor(1);
+  game.Tap("ExpIcon");
+  EXPECT_TRUE(game.IsShown("ExpTipImg"));
+}
+
+TEST_F(Hud, UnlockedButtonWaitsForItsAnnouncementAndStays) {
+  game.Start(Save::AfterTutorial, R"({"func": {"function_open_data": {"f": 2039}}})");
+  EXPECT_FALSE(game.IsShown("MapBtn"));
+
+  GameManager::SetFunctionOpen(FunctionType::Map);
+  game.WaitFor(UIPanel::FunctionOpen);
+  game.RunFor(1);
+  game.Screenshot("function_unlock");
+  EXPECT_FALSE(game.IsShown("MapBtn"));
+  game.RunFor(2);
+  EXPECT_TRUE(game.IsShown("MapBtn"));
+
+  game.LogInAgain();
+  EXPECT_TRUE(game.IsShown("MapBtn"));
+  EXPECT_FALSE(game.IsOpen(UIPanel::FunctionOpen));
+}
+
+TEST_F(Hud, ChestWaitsToBeClaimed) {
+  game.Start(Save::AfterTutorial);
+  const std::vector base{MakeRef<SuperItem>(MissionRewardType::Money, kGoldId, 40)};
+  const std::vector special{MakeRef<SuperItem>(MissionRewardType::Item, kWood, 5),
+                            MakeRef<SuperItem>(MissionRewardType::Money, kDiamondId, 2)};
+  PopTaskManager::NewTask(PopTaskType::TaskReward, {.obj1 = base, .obj2 = special});
+
+  game.Widget("BoxAnim");
+  game.RunFor(0.6);
+  game.Screenshot("reward_chest");
+  game.Widget("RewardShow/ClaimBtn");
+  game.RunFor(3);
+  game.Screenshot("reward_claim");
+  EXPECT_EQ(game.TextOf("RewardGroup/ItemNum"), "5");
+
+  game.Tap("RewardShow/ClaimBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::RewardShow) && !PopTaskManager::Current(); });
+}
+
+TEST_F(Hud, SettingsAreKeptAndFeedbackIsSent) {
+  game.Start(Save::AfterTutorial);
+  game.Tap("SetBtn");
+  game.Tap("MusicImg");
+  game.Screenshot("settings");
+
+  game.Tap("SettingPanel/ContactBtn");
+  game.Tap("FeedBackPanel/DescTxt");
+  game.Type("More \"hens\", please");
+  game.Screenshot("feedback");
+  game.Tap("FeedBackPanel/ContactBtn");
+
+  GameManager::GetRoleModule().SetIsCloseAppNotice(false);
+  game.Tap("NoticeImg");
+  game.Tap("NotifyItem[3]/NotifyToggle");
+  game.Screenshot("notifications");
+  const int status = GameManager::GetRoleModule().GetNotifyStatusByIdx(3);
+  EXPECT_NE(status, GameManager::GetRoleModule().GetNotifyStatusByIdx(2));
+
+  game.LogInAgain();
+  EXPECT_TRUE(GameManager::GetRoleModule().IsCloseMusic());
+}
+
+}  // namespace
+}  // namespace Tessel
