@@ -5,12 +5,16 @@
 
 namespace Tessel {
 
-// Gives the renderers below it a place in the draw order.
-// TODO(effects)
+// Gives what is below it a place in the draw order: widgets when `isUI`, else renderers.
 class UIDepth : public Component {
  public:
+  void Describe(Fields& fields) override;
+
   int order = 0;
   bool isUI = true;
+
+ private:
+  void OnStart() override;
 };
 
 }  // namespace Tessel

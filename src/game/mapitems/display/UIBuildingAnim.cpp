@@ -11,9 +11,9 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
-#include "game/effects/lighting/GLightFlareCrtl.h"
 #include "game/effects/meshes/DynamicMeshObject.h"
 #include "game/effects/meshes/PolygonColliderOptimizer.h"
+#include "game/effects/surface/LightAnimators.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/UIDataModule.h"
@@ -38,7 +38,7 @@ Ref<Sprite> SpriteOf(const Node& node) {
   if (const auto* renderer = node.FindComponent<SpriteRenderer>()) return renderer->GetSprite();
 
   const auto* mesh = node.FindComponent<DynamicMeshObject>();
-  return mesh ? mesh->GetSprite() : nullptr;
+  return mesh ? mesh->m_Sprite : nullptr;
 }
 
 // The building's own picture: a direct child if one has a sprite, else the nearest below.

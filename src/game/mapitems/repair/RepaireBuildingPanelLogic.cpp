@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/effects/avatars/GAniAvaterCanvas.h"
+#include "game/effects/avatar/GAniAvaterCanvas.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"

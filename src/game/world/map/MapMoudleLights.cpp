@@ -10,7 +10,7 @@ namespace Tessel {
 namespace {
 
 Ref<MSpriteInfo> OwnerOf(const GNightPointLight* light) {
-  return light ? light->ArgsData.As<MSpriteInfo>() : nullptr;
+  return light ? light->ArgsData().As<MSpriteInfo>() : nullptr;
 }
 
 // 1 on the light's own cell, falling to 0 at its radius.

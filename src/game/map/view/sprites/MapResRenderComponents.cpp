@@ -55,7 +55,7 @@ void MapResRender::AttachComps(Node& go) {
   if (const auto follow = go.GetComponentInChildren<FollowNode>()) _followTarget = &follow->GetNode();
 
   _bindLight = go.GetComponentInChildren<GNightPointLight>();
-  if (_bindLight) _bindLight->ArgsData = _spriteInfo.Get();
+  if (_bindLight) _bindLight->SetArgsData(_spriteInfo.Get());
 
   Attach<NightComp>(_comps.night, _spriteInfo.Get());
   if (_mspriteInfo) Attach<ColliderComp>(_comps.colliders, _mspriteInfo.Get());
@@ -116,7 +116,7 @@ void MapResRender::DisposeComps() {
     if (comp) comp->Dispose();
   }
   _comps = {};
-  if (const auto light = std::exchange(_bindLight, nullptr)) light->ArgsData = nullptr;
+  if (const auto light = std::exchange(_bindLight, nullptr)) light->SetArgsData(nullptr);
 }
 
 }  // namespace Tessel
