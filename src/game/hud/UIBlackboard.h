@@ -29,6 +29,7 @@ class MSpriteInfo;
 class PassportInfo;
 class PlayerOrder;
 class Recipe;
+class RecipePlus;
 class SuperItem;
 
 // The plain fields of `UIDataModule`. Each is written by one part of the game just before it opens a panel or sends an
@@ -51,7 +52,7 @@ struct UIBlackboard {
   MapItemState CurCropState = MapItemState::Idle;
   bool IsSelectCropOutAnim = false;
   bool RefreshCropUI = false;
-  Ref<Recipe> CropDetailData;
+  Ref<RecipePlus> CropDetailData;
   int NeedGuidePlantID = 0;
   std::string PlantGuideImgPath;
 

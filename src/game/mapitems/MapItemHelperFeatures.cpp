@@ -12,25 +12,6 @@
 
 namespace Tessel {
 
-// TODO(production): send TransactionSaveExchangeMachine.
-void MapItemHelper::SaveExchangeMachine(const Ref<MapItemExchangeMachine>& mem, const ItemCounts& useItemDic,
-                                        const ItemCounts& addItemDic) {}
-
-// TODO(production): send TransactionSaveProduceMachine.
-void MapItemHelper::SaveProduceMachine(const Ref<MapItemProduceMachine>& mpm, const ItemCounts& useItemDic,
-                                       const ItemCounts& addItemDic, const Ref<RecipePlus>& rp) {}
-
-// TODO(production): send TransactionUnlockProduceSlot.
-void MapItemHelper::UnlockProduceSlot(const Ref<MapItemProduceMachine>& mpm, int id, int cnt) {}
-
-// TODO(production): send TransactionSaveAnimal.
-void MapItemHelper::SaveAnimal(const std::vector<Ref<MapItemFeeder>>& useFeederList,
-                               const std::vector<Ref<MapItemAnimal>>& changeAnimalList, const ItemCounts& useItemDic,
-                               const ItemCounts& addItemDic, bool savePoultryYard) {}
-
-// TODO(production): send TransactionPlantSpeedUp.
-void MapItemHelper::PlantSpeedUp(const Ref<MapItemPlant>& plant, int costID, int costNum) {}
-
 // TODO(orders): send TransactionShipOrderLoad.
 void MapItemHelper::ExchangeShipOrder(int useID, int useCnt, Vec3 pos1, Vec3 pos2) {}
 

@@ -8,7 +8,7 @@
 #include "game/mapitems/events/MapItemBaseEvent.h"
 #include "game/mapitems/events/MapItemEventBuilding.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
-#include "game/production/animals/AnimalHomeModule.h"
+#include "game/production/animalhome/AnimalHomeModule.h"
 #include "game/staticdata/MapBuildingType.h"
 
 namespace Tessel {

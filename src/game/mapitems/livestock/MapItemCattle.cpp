@@ -8,7 +8,7 @@
 #include "game/mapitems/events/MapItemBaseEvent.h"
 #include "game/mapitems/events/MapItemEventBuilding.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
-#include "game/production/animals/AnimalProductItemLogic.h"
+#include "game/production/animals/AnimalTips.h"
 #include "game/production/animals/MapItemAnimal.h"
 #include "game/production/recipes/RecipeEx.h"
 #include "game/production/recipes/RecipePlus.h"

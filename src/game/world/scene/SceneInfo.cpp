@@ -18,6 +18,7 @@
 #include "game/mapitems/MapItemFunc.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/net/http/HttpHelper.h"
+#include "game/production/exchange/MapItemExchangeMachine.h"
 #include "game/production/machines/MapItemProduceMachine.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
@@ -117,6 +118,8 @@ void SceneInfo::MapLoadingOver() {
 }
 
 void SceneInfo::Hide() {
+  for (const auto& machine : FindBuildingByType<MapItemProduceMachine>()) machine->SaveNow();
+  for (const auto& machine : FindBuildingByType<MapItemExchangeMachine>()) machine->SaveNow();
   TrySaveAnimal(/*force=*/true);
   RefreshBriefInfo();
   CommonHelper::SavePassData(SceneId());

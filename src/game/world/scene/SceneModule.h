@@ -59,6 +59,11 @@ class SceneModule : public BaseGameModule {
   void ArrivedTargetInStory(int spriteId, int row, int col);
   void SetSceneSoundMute(bool mute);
 
+  // A stroke over the fields has ended during the tutorial.
+  // TODO(missions)
+  void CheckZhongZhiGuide() {}
+  void CheckShouHuoGuide(int step, int smallStep) {}
+
   // Switching.
 
   // False when it is refused, and when the player is asked first: the box's OK calls it again.

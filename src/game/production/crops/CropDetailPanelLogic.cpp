@@ -1,0 +1,89 @@
+#include "game/production/crops/CropDetailPanelLogic.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/util/ComUtils.h"
+#include "game/hud/UIDataModule.h"
+#include "game/inventory/items/SuperItem.h"
+#include "game/production/ProductionUtils.h"
+#include "game/production/crops/CropEx.h"
+#include "game/production/crops/CropItemLogic.h"
+#include "game/production/recipes/RecipePlus.h"
+#include "game/resources/icons/IconManager.h"
+#include "game/staticdata/Localization.h"
+
+namespace Tessel {
+namespace {
+
+const PanelRegistration<CropDetailPanelLogic> kRegistration(UIPanel::CropDetail);
+
+constexpr int kUnlockLevelText = 1195;
+constexpr float kHeightOverSeed = 90;
+
+}  // namespace
+
+void CropDetailPanelLogic::OnInit() {
+  Bind(_backImg, "BackImg");
+  Bind(_nameLbl, "NameLbl");
+  Bind(_lineImg1, "LineImg1");
+  Bind(_clockImg, "ClockImg");
+  Bind(_timeLbl, "TimeLbl");
+  Bind(_moneyIcon, "MoneyIconImg");
+  Bind(_priceLbl, "PriceLbl");
+  Bind(_cntLbl, "CntLbl");
+  for (const char* name : {"LineImg", "MoneyIconImg", "PriceLbl", "PriceLeftLbl", "CntLbl", "CntLeftLbl"}) {
+    _offerParts.push_back(GetUIGameObject(name));
+  }
+}
+
+void CropDetailPanelLogic::OnShow() {
+  FollowSeed();
+  const Ref<RecipePlus> recipe = UIData().CropDetailData;
+  if (!recipe || !recipe->GetProduct(0) || !recipe->GetMaterial(0)) return;
+
+  const bool isLocked = GameManager::Level() < recipe->UnlockLv();
+  _nameLbl->SetText(recipe->GetProduct(0)->Name());
+  for (const Handle<Node>& part : _offerParts) part->SetActive(!isLocked);
+  if (isLocked) {
+    ShowLocked(*recipe);
+  } else {
+    ShowUnlocked(*recipe);
+  }
+}
+
+void CropDetailPanelLogic::OnHide() {
+  IconManager::GetIns().UnloadImage(_moneyIcon.Get());
+}
+
+void CropDetailPanelLogic::FollowSeed() const {
+  const Vec2 seed = _rootObj->ToLocal(CropDragIconLogic::DragIconPos);
+  _backImg->GetNode().SetLocalPosition({seed.x, seed.y + kHeightOverSeed, 0});
+}
+
+void CropDetailPanelLogic::ShowLocked(const RecipePlus& recipe) const {
+  _backImg->SetSize({420, 193});
+  _lineImg1->SetAnchoredPosition({0, -85.38f});
+  ShowClock("UI/shop/shop_icon15", {48, 60}, {-70.1f, 50.55f});
+  _timeLbl->SetText(Localization::Get(kUnlockLevelText, recipe.UnlockLv()));
+}
+
+void CropDetailPanelLogic::ShowUnlocked(const RecipePlus& recipe) const {
+  _backImg->SetSize({420, 310});
+  _lineImg1->SetAnchoredPosition({0, -75.5f});
+  ShowClock("UI/common/main_icon", {70, 70}, {-72.4f, 58});
+  _timeLbl->SetText(ComUtils::StampToString(recipe.TotalTime(), /*hasGap=*/false));
+
+  const std::optional<int> price = CropEx::SeedPrice(recipe);
+  GameManager::SetMoneyIcon(kGoldId, _moneyIcon.Get(), /*nativeSize=*/false);
+  _priceLbl->SetText(price ? ToText(*price) : "?");
+  _cntLbl->SetText(ToText(recipe.GetProduct(0)->CurCnt()));
+}
+
+void CropDetailPanelLogic::ShowClock(const std::string& sprite, Vec2 size, Vec2 pos) const {
+  GameManager::SetUISprite(sprite, _clockImg.Get());
+  _clockImg->GetRectTransform().SetSize(size);
+  _clockImg->GetRectTransform().SetAnchoredPosition(pos);
+}
+
+}  // namespace Tessel

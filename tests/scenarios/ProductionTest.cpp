@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "game/framework/core/TesselGame.h"
+#include "game/inventory/items/ItemTypes.h"
+#include "game/inventory/workers/WorkerModule.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/MapItemHelper.h"
+#include "game/production/animals/MapItemAnimal.h"
+#include "game/production/animals/MapItemPoultryYard.h"
+#include "game/production/crops/MapItemPlant.h"
+#include "game/production/exchange/MapItemExchangeMachine.h"
+#include "game/production/exchange/SlotInfo.h"
+#include "game/production/machines/MapItemProduceMachine.h"
+#include "game/ui/UIIds.h"
+#include "game/world/GameWorld.h"
+#include "game/world/scene/SceneInfo.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+using support::Save;
+
+constexpr int kWheat = 201021;
+constexpr int kStrawberry = 201025;
+constexpr int kEgg = 201031;
+constexpr int kFlour = 201041;
+constexpr int kFertiliser = 201081;
+constexpr int kHourglass = 201082;
+constexpr int kHenHouse = 202016;
+constexpr int kGrainFeeder = 202023;
+constexpr int kHen = 203101;
+constexpr int kHenStatue = 203121;
+constexpr double kHour = 3600;
+
+constexpr char kFarmer[] = R"({
+  "role": {"role_data": {"level": 3, "gold": 100, "diamond": 50, "phy": 100}},
+  "bag": {"201021": {"n": 10}, "201025": {"n": 5}, "201081": {"n": 1}, "201082": {"n": 1}}
+})";
+
+class Production : public support::Scenario {
+ protected:
+  void SetUp() override { game.Start(Save::AfterTutorial, kFarmer); }
+
+  template <class T>
+  Ref<T> Object(std::string_view tag) {
+    return game.MapObject(tag).As<T>();
+  }
+
+  // Drags a seed or the sickle over the fields, in that order.
+  void Stroke(std::string_view tool, std::initializer_list<const char*> fields) {
+    game.PressAt(game.PlaceOf(game.Widget(tool)));
+    for (const char* tag : fields)
+      game.MoveFingerTo(game.OnScreen(game.MapObject(tag)->BottomPos() + Vec3(0, 0.6f, 0)));
+    game.Release();
+    game.RunFor(1);
+  }
+
+  void Harvest(std::initializer_list<const char*> fields) {
+    game.TapMapObject(*fields.begin());
+    Stroke("SickleImg", fields);
+  }
+
+  void Open(std::string_view tag, UIPanel panel) {
+    game.TapMapObject(tag);
+    game.WaitFor(panel);
+    game.RunFor(1);
+  }
+
+  void DropRecipe(int index) {
+    const Vec2 from = game.PlaceOf(game.Widget(Format("ProductBar/ProduceItem[{0}]", index)));
+    game.Drag(from, {from.x, game.PlaceOf(game.Widget("ProductBoxItem")).y});
+    game.RunFor(2);
+  }
+
+  Ref<MapItemFunc> Place(int buildingId, int row, int col) {
+    const Ref<MapItemFunc> building =
+        game.CurrentScene().AddMapBuilding(GameWorld::GetIns().AddSprite(MSpriteType::Building, buildingId, row, col));
+    MapItemHelper::MarketPlace(kGoldId, 1, building);
+    building->FirstAddToScene();
+    game.RunFor(1);
+    return building;
+  }
+
+  static int FreeWorkers() { return FindModule<WorkerModule>(GameModule::Worker)->FreeWorkersCount(); }
+};
+
+TEST_F(Production, FieldsAreHarvestedSownAndRipenWhileAway) {
+  Harvest({"field1", "field2", "field3"});
+  EXPECT_EQ(game.Count(kWheat), 16);
+
+  Open("field1", UIPanel::SelectCrop);
+  game.PressAt(game.PlaceOf(game.Widget("CropItem")));
+  game.RunFor(0.5);
+  game.Screenshot("production_seeds");
+  game.Release();
+  Stroke("CropItem", {"field1", "field2"});
+  EXPECT_FALSE(game.IsOpen(UIPanel::SelectCrop));
+  EXPECT_EQ(game.MapObject("field2")->State(), MapItemState::Plant_Seed);
+  const int goldLeft = game.Count(kGoldId);
+  EXPECT_LT(goldLeft, 100);
+
+  game.SkipTime(10);
+  game.LogInAgain();
+  ASSERT_EQ(game.MapObject("field2")->State(), MapItemState::Plant_Sprout);
+  game.TapMapObject("field1");
+  game.RunFor(0.6);
+  game.Screenshot("production_field");
+  game.Tap("ManureSpeedBtn");
+  EXPECT_TRUE(Object<MapItemPlant>("field1")->IsRipe());
+
+  game.SkipTime(kHour);
+  game.LogInAgain();
+  EXPECT_TRUE(Object<MapItemPlant>("field2")->IsRipe());
+  EXPECT_EQ(game.Count(kFertiliser), 0);
+  EXPECT_EQ(game.Count(kGoldId), goldLeft);
+  EXPECT_EQ(game.Count(kWheat), 16);
+}
+
+TEST_F(Production, AQueueIsSavedOnLeavingCatchesUpAndIsGatheredNewestFirst) {
+  const int workers = FreeWorkers();
+  Open("windmill", UIPanel::Produce);
+  game.Tap("ProduceItem/Icon");
+  game.RunFor(0.5);
+  game.Screenshot("production_recipe");
+  DropRecipe(0);
+  DropRecipe(1);
+  DropRecipe(0);
+  game.Screenshot("production_machine");
+  EXPECT_EQ(game.Count(kWheat), 5) << "the third recipe has no slot";
+  game.Tap("ProducePanel/CloseBtn");
+
+  game.LogInAgain();
+  EXPECT_EQ(FreeWorkers(), workers - 1) << "idle machines have no workers to return";
+
+  game.SkipTime(kHour);
+  game.LogInAgain();
+  EXPECT_EQ(FreeWorkers(), workers);
+  game.TapMapObject("windmill");
+  game.RunFor(0.5);
+  game.Screenshot("production_products");
+  EXPECT_EQ(game.Count(kGrainFeeder) + game.Count(kFlour), 1);
+
+  game.CurrentScene().Hide();
+  game.LogInAgain();
+  EXPECT_EQ(Object<MapItemProduceMachine>("windmill")->ProductCnt(), 1);
+}
+
+TEST_F(Production, DiamondsBuyASlotAndFinishARecipe) {
+  Open("windmill", UIPanel::Produce);
+  game.Tap("Cost");
+  game.Tap("IconBtn");
+  game.RunFor(1);
+  DropRecipe(0);
+  game.Tap("ProducePanel/SpeedBtn");
+  game.Tap("IconBtn");
+  game.RunFor(3);
+  game.Tap("ProducePanel/CloseBtn");
+
+  game.LogInAgain();
+  const auto mill = Object<MapItemProduceMachine>("windmill");
+  EXPECT_EQ(mill->CurTotalSlotCnt(), 3);
+  EXPECT_FALSE(mill->IsProducing());
+  EXPECT_EQ(mill->ProductCnt(), 0);
+  EXPECT_EQ(game.Count(kFlour), 1);
+  EXPECT_EQ(game.Count(kDiamondId), 50 - 5 - 2);
+}
+
+TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
+  Open("press", UIPanel::Conversion);
+  for (const int recipe : {0, 4, 4, 4}) {
+    game.Tap(Format("ConverMaterialItem[{0}]/ConverOffset", recipe));
+    game.RunFor(2);
+  }
+  EXPECT_EQ(game.Count(kStrawberry), 3) << "a resting machine takes nothing";
+  game.Tap("MachineItem/SpeedBtn");
+  game.RunFor(1.5);
+  game.Screenshot("production_press");
+  game.Tap("ConvertPanel/CloseBtn");
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kPhyId), 120);
+  EXPECT_EQ(game.Count(kHourglass), 0);
+  EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(0)->CurProgress(), 2);
+  EXPECT_FALSE(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(1)->IsIdle());
+
+  game.SkipTime(kHour);
+  game.LogInAgain();
+  EXPECT_TRUE(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(1)->IsIdle());
+}
+
+TEST_F(Production, TheYardsEggsAreGatheredOnce) {
+  game.LookAt(game.MapObject("yard")->MidPos());
+  game.Tap("PoultryYardGainPanel/BackImg");
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kEgg), 6);
+  EXPECT_EQ(Object<MapItemPoultryYard>("yard")->ProductCnt(), 0);
+
+  game.TapMapObject("yard");
+  game.RunFor(1);
+  game.Screenshot("production_yard");
+}
+
+TEST_F(Production, AHenStarvesEatsYieldsAndLeavesAStatue) {
+  const Ref<MapItemFunc> home = Place(kHenHouse, 29, 63);
+  const auto hen = Place(kHen, 26, 60).As<MapItemAnimal>();
+  hen->SetDurability(2);
+  game.TapMapObject(hen);
+  game.RunFor(0.6);
+  game.Screenshot("production_hen");
+  game.Tap("DiamondSpeedBtn");
+  game.Tap("AnimalProductItem/Icon1");
+  game.RunUntil([&] { return hen->State() == MapItemState::Animal_FoodLack; });
+
+  game.TapMapObject(home);
+  game.RunFor(1);
+  game.Screenshot("production_home");
+  game.TapAt({100, 400});
+
+  Place(kGrainFeeder, 25, 66);
+  game.RunUntil([&] { return hen->State() == MapItemState::Animal_WaitGather; });
+  game.LookAt(hen->MidPos());
+  game.Tap("AnimalProductItem/Icon1");
+  game.RunFor(1);
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kEgg), 2);
+  EXPECT_FALSE(game.CurrentScene().FindItemById(kHen, MSpriteType::Building));
+  EXPECT_TRUE(game.CurrentScene().FindItemById(kHenStatue, MSpriteType::MapRes));
+  EXPECT_EQ(game.CurrentScene().FindItemById(kGrainFeeder, MSpriteType::Building)->Durability(), 3);
+}
+
+}  // namespace
+}  // namespace Tessel
