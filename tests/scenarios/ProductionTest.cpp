@@ -26,6 +26,7 @@ constexpr int kWheat = 201021;
 constexpr int kStrawberry = 201025;
 constexpr int kEgg = 201031;
 constexpr int kFlour = 201041;
+constexpr int kCornmeal = 201042;
 constexpr int kFertiliser = 201081;
 constexpr int kHourglass = 201082;
 constexpr int kHenHouse = 202016;
@@ -36,7 +37,7 @@ constexpr double kHour = 3600;
 
 constexpr char kFarmer[] = R"({
   "role": {"role_data": {"level": 3, "gold": 100, "diamond": 50, "phy": 100}},
-  "bag": {"201021": {"n": 10}, "201025": {"n": 5}, "201081": {"n": 1}, "201082": {"n": 1}}
+  "bag": {"201021": {"n": 10}, "201023": {"n": 2}, "201025": {"n": 5}, "201081": {"n": 1}, "201082": {"n": 1}}
 })";
 
 class Production : public support::Scenario {
@@ -59,12 +60,18 @@ class Production : public support::Scenario {
 
   void Harvest(std::initializer_list<const char*> fields) {
     game.TapMapObject(*fields.begin());
+    game.RunFor(0.5);
     Stroke("SickleImg", fields);
   }
 
   void Open(std::string_view tag, UIPanel panel) {
     game.TapMapObject(tag);
     game.WaitFor(panel);
+    game.RunFor(1);
+  }
+
+  void Close(const std::string& panel) {
+    game.Tap(panel + "/CloseBtn");
     game.RunFor(1);
   }
 
@@ -125,11 +132,11 @@ TEST_F(Production, AQueueIsSavedOnLeavingCatchesUpAndIsGatheredNewestFirst) {
   game.RunFor(0.5);
   game.Screenshot("production_recipe");
   DropRecipe(0);
-  DropRecipe(1);
+  DropRecipe(2);
   DropRecipe(0);
   game.Screenshot("production_machine");
-  EXPECT_EQ(game.Count(kWheat), 5) << "the third recipe has no slot";
-  game.Tap("ProducePanel/CloseBtn");
+  EXPECT_EQ(game.Count(kWheat), 8) << "the third recipe has no slot";
+  Close("ProducePanel");
 
   game.LogInAgain();
   EXPECT_EQ(FreeWorkers(), workers - 1) << "idle machines have no workers to return";
@@ -140,7 +147,8 @@ TEST_F(Production, AQueueIsSavedOnLeavingCatchesUpAndIsGatheredNewestFirst) {
   game.TapMapObject("windmill");
   game.RunFor(0.5);
   game.Screenshot("production_products");
-  EXPECT_EQ(game.Count(kGrainFeeder) + game.Count(kFlour), 1);
+  EXPECT_EQ(game.Count(kCornmeal), 1);
+  EXPECT_EQ(game.Count(kFlour), 0);
 
   game.CurrentScene().Hide();
   game.LogInAgain();
@@ -156,7 +164,7 @@ TEST_F(Production, DiamondsBuyASlotAndFinishARecipe) {
   game.Tap("ProducePanel/SpeedBtn");
   game.Tap("IconBtn");
   game.RunFor(3);
-  game.Tap("ProducePanel/CloseBtn");
+  Close("ProducePanel");
 
   game.LogInAgain();
   const auto mill = Object<MapItemProduceMachine>("windmill");
@@ -168,6 +176,7 @@ TEST_F(Production, DiamondsBuyASlotAndFinishARecipe) {
 }
 
 TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
+  const int energy = game.Count(kPhyId);
   Open("press", UIPanel::Conversion);
   for (const int recipe : {0, 4, 4, 4}) {
     game.Tap(Format("ConverMaterialItem[{0}]/ConverOffset", recipe));
@@ -177,10 +186,10 @@ TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
   game.Tap("MachineItem/SpeedBtn");
   game.RunFor(1.5);
   game.Screenshot("production_press");
-  game.Tap("ConvertPanel/CloseBtn");
+  Close("ConvertPanel");
 
   game.LogInAgain();
-  EXPECT_EQ(game.Count(kPhyId), 120);
+  EXPECT_EQ(game.Count(kPhyId), energy + 20);
   EXPECT_EQ(game.Count(kHourglass), 0);
   EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(0)->CurProgress(), 2);
   EXPECT_FALSE(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(1)->IsIdle());
@@ -222,7 +231,7 @@ TEST_F(Production, AHenStarvesEatsYieldsAndLeavesAStatue) {
   game.RunUntil([&] { return hen->State() == MapItemState::Animal_WaitGather; });
   game.LookAt(hen->MidPos());
   game.Tap("AnimalProductItem/Icon1");
-  game.RunFor(1);
+  game.RunFor(3);
 
   game.LogInAgain();
   EXPECT_EQ(game.Count(kEgg), 2);

@@ -268,6 +268,12 @@ void MapItemProduceMachine::CatchUp() {
   RefreshTask();
 }
 
+// The workers' house may be loaded after the machine, so a loan that has failed is asked for again.
+void MapItemProduceMachine::onFrameUpdate(int /*currentTime*/, int /*delta*/) {
+  RefreshWorkers();
+  TrySave();
+}
+
 bool MapItemProduceMachine::SetState(MapItemState state) {
   if (!MapItemRecipeBuilding::SetState(state)) return false;
 
