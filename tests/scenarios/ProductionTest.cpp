@@ -175,6 +175,26 @@ TEST_F(Production, DiamondsBuyASlotAndFinishARecipe) {
   EXPECT_EQ(game.Count(kDiamondId), 50 - 5 - 2);
 }
 
+TEST_F(Production, TheRowPagesToALockedRecipeAndMissingMaterialsAreBought) {
+  Open("bakery", UIPanel::Produce);
+  game.Tap("RightArrow");
+  game.Tap("ProduceItem[6]/Icon");
+  game.RunFor(0.5);
+  game.Screenshot("production_locked");
+  EXPECT_EQ(game.TextOf("MaterialLockTip/DescTxt"), "LV.8");
+
+  game.Tap("LeftArrow");
+  DropRecipe(0);
+  game.Tap("IconBtn");
+  game.RunFor(3);
+  Close("ProducePanel");
+
+  game.LogInAgain();
+  EXPECT_TRUE(Object<MapItemProduceMachine>("bakery")->IsProducing());
+  EXPECT_EQ(game.Count(kFlour), 0);
+  EXPECT_LT(game.Count(kDiamondId), 50);
+}
+
 TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
   const int energy = game.Count(kPhyId);
   Open("press", UIPanel::Conversion);
