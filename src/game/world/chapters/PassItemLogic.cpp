@@ -16,10 +16,8 @@
 #include "game/resources/icons/IconManager.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/rows/Scene.h"
-#include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
-#include "game/ui/anim/UIAnimLogic.h"
-#include "game/ui/anim/UIAnimManager.h"
+#include "game/world/chapters/PassItemAnims.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneEx.h"
 #include "game/world/scene/SceneModule.h"
@@ -38,59 +36,6 @@ constexpr int kUnlockDelay = 200;
 constexpr int kUnlockPhaseTime = 1000;
 const Vec2 kGrayMaskSize{221.3f, 259.05f};
 const Vec2 kGrayMaskPosition{-2.425f, 4.522499f};
-
-// The appear animation is timed in frames of a thirtieth of a second.
-constexpr int kWaitFrames = 6;
-constexpr int kBadgeWaitFrames = kWaitFrames + 4;
-constexpr char kWaitAction[] = "wait";
-
-int GetTimeByFrame(int frames) {
-  return RoundToInt(static_cast<float>(frames) / 30 * 1000);
-}
-
-// Hides the node until the wait is over; the caller adds what follows.
-Ref<UIAnimLogic> AppearAfter(Node& node, int frames) {
-  node.SetActive(false);
-  const auto show = [](const std::string& name, UIAnimLogic& anim) {
-    if (name == kWaitAction) UIEx::SetActiveEx(anim.Sprite(), true);
-  };
-  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(node, show);
-  anim->AddAction(UIAnimAction::Wait, GetTimeByFrame(frames)).SetName(kWaitAction);
-  return anim;
-}
-
-UIAnimActionBase& AddScale(UIAnimLogic& anim, int frames, Vec2 from, Vec2 to) {
-  return anim.AddAction(UIAnimAction::ScaleV, GetTimeByFrame(frames))
-      .SetPara(UIAnimParaKey::StartScaleV, Vec3(from, 1))
-      .SetPara(UIAnimParaKey::TarScaleV, Vec3(to, 1));
-}
-
-void AnimateIcon(Node& icon) {
-  const Ref<UIAnimLogic> anim = AppearAfter(icon, kWaitFrames);
-  AddScale(*anim, 3, {0.9f, 0.95f}, {0.97f, 1.03f}).SetExcuteNext();
-  anim->AddAction(UIAnimAction::Fade, GetTimeByFrame(3))
-      .SetPara(UIAnimParaKey::StartAlpha, 0.4f)
-      .SetPara(UIAnimParaKey::TarAlpha, 1.0f)
-      .SetExtraAction();
-  AddScale(*anim, 3, {0.97f, 1.03f}, {1.05f, 0.98f});
-  AddScale(*anim, 2, {1.05f, 0.98f}, {1, 1});
-  anim->Play();
-}
-
-void AnimateRing(Node& ring) {
-  const Ref<UIAnimLogic> anim = AppearAfter(ring, kWaitFrames);
-  AddScale(*anim, 3, {0.89f, 0.92f}, {0.92f, 0.95f});
-  AddScale(*anim, 4, {0.92f, 0.95f}, {1.02f, 1.07f});
-  AddScale(*anim, 3, {1.02f, 1.07f}, {1, 1});
-  anim->Play();
-}
-
-void AnimateBadge(Node& badge) {
-  const Ref<UIAnimLogic> anim = AppearAfter(badge, kBadgeWaitFrames);
-  AddScale(*anim, 1, {1.03f, 1.03f}, {0.97f, 0.97f});
-  AddScale(*anim, 1, {0.97f, 0.97f}, {1, 1});
-  anim->Play();
-}
 
 }  // namespace
 
@@ -236,10 +181,10 @@ void PassItemLogic::HideUnlockEffectObjs() {
 void PassItemLogic::ShowInAnim(bool includeLocked) {
   if (!_scene || (!includeLocked && _scene->Locked())) return;
 
-  AnimateIcon(_iconImg->GetNode());
-  AnimateRing(_backImg->GetNode());
-  if (_scene->IsClosing() || !_scene->CanEnter()) AnimateBadge(*_stateBackImg);
-  if (_scene->IsClosing()) AnimateBadge(*_timerImg);
+  PassItemAnims::AnimateIcon(_iconImg->GetNode());
+  PassItemAnims::AnimateRing(_backImg->GetNode());
+  if (_scene->IsClosing() || !_scene->CanEnter()) PassItemAnims::AnimateBadge(*_stateBackImg);
+  if (_scene->IsClosing()) PassItemAnims::AnimateBadge(*_timerImg);
 }
 
 void PassItemLogic::AfterInAnim() {

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
+#include "game/hud/getway/GetWayMoudule.h"
+#include "game/map/model/MapCommon.h"
+#include "game/map/model/MapHelper.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/ui/UICollection.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+using support::Save;
+using HowToGet = support::Scenario;
+
+constexpr int kWorkerHouse = 202003;
+constexpr int kOreRock = 200124;
+constexpr int kPinewood = 2;
+constexpr int kCove = 3;
+constexpr int kNorthLane = 290001;
+constexpr char kSeasonedPlayer[] = R"({"role": {"role_data": {"level": 7}}})";
+
+Ref<MSpriteInfo> PointedSprite() {
+  return MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
+}
+
+TEST_F(HowToGet, TheCameraGoesToABuildingAndAlongATrailInTheFog) {
+  game.Start(Save::AfterTutorial);
+  ASSERT_TRUE(GetWayMoudule::Get().FindWays(WayType::Building, 0, kWorkerHouse));
+  const Ref<MSpriteInfo> house = PointedSprite();
+  EXPECT_EQ(house->ResId(), kWorkerHouse);
+  EXPECT_FALSE(PointedSprite());
+  game.RunFor(1);
+  EXPECT_LT(GridIndex::Distance(MapCommon::GetSceneCameraGrideIndex(), {house->RowIndex(), house->ColIndex()}), 24);
+  game.Screenshot("way_building");
+
+  ASSERT_TRUE(GetWayMoudule::Get().FindWays(WayType::ShowWay, 0, kNorthLane));
+  game.RunFor(1);
+  EXPECT_LT(GridIndex::Distance(MapCommon::GetSceneCameraGrideIndex(), {92, 52}), 3);
+  game.Screenshot("way_trail");
+}
+
+TEST_F(HowToGet, AResourceUnderFogIsFoundOnlyWhenThatIsAllowed) {
+  game.Start(Save::AfterTutorial);
+  std::vector<bool> reports;
+  WayFindData request{
+      .type = WayType::Res, .dataId = kOreRock, .findResult = [&](bool found) { reports.push_back(found); }};
+  EXPECT_TRUE(GetWayMoudule::Get().FindWays(request));
+  EXPECT_TRUE(PointedSprite()->IsInFog());
+
+  game.Errors().Allow("msg:");
+  request.findInFog = false;
+  EXPECT_FALSE(GetWayMoudule::Get().FindWays(request));
+  EXPECT_EQ(reports, (std::vector{true, false}));
+}
+
+TEST_F(HowToGet, AChainLeadsThroughTheChartToAnotherChapter) {
+  game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  ASSERT_TRUE(GetWayMoudule::Get().FindWays(WayType::Res, kCove, kOreRock));
+  game.RunFor(1);
+  game.Tap("MapBtn");
+  game.Widget("SwitchMapPanel/ArrowImg");
+  EXPECT_FALSE(game.IsShown("RightArrows"));
+  game.RunFor(3);
+  game.Screenshot("chart_pointing");
+
+  game.Tap("LeftArrows");
+  EXPECT_FALSE(game.IsShown("SwitchMapPanel/ArrowImg"));
+  game.RunFor(3);
+  EXPECT_FALSE(game.IsShown("PassItem/LockImg"));
+  game.Screenshot("chart");
+
+  game.Tap("PassItem");
+  game.RunUntil([] { return GameManager::CurSceneID() == kPinewood; });
+  game.WaitForTheMap();
+  EXPECT_FALSE(game.IsOpen(UIPanel::SwitchMap));
+}
+
+TEST_F(HowToGet, LockedIslandsSayWhatComesFirst) {
+  game.Start(Save::AfterTutorial);
+  UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
+  game.Tap("ActivityPass1");
+  game.RunFor(0.3);
+  EXPECT_EQ(game.TextOf("ActivityPass1/UnlockTxt"), "Level 5");
+  game.Screenshot("chart_locked");
+
+  game.Tap("RightArrows");
+  game.Tap("PassItem");
+  EXPECT_TRUE(game.IsShown("SwitchMapPanel/ArrowImg"));
+  EXPECT_FALSE(game.IsShown("LeftArrows"));
+}
+
+TEST_F(HowToGet, APictureDoesNotKeepTheLastCaption) {
+  game.Start(Save::AfterTutorial);
+  UIDataModule& uiData = GameManager::GetUIDataModule();
+  uiData.ShowPicIcon = "ui/bigpic/task_kongzhi";
+  uiData.picTextId = 290001;
+  UICollection::GetIns().OpenUI(UIPanel::ShowPicture, /*anim=*/false);
+  const auto caption = game.Widget("ShowPicturePanel/text").GetComponent<Text>();
+  game.RunFor(0.5);
+  EXPECT_TRUE(caption->IsEnabled());
+  game.Screenshot("picture");
+
+  game.Tap("ShowPicturePanel/ClaimBtn");
+  UICollection::GetIns().OpenUI(UIPanel::ShowPicture, /*anim=*/false);
+  EXPECT_FALSE(caption->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Tessel
