@@ -42,6 +42,7 @@ class NewHandManager {
   static void CurGuideComplete(bool delayed) {}
   static void BeginGuiding(int step, int smallStep, bool force) {}
   static void SetNewHandState(int step, int state) {}
+  static void TryPushNewHand2TaskQueue(int step, int smallStep, bool force, bool rightNow) {}
   static void CloseNewHand() {}
   static void RegisterPrepareFunc(int step, int smallStep, Callback<bool()> prepare) {}
   static void RegisterOnShowFunc(int step, int smallStep, Action onShow) {}

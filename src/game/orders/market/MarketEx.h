@@ -7,13 +7,18 @@ namespace Tessel {
 class LevelUnlockInfo;
 
 // Queries on the Market sheet.
-// TODO(orders)
 class MarketEx {
  public:
-  static void ConvertMarketData2MapObjs() {}
-  static std::vector<int> GetAllMarketsMapObjs() { return {}; }
-  static void GetNewUnlock(int level, std::vector<Ref<LevelUnlockInfo>>& list) {}
-  static void GetUnlockNum(int level, std::vector<Ref<LevelUnlockInfo>>& list) {}
+  static void ConvertMarketData2MapObjs();
+  // The map objects of everything that is sold, in all its stages.
+  static std::vector<int> GetAllMarketsMapObjs() { return allMarketsIds; }
+
+  // These append the buildings that go on sale at a level, and those whose limit rises at it.
+  static void GetNewUnlock(int level, std::vector<Ref<LevelUnlockInfo>>& unlockList);
+  static void GetUnlockNum(int level, std::vector<Ref<LevelUnlockInfo>>& unlockList);
+
+ private:
+  static inline std::vector<int> allMarketsIds;
 };
 
 }  // namespace Tessel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/orders/ItemList.h"
+#include "game/orders/shopman/MapShopManItems.h"
+#include "game/ui/BaseUIPanel.h"
+
+namespace Tessel {
+
+// The shop keeper's exchanges, the special one with its time, and the award. Closing it after the award sends the
+// keeper away.
+class MapShopManPanelLogic : public BaseUIPanel {
+ public:
+  void OnFrameUpdate(int time, int delta) override;
+
+ private:
+  void OnInit() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnOutAnim() override;
+  Handle<Node> AnimTran() const override { return _offset; }
+
+  void SortItemList();
+  void RefreshUI();
+  void RefreshAward();
+  void RefreshLeftTime();
+  void CheckComplete();
+  void PlayAnim();
+  void StopAnim();
+
+  void OnAwardDown();
+  void OnDrawClick();
+  void OnCloseClick();
+
+  Handle<Node> _offset;
+  Handle<Node> _listBanner;
+  Handle<Node> _completeTxt;
+  Handle<Image> _head;
+  Handle<Node> _awardObj;
+  ShopManProducts _awards;
+  Handle<Node> _awardBtn;
+  Handle<Node> _lightFx;
+  Handle<Text> _timeTxt;
+  Handle<MapShopManItemLogic> _specialItem;
+  ItemList<MapShopManItemLogic> _pageItems;
+  Ref<MapItemShopMan> _mem;
+  SecondTicker _ticker;
+  TweenHandle btnSequence;
+};
+
+}  // namespace Tessel
