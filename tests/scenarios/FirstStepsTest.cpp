@@ -56,7 +56,7 @@ TEST_F(FirstSteps, TheViewGlidesAfterADragAndTheWheelZooms) {
 
 TEST_F(FirstSteps, TheCharacterWalksRoundWhatIsInTheWay) {
   game.Start(Save::AfterTutorial);
-  constexpr GridIndex kBehindTheFence{27, 39};
+  constexpr GridIndex kBehindTheFence{28, 34};
   const auto isOnTheFence = [](GridIndex cell) { return cell.Row == 30 && cell.Col >= 32 && cell.Col <= 45; };
 
   game.TapCell(kBehindTheFence);
