@@ -18,6 +18,8 @@ using HowToGet = support::Scenario;
 
 constexpr int kWorkerHouse = 202003;
 constexpr int kOreRock = 200124;
+constexpr int kOrderBoard = 202002;
+constexpr int kHome = 1;
 constexpr int kPinewood = 2;
 constexpr int kCove = 3;
 constexpr int kNorthLane = 290001;
@@ -91,6 +93,28 @@ TEST_F(HowToGet, LockedIslandsSayWhatComesFirst) {
   game.Tap("PassItem");
   EXPECT_TRUE(game.IsShown("SwitchMapPanel/ArrowImg"));
   EXPECT_FALSE(game.IsShown("LeftArrows"));
+}
+
+TEST_F(HowToGet, ARuinElsewhereListsItsMaterialsAndOffersTheWayThere) {
+  game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
+  game.RunFor(3);
+  game.Tap("PassItem");
+  game.RunUntil([] { return GameManager::CurSceneID() == kPinewood; });
+  game.WaitForTheMap();
+
+  UIDataModule& uiData = GameManager::GetUIDataModule();
+  uiData.MaterialSceneId = kHome;
+  uiData.MaterialBuildingId = kOrderBoard;
+  uiData.MaterialTipPos = UICollection::GetIns().MapRoot()->Position();
+  UICollection::GetIns().OpenUI(UIPanel::MaterialInfo, /*anim=*/true);
+  game.Widget("MaterialGrid/NumTxt");
+  game.RunFor(0.5);
+  game.Screenshot("material_info");
+
+  game.Tap("MaterialInfoPanel/ClickBtn");
+  game.RunUntil([] { return GameManager::CurSceneID() == kHome; });
+  game.WaitForTheMap();
 }
 
 TEST_F(HowToGet, APictureDoesNotKeepTheLastCaption) {

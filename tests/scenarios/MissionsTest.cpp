@@ -6,9 +6,12 @@
 #include "game/mapitems/MapItemBase.h"
 #include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionActionBase.h"
+#include "game/missions/MissionEx.h"
+#include "game/missions/MissionFactory.h"
 #include "game/missions/MissionHelper.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/guides/AssistGuideManager.h"
+#include "game/staticdata/rows/Mission.h"
 #include "game/ui/UIIds.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
@@ -147,6 +150,20 @@ TEST_F(Missions, WithdrawnMissionsLeaveWithoutCountingAsFinished) {
   EXPECT_FALSE(Held(kBreadMission));
   EXPECT_FALSE(Module().IsMissionOver(kBreadMission));
   EXPECT_TRUE(Held(kTimber));
+}
+
+TEST_F(Missions, EveryConditionOfTheMainLineHasAWay) {
+  game.Start(Save::AfterTutorial);
+  for (const auto& [id, row] : MissionEx::MainMissionDic()) {
+    if (row->getScene() != GameManager::CurSceneID()) continue;
+
+    const Ref<BaseMissionInfo> mission = MissionFactory::CreateMission(id, /*uid=*/0);
+    for (const auto& action : mission->AllCondation()) {
+      EXPECT_TRUE(action->TryFind(action->HintType() == MissionActionBase::kHintInFog)) << action->ID();
+      EXPECT_FALSE(action->Icon().empty()) << action->ID();
+      game.RunFrames(2);
+    }
+  }
 }
 
 TEST_F(Missions, AnEmptyTypeShowsNoRowsOfTheLastOne) {
