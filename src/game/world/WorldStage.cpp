@@ -78,6 +78,9 @@ void WorldStage::OnEnterStage() {
 }
 
 void WorldStage::OnLeaveStage() {
+  // An object that is still in hand belongs to no layer, so it would outlive its map and turn up on the next.
+  UICollection::GetIns().CloseUI(UIPanel::BuildPlace, /*anim=*/false);
+
   ModuleConst::Isloading = true;
   const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
   scene->Hide();
