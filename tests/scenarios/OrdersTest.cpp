@@ -118,6 +118,27 @@ TEST_F(OrderBoard, ADeletedOrderWaitsUnlessDiamondsHurryIt) {
   game.RunUntil([] { return Slot(0).Status() == OrderStatus::Valid; });
 }
 
+TEST_F(OrderBoard, MissingGoodsCanBeBoughtAndTheFourthGradeBringsAChest) {
+  StartAtLevel3(R"("bag": {"201001": {"n": 4}, "201021": {"n": 1}}, "order": {"order_data": {"i": 0, "p": 0, "fi": 3},
+    "0": {"n": 270015, "g": 4, "s": 1, "m": [{"t": 1, "i": 201021, "c": 5}]}})");
+  RepairAndOpen();
+  game.Tap("BigScope");
+  WaitUntilClosed(UIPanel::OrderBoard);
+  game.RunFor(6);
+
+  RepairAndOpen();
+  game.Tap("OrderBoardPanel/Delivery");
+  Pay();
+  EXPECT_EQ(game.Count(kWheat), 5);
+  EXPECT_EQ(game.Count(kDiamondId), 98);
+
+  game.Tap("OrderBoardPanel/Delivery");
+  ClaimRewards();
+  game.LogInAgain();
+  EXPECT_EQ(Slot(0).Grade(), 1);
+  EXPECT_TRUE(Contains(GameManager::GetOrderModule().ExportToJson(), R"("p":10,)"));
+}
+
 TEST_F(OrderBoard, ANewSaveInTheSameRunStartsWithTheFirstSpecialOrder) {
   game.Start(Save::AfterTutorial);
   OrderModule& board = GameManager::GetOrderModule();
@@ -178,6 +199,21 @@ TEST_F(Ship, AFullLineEarnsOneTierOnceAndTheWaitCanBeBoughtOff) {
   EXPECT_EQ(game.Count(kDiamondId), 100 - 14);
 }
 
+TEST_F(Ship, EachLoginTakesOneStepOfTheCycleThatIsDue) {
+  constexpr int kDay = 86400;
+  StartAtLevel3(R"("bag": {})");
+  const ShipOrderModule& ship = GameManager::GetShipOrderModule();
+  ASSERT_EQ(ship.State(), ShipState::Ship_Wait_Fill);
+
+  for (const ShipState next : {ShipState::Ship_Wait_Order, ShipState::Ship_Wait_Fill}) {
+    game.WaitUntilSaved();
+    game.SkipTime(kDay);
+    game.LogInAgain();
+    EXPECT_EQ(ship.State(), next);
+    EXPECT_GT(ship.LeftTime(), 1700);
+  }
+}
+
 using ShopKeeper = Trade;
 
 TEST_F(ShopKeeper, GivesTheAwardAfterTheLastTradeAndLeavesForGood) {
@@ -215,6 +251,7 @@ TEST_F(MarketVisit, ACardDraggedOntoTheMapIsBoughtAndStays) {
   const Vec2 freeCell = game.PlaceOfCell({28, 62});
   game.Tap("ShopBtn");
   game.WaitFor(UIPanel::Market);
+  game.Tap("MarketItem[1]/QueBtn");
   Look("market");
   game.Tap("MarketTopMenuItem[3]");
   game.RunFor(0.3);
