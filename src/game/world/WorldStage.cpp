@@ -20,6 +20,7 @@
 #include "game/net/http/HttpResponse.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
+#include "game/shop/payment/BankPay.h"
 #include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
@@ -73,6 +74,7 @@ void WorldStage::OnEnterStage() {
   }
   GameWorld::GetIns().LoadMap(GameManager::GetSceneModule().CurSceneInfo()->SceneId());
   NetManager::StartHeartBeat();
+  BankPay::CompleteUnfinishedOrders();
   TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_SHOW_OR_HIDE_UI,
                                                        {this, &WorldStage::ShowOrHideUI});
 }

@@ -1,21 +1,25 @@
 #pragma once
 
 #include "game/framework/core/BaseGameModule.h"
+#include "game/shop/discountpro/DiscountProInfo.h"
 
 namespace Tessel {
 
-class JsonNode;
-
-// The state of the advanced offers.
-// TODO(shop)
+// Holds and saves the state of the advanced offers.
 class DiscountProModule : public BaseGameModule {
  public:
   DiscountProModule() { _moduleId = GameModule::DiscountPro; }
 
-  void InitStaticData() {}
+  void InitStaticData();
+  void Dispose() override;
 
-  void ImportFromJson(const JsonNode* node) {}
-  std::string ExportToJson() const { return {}; }
+  DiscountProInfo& Info() { return _info; }
+
+  void ImportFromJson(const JsonNode* node);
+  std::string ExportToJson() const { return _info.RuntimeVO.ToJson(); }
+
+ private:
+  DiscountProInfo _info;
 };
 
 }  // namespace Tessel

@@ -1,0 +1,106 @@
+#include "game/shop/discount/DiscountInfo.h"
+
+#include <algorithm>
+
+#include "game/events/candy/CandyManager.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/role/RoleModule.h"
+#include "game/shop/payment/BankPay.h"
+#include "game/staticdata/Localization.h"
+#include "game/staticdata/OptionId.h"
+#include "game/staticdata/Options.h"
+#include "game/staticdata/StaticDataManager.h"
+#include "game/staticdata/rows/Discount.h"
+#include "game/staticdata/rows/DiscountPackage.h"
+
+namespace Tessel {
+namespace {
+
+template <class Number>
+bool Meets(const std::vector<int>& range, Number value) {
+  if (range.size() != 1 && range.size() != 2) return false;
+  return (range.front() == 0 && range.back() == 0) || (value >= range.front() && value <= range.back());
+}
+
+bool MeetsPaidRange(const std::vector<int>& range) {
+  const float paid = BankPay::PaymentLog.totalAmount;
+  return range == std::vector{0, 0} ? paid == 0 : Meets(range, paid);
+}
+
+bool IsCandyJarFull() {
+  return CandyManager::Instance().EntranceBtnVisible() && CandyManager::Instance().IsEnough();
+}
+
+}  // namespace
+
+void DiscountVO::Over() {
+  isOver = 1;
+  finishTime = 0;
+}
+
+void DiscountVO::Reset() {
+  finishTime = 0;
+  isOver = 0;
+  showInMainScene = 0;
+}
+
+DiscountPackageVO::DiscountPackageVO(const DiscountPackage& row) : OfferPackage(row) {
+  FillSlots({row.getItem1(), row.getItem2(), row.getItem3()});
+}
+
+void DiscountInfo::Init() {
+  std::vector<Ref<Discount>> rows = StaticDataManager::getSheetDatas<Discount>();
+  std::ranges::stable_sort(rows, std::greater(), [](const Ref<Discount>& row) { return row->getPriority(); });
+  for (const Ref<Discount>& row : rows) RuntimeItemDict.emplace(row->getId(), GetDiscountVO(*row));
+
+  for (const Ref<DiscountPackage>& row : StaticDataManager::getSheetDatas<DiscountPackage>()) {
+    PackageStaticDict.emplace(row->getId(), MakeRef<DiscountPackageVO>(*row));
+  }
+  LimitCount = Options::GetIntOption(OptionId::OP_DISCOUNT_CAN_PURCHASED_COUNT);
+}
+
+Ref<DiscountVO> DiscountInfo::GetDiscountVO(const Discount& row) {
+  const auto offer = MakeRef<DiscountVO>();
+  offer->id = row.getId();
+  offer->title = Localization::Get(row.getTitle());
+  offer->duration = row.getDuration();
+  offer->npcImg = row.getNpcImg();
+  offer->packageId = row.getPackageId();
+  offer->levelRange = row.getLevelRange();
+  offer->paidRange = row.getPaidRange();
+  offer->diamondRange = row.getDiamondRange();
+  offer->phyRange = row.getPhyRange();
+  offer->clickBank = row.getClickBank();
+  offer->candyFull = row.getCandyFull();
+  offer->packageType = static_cast<DiscountPackageType>(row.getPackageType());
+  offer->priority = row.getPriority();
+  return offer;
+}
+
+bool DiscountInfo::CheckCondition(const DiscountVO& offer) const {
+  if (offer.clickBank != 0 && OpenBankCount < offer.clickBank) return false;
+  if (offer.candyFull != 0 && IsCandyJarFull()) return false;
+
+  const RoleModule& role = GameManager::GetRoleModule();
+  return Meets(offer.levelRange, role.Level()) && Meets(offer.diamondRange, role.Diamond()) &&
+         Meets(offer.phyRange, role.Phy()) && MeetsPaidRange(offer.paidRange);
+}
+
+bool DiscountInfo::TodayAvailable() const {
+  return (ShowTime == 0 || DiscountUtils::ShowTimeIsToday(ShowTime)) && ShowCount < LimitCount;
+}
+
+void DiscountInfo::InitShowInfo() {
+  if (DiscountUtils::ShowTimeIsToday(ShowTime)) return;
+
+  Reset();
+  ShowTime = DiscountUtils::GetCurrentTime();
+}
+
+void DiscountInfo::Reset() {
+  ShowTime = 0;
+  ShowCount = 0;
+  OpenBankCount = 0;
+}
+
+}  // namespace Tessel

@@ -1,0 +1,62 @@
+#include "game/shop/discountpro/DiscountProSaveData.h"
+
+#include "game/framework/json/JsonExporter.h"
+#include "game/framework/json/JsonNode.h"
+#include "game/shop/offers/TimedOffer.h"
+
+namespace Tessel {
+namespace {
+
+std::vector<int> GetListFromStr(const std::string& text) {
+  std::vector<int> ids;
+  for (const std::string& part : Split(text, '_')) {
+    if (const std::optional<int> id = TryParseInt(part)) ids.push_back(*id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+DiscountProSaveData DiscountProSaveData::FromJson(const JsonNode& record) {
+  return {.id = record.GetAttributeInt("id"),
+          .currentId = record.GetAttributeInt("currentId"),
+          .finishTime = record.GetAttributeLong("finishTime"),
+          .lastPayPrice_B = static_cast<float>(record.GetAttributeNumber("lastPayPrice_B")),
+          .lastPayTimes = record.GetAttributeInt("lastPayTimes"),
+          .notPayCount = record.GetAttributeInt("notPayCount"),
+          .payCount = record.GetAttributeInt("payCount"),
+          .packageShowCount = record.GetAttributeInt("packageShowCount"),
+          .openedFlag = record.GetAttributeInt("openedFlag"),
+          .checkCD = record.GetAttributeInt("checkCD"),
+          .checkCDFinishTime = record.GetAttributeLong("checkCDFinishTime"),
+          .checkedTaskList = GetListFromStr(record.GetAttributeString("checkedTaskList")),
+          .packageIdList = GetListFromStr(record.GetAttributeString("packageIdList")),
+          .checkPointIndex = record.GetAttributeInt("checkPointIndex"),
+          .startTriggerPointIndex = record.GetAttributeInt("startTriggerPointIndex"),
+          .lastTriggerPointIndex = record.GetAttributeInt("lastTriggerPointIndex")};
+}
+
+std::string DiscountProSaveData::ToJson() const {
+  const auto json = JsonExporter::NewExporter();
+  json->BeginObject();
+  json->ExportPrty("id", id);
+  json->ExportPrty("currentId", currentId);
+  json->ExportPrty("finishTime", finishTime);
+  json->ExportPrty("lastPayPrice_B", lastPayPrice_B);
+  json->ExportPrty("lastPayTimes", lastPayTimes);
+  json->ExportPrty("notPayCount", notPayCount);
+  json->ExportPrty("payCount", payCount);
+  json->ExportPrty("packageShowCount", packageShowCount);
+  json->ExportPrty("openedFlag", openedFlag);
+  json->ExportPrty("checkCD", checkCD);
+  json->ExportPrty("checkCDFinishTime", checkCDFinishTime);
+  json->ExportPrty("checkedTaskList", JoinIds(checkedTaskList, "_"));
+  json->ExportPrty("packageIdList", JoinIds(packageIdList, "_"));
+  json->ExportPrty("checkPointIndex", checkPointIndex);
+  json->ExportPrty("startTriggerPointIndex", startTriggerPointIndex);
+  json->ExportPrty("lastTriggerPointIndex", lastTriggerPointIndex);
+  json->EndObject();
+  return JsonExporter::PickUpAndReclaim(json);
+}
+
+}  // namespace Tessel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/shop/discountpro/DiscountProPointVO.h"
+
+namespace Tessel {
+
+// Decides at which moments of the game the chosen advanced offer is shown.
+class DiscountProTrigger {
+ public:
+  void Init();
+  void Dispose() { _loopDict.clear(); }
+
+  void StartTriggerPoint(DiscountProTriggerType type);
+  void SetAllPackageLoop();
+
+ private:
+  DiscountProPoints<DiscountProTriggerType> _loopDict;
+};
+
+}  // namespace Tessel

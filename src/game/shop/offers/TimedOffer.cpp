@@ -1,0 +1,41 @@
+#include "game/shop/offers/TimedOffer.h"
+
+#include <algorithm>
+
+#include "engine/base/DateTime.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/util/ComUtils.h"
+
+namespace Tessel {
+
+void TimedOffer::UpdateFinishTime() {
+  if (finishTime < 1) finishTime = DiscountUtils::GetFinishTime(duration);
+}
+
+int TimedOffer::GetTimeRemaining() {
+  return finishTime < 1 ? duration : DiscountUtils::GetTimeRemaining(finishTime);
+}
+
+std::string TimedOffer::RemainingTimeStr() {
+  return ComUtils::SecondsToString(GetTimeRemaining());
+}
+
+int64_t DiscountUtils::GetCurrentTime() {
+  return GameManager::ServerTime();
+}
+
+int DiscountUtils::GetTimeRemaining(int64_t finishTime) {
+  return static_cast<int>(std::clamp<int64_t>(finishTime - GetCurrentTime(), 0, INT32_MAX));
+}
+
+bool DiscountUtils::ShowTimeIsToday(int64_t time) {
+  return DateTime::Local(time).Date() == DateTime::Local(GetCurrentTime()).Date();
+}
+
+std::string JoinIds(const std::vector<int>& ids, std::string_view separator) {
+  std::vector<std::string> texts;
+  for (const int id : ids) texts.push_back(ToText(id));
+  return Join(texts, separator);
+}
+
+}  // namespace Tessel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace Tessel {
+
+// What the discount offers and the advanced offers have in common: a title, a character and a countdown.
+struct TimedOffer : Object {
+  // Starts the countdown, unless it runs already.
+  void UpdateFinishTime();
+  // Seconds: the whole duration while there is no countdown, and never below 0.
+  virtual int GetTimeRemaining();
+  std::string RemainingTimeStr();
+
+  int id = 0;
+  std::string title;
+  int duration = 0;
+  std::string npcImg;
+  // Server time; 0 while there is no countdown.
+  int64_t finishTime = 0;
+};
+
+// The offers' view of the server's clock, in Unix seconds.
+class DiscountUtils {
+ public:
+  static int64_t GetCurrentTime();
+  static int64_t GetFinishTime(int seconds) { return GetCurrentTime() + seconds; }
+  // 0 once it has passed.
+  static int GetTimeRemaining(int64_t finishTime);
+  // By the device's calendar.
+  static bool ShowTimeIsToday(int64_t time);
+};
+
+std::string JoinIds(const std::vector<int>& ids, std::string_view separator);
+
+}  // namespace Tessel
