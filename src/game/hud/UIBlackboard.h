@@ -185,7 +185,7 @@ struct UIBlackboard {
 
   // Story: hints, pictures, texts and movies.
   std::string MistIcon;
-  int MistTextId = 0;
+  Vec3 MistPos;  // In the map's world units.
   int MistLastTime = 0;
   std::string ShowPicIcon;
   bool HideClose = false;

@@ -8,6 +8,7 @@ namespace Tessel {
 using TransactionFunctionOpen = BlockTransaction<TransactionCmd::FunctionOpen, TransactionUnitFunctionOpen>;
 using TransactionNewHand = BlockTransaction<TransactionCmd::NewHand, TransactionUnitNewHand>;
 using TransactionSceneBase = BlockTransaction<TransactionCmd::SceneBase, TransactionUnitSceneBase>;
+using TransactionStory = BlockTransaction<TransactionCmd::Story, TransactionUnitStory>;
 
 // The progress in one scene.
 class TransactionPass : public TransactionOf<TransactionCmd::Pass> {

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
+#include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/MapHelper.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/resources/loading/ResourceExplorer.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/Story.h"
+#include "game/story/StoryMoudle.h"
+#include "game/story/player/OperaEnv.h"
+#include "game/ui/UICollection.h"
+#include "game/world/scene/SceneModule.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kOpening = 1;
+constexpr int kFirstOrder = 300002;
+constexpr int kBasket = 300003;
+constexpr int kExperiment = 300004;
+constexpr int kLamp = 300005;
+constexpr int kNorthLane = 300006;
+// Plus the scene's id.
+constexpr int kArrivals = 300010;
+constexpr int kGiftTree = 300102;
+constexpr char kSeasoned[] = R"(, "role": {"role_data": {"level": 7}})";
+
+class Stories : public support::Scenario {
+ protected:
+  static StoryMoudle& Module() { return StoryMoudle::Get(); }
+  static bool IsPlaying() { return Module().Opera()->IsPlaying(); }
+
+  void StartWithPlayed(const std::string& ids, const std::string& role = {}) {
+    game.Start(support::Save::AfterTutorial, R"({"story": {"story_data": {"c": ")" + ids + R"("}})" + role + "}");
+  }
+
+  void PlayScript(std::string_view text) {
+    Module().Opera()->reset();
+    Module().Opera()->Script().Instructions().loadScript(text);
+    Module().Opera()->play();
+  }
+
+  // Taps through dialogues and bubbles, and takes a picture of the first line.
+  void ReadUntil(const std::function<bool()>& isDone, std::string picture = {}) {
+    constexpr int kMostSteps = 200;
+    for (int step = 0; !isDone(); ++step) {
+      if (step == kMostSteps) game.Fail("the story does not go on");
+
+      game.RunFor(0.5);
+      if (!game.IsShown("NPCTalkPanelNew/ArrowImg") && !game.IsOpen(UIPanel::Conversation)) continue;
+      if (!picture.empty()) game.Screenshot("story_" + std::exchange(picture, {}));
+      game.TapAt({300, 300});
+    }
+  }
+
+  void ReadToTheEnd(int story, std::string picture = {}) {
+    ReadUntil([=] { return Module().GetStoryPlayed(story); }, std::move(picture));
+  }
+
+  void SailTo(int scene) {
+    if (!GameManager::GetSceneModule().SwitchScene(scene)) game.Tap("OkBtn");
+    game.RunFor(1);
+    game.WaitForTheMap();
+  }
+};
+
+TEST_F(Stories, TheOpeningPlaysOnceAndLeavesNothingBehind) {
+  StartWithPlayed("");
+  game.WaitFor(UIPanel::ScreenText);
+  game.Screenshot("story_letter");
+  EXPECT_FALSE(UICollection::GetIns().BackRoot()->IsActiveSelf());
+
+  game.WaitFor(UIPanel::Video);
+  game.RunFor(1);
+  game.Tap("MoviePanel/view");
+  game.Screenshot("story_movie");
+  game.Tap("MoviePanel/Skip");
+  EXPECT_FALSE(game.IsOpen(UIPanel::Video));
+
+  ReadToTheEnd(kOpening, "opening");
+  EXPECT_TRUE(UICollection::GetIns().BackRoot()->IsActiveSelf());
+  EXPECT_EQ(MapHelper::GetSpriteInfoByTag("main")->RowIndex(), 44);
+  for (const auto& [id, sprite] : MapHelper::GetAllSprites()) EXPECT_FALSE(sprite->CreateByStory());
+
+  game.LogInAgain();
+  game.RunFor(1);
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_EQ(Module().ExportToJson(), R"({"c":"1;","lps":0})");
+}
+
+TEST_F(Stories, OneThatWaitsInTheQueueSurvivesANewLogin) {
+  StartWithPlayed("1;x;;");
+  Module().PlayStory(kFirstOrder, /*rightNow=*/false);
+  Module().PlayStory(kExperiment, /*rightNow=*/false);
+  game.Widget("StoryPaoPaoItem");
+  game.RunFor(0.6);
+  game.Screenshot("story_icon_bubble");
+  ReadToTheEnd(kFirstOrder);
+  game.WaitFor(UIPanel::AVG);
+
+  game.LogInAgain();
+  ReadToTheEnd(kExperiment, "experiment");
+}
+
+TEST_F(Stories, AChoicePaysItsAnswersReward) {
+  StartWithPlayed("1;");
+  const int gold = game.Count(kGoldId);
+  Module().PlayStory(kBasket, /*rightNow=*/true);
+  ReadUntil([&] { return game.IsOpen(UIPanel::Choose); }, "three_portraits");
+  game.RunUntil([&] { return game.IsShown("ChoosePanel/Grid"); }, 2);
+  game.Screenshot("story_choice");
+
+  game.Tap("ChoosePanel/Grid/lab[0]");
+  game.RunFor(1);
+  game.Screenshot("story_choice_detail");
+  game.Tap("openBtn");
+  game.RunFor(1.5);
+  game.Screenshot("story_choice_reward");
+  ReadToTheEnd(kBasket);
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kGoldId), gold + 60);
+}
+
+TEST_F(Stories, PicturesAndHintsComeAndGo) {
+  StartWithPlayed("1;");
+  Module().PlayStory(kLamp, /*rightNow=*/true);
+  game.WaitFor(UIPanel::ShowPicture);
+  game.RunFor(1);
+  game.Screenshot("story_picture");
+  ReadToTheEnd(kLamp);
+  EXPECT_FALSE(game.IsOpen(UIPanel::ShowPicture));
+
+  for (int round = 0; round < 2; ++round) {
+    Module().PlayStory(*StaticDataFactory::findStory(kNorthLane), /*force=*/true, /*rightNow=*/false);
+    game.Widget("MistHintPanel/IconImg");
+    game.RunFor(1);
+    game.Screenshot("story_mist_hint");
+    ReadUntil([] { return !IsPlaying(); });
+  }
+}
+
+TEST_F(Stories, EachIslandGreetsThePlayer) {
+  StartWithPlayed("1;", kSeasoned);
+  for (const int scene : {2, 4, 3}) {
+    SailTo(scene);
+    ReadToTheEnd(kArrivals + scene, Format("arrival_{0}", scene));
+  }
+}
+
+TEST_F(Stories, WhatAStoryReplacesStaysReplaced) {
+  const auto hasTree = [] {
+    const auto isTree = [](const auto& entry) { return entry.second->ResId() == kGiftTree; };
+    return std::ranges::any_of(MapHelper::GetAllSprites(), isTree);
+  };
+  StartWithPlayed("1;", kSeasoned);
+  SailTo(6);
+  EXPECT_FALSE(hasTree());
+  ReadToTheEnd(kArrivals + 6);
+  EXPECT_TRUE(hasTree());
+
+  SailTo(5);
+  ReadUntil([] { return GameManager::GetUIDataModule().WaitForClick; });
+  game.RunFor(2);
+  game.Screenshot("story_find");
+  EXPECT_FALSE(hasTree());
+  game.TapMapObject("parcel");
+  ReadToTheEnd(kArrivals + 5);
+
+  game.LogInAgain();
+  EXPECT_TRUE(hasTree());
+}
+
+TEST_F(Stories, ADamagedScriptLeavesItsStoryUnfinished) {
+  StartWithPlayed("1;");
+  TesselGame::GetResourceExplorer().GetBaseResource("story/first_order.st")->AttachWWWContent(std::string(R"([{"t":)"));
+  Module().PlayStory(kFirstOrder, /*rightNow=*/true);
+  game.RunFor(1);
+  EXPECT_TRUE(UICollection::GetIns().BackRoot()->IsActiveSelf());
+  EXPECT_EQ(game.Errors().Take("is damaged"), 1);
+  EXPECT_FALSE(Module().GetStoryPlayed(kFirstOrder));
+
+  game.LogInAgain();
+  ReadToTheEnd(kFirstOrder);
+}
+
+TEST_F(Stories, SenselessInstructionsDoNotHoldTheScript) {
+  StartWithPlayed("1;");
+  PlayScript(R"([{"t":8,"nname":"main","pin_id":300004,"speed":0},{"t":23,"nname":"main","tx":9},{"t":7,"nname":"who"},
+                 {"t":13,"convid":-5},{"t":29,"convid":-5},{"t":22,"objid":"what"},{"t":28,"mn":"../arrival.mp4"}])");
+  game.RunFor(1);
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_FALSE(game.IsOpen(UIPanel::Video));
+  EXPECT_EQ(MapHelper::GetSpriteInfoByTag("main")->RowIndex(), 47);
+  EXPECT_EQ(game.Errors().Take("outside the package"), 1);
+
+  PlayScript(R"([{"t":14}])");
+  game.RunFrames(2);
+  GameManager::GetUIDataModule().currInstruction = nullptr;
+  UICollection::GetIns().OpenUI(UIPanel::Choose, /*anim=*/false);
+  game.RunUntil([] { return !IsPlaying(); }, 2);
+  EXPECT_EQ(game.Errors().Take("数据有误"), 1);
+}
+
+TEST_F(Stories, StoppingBringsEveryMoveToItsEnd) {
+  StartWithPlayed("1;");
+  PlayScript(R"([{"t":4,"dt":9000,"ex":true},{"t":7,"nname":"main","pin_id":300003}])");
+  game.RunFrames(5);
+  Module().Opera()->Stop(/*complete=*/false);
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_EQ(MapHelper::GetSpriteInfoByTag("main")->RowIndex(), 52);
+}
+
+}  // namespace
+}  // namespace Tessel
