@@ -108,9 +108,13 @@ void GameRun::RunUntil(const std::function<bool()>& condition, double seconds, C
   if (!TryRunUntil(condition, seconds)) Fail(Format("waited {0} s for this line's condition", seconds), caller);
 }
 
+// The game asks the server for the time when it comes back from a pause.
 void GameRun::SkipTime(double seconds) {
   Clock::StretchNextFrame(seconds);
-  RunFrames(2);
+  RunFrames(1);
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  RunFrames(4);
 }
 
 void GameRun::Screenshot(const std::string& name) {
