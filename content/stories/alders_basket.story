@@ -1,5 +1,5 @@
 LoadNpc nid=203002 nname=alder pin_id=300003 &
-BlinkMove nname=main pin_id=300002 fd=7 &
+BlinkMove nname=main pin_id=300002 fd=4 &
 CameraFocus pin_id=300002 time=600
 NpcMove nname=alder pin_id=300004 fd=2
 AVGConversation convid=301030

@@ -1,5 +1,5 @@
 LoadNpc nid=203005 nname=pip pin_id=300005 &
-BlinkMove nname=main pin_id=300002 fd=7 &
+BlinkMove nname=main pin_id=300002 fd=4 &
 CameraFocus pin_id=300002 time=600
 SoundPlay sd=10055 &
 CameraShake sp=1500 ox=120 oy=60 time=500 &

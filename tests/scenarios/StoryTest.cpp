@@ -61,10 +61,17 @@ class Stories : public support::Scenario {
     ReadUntil([=] { return Module().GetStoryPlayed(story); }, std::move(picture));
   }
 
+  // Offers and the like would hold the queue that stories wait in.
+  void ClosePopups() {
+    for (game.RunFor(1); game.IsShown("CloseBtn"); game.RunFor(1)) game.Tap("CloseBtn");
+  }
+
   void SailTo(int scene) {
+    ClosePopups();
     if (!GameManager::GetSceneModule().SwitchScene(scene)) game.Tap("OkBtn");
     game.RunFor(1);
     game.WaitForTheMap();
+    ClosePopups();
   }
 };
 
@@ -160,7 +167,7 @@ TEST_F(Stories, WhatAStoryReplacesStaysReplaced) {
   StartWithPlayed("1;", kSeasoned);
   SailTo(6);
   EXPECT_FALSE(hasTree());
-  ReadToTheEnd(kArrivals + 6);
+  ReadToTheEnd(kArrivals + 6, "talk_bubble");
   EXPECT_TRUE(hasTree());
 
   SailTo(5);

@@ -7,6 +7,25 @@
 #include "game/story/script/OperaInsFactory.h"
 
 namespace Tessel {
+namespace {
+
+// In a script a number with decimals is no integer. The free move's angle shares its key with the sound's id.
+class ScriptElement : public JsonAttributesHelper {
+ public:
+  explicit ScriptElement(const Ref<JsonNode>& node) : _node(node) { BindJsonNode(node); }
+
+  int GetAttributeInt(std::string_view name, int defaultValue) const override {
+    const Ref<JsonNode> member = _node->FindChildNode(name);
+    if (member && member->NodeType() == JsonNodeType::NumberValue) return 0;
+
+    return JsonAttributesHelper::GetAttributeInt(name, defaultValue);
+  }
+
+ private:
+  Ref<JsonNode> _node;
+};
+
+}  // namespace
 
 bool InstructionCollection::addInstruction(const Ref<BasePlayInstruction>& instruction) {
   if (!instruction) return false;
@@ -24,9 +43,8 @@ bool InstructionCollection::removeInstruction(int index) {
 
 void InstructionCollection::loadScript(std::string_view text) {
   const Ref<JsonNode> root = JsonParser(text).Decode();
-  JsonAttributesHelper element;
   for (int i = 0; i < root->ArraySize(); ++i) {
-    element.BindJsonNode(root->GetArrayItem(i));
+    const ScriptElement element(root->GetArrayItem(i));
     addInstruction(OperaInsFactory::createInstruction(&element));
   }
 }
