@@ -1,0 +1,288 @@
+#include "engine/base/Files.h"
+#include "engine/device/Preferences.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/items/ItemTypes.h"
+#include "game/sdk/bridge/DesktopBridge.h"
+#include "game/shop/bank/BankModule.h"
+#include "game/shop/discount/DiscountInfo.h"
+#include "game/shop/discount/DiscountManager.h"
+#include "game/shop/discountpro/DiscountProInfo.h"
+#include "game/shop/discountpro/DiscountProManager.h"
+#include "game/shop/payment/BankPay.h"
+#include "game/ui/UICollection.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+using support::Save;
+using Store = DesktopStore::Behaviour;
+
+constexpr int kDay = 24 * 3600;
+constexpr int kDiamondsAtStart = 40;
+
+class Shop : public support::Scenario {
+ protected:
+  // `groups` are further members of the save, each after a comma.
+  void Start(int level = 1, const std::string& groups = "") {
+    game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": )" + ToText(level) + R"(, "diamond": )" +
+                                        ToText(kDiamondsAtStart) + "}}" + groups + "}");
+  }
+
+  static void SetStore(Store behaviour) {
+    static_cast<DesktopBridge&>(NativeBridge::Current()).Store().SetBehaviour(behaviour);
+  }
+  int DiamondsGained() const { return game.Count(kDiamondId) - kDiamondsAtStart; }
+
+  bool WasTraced(std::string_view event) const {
+    return Contains(Files::Read(game.DataFolder() + "/analytics.log").value_or(""), event);
+  }
+
+  void Look(UIPanel panel, const std::string& name) {
+    game.WaitFor(panel);
+    game.RunFor(1);
+    game.Screenshot(name);
+  }
+
+  void OpenShop(std::string_view button = "DiamondAddBtn") {
+    game.Tap(button);
+    game.WaitFor(UIPanel::Bank);
+    game.RunFor(1);
+  }
+
+  void TapToClose(std::string_view button, UIPanel panel) {
+    game.Tap(button);
+    game.RunUntil([&] { return !game.IsOpen(panel); });
+    game.RunFor(1);
+  }
+
+  void CloseShop() { TapToClose("BankPanel/CloseBtn", UIPanel::Bank); }
+
+  void ClaimRewards() {
+    game.WaitFor(UIPanel::RewardShow);
+    game.RunFor(2);
+    TapToClose("ClaimBtn", UIPanel::RewardShow);
+  }
+};
+
+TEST_F(Shop, PackageIsDeliveredOnceAndStaysSoldOut) {
+  Start();
+  OpenShop();
+  Look(UIPanel::Bank, "shop_diamonds");
+  game.Tap("builders_crate/InfoBtn");
+  Look(UIPanel::BankInfo, "shop_package_details");
+  game.TapAt({60, 60});
+  game.RunFor(1);
+
+  game.Tap("farmers_hamper/InfoBtn");
+  Look(UIPanel::BankInfo, "shop_package_details_short");
+  game.Tap("BankInfoPanel/BuyBtn");
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 260);
+  EXPECT_EQ(ParseInt(game.TextOf("BankPanel/CurrencyCount")), 300);
+  EXPECT_FALSE(game.IsShown("farmers_hamper"));
+  EXPECT_TRUE(WasTraced("succeedpay"));
+
+  game.LogInAgain();
+  OpenShop();
+  EXPECT_EQ(DiamondsGained(), 260);
+  EXPECT_FLOAT_EQ(BankPay::TotalAmount(), 4.99f);
+  EXPECT_FALSE(game.IsShown("farmers_hamper"));
+  EXPECT_TRUE(game.IsShown("builders_crate"));
+
+  const Vec2 card = game.PlaceOf(game.Widget("diamonds_1"));
+  game.Drag(card, {100, card.y});
+  Look(UIPanel::Bank, "shop_diamonds_scrolled");
+  game.Tap("diamonds_4/BuyBtn");
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 260 + 1300);
+}
+
+TEST_F(Shop, DailyGiftComesBackTheNextDayDespiteADamagedDate) {
+  Start(1, R"(, "bank": {"0": {"productId": "daily_gift", "purchasedCount": 1}})");
+  OpenShop();
+  EXPECT_TRUE(GameManager::GetBankModule().DiamondRedFlag());
+  game.Tap("daily_gift/BuyBtn");
+  ClaimRewards();
+  game.RunFor(BankModule::BANK_REFRESH_TIME);
+  EXPECT_FALSE(game.IsShown("daily_gift"));
+  EXPECT_FALSE(GameManager::GetBankModule().DiamondRedFlag());
+  EXPECT_FALSE(game.IsOpen(UIPanel::BankMask));
+
+  game.SkipTime(kDay);
+  game.LogInAgain();
+  OpenShop();
+  game.Tap("daily_gift/BuyBtn");
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 4);
+}
+
+TEST_F(Shop, CancelledPurchaseGivesNothingAndALateOneItsOwnGoods) {
+  Start();
+  const int gold = game.Count(kGoldId);
+  OpenShop("GoldAddBtn");
+  Look(UIPanel::Bank, "shop_coins");
+
+  SetStore(Store::Cancel);
+  game.Tap("coins_1/BuyBtn");
+  game.RunUntil([&] { return WasTraced("failedpay"); });
+  EXPECT_EQ(game.Errors().Take("3104"), 1);
+  EXPECT_FALSE(game.IsOpen(UIPanel::BankMask));
+  game.RunFor(0.5);
+  game.Screenshot("shop_cancelled");
+
+  SetStore(Store::AnswerLate);
+  game.Tap("coins_1/BuyBtn");
+  Look(UIPanel::BankMask, "shop_waiting");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::BankMask); }, BankPay::PAY_TIMEOUT);
+  EXPECT_EQ(game.Count(kGoldId), gold);
+
+  SetStore(Store::AnswerAtOnce);
+  game.Tap("coins_2/BuyBtn");
+  ClaimRewards();
+  EXPECT_EQ(game.Count(kGoldId), gold + 5500);
+  ClaimRewards();
+  EXPECT_EQ(game.Count(kGoldId), gold + 6500);
+}
+
+TEST_F(Shop, OrdersLeftByAnEarlierRunAreEachDeliveredOnce) {
+  Start();
+  Preferences::SetString("sdk.unfinishedPurchases", R"({"product_id": "diamonds_1", "order_note": ""}
+{"product_id": "withdrawn", "order_note": ""}
+{"product_id": "farmers_hamper", "order_note": ""})");
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Errors().Take("Can not found productId:withdrawn"), 1);
+  game.LogInAgain();
+  EXPECT_EQ(DiamondsGained(), 50 + 260);
+}
+
+TEST_F(Shop, NoticeClosesByItsButton) {
+  Start();
+  UICollection::GetIns().OpenUI(UIPanel::Recharge, /*anim=*/true);
+  Look(UIPanel::Recharge, "shop_notice");
+  TapToClose("RechargeShopPanel/SellBtn", UIPanel::Recharge);
+}
+
+class Offers : public Shop {
+ protected:
+  static constexpr int kOpenLevel = 5;
+
+  static DiscountProInfo& Advanced() { return DiscountProManager::Info(); }
+
+  void VisitShop(int times) {
+    for (int i = 0; i < times; ++i) {
+      OpenShop();
+      CloseShop();
+    }
+  }
+};
+
+TEST_F(Offers, ThirdVisitToTheShopBringsTheWelcomeOfferAndThenACoolDown) {
+  Start(kOpenLevel);
+  VisitShop(2);
+  EXPECT_FALSE(game.IsShown("DiscountBtn"));
+  VisitShop(1);
+  Look(UIPanel::DiscountPro, "offer_welcome");
+  TapToClose("DiscountProPanel/CloseBtn", UIPanel::DiscountPro);
+
+  game.Tap("DiscountBtn");
+  game.Tap("DiscountProPanel/BuyBtn");
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 80);
+  EXPECT_FALSE(game.IsShown("DiscountBtn"));
+
+  game.LogInAgain();
+  VisitShop(3);
+  EXPECT_FALSE(game.IsShown("DiscountBtn"));
+  EXPECT_EQ(Advanced().RuntimeVO.packageShowCount, 1);
+}
+
+TEST_F(Offers, SavedOfferReturnsAtLoginAndExpiresEvenIfItsLastSecondIsMissed) {
+  Start(kOpenLevel, R"(, "discount_pro": {"discount_pro_data":
+      {"id": 330304, "currentId": 330304, "openedFlag": 1, "packageIdList": "330103_x_330106"}})");
+  Look(UIPanel::DiscountPro, "offer_two_packages");
+  EXPECT_EQ(game.TextOf("330103/OriginalPrice"), "8.98");
+
+  Advanced().currentVO->finishTime = GameManager::ServerTime() - 5;
+  DiscountProManager::Instance().StartCheckPoint(DiscountProCheckType::CloseBank, 3);
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::DiscountPro); }, 5);
+  EXPECT_TRUE(WasTraced("discount_package_close"));
+  EXPECT_EQ(Advanced().RuntimeVO.notPayCount, 1);
+  EXPECT_GT(Advanced().GetCDRemaining(), 0);
+}
+
+TEST_F(Offers, TierFollowsThePaymentsAndTheLastOffer) {
+  struct Case {
+    std::vector<float> payments;
+    int endedOffers;
+    float lastOfferPrice;
+    std::vector<int> packages;
+  };
+  const std::vector<Case> cases = {
+      {{}, 1, 0, {330101}},
+      {{4.99f}, 0, 0, {330104}},
+      {{4.99f, 4.99f, 4.99f}, 0, 0, {330104, 330105}},
+      {{9.99f, 9.99f, 9.99f}, 0, 0, {330106}},
+      {{0.99f}, 2, 9.99f, {330105, 330104}},
+      {{0.99f}, 0, 0, {330102}},
+  };
+
+  // The saved offer has been withdrawn from the sheet.
+  Start(kOpenLevel, R"(, "discount_pro": {"discount_pro_data": {"id": 7, "currentId": 7, "payCount": 2}})");
+  EXPECT_EQ(Advanced().RuntimeVO.currentId, 0);
+  EXPECT_EQ(Advanced().RuntimeVO.payCount, 2);
+
+  BankPay::clientPay = true;
+  for (const Case& player : cases) {
+    Advanced().ClearRuntimeData();
+    Advanced().RuntimeVO.packageShowCount = player.endedOffers;
+    Advanced().RuntimeVO.lastPayPrice_B = player.lastOfferPrice;
+    BankPay::MaxPayVO = {};
+    for (const float amount : player.payments) BankPay::MaxPayVO.UpdateClientPay(amount);
+
+    DiscountProManager::Instance().StartCheckPoint(DiscountProCheckType::CloseBank, 3);
+    EXPECT_EQ(Advanced().RuntimeVO.packageIdList, player.packages);
+  }
+
+  VisitShop(1);
+  Look(UIPanel::DiscountPro, "offer_one_reward");
+}
+
+TEST_F(Offers, DiscountsComeByPriorityWithinTheDailyAllowance) {
+  Start(3);
+  DiscountManager& discounts = DiscountManager::Instance();
+  discounts.CheckDiscount();
+  Look(UIPanel::Discount, "discount_one_card");
+  game.Tap("DiscountPanel/BuyBtn");
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 80);
+
+  discounts.CheckDiscount();
+  Look(UIPanel::Discount, "discount_three_rewards");
+  TapToClose("DiscountPanel/CloseBtn", UIPanel::Discount);
+
+  // An offer of higher priority does not displace the one that runs.
+  GameManager::UseItem(kPhyId, game.Count(kPhyId), "test");
+  discounts.CheckDiscount();
+  EXPECT_EQ(discounts.CurrentOffer().id, 330203);
+
+  discounts.CurrentOffer().finishTime = GameManager::ServerTime() + 2;
+  game.RunUntil([&] { return !discounts.EntranceBtnVisible(); }, 5);
+  discounts.CheckDiscount();
+  EXPECT_FALSE(discounts.EntranceBtnVisible());
+
+  DiscountManager::Info().ShowCount = 0;
+  discounts.CheckDiscount();
+  Look(UIPanel::Discount, "discount_two_cards");
+  game.Tap("330102/BuyBtn");
+  ClaimRewards();
+
+  discounts.UpdateOpenBankCount();
+  discounts.CheckDiscount();
+  Look(UIPanel::Discount, "discount_two_full_cards");
+  EXPECT_FALSE(game.IsShown("DiscountPanel/330102"));
+}
+
+}  // namespace
+}  // namespace Tessel
