@@ -1,9 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Input.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/ModuleConst.h"
+#include "game/map/model/MapHelper.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/MapItemBase.h"
+#include "game/resources/assets/AssetsModule.h"
+#include "game/resources/lists/S2CDetail.h"
+#include "game/ui/BaseUIItem.h"
+#include "game/ui/UIItemPool.h"
+#include "game/world/camera/CameraControl.h"
+#include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
+#include "game/world/scene/SceneModule.h"
+#include "game/world/tips/ISceneTipUI.h"
+#include "game/world/tips/SceneTipFactory.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -19,6 +34,13 @@ class World : public support::Scenario {
           dataId, {&listener, [this](int id, int64_t, IShareableData*) { events.push_back(id); }});
     }
   }
+
+  bool SailTo(int sceneId) {
+    GameManager::GetSceneModule().FindPassById(sceneId)->SetState(SceneState::Exploring);
+    return GameManager::GetSceneModule().SwitchScene(sceneId);
+  }
+
+  static Vec2 CameraPlace() { return Camera::Main()->GetNode().Position(); }
 
   Object listener;
   std::vector<int> events;
@@ -52,6 +74,65 @@ TEST_F(World, TheMapLoadsAgainAfterANewLoginEvenWithoutTheServersMapData) {
   EXPECT_EQ(game.Backend().RequestCount("EnterMap"), 2);
   EXPECT_FALSE(ModuleConst::Isloading);
   EXPECT_TRUE(game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false));
+}
+
+TEST_F(World, AMapThatCannotBeReadOffersAnotherTry) {
+  game.Start(Save::AfterTutorial);
+  const Ref<S2CDetail> entry = AssetsModule::Get().GetDetailByName("pinewood");
+  const std::string file = std::exchange(entry->p, AssetsModule::Get().GetDetailByName("pinewood_bin")->p);
+  ASSERT_TRUE(SailTo(2));
+  game.WaitFor(UIPanel::MessageBox2);
+  EXPECT_GT(game.Errors().Take(""), 0);
+
+  entry->p = file;
+  game.Tap("OkBtn");
+  game.WaitForTheMap();
+  EXPECT_TRUE(game.HasMapObject("gate"));
+}
+
+TEST_F(World, LampsLightTheNightAfterANewLogin) {
+  game.Start(Save::AfterTutorial);
+  ASSERT_TRUE(SailTo(4));
+  game.WaitForTheMap();
+  const auto light = [] { return MapHelper::GetSpriteInfoByTag("main")->ColorFactor(); };
+  const float lit = light();
+  EXPECT_GT(lit, 0);
+
+  game.LogInAgain();
+  EXPECT_NEAR(light(), lit, 0.01);
+}
+
+TEST_F(World, TheCameraPinchesFollowsShakesAndStaysInsideTheMap) {
+  game.Start(Save::AfterTutorial);
+  CameraControl& camera = CameraControl::GetIns();
+  const Vec2 centre = Screen::Size() / 2.0f;
+  const auto place = [&](int finger, int step) { return centre + Vec2((finger * 2 - 1) * (260 - 12 * step), 0); };
+  for (const int finger : {0, 1}) Input::QueueTouchDown(finger, place(finger, 0));
+  for (int step = 1; step <= 20; ++step) {
+    game.RunFrames(1);
+    for (const int finger : {0, 1}) Input::QueueTouchMove(finger, place(finger, step));
+  }
+  for (const int finger : {0, 1}) Input::QueueTouchUp(finger, place(finger, 20));
+  game.RunFor(0.5);
+  EXPECT_FLOAT_EQ(Camera::Main()->OrthographicSize(), camera.viewSize().cameraMaxSize());
+
+  game.LookAt({0, -1000, 0});
+  EXPECT_NEAR(CameraPlace().y, camera.viewSize().viewHeightMin + camera.viewSize().cameraMaxSize(), 0.05);
+
+  const Handle<Node> target = game.MapObject("farmhouse")->MsInfo()->Display().GetNode();
+  bool hasCaughtUp = false;
+  camera.FollowTarget(target.Get(), /*speed=*/6, [&] { hasCaughtUp = true; });
+  EXPECT_FALSE(hasCaughtUp);
+  game.RunUntil([&] { return hasCaughtUp; }, 10);
+  EXPECT_LT(glm::distance(CameraPlace(), Vec2(target->Position())), 0.3f);
+  camera.ResetFollowInfo();
+
+  const Vec2 rest = CameraPlace();
+  camera.ShakeCamera({.ShakeTime = 500, .offsetX = 200, .Speed = 900});
+  game.RunFrames(2);
+  EXPECT_NE(CameraPlace(), rest);
+  game.RunUntil([&] { return !camera.IsShaking(); }, 1);
+  EXPECT_EQ(CameraPlace(), rest);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class GameDriver : public GameRun {
   void LogInAgain(Caller caller = Caller::current());
   // After a start, a login or a map switch. Presses the start button if the game shows it.
   void WaitForTheMap(Caller caller = Caller::current());
+  // As the chart does, and agrees when the game asks first.
+  void TravelTo(int sceneId, Caller caller = Caller::current());
   void WaitUntilSaved(Caller caller = Caller::current());
 
   // How many the player has of an item or currency.

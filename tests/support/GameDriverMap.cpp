@@ -51,6 +51,12 @@ SceneInfo& GameDriver::CurrentScene() const {
   return *GameManager::GetSceneModule().CurSceneInfo();
 }
 
+void GameDriver::TravelTo(int sceneId, Caller caller) {
+  if (!GameManager::GetSceneModule().SwitchScene(sceneId)) Tap("MessageBoxPanel/OkBtn", caller);
+  RunUntil([&] { return GameManager::CurSceneID() == sceneId; }, 5, caller);
+  WaitForTheMap(caller);
+}
+
 GameDriver::MapItem GameDriver::FindMapObject(std::string_view tag) const {
   for (const MSpriteType type : {MSpriteType::Building, MSpriteType::MapRes}) {
     if (const MapItem item = CurrentScene().FindItemByTag(tag, type)) return item;

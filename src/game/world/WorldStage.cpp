@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/boot/stages/GameStageFactory.h"
 #include "game/debug/GMFuncClass.h"
+#include "game/framework/core/TesselConst.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonNode.h"
@@ -14,6 +15,7 @@
 #include "game/framework/startup/ModuleConst.h"
 #include "game/hud/UIDataModule.h"
 #include "game/map/model/MapCommon.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/net/NetManager.h"
@@ -59,6 +61,12 @@ int64_t ReadServerTime(const std::string& json) {
   } catch (const JsonSyntaxError&) {
     return 0;
   }
+}
+
+void SaveBeforeQuit() {
+  SceneInfo& scene = *GameManager::GetSceneModule().CurSceneInfo();
+  scene.SaveBatches();
+  for (const Ref<MapItemMainPlayer>& player : scene.AllMainPlayer()) player->TrySaveMoveTarget(/*force=*/true);
 }
 
 }  // namespace
@@ -127,7 +135,8 @@ void WorldStage::DoLateUpdate() {
 
 void WorldStage::OnApplicationEvent(std::string_view appevent) {
   BaseStage::OnApplicationEvent(appevent);
-  if (appevent == "RESUME_EVENT") Spawn(this, TryResetServerTime());
+  if (appevent == TesselConst::APP_RESUME_EVENT) Spawn(this, TryResetServerTime());
+  if (appevent == TesselConst::APP_QUIT_EVENT) SaveBeforeQuit();
 }
 
 Task<> WorldStage::TryResetServerTime() {

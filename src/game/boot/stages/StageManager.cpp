@@ -58,6 +58,10 @@ void StageManager::OnPause(bool paused) {
   _currentStage->OnApplicationEvent(paused ? TesselConst::APP_PAUSE_EVENT : TesselConst::APP_RESUME_EVENT);
 }
 
+void StageManager::NotifyQuit() {
+  if (_currentStage) _currentStage->OnApplicationEvent(TesselConst::APP_QUIT_EVENT);
+}
+
 void StageManager::OnFocus(bool focused) {
   if (!_currentStage) return;
   _currentStage->OnApplicationEvent(focused ? TesselConst::APP_FOCUS_EVENT : TesselConst::APP_UNFOCUS_EVENT);

@@ -29,6 +29,9 @@ class StageManager : public Component, public ISubSystem {
   void DisposeData() override { ClearStages(); }
   void DoFrameUpdate(int time, int delta) override;
 
+  // Before the last transactions go out, so that the stage can still queue some.
+  void NotifyQuit();
+
  private:
   void OnLateUpdate() override;
   void OnPause(bool paused) override;

@@ -134,6 +134,7 @@ void TesselGame::OnLateUpdate() {
 }
 
 void TesselGame::OnQuit() {
+  if (_ready) Guarded("Saving before the game closes", [] { GetStageManager().NotifyQuit(); });
   SaveTaskNewNew::SendBeforeQuit();
   _services->logSystem.Exit();
   for (ISubSystem* service : _subSystems) {

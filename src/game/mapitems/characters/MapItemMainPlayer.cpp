@@ -16,6 +16,7 @@
 #include "game/mapitems/MapItemBase.h"
 #include "game/mapitems/MapItemHelper.h"
 #include "game/mapitems/MapItemState.h"
+#include "game/mapitems/MapTask.h"
 #include "game/mapitems/boxes/MapItemBoxResource.h"
 #include "game/mapitems/characters/MapItemNpc.h"
 #include "game/mapitems/characters/WorkSounds.h"
@@ -118,6 +119,12 @@ void MapItemMainPlayer::CheckQueue() {
 }
 
 void MapItemMainPlayer::StartNextResource() {
+  // Work that was cut short has been paid for, and its timer would finish the wrong resource.
+  if (_mapTask && !_mapTask->IsDone()) {
+    _mapTask->Dispose();
+    AfterCollectAnim();
+  }
+
   const Ref<MapItemResource> resource = _waitCollectQueue.front();
   _waitCollectQueue.pop_front();
   // A bomb or a story may have removed it while it waited.

@@ -16,6 +16,7 @@
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
+#include "game/world/scene/SceneInfo.h"
 #include "game/world/tips/SceneTipBase.h"
 #include "game/world/tips/SceneTipType.h"
 #include "game/world/tips/SceneTipsManager.h"
@@ -79,7 +80,11 @@ void MapItemCattle::AfterImportData() {
 
   const int64_t now = GameManager::ServerTime();
   if (!StaticDataFactory::findRecipe(AnimalData()->CurRecipeID())) RestartWithValidRecipe(now);
+  const auto progress = [this] { return std::tuple(State(), NextStamp(), Durability()); };
+  const auto saved = progress();
   if (CurRecipe()) CatchUp(now);
+  // The feeder is saved with each portion. Were the animal not, it would eat them again at the next visit.
+  if (progress() != saved) _sceneInfo->AnimalStateChange(this);
 
   RefreshFoodLackUI();
   RefreshProductUI();

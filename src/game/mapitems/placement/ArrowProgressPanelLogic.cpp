@@ -31,6 +31,8 @@ class ArrowProgressPanelLogic : public BaseUIPanel {
     if (_fill->FillAmount() >= 1) ShowQtan();
   }
 
+  void StopAnim() { CloseSelf(/*anim=*/false); }
+
  private:
   void OnInit() override {
     Bind(_backImg, "BackImg");
@@ -72,7 +74,7 @@ class ArrowProgressPanelLogic : public BaseUIPanel {
 
     _bounce = nullptr;
     GameManager::PlaySoundByEnum(SoundID::Building_up);
-    CloseSelf(/*anim=*/false);
+    StopAnim();
   }
 
   Handle<Node> _backImg;

@@ -12,6 +12,7 @@
 #include "game/staticdata/rows/NewHand.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
+#include "game/world/camera/CameraControl.h"
 #include "game/world/map/MapMoudle.h"
 
 namespace Tessel {
@@ -63,6 +64,12 @@ void BuildPlacePanelLogic::RegisterLessons() {
                                           NewHandManager::RegisterPos(kPlacingStep, smallStep, pos.x, pos.y);
                                         }});
   }
+}
+
+bool BuildPlacePanelLogic::FeederNewHandPrepare4() {
+  NewHandManager::HideHandAnim();
+  CameraControl::GetIns().SetOperable(true);
+  return true;
 }
 
 void BuildPlacePanelLogic::RefreshNewHand() {

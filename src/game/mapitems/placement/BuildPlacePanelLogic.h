@@ -20,6 +20,9 @@ class BuildPlacePanelLogic : public BaseUIPanel {
  public:
   void OnFrameUpdate(int time, int delta) override;
 
+  // A preparation for a tutorial step: hides the hand and frees the camera.
+  static bool FeederNewHandPrepare4();
+
  private:
   // What it shows.
   void OnInit() override;

@@ -263,7 +263,7 @@ void MapItemAnimal::OnInitData() {
 
 void MapItemAnimal::OnInit() {
   if (HasAI() && !_ai) {
-    _ai = AnimalAI::Create(*this, MapHelper::CurMapData());
+    _ai = AnimalAI::Create(*this, GameWorld::GetIns().MapData());
     StopAI();
   }
   if (State() == MapItemState::Idle) StartProduct();

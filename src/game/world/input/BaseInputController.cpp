@@ -56,23 +56,29 @@ constexpr std::pair<Key, VirtualKey> kSetFromOutside[] = {
 }  // namespace
 
 void BaseInputController::CheckInputState(int /*time*/, int /*delta*/) {
-  Set(Common, false);
+  Set(VirtualKey::Common, false);
   _mousePosition = {GameInput::MousePointX(), GameInput::MousePointY()};
 
-  if (KeyboardActive && AnyKey()) {
-    ResetRange(Skill1, Weapon4);
-    for (const auto& [key, first, second, pad] : kKeyboard) {
-      Set(key, GameInput::GetKey(first) || GameInput::GetKey(second) || (pad && GameInput::GetExtKey(*pad)));
-    }
-  } else {
-    ResetKeys();
-  }
-
-  const bool readsMouse = MouseActive && AnyKey();
-  Set(MouseLeft, readsMouse && GameInput::GetKey(Key::MouseLeft));
-  Set(MouseRight, readsMouse && GameInput::GetKey(Key::MouseRight));
-  Set(Common, Status(MouseLeft).Pressed || GameInput::GetExtKey(ExtKeyCode::Primary));
+  ReadKeyboard();
+  ReadMouse();
+  Set(VirtualKey::Common, MouseLeft().Pressed || GameInput::GetExtKey(ExtKeyCode::Primary));
   Set(VirtualKey::Touch, _joyStick && _joyStick->FingerTouching());
+}
+
+void BaseInputController::ReadKeyboard() {
+  if (!KeyboardActive || !AnyKey()) return ResetKeys();
+
+  ResetVirtualKeys();
+  for (const auto& [key, first, second, pad] : kKeyboard) {
+    Set(key, GameInput::GetKey(first) || GameInput::GetKey(second) || (pad && GameInput::GetExtKey(*pad)));
+  }
+}
+
+void BaseInputController::ReadMouse() {
+  if (!MouseActive || !AnyKey()) return ResetMouse();
+
+  Set(VirtualKey::MouseLeft, GameInput::GetKey(Key::MouseLeft));
+  Set(VirtualKey::MouseRight, GameInput::GetKey(Key::MouseRight));
 }
 
 void BaseInputController::ChangeKeyStatus(Key keyCode, bool pressed) {
@@ -85,7 +91,7 @@ void BaseInputController::ChangeKeyStatus(Key keyCode, bool pressed) {
 
 void BaseInputController::ResetKeys() {
   _anyKey = false;
-  ResetRange(Left, Common);
+  ResetRange(VirtualKey::Left, VirtualKey::Common);
 }
 
 void BaseInputController::Set(VirtualKey key, bool pressed) {

@@ -13,22 +13,34 @@ class Texture;
 
 namespace Tessel {
 
+class IJoyStick : public Object {
+ public:
+  virtual bool PadVisible() const = 0;
+  virtual void SetPadVisible(bool visible) = 0;
+  virtual bool FingerTouching() const = 0;
+  virtual float StressDirection() const = 0;
+  virtual float StressForce() const = 0;
+  // Tilts the stick for a moment, as a key does.
+  virtual void StressStick(int time, float direction) = 0;
+};
+
 // A stick on a pad in the lower left corner, which hands its direction and force to GameInput.
-class JoyStick : public Object {
+class JoyStick : public IJoyStick {
  public:
   JoyStick(const std::string& stickTexture, const std::string& padTexture);
 
   void OnFrame(int time, int delta);
-  // Tilts the stick for a moment, as a key does.
-  void StressStick(int time, float direction);
+  void StressStick(int time, float direction) override;
   void ReleaseTouch();
   void Dispose() { _padVisible = false; }
 
-  bool PadVisible() const { return _padVisible; }
-  void SetPadVisible(bool visible) { _padVisible = visible; }
-  bool FingerTouching() const { return _fingerTouchId >= 0; }
-  float StressDirection() const { return _stressDirection; }
-  float StressForce() const { return _stressForce; }
+  bool PadVisible() const override { return _padVisible; }
+  void SetPadVisible(bool visible) override { _padVisible = visible; }
+  bool FingerTouching() const override { return _fingerTouchId >= 0; }
+  float StressDirection() const override { return _stressDirection; }
+  float StressForce() const override { return _stressForce; }
+  bool Active() const { return _padVisible; }
+  int FingerTouchId() const { return _fingerTouchId; }
   Vec2 StickPosition() const { return _stickCenter; }
   Vec2 PadCenter() const { return _padCenter; }
   std::string StatusText() const;
@@ -56,6 +68,7 @@ class TouchHelper {
  public:
   void OnFrame(int time, int delta);
   void ReleaseTouch() { *this = {}; }
+  void Dispose() {}
 
   Vec2 TouchCenter() const { return _touchCenter; }
   bool FingerTouching() const { return _fingerTouchId >= 0; }

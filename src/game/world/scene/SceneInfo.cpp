@@ -117,10 +117,14 @@ void SceneInfo::MapLoadingOver() {
   if (State() == SceneState::Finish) _passData->ShowCloseHint();
 }
 
-void SceneInfo::Hide() {
+void SceneInfo::SaveBatches() {
   for (const auto& machine : FindBuildingByType<MapItemProduceMachine>()) machine->SaveNow();
   for (const auto& machine : FindBuildingByType<MapItemExchangeMachine>()) machine->SaveNow();
   TrySaveAnimal(/*force=*/true);
+}
+
+void SceneInfo::Hide() {
+  SaveBatches();
   RefreshBriefInfo();
   CommonHelper::SavePassData(SceneId());
 }

@@ -44,6 +44,8 @@ class SceneInfo : public Object {
   void InitScene();
   void Show();
   void MapLoadingOver();
+  // Queues what machines and animals hold back to save in batches.
+  void SaveBatches();
   void Hide();
   void Dispose();
 

@@ -1,43 +1,18 @@
-#include "game/world/camera/free/CameraControllers.h"
+#include "game/world/camera/free/OverShoulderCameraController.h"
 
 #include <cmath>
 
 #include "engine/device/Input.h"
-#include "engine/scene/Node.h"
 
 namespace Tessel {
+namespace {
 
 constexpr float kViewRange = 20;
 constexpr float kNearPlane = 0.1f;
 constexpr float kDistanceStep = 0.1f;
 constexpr float kElevationStep = 0.01f;
 
-void BaseCameraController::BindCamera(Ref<ICamera> camera) {
-  _camera = std::move(camera);
-  if (!IsActive()) return;
-
-  _position = _camera->transform()->LocalPosition();
-  _rotation = _camera->transform()->LocalEulerAngles();
-  _positionChanged = _rotationChanged = false;
-}
-
-void BaseCameraController::OnFrame(int time, int delta) {
-  if (!IsActive()) return;
-
-  Update(time, delta);
-  if (std::exchange(_positionChanged, false)) _camera->transform()->SetLocalPosition(_position);
-  if (std::exchange(_rotationChanged, false)) _camera->transform()->SetLocalEulerAngles(_rotation);
-}
-
-void BaseCameraController::SetPosition(Vec3 position) {
-  _position = position;
-  _positionChanged = true;
-}
-
-void BaseCameraController::SetRotation(Vec3 rotation) {
-  _rotation = rotation;
-  _rotationChanged = true;
-}
+}  // namespace
 
 void OverShoulderCameraController::InitOptions(float fov, float distance, float elevation, float appendy) {
   _cameraFov = fov;
@@ -58,6 +33,8 @@ void OverShoulderCameraController::InitFollow(ISceneEntity* entity) {
   _followingEntity = entity;
   if (!entity) return;
 
+  SetState(0);
+  SetStateStep(0);
   _cameraRotationY = 0;
   CalcCameraPos();
   _followingPos = entity->Position();
@@ -73,6 +50,10 @@ void OverShoulderCameraController::Update(int /*time*/, int /*delta*/) {
 
   checkOption();
   UpdatePosition(/*force=*/false);
+  ForcePosition();
+}
+
+void OverShoulderCameraController::ForcePosition() {
   if (std::exchange(_dataDirty, false)) SetPosition(_followingPos + Vec3(0, _cameraAppendY, 0) + _cameraOffset);
 }
 
@@ -91,10 +72,8 @@ void OverShoulderCameraController::CalcCameraPos() {
   const float behind = std::cos(_cameraElevationX) * _cameraDistance;
   _cameraOffset = {-behind * std::sin(_cameraRotationY), std::sin(_cameraElevationX) * _cameraDistance,
                    -behind * std::cos(_cameraRotationY)};
-  if (_camera) {
-    _camera->SetNearClipPlane(kNearPlane);
-    _camera->SetFieldOfView(_cameraFov);
-  }
+  SetZNear(kNearPlane);
+  SetFov(_cameraFov);
   SetRotation(Vec3(_cameraElevationX, _cameraRotationY, 0) * kRadToDeg);
   _dataDirty = true;
 }
@@ -115,23 +94,6 @@ void OverShoulderCameraController::UpdatePosition(bool force) {
   _followingPos = position;
   _followingFace = face;
   _dataDirty = true;
-}
-
-void CameraControllerManager::RegCameraController(CameraMode mode, Ref<BaseCameraController> controller) {
-  if (const auto slot = static_cast<size_t>(mode); slot < _controllers.size())
-    _controllers[slot] = std::move(controller);
-}
-
-void CameraControllerManager::ChangeCameraMode(CameraMode mode) {
-  if (mode == _activeMode) return;
-
-  if (_active) {
-    _active->BindCamera(nullptr);
-    _active->InitFollow(nullptr);
-  }
-  const auto slot = static_cast<size_t>(mode);
-  _activeMode = slot < _controllers.size() ? mode : CameraMode::MODE_NONE;
-  _active = slot < _controllers.size() ? _controllers[slot] : nullptr;
 }
 
 }  // namespace Tessel

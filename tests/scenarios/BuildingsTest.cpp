@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
+#include "game/inventory/gathering/MapItemResource.h"
+#include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/MapItemHelper.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
+#include "game/mapitems/repair/MapItemRepaireBuilding.h"
+#include "game/production/animals/MapItemAnimal.h"
+#include "game/ui/BaseUIItem.h"
+#include "game/world/GameWorld.h"
+#include "game/world/scene/SceneInfo.h"
+#include "game/world/tips/SceneTipBase.h"
+#include "game/world/tips/SceneTipsManager.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kWood = 201001;
+constexpr int kEgg = 201031;
+constexpr int kPlank = 201071;
+constexpr int kBlossom = 200106;
+constexpr int kFarmhouse = 202001;
+constexpr int kScaffolding = 202151;
+constexpr int kGrainFeeder = 202023;
+constexpr int kBomb = 202028;
+constexpr int kChest = 202031;
+constexpr int kHen = 203101;
+constexpr int kFence = 270301;
+constexpr int kTulips = 270305;
+constexpr double kLongPress = 0.8;
+
+constexpr char kBuilder[] = R"({
+  "role": {"role_data": {"level": 4, "gold": 500, "diamond": 200, "phy": 20}},
+  "bag": {"201001": {"n": 10}, "201003": {"n": 6}, "201071": {"n": 1}, "202028": {"n": 2}}
+})";
+
+class Buildings : public support::Scenario {
+ protected:
+  void SetUp() override { game.Start(support::Save::AfterTutorial, kBuilder); }
+
+  Ref<MapItemFunc> Place(int buildingId, GridIndex cell) {
+    const Ref<MapItemFunc> building = game.CurrentScene().AddMapBuilding(
+        GameWorld::GetIns().AddSprite(MSpriteType::Building, buildingId, cell.Row, cell.Col));
+    MapItemHelper::MarketPlace(0, 0, building);
+    building->FirstAddToScene();
+    game.RunFor(1);
+    return building;
+  }
+
+  Ref<MapItemBase> Find(int buildingId) { return game.CurrentScene().FindItemById(buildingId, MSpriteType::Building); }
+
+  static GridIndex CellOf(const Ref<MapItemBase>& item) {
+    return {item->MsInfo()->RowIndex(), item->MsInfo()->ColIndex()};
+  }
+
+  // Picks the building up, and carries it that many cells.
+  void Carry(const Ref<MapItemBase>& building, GridIndex by = {}) {
+    const Vec2 from = game.PlaceOfMapObject(building);
+    game.PressAt(from);
+    game.RunFor(kLongPress);
+    const Vec3 way(0.32f * static_cast<float>(by.Col - by.Row), 0.16f * static_cast<float>(by.Col + by.Row), 0);
+    game.MoveFingerTo(from + game.OnScreen(way) - game.OnScreen({}));
+    game.Release();
+    game.WaitFor(UIPanel::BuildPlace);
+  }
+
+  void Press(const std::string& menu) {
+    game.Tap("BuildPlacePanel/" + menu);
+    game.RunFor(1.5);
+  }
+
+  void Look(const std::string& name) {
+    game.RunFor(0.8);
+    game.Screenshot("building_" + name);
+  }
+
+  int ResourcesLeft() {
+    int left = 0;
+    for (int subType = 1; subType <= 3; ++subType) {
+      for (const auto& resource : game.CurrentScene().FindResourceByTypeAndSubType(1001, subType))
+        left += resource->Durability();
+    }
+    return left;
+  }
+};
+
+TEST_F(Buildings, TheFarmhouseIsRepairedInTwoStagesWithBoughtMaterials) {
+  game.MapObject("farmhouse").As<MapItemRepaireBuilding>()->SetIndex(-3);
+  game.LookAt(game.MapObject("farmhouse")->TopPos());
+  const auto tip = SceneTipsManager::FindSceneTip(SceneTipType::BuildingTip, game.MapObject("farmhouse")->UniqueID());
+  game.Tap(*tip->TipUI()->GetNode().Find("BackImg"));
+  game.Tap("RepaireBtn");
+  game.RunUntil([&] { return Find(kScaffolding) != nullptr; });
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kWood), 0);
+  game.TapMapObject("farmhouse");
+  EXPECT_EQ(game.TextOf("StageLbl"), "Stage  2/2");
+  Look("repair");
+  game.Tap("RepaireBtn");
+  game.Tap("MessageBoxPanel/IconBtn");
+  game.RunFor(1);
+  game.Tap("RepaireBtn");
+
+  // Before the animation has swapped the building.
+  game.TravelTo(2);
+  game.TravelTo(1);
+  EXPECT_EQ(game.MapObject("farmhouse")->ID(), kFarmhouse);
+  game.LogInAgain();
+  EXPECT_EQ(game.MapObject("farmhouse")->ID(), kFarmhouse);
+  EXPECT_FALSE(Find(kScaffolding));
+  EXPECT_EQ(game.Count(kPlank), 0);
+  EXPECT_LT(game.Count(kDiamondId), 200);
+}
+
+TEST_F(Buildings, AMoveIsKeptOnlyWhenItIsConfirmedOnFreeGround) {
+  game.PressAt(game.PlaceOfMapObject(game.MapObject("press")));
+  game.RunFor(0.35);
+  EXPECT_TRUE(game.IsOpen(UIPanel::ArrowProgress));
+  game.Screenshot("building_arrow");
+  game.Release();
+  game.RunFor(1);
+  game.Tap("ConvertPanel/CloseBtn");
+  game.RunFor(1);
+
+  Carry(game.MapObject("press"), {1, 12});
+  Press("Menu5");
+  EXPECT_TRUE(game.IsOpen(UIPanel::BuildPlace)) << "the workshop stands there";
+  game.Screenshot("building_blocked");
+  Press("Menu1");
+  EXPECT_EQ(CellOf(game.MapObject("press")), GridIndex(36, 56));
+
+  Carry(game.MapObject("press"), {-8, 4});
+  Press("Menu5");
+  const GridIndex cell = CellOf(game.MapObject("press"));
+  EXPECT_LT(cell.Row, 30);
+  game.LogInAgain();
+  EXPECT_EQ(CellOf(game.MapObject("press")), cell);
+  EXPECT_TRUE(GameWorld::GetIns().CanPlace(37, 57));
+  EXPECT_FALSE(GameWorld::GetIns().CanPlace(cell.Row, cell.Col));
+}
+
+TEST_F(Buildings, DecorationsAreTurnedStoredAndSold) {
+  Carry(Place(kFence, {28, 60}));
+  Press("Menu4");
+  Look("turned");
+  Press("Menu5");
+  game.LogInAgain();
+  EXPECT_EQ(Find(kFence)->MsInfo()->PropertyIndex(), 1);
+  EXPECT_EQ(Find(kFence)->ColSize(), 2);
+
+  Carry(Find(kFence));
+  Press("Menu3");
+  Carry(Place(kTulips, {28, 64}));
+  Press("Menu2");
+  Look("sell");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(2);
+  EXPECT_TRUE(GameWorld::GetIns().CanPlace(28, 64));
+
+  game.LogInAgain();
+  EXPECT_FALSE(Find(kFence));
+  EXPECT_FALSE(Find(kTulips));
+  EXPECT_EQ(game.Count(kFence), 1);
+  EXPECT_EQ(game.Count(kGoldId), 503);
+}
+
+TEST_F(Buildings, ADraggedBombClearsItsPowerEvenWhenTheIslandIsLeft) {
+  constexpr int kPower = 60;
+  const int before = ResourcesLeft();
+  const auto dropBomb = [&] {
+    const Vec2 spot = game.PlaceOfCell({74, 50});
+    game.Drag(game.PlaceOf(game.Widget("Boomicon")), spot, 1);
+    Look("bomb");
+    game.Tap("BuildPlacePanel/Menu5");
+  };
+
+  dropBomb();
+  Look("fuse");
+  game.RunFor(2.4);
+  game.Screenshot("building_blast");
+  game.RunFor(4);
+  EXPECT_EQ(ResourcesLeft(), before - kPower);
+
+  dropBomb();
+  game.RunFor(1);
+  game.TravelTo(2);
+  game.TravelTo(1);
+  game.LogInAgain();
+  EXPECT_EQ(ResourcesLeft(), before - 2 * kPower);
+  EXPECT_EQ(game.Count(kBomb), 0);
+  EXPECT_FALSE(GameManager::GetUIDataModule().DragBomb);
+}
+
+TEST_F(Buildings, BombTargetsAreFreedWhenNoResultComes) {
+  GameWorld::GetIns().SelectAllResByBombs();
+  game.RunFor(3.5);
+  EXPECT_TRUE(GameWorld::GetIns().CheckLockBombDic());
+  game.RunFor(2);
+  EXPECT_FALSE(GameWorld::GetIns().CheckLockBombDic());
+}
+
+TEST_F(Buildings, TheWishingTreeKeepsOneGiftAndBlossomsAfterItsLast) {
+  game.MapObject("wishingtree")->SetDurability(2);
+  MapItemHelper::MapItemChangePos(game.MapObject("wishingtree"));
+  game.TapMapObject("wishingtree");
+  Look("gift_detail");
+  EXPECT_EQ(game.TextOf("GiftBuildingDetailItem/LeftLbl"), "2/5");
+
+  game.SkipTime(36000);
+  game.LogInAgain();
+  const int energy = game.Count(kPhyId);
+  game.LookAt(game.MapObject("wishingtree")->MidPos());
+  game.Tap("GiftBuildingProductItem/Icon");
+  EXPECT_EQ(game.MapObject("wishingtree")->State(), MapItemState::Gift_Product);
+
+  game.SkipTime(590);
+  game.LogInAgain();
+  game.RunUntil([&] { return game.MapObject("wishingtree")->State() == MapItemState::Gift_Wait_Claim; }, 15);
+  game.TapMapObject("wishingtree");
+  game.RunFor(1);
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kPhyId), energy + 2 * 15);
+  EXPECT_EQ(game.MapObject("wishingtree")->ID(), kBlossom);
+}
+
+TEST_F(Buildings, AChestNoticesThePlayerAndOpensOnce) {
+  const Ref<MapItemBase> chest =
+      game.CurrentScene().AddMapResource(GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kChest, 40, 50), "chest");
+  MapItemHelper::MapItemChangePos(chest);
+  game.LogInAgain();
+  game.TapCell({39, 48});
+  game.Widget("ResourceBoxItem");
+  Look("chest");
+
+  const auto wealth = [&] { return game.Count(kGoldId) + game.Count(kPhyId) + game.Count(kPlank); };
+  const int before = wealth();
+  game.TapMapObject("chest");
+  game.RunUntil([&] { return !game.HasMapObject("chest"); });
+  const int after = wealth();
+  EXPECT_GT(after, before);
+  game.LogInAgain();
+  EXPECT_FALSE(game.HasMapObject("chest"));
+  EXPECT_EQ(wealth(), after);
+}
+
+TEST_F(Buildings, AHenCatchesUpOnceHoweverOftenThePlayerReturns) {
+  Place(kGrainFeeder, {25, 66});
+  Place(kHen, {26, 60});
+  game.RunFor(3);
+  game.SkipTime(3600);
+
+  for (int visit = 0; visit < 2; ++visit) {
+    game.LogInAgain();
+    game.RunFor(3);
+    EXPECT_EQ(Find(kHen).As<MapItemAnimal>()->ProductCnt(), 3);
+    ASSERT_TRUE(Find(kGrainFeeder));
+    EXPECT_EQ(Find(kGrainFeeder)->Durability(), 2);
+  }
+}
+
+TEST_F(Buildings, ClosingTheWindowSavesWhatWasHeldBack) {
+  const auto hen = Place(kHen, {26, 60}).As<MapItemAnimal>();
+  hen->AddProduct(2);
+  game.CurrentScene().TrySaveAnimal(/*force=*/true);
+  hen->Gather({});
+  game.Quit();
+
+  const auto save = nlohmann::json::parse(game.Backend().ExportSave(game.Account()));
+  EXPECT_EQ(save["bag"][ToText(kEgg)].value("n", 0), 1);
+}
+
+TEST_F(Buildings, SteppingAsideDoesNotRepeatTheLastArrival) {
+  const Ref<MapItemMainPlayer> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
+  int arrivals = 0;
+  player->MoveToTarget(30, 62, [&] { ++arrivals; });
+  game.RunUntil([&] { return arrivals == 1; });
+
+  Carry(game.MapObject("press"), {-7, 5});
+  Press("Menu5");
+  ASSERT_FALSE(game.IsOpen(UIPanel::BuildPlace));
+  game.RunFor(4);
+  EXPECT_NE(CellOf(player), GridIndex(30, 62));
+  EXPECT_EQ(arrivals, 1);
+}
+
+}  // namespace
+}  // namespace Tessel
