@@ -1,22 +1,32 @@
 #pragma once
 
+#include "game/events/candy/CandyVO.h"
 #include "game/framework/core/BaseGameModule.h"
 
 namespace Tessel {
 
 class JsonNode;
 
-// The candy jar.
-// TODO(events)
+struct CandyInfo {
+  std::string title;
+  CandyVO RuntimeData;
+};
+
+// Holds the candy jar's record and its save block. `CandyManager` has the rules.
 class CandyModule : public BaseGameModule {
  public:
   CandyModule() { _moduleId = GameModule::Candy; }
 
-  void InitStaticData() {}
+  void InitStaticData();
+  void Dispose() override;
 
-  void ImportFromJson(const JsonNode* node) {}
-  std::string ExportToJson() const { return {}; }
-  int CurrentProgress() const { return 0; }
+  CandyInfo& Info() { return _info; }
+
+  void ImportFromJson(const JsonNode* node);
+  std::string ExportToJson() const;
+
+ private:
+  CandyInfo _info;
 };
 
 }  // namespace Tessel

@@ -82,7 +82,7 @@ void HudMenus::ShowPartnerBtn() {
 }
 
 void HudMenus::RefreshCandyProgress() {
-  _candyPhyTxt->SetText(ToText(GameManager::GetCandyModule().CurrentProgress()));
+  _candyPhyTxt->SetText(ToText(GameManager::GetCandyModule().Info().RuntimeData.currentProgress));
 }
 
 void HudMenus::RefreshBuff() {

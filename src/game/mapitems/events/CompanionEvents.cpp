@@ -15,7 +15,7 @@ void MapItemEventHunting::OnClick() {
 
 void MapItemEventPartnerHome::OnClick() {
   if (StaticDataConst::PartnerOff) return GameManager::ShowFunCloseBox();
-  PartnerManager::OnOpen();
+  PartnerManager::Instance().OnOpen();
 }
 
 }  // namespace Tessel

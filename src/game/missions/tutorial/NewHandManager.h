@@ -32,6 +32,7 @@ class NewHandManager {
   static void AfterSceneDataLoad() {}
   static void LoadingDisposeOver() {}
   static void ShowLimitMapNewHand() {}
+  static void ShowPartnerNewHand() {}
 
   static bool IsGuilding() { return false; }
   static bool LoginHasGuide() { return false; }
