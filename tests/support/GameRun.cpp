@@ -43,6 +43,8 @@ GameRun::GameRun() {
   if (std::exchange(hasRun, true)) throw ScenarioFailure("a scenario needs a process of its own: run it through ctest");
 
   setenv("ALSOFT_DRIVERS", "null", /*replace=*/1);
+  // Tests run side by side, so the software renderer gains nothing from threads of its own.
+  setenv("LP_NUM_THREADS", "0", /*replace=*/0);
   setenv("TZ", "UTC", /*replace=*/1);
   tzset();
   Clock::UseSteps(kFrameSeconds, kStartTime);
@@ -117,7 +119,9 @@ void GameRun::SkipTime(double seconds) {
   RunFrames(4);
 }
 
+// Under the sanitizers a picture takes many seconds, and is the same as without them.
 void GameRun::Screenshot(const std::string& name) {
+  if (__has_feature(address_sanitizer)) return;
   Files::Write(ScreenshotPath(name), Rendering::CaptureFrame().EncodePng());
 }
 
