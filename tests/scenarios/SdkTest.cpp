@@ -3,14 +3,21 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/Node.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/items/ItemTypes.h"
+#include "game/net/login/PlayerModule.h"
 #include "game/sdk/LarkSdkManager.h"
 #include "game/sdk/analytics/BI.h"
 #include "game/sdk/analytics/BIAdjust.h"
+#include "game/sdk/analytics/BI_AdjustManager.h"
 #include "game/sdk/bridge/DevelopmentHost.h"
 #include "game/sdk/device/DeviceAPIClient.h"
 #include "game/sdk/upload/ObjectStores.h"
-#include "tests/support/GameRun.h"
+#include "game/sdk/wrapper/QLAccount.h"
+#include "game/shop/payment/PayVO.h"
+#include "tests/support/GameDriver.h"
 
 namespace Tessel {
 namespace {
@@ -21,6 +28,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+// Leaves the answering to the test.
+struct SilentBridge : NativeBridge {
+  BridgeValue Perform(const BridgeCall& call) override {
+    installs += call.method == "install";
+    return std::string(kAvailable);
+  }
+
+  int installs = 0;
+};
+
 class Sdk : public testing::Test {
  protected:
   static Ref<QLSession> Session() { return LarkSdkManager::GetIns().GetUserSession(); }
@@ -30,7 +47,7 @@ class Sdk : public testing::Test {
   }
   std::string Analytics() const { return Files::Read(game.DataFolder() + "/analytics.log").value_or(""); }
 
-  support::GameRun game;
+  support::GameDriver game;
 };
 
 TEST_F(Sdk, AFailedSignInIsExplainedAndRetried) {
@@ -42,6 +59,18 @@ TEST_F(Sdk, AFailedSignInIsExplainedAndRetried) {
   game.Tap("NetHintPanel/OkBtn");
   game.RunUntil([] { return static_cast<bool>(Session()); });
   EXPECT_EQ(Session()->Lkid, game.Account());
+}
+
+TEST_F(Sdk, AFailedInstallationIsExplainedAndRetried) {
+  const auto bridge = MakeRef<SilentBridge>();
+  NativeBridge::SetCurrent(bridge);
+  game.Launch();
+  game.RunUntil([&] { return bridge->installs == 1; });
+  bridge->Answer("OnSdkInstallError", R"({"errorCode": 1120})");
+  EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"), HasSubstr("[1120]"));
+
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunUntil([&] { return bridge->installs == 2; });
 }
 
 TEST_F(Sdk, SecretsStayOutOfTheLogAndAnUnreadableSessionChangesNothing) {
@@ -83,10 +112,71 @@ TEST_F(Sdk, EventsAndTokensReachTheirChannelsInOrder) {
               testing::EndsWith("\t2\nQLSdkWrapper.traceData\tj3pa8c\t\t16\nQLSdkWrapper.traceData\tj3pa8c\t\t33\n"));
 }
 
-TEST_F(Sdk, TheDevelopmentHostSignsAGuestInToo) {
+TEST_F(Sdk, TheDevelopmentHostRetriesASignInAndSellsWithAServerId) {
   NativeBridge::SetCurrent(MakeRef<DevelopmentHost>());
-  SignIn();
+  game.Errors().Allow("1207|");
+  game.Errors().Allow("Session has not been activated");
+  game.Backend().Inject({.service = "guest"});
+  game.Launch();
+  game.Tap("NetHintPanel/OkBtn");
+  game.WaitForTheMap();
   EXPECT_EQ(Session()->Lkid, game.Account());
+
+  ASSERT_FALSE(GameManager::GetPlayerModule().PaymentServerId().empty());
+  std::string note;
+  LarkSdkManager::GetIns().Buy({{"com.QL.p1", "a note"}}, [&](const PayRespVO& result) { note = result.orderNote; });
+  EXPECT_EQ(note, "a note");
+}
+
+TEST_F(Sdk, APurchaseGoesToItsBuyerOrToTheRepairButNeverToBoth) {
+  game.Start(support::Save::AfterTutorial);
+  const int energy = game.Count(kPhyId);
+  int answers = 0;
+  LarkSdkManager::GetIns().Buy({{"candy_jar", "price=1.99;"}}, [&](const PayRespVO&) { ++answers; });
+  game.RunFor(1);
+  EXPECT_EQ(game.Count(kPhyId), energy);
+
+  NativeBridge::Current().Answer("OnPaymentPurchaseSuccess",
+                                 R"({"product_id": "candy_jar", "order_note": "price=1.99;"})");
+  game.RunFor(1);
+  EXPECT_EQ(answers, 1);
+  EXPECT_GT(game.Count(kPhyId), energy);
+}
+
+TEST_F(Sdk, AStartReportsThePlayerAndRemembersTheDeviceAndTheAccount) {
+  game.Start(support::Save::AfterTutorial);
+  for (const char* sent : {"\tgamelaunch\t", "\tsdk_login_success\t", "\tgame_login_success\t", "\tDeviceInfo\t",
+                           "logUserInfoUpdate\t1\t"}) {
+    EXPECT_THAT(Analytics(), HasSubstr(sent));
+  }
+  EXPECT_EQ(Preferences::GetInt("QTK_deviceLevel"), 3);
+  EXPECT_TRUE(QLAccount::IsUserLoggedIn());
+
+  // The word as an account type is not the member of that name.
+  NativeBridge::Current().Answer("OnAccountGetBindInfoSucess", R"({"lkid": "7", "social_detail": [{"email": {}}]})");
+}
+
+TEST_F(Sdk, ASurveyAnswersOnceAndASharedLinkWaitsForTheSession) {
+  game.Backend().Inject({.service = "guest"});
+  game.Errors().Allow("1207|");
+  game.Launch();
+  game.Widget("NetHintPanel");
+  LarkSdkManager& sdk = LarkSdkManager::GetIns();
+  sdk.FB_ShareLink("link", "farm");
+  EXPECT_THAT(Analytics(), Not(HasSubstr("QLBiWrapper")));
+
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunUntil([] { return static_cast<bool>(Session()); });
+  BI_AdjustManager::SharePoint_Finished("done");
+  EXPECT_THAT(Analytics(), ContainsRegex(R"((QLBiWrapper.traceEvent.Share.*"sharid":"farm","Result":"done"..){2})"));
+
+  int answers = 0;
+  sdk.ShowSurvey(
+      "hash", [&](const std::string&) { ++answers; }, nullptr, "{}");
+  EXPECT_EQ(answers, 0);
+  game.RunFrames(2);
+  NativeBridge::Current().Answer("OnQLSurveySubmitSuccess");
+  EXPECT_EQ(answers, 1);
 }
 
 TEST_F(Sdk, TheDeviceProfileIsTriedFourTimesAndRememberedOnceKnown) {

@@ -18,6 +18,7 @@
 #include "game/net/panels/NetHint.h"
 #include "game/resources/ResConst.h"
 #include "game/resources/assets/AssetsModule.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/ui/UICollection.h"
 
 namespace Tessel {
@@ -102,25 +103,25 @@ void UpdatingStage::DownloadNewVersion_AD() {
 }
 
 Task<> UpdatingStage::DownloadNewVersion() {
-  TraceBootStep("req_res_serverconfig_start");
+  TraceBootStep(BIEvent::kReqResServerconfigStart);
   const ServerList list = co_await FetchList(ResConst::GetPlatformName(), GameUtil::GetTimeStamp(/*inSeconds=*/true));
   if (!list) co_return;
 
-  TraceBootStep("req_res_serverconfig_finish");
+  TraceBootStep(BIEvent::kReqResServerconfigFinish);
   AssetsModule::Get().InitResConfig(*list);
 }
 
 Task<> UpdatingStage::DownloadNewVersionDesktop() {
   const int64_t timestamp = GameUtil::GetTimeStamp(/*inSeconds=*/true);
-  BI::Instance().TraceEvent("req_res_serverconfig_start");
+  BI::Instance().TraceEvent(BIEvent::kReqResServerconfigStart);
   const ServerList own = co_await FetchList(ResConst::C_Windows, timestamp);
   if (!own) co_return;
 
-  BI::Instance().TraceEvent("req_res_serverconfig_finish");
+  BI::Instance().TraceEvent(BIEvent::kReqResServerconfigFinish);
   const ServerList phones = co_await FetchList(ResConst::C_Android, timestamp);
   if (!phones) co_return;
 
-  BI::Instance().TraceEvent("req_res_serverconfig_finish");
+  BI::Instance().TraceEvent(BIEvent::kReqResServerconfigFinish);
   AssetsModule::Get().InitResConfigDesktop(*own, *phones);
 }
 

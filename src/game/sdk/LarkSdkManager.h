@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/sdk/wrapper/QLRecords.h"
 
 namespace Tessel {
@@ -88,6 +90,13 @@ class LarkSdkManager {
   void FB_SendGameRequestWithPlatformId(const std::string& platformId, const std::string& message);
   void FB_ShareLink(const std::string& linkURL, const std::string& shareID);
   void FB_ShareImage(const std::string& imagePath, const std::string& shareID);
+
+  // The social module has nothing behind these.
+  void FB_HasFriendsPermission() {}
+  void FB_AskFriendsPermission() {}
+  void FB_HasPublishPermission() {}
+  void FB_AskPublishPermission() {}
+  void FB_ShareOpenGraphStory(const std::array<std::string, 8>& /*texts*/) {}
 
   void Naver_StartNaverForumHome();
   void Naver_PublishForum();

@@ -7,6 +7,7 @@
 #include "game/map/model/MapTypes.h"
 #include "game/map/model/sprites/MapObjectProperty.h"
 #include "game/resources/cache/GameObjectManager.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/story/StoryMoudle.h"
 #include "game/ui/BaseUIPanel.h"
@@ -41,7 +42,7 @@ void PrepareOpeningStory() {
 
 void OnLoginClick() {
   GameManager::GetUIDataModule().EnterGamePanelClose = true;
-  TraceBootStep("ui_map_start");
+  TraceBootStep(BIEvent::kUiMapStart);
 }
 
 // The start button, shown once over the loading picture when the first map is ready. The world closes it.

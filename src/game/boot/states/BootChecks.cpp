@@ -7,12 +7,13 @@
 #include "game/resources/ResConst.h"
 #include "game/resources/cache/GameObjectManager.h"
 #include "game/resources/loading/ResourceExplorer.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/ui/UICollection.h"
 
 namespace Tessel {
 
 void CheckVersionState::OnEnter() {
-  TraceBootStep("check_game_version");
+  TraceBootStep(BIEvent::kCheckGameVersion);
   if (HasNewVersion()) return InitLocalAsset_NewVersion();
   _sm.ChangeState<CheckDataState>();
 }
@@ -53,7 +54,7 @@ void CheckDataState::OnUpdate() {
 }
 
 void CheckDataState::OnInitRemoteConfig() {
-  TraceBootStep("load_cndconfig_start");
+  TraceBootStep(BIEvent::kLoadCndconfigStart);
   for (const Ref<S2CDetail>& entry : _assetMod.ConfigList()) {
     if (entry->t == S2CDetail::Type::Config) _assetMod.RegConfigFile(*entry);
     if (!entry->IsMap()) continue;

@@ -21,6 +21,7 @@
 #include "game/resources/icons/GameSpriteData.h"
 #include "game/resources/icons/IconEx.h"
 #include "game/resources/loading/ResourceExplorer.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
@@ -57,7 +58,7 @@ void LoadPatchState::OnEnter() {
   _loadCount = Count(_assetMod.PatchList());
   if (_loadCount == 0) return _sm.ChangeState<LoadStaticState>();
 
-  TraceBootStep("load_patch_start");
+  TraceBootStep(BIEvent::kLoadPatchStart);
   ResourceExplorer& explorer = TesselGame::GetResourceExplorer();
   for (const BundleDetail& patch : _assetMod.PatchList()) {
     explorer.RegisterResourceIdx(patch.path, patch.md5, patch.fileSize, patch.version, DataType::Bin,
@@ -74,12 +75,12 @@ void LoadPatchState::OnPatchBack(BaseResource& resource) {
   if (!bytes.empty()) ApplyPatch(resource.ResourceKey(), bytes);
   if (--_loadCount > 0) return;
 
-  TraceBootStep("load_patch_finish");
+  TraceBootStep(BIEvent::kLoadPatchFinish);
   _sm.ChangeState<LoadStaticState>();
 }
 
 void LoadStaticState::OnEnter() {
-  TraceBootStep("load_excel_start");
+  TraceBootStep(BIEvent::kLoadExcelStart);
   _hasFailed = false;
   _loadCount = Count(AssetsModule::needLoadStatic);
   for (const char* key : AssetsModule::needLoadStatic) {
@@ -98,7 +99,7 @@ void LoadStaticState::OnStringBack(BaseResource& resource) {
   if (--_loadCount > 0) return;
   if (_hasFailed) return FailBoot("静态数据【excel】加载出错：" + resource.ResourceKey());
 
-  TraceBootStep("load_excel_finish");
+  TraceBootStep(BIEvent::kLoadExcelFinish);
   _sm.ChangeState<CheckIconsDownLoadState>();
 }
 
@@ -122,13 +123,13 @@ void CheckIconsDownLoadState::OnEnter() {
   }
   for (const auto& [key, resource] : _assetMod.GameResDic()) _assetMod.AddDownRes(resource);
 
-  TraceBootStep("check_gameres_download");
+  TraceBootStep(BIEvent::kCheckGameresDownload);
   _sm.ChangeState<LoadShaderState>();
 }
 
 void LoadShaderState::OnEnter() {
   const char* const keys[] = {ResConst::ShaderConfig, ResConst::Shader_Game_Config};
-  TraceBootStep("load_graphic_start");
+  TraceBootStep(BIEvent::kLoadGraphicStart);
   _loadCount = Count(keys);
   for (const char* key : keys) {
     GameObjectManager::GetIns().LoadObject(key, {this, &LoadShaderState::OnLoadOverFunc_Shader}, {},
@@ -142,12 +143,12 @@ void LoadShaderState::OnLoadOverFunc_Shader(const CallBackParms& loaded) {
   }
   if (--_loadCount > 0) return;
 
-  TraceBootStep("load_graphic_finish");
+  TraceBootStep(BIEvent::kLoadGraphicFinish);
   _sm.ChangeState<LoadFontMatState>();
 }
 
 void LoadFontMatState::OnEnter() {
-  TraceBootStep("load_font_start");
+  TraceBootStep(BIEvent::kLoadFontStart);
   _loadCount = Count(AssetsModule::needLoadFonts) + Count(AssetsModule::needLoadMats);
 
   GameObjectManager& objects = GameObjectManager::GetIns();
@@ -174,12 +175,12 @@ void LoadFontMatState::OnLoadOverFunc_Mat(const CallBackParms& loaded) {
 void LoadFontMatState::OnLoadAll() {
   if (--_loadCount > 0) return;
 
-  TraceBootStep("load_font_finish");
+  TraceBootStep(BIEvent::kLoadFontFinish);
   _sm.ChangeState<LoadTerrainState>();
 }
 
 void LoadTerrainState::OnEnter() {
-  TraceBootStep("load_gameres_start");
+  TraceBootStep(BIEvent::kLoadGameresStart);
   OrderedSet<std::string> bases;
   for (const Ref<MapObjectProperty>& terrain : MapObjectEx::GetAllTerrainPropertys()) {
     terrain->res_path = AtlasBaseOf(*terrain);
@@ -205,7 +206,7 @@ void LoadTerrainState::OnLoadOverFunc(const CallBackParms& loaded) {
 void LoadTerrainState::Finish() {
   MapHelper::registerCloudPSpriteNames({"cloud_3", "cloud_4", "cloud_5", "cloud_6", "cloud_7", "cloud_8", "cloud_e0",
                                         "cloud_e1", "cloud_e2", "cloud_e3"});
-  TraceBootStep("load_gameres_finish");
+  TraceBootStep(BIEvent::kLoadGameresFinish);
   GameManager::GetUIDataModule().UpdateState(LoadingState::NeedRes, 1);
   _sm.ChangeState<DownloadGamResState>();
 }

@@ -8,6 +8,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/resources/download/EntiretyDownloadManager.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/sdk/device/DeviceAPIClient.h"
 
 namespace Tessel {
@@ -43,7 +44,7 @@ void DownloadGamResState::StartDownload() {
   EntiretyDownloadManager::GetIns().StartDownLoad({this, &DownloadGamResState::AllLoadOver}, &OnLoadProgress,
                                                   EntiretyDownloadManager::kForegroundSleepTime,
                                                   ThreadPriority::Normal);
-  TraceDownload("download_gameres_start");
+  TraceDownload(BIEvent::kDownloadGameresStart);
 }
 
 void DownloadGamResState::StartGetDeviceLevel() {
@@ -54,7 +55,7 @@ void DownloadGamResState::StartGetDeviceLevel() {
 }
 
 void DownloadGamResState::AllLoadOver() {
-  TraceDownload("download_gameres_finish");
+  TraceDownload(BIEvent::kDownloadGameresFinish);
   OnLoadProgress(1);
   TesselGame::GetStageManager().EnterStage(StageConst::STAGE_LOGIN);
   _assetMod.EndStateMachine();

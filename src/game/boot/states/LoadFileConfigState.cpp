@@ -14,6 +14,7 @@
 #include "game/resources/icons/GameSpriteData.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/sdk/LarkSdkManager.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/MapObjectEx.h"
 
 namespace Tessel {
@@ -51,7 +52,7 @@ void LoadFileConfigState::OnStringBack(BaseResource& resource) {
   if (--_loadCount > 0) return;
   if (_hasFailed) return FailBoot("a bundle list could not be loaded");
 
-  TraceBootStep("load_cndconfig_finish");
+  TraceBootStep(BIEvent::kLoadCndconfigFinish);
   GameManager::GetUIDataModule().UpdateState(LoadingState::Config, 1);
   _sm.ChangeState<LoadPatchState>();
 }

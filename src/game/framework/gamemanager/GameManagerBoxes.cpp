@@ -4,6 +4,7 @@
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemHelper.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/bank/BankModule.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/Localization.h"
@@ -137,7 +138,7 @@ void GameManager::ShowBuyCoin() {
 void GameManager::ShowBuyDiamond(bool isClick) {
   if (StaticDataConst::RechageShopOff) return;
 
-  TraceLog(isClick ? "openbankclick" : "openbankauto");
+  TraceLog(isClick ? BIEvent::kOpenbankclick : BIEvent::kOpenbankauto);
   ShowBank(BankType::Diamond);
 }
 

@@ -5,6 +5,7 @@
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/transactions/debug/GMTransactionType.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/scene/SceneModule.h"
@@ -12,7 +13,6 @@
 namespace Tessel {
 namespace {
 
-constexpr int kGmAddItem = 1;
 constexpr int kMaxGmLogLines = 100;
 
 // Ranges without their ends.
@@ -22,7 +22,7 @@ constexpr int kFirstBoxCell = 15;
 constexpr int kEndOfBoxCells = 30;
 
 void ChangePhy(int change) {
-  ItemHelper::GMAddItem(kGmAddItem, kPhyId, change, /*type=*/0);
+  ItemHelper::GMAddItem(GMTransactionType::AddItem, kPhyId, change);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/inventory/items/ItemDetail.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/resources/icons/IconEx.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -149,7 +150,7 @@ void GameManager::AddItem(int id, int cnt, const std::string& source, bool showA
 
   const ItemDetail item = Resolve(id, cnt);
   Gain(item, source, showAnim);
-  if (item.bagType == BagType::Dynamitebox) TraceLog("tntincrease", "tntobtain_type", source, "tnt_num", cnt);
+  if (item.bagType == BagType::Dynamitebox) TraceLog(BIEvent::kTntincrease, "tntobtain_type", source, "tnt_num", cnt);
   if (showAnim) Fly(id, cnt, animType);
   AnnounceItemChange(id, cnt, source, /*isGain=*/true);
 }
@@ -165,7 +166,7 @@ bool GameManager::UseItem(int id, int cnt, const std::string& source, int /*prod
 
   const bool spent = GetBagModule().ExpendItem(item.bagType, item.id, item.cnt);
   if (spent) AnnounceItemChange(id, cnt, source, /*isGain=*/false);
-  if (item.bagType == BagType::Dynamitebox) TraceLog("tntreduce");
+  if (item.bagType == BagType::Dynamitebox) TraceLog(BIEvent::kTntreduce);
   return spent;
 }
 

@@ -28,6 +28,7 @@
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/sdk/LarkSdkManager.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/Localization.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/UIPanelDetailedList.h"
@@ -156,7 +157,7 @@ void GameEnterance::OnStart() {
   InitLoadSetting();
   InitMultiFinger();
   InitBriage();
-  BI::Instance().TraceEvent("gamelaunch");
+  BI::Instance().TraceEvent(BIEvent::kGamelaunch);
 }
 
 void GameEnterance::InitSDK() {

@@ -16,6 +16,7 @@
 #include "game/hud/main/MainUIPanelLogic.h"
 #include "game/inventory/buffs/BuffItemLogic.h"
 #include "game/inventory/buffs/BuffModule.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/ui/UICollection.h"
 
@@ -148,7 +149,7 @@ void HudMenus::OnPartnerClick() {
 void HudMenus::OnCandyClick() {
   if (RefuseIfOff(StaticDataConst::CandyOff)) return;
   CandyManager::Instance().Open();
-  GameManager::TraceLog("opencandyclick", "", "", "", 0, "", 0, "手动点击打开糖果机面板");
+  GameManager::TraceLog(BIEvent::kOpencandyclick, "", "", "", 0, "", 0, "手动点击打开糖果机面板");
 }
 
 void HudMenus::OnDiscountClick() {

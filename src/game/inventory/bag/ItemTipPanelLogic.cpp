@@ -7,6 +7,7 @@
 #include "game/inventory/items/ItemEx.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Item.h"
@@ -117,7 +118,7 @@ class ItemTipPanelLogic : public BaseUIPanel {
     // The items may have been spent while the tip was open.
     if (GameManager::GetItemCnt(_itemData->getId()) >= _sellNum) {
       ItemHelper::SellItem(_itemData->getId(), _sellNum);
-      BI::Instance().TraceEvent("itemsell", {{"item_id", _itemData->getId()}});
+      BI::Instance().TraceEvent(BIEvent::kItemsell, {{"item_id", _itemData->getId()}});
     }
     CloseSelf();
   }

@@ -10,6 +10,7 @@
 #include "game/mapitems/events/GatheringEvents.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/rows/Bomb.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/GameWorld.h"
@@ -140,7 +141,7 @@ void MapItemResBomb::AfterBomb(bool success, int totalPhy, bool fly,
   }
 
   const int price = NewHandManager::CheckNewHandOver(kTutorialStep) ? CostNum() : 0;
-  traceLog("maptnt", "tntdiamond_num", price, "energy_amount", totalPhy);
+  traceLog(BIEvent::kMaptnt, "tntdiamond_num", price, "energy_amount", totalPhy);
 }
 
 bool MapItemResBomb::CheckTipShow(SceneTipType tipType) {

@@ -3,6 +3,7 @@
 #include "game/framework/core/ModuleRegistration.h"
 #include "game/framework/json/JsonNode.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
@@ -31,7 +32,7 @@ void BuffModule::AddBuff(int id, bool noPop) {
   }
 
   if (!noPop) ShowBuff(id);
-  BI::Instance().TraceEvent("savebuff", BI::MapInfo({{"buff_id", id}}));
+  BI::Instance().TraceEvent(BIEvent::kSavebuff, BI::MapInfo({{"buff_id", id}}));
 }
 
 void BuffModule::ShowBuff(int id) {

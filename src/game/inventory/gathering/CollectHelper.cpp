@@ -19,6 +19,7 @@
 #include "game/mapitems/boxes/MapItemBoxResource.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/rows/MapResource.h"
 #include "game/transactions/gathering/BombTransactions.h"
@@ -96,9 +97,9 @@ void TraceClear(const MapItemNormalResource& resource, const std::vector<DropIte
   std::string list;
   for (const DropItem& drop : drops) list += Format("{0},{1},", drop.ItemId(), drop.Count());
 
-  BI::Instance().TraceEvent("energyreduce", BI::MapInfo({{"source_id", resource.ID()},
-                                                         {"energy_amount", resource.LastUsePhy()},
-                                                         {"drop_id", "{" + list + "}"}}));
+  BI::Instance().TraceEvent(BIEvent::kEnergyreduce, BI::MapInfo({{"source_id", resource.ID()},
+                                                                 {"energy_amount", resource.LastUsePhy()},
+                                                                 {"drop_id", "{" + list + "}"}}));
 }
 
 }  // namespace

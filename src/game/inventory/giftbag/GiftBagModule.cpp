@@ -7,6 +7,7 @@
 #include "game/framework/log/Debug.h"
 #include "game/map/model/MapTypes.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/transactions/units/TransactionGroup.h"
 
@@ -50,7 +51,7 @@ void GiftBagModule::AddGift(int type, int id, int cnt) {
 
   _itemList.push_back(gift);
   BroadcastData(GameEvents::EVENT_GIFT_BAG_REFRESH);
-  BI::Instance().TraceEvent("receive_giftbox",
+  BI::Instance().TraceEvent(BIEvent::kReceiveGiftbox,
                             {{"giftbox_source", "activity"}, {"reward_id", Format("{0};{1};{2}", type, id, cnt)}});
 }
 

@@ -6,6 +6,7 @@
 #include "game/inventory/items/SuperItem.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/transactions/debug/TransactionGM.h"
 #include "game/transactions/gathering/BombTransactions.h"
 #include "game/transactions/items/GrantTransactions.h"
@@ -141,10 +142,10 @@ void ItemHelper::ItemChangeGold(int id1, int cnt1, int id2, int cnt2, const std:
 void ItemHelper::ItemChangePhy(int id1, int cnt1, int id2, int cnt2, const std::string& source, bool fly,
                                ItemFlyType flyType) {
   SendTransaction<TransactionItemChangePhy>(id1, cnt1, id2, cnt2, source, fly, flyType);
-  BI::Instance().TraceEvent("buy_energy", {{"diamond_num", cnt1},
-                                           {"energy_amount", cnt2},
-                                           {"missionid", GameManager::LastMissionID()},
-                                           {"mapid", GameManager::CurSceneID()}});
+  BI::Instance().TraceEvent(BIEvent::kBuyEnergy, {{"diamond_num", cnt1},
+                                                  {"energy_amount", cnt2},
+                                                  {"missionid", GameManager::LastMissionID()},
+                                                  {"mapid", GameManager::CurSceneID()}});
 }
 
 void ItemHelper::ItemChangeSpeed(int id1, int cnt1, int id2, int cnt2, const std::string& source, bool fly,
@@ -186,7 +187,7 @@ void ItemHelper::NewHandAddItem(int id, int cnt) {
   SendTransaction<TransactionNewHandAddItem>(id, cnt);
 }
 
-void ItemHelper::GMAddItem(int gmType, int id, int cnt, int type) {
+void ItemHelper::GMAddItem(GMTransactionType gmType, int id, int cnt, int type) {
   SendTransaction<TransactionGM>(gmType, id, cnt, type);
 }
 

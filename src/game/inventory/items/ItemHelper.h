@@ -12,6 +12,7 @@ class LevelUp;
 class MapItemBuilding;
 class SuperItem;
 class TransactionBase;
+enum class GMTransactionType;
 
 // Turns a grant or a spend of any item id into the condition and the unit for what that id stands for.
 class ItemHelper {
@@ -56,7 +57,7 @@ class ItemHelper {
   static void ReceiveMailAward(const std::vector<Ref<SuperItem>>& itemList);
   static void NewHandAddItem(int id, int cnt);
   // For the developer panel.
-  static void GMAddItem(int gmType, int id, int cnt, int type);
+  static void GMAddItem(GMTransactionType gmType, int id = 0, int cnt = 0, int type = 0);
 };
 
 }  // namespace Tessel

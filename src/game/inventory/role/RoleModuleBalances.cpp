@@ -6,6 +6,7 @@
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/sdk/analytics/BI.h"
 #include "game/sdk/analytics/BIAdjust.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/LevelUp.h"
@@ -60,7 +61,7 @@ void RoleModule::AddDiamond(int cnt, const std::string& source) {
     _diamond = kLargestBalance - 1;
   } else {
     _diamond += cnt;
-    TraceGain("diamondincrease", "diamondobtain_way", source, "diamond_num", cnt);
+    TraceGain(BIEvent::kDiamondincrease, "diamondobtain_way", source, "diamond_num", cnt);
   }
   BroadcastData(GameEvents::EVENT_UPDATE_DIAMOND);
 }
@@ -71,7 +72,7 @@ void RoleModule::AddGold(int cnt, const std::string& source) {
 
   _gold += cnt;
   BroadcastData(GameEvents::EVENT_UPDATE_GOLD);
-  TraceGain("coinincrease", "coinobtain_way", source, "coin_num", cnt);
+  TraceGain(BIEvent::kCoinincrease, "coinobtain_way", source, "coin_num", cnt);
 }
 
 void RoleModule::AddExp(int cnt) {
@@ -102,13 +103,13 @@ void RoleModule::RaiseLevel(const Ref<LevelUp>& left) {
 
   BIAdjust::Instance().TraceLevel(level);
   BroadcastData(GameEvents::EVENT_CHECK_SURVEYSTATUS);
-  BI::Instance().TraceEvent("rank", {{"level_after", level}, {"level_before", ToText(level - 1)}});
+  BI::Instance().TraceEvent(BIEvent::kRank, {{"level_after", level}, {"level_before", ToText(level - 1)}});
 }
 
 void RoleModule::AddPhy(int cnt, const std::string& source) {
   _oldPhy = _phy;
   _phy = static_cast<int>(Clamp<int64_t>(int64_t{_phy} + cnt, 0, kLargestBalance));
-  TraceGain("energyincrease", "energyobtain_type", source, "energyobtain_num", cnt);
+  TraceGain(BIEvent::kEnergyincrease, "energyobtain_type", source, "energyobtain_num", cnt);
   UpdatePhySource = source;
   BroadcastData(GameEvents::EVENT_UPDATE_PHY);
 }
@@ -122,7 +123,7 @@ bool RoleModule::SubDiamond(int cnt, const std::string& source) {
 
   _diamond -= cnt;
   BroadcastData(GameEvents::EVENT_UPDATE_DIAMOND);
-  TraceSpend("diamondreduce", "diamonduse_type", source, "diamond_num", cnt);
+  TraceSpend(BIEvent::kDiamondreduce, "diamonduse_type", source, "diamond_num", cnt);
   return true;
 }
 
@@ -135,7 +136,7 @@ bool RoleModule::SubGold(int cnt, const std::string& source) {
 
   _gold -= cnt;
   BroadcastData(GameEvents::EVENT_UPDATE_GOLD);
-  TraceSpend("coinreduce", "coinuse_way", source, "coin_num", cnt);
+  TraceSpend(BIEvent::kCoinreduce, "coinuse_way", source, "coin_num", cnt);
   return true;
 }
 

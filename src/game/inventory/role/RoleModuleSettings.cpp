@@ -4,6 +4,7 @@
 #include "game/framework/sound/SoundManager.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/Localization.h"
 #include "game/transactions/CommonHelper.h"
 #include "game/transactions/units/RoleProperties.h"
@@ -54,7 +55,7 @@ void RoleModule::RefreshMusicState() const {
 
 void RoleModule::UpdateAllNotifyStatus() {
   _notifyStatus.fill(_isCloseAppNotice);
-  BI::Instance().TraceEvent(_isCloseAppNotice ? "sys_notification_close" : "sys_notification_open");
+  BI::Instance().TraceEvent(_isCloseAppNotice ? BIEvent::kSysNotificationClose : BIEvent::kSysNotificationOpen);
 }
 
 void RoleModule::UpdateNotifyStatus(int idx, int status) {
@@ -62,7 +63,7 @@ void RoleModule::UpdateNotifyStatus(int idx, int status) {
 
   _notifyStatus[idx] = status;
   CommonHelper::SaveRoleData(RoleKey::kNotices);
-  BI::Instance().TraceEvent(status != 0 ? "push_close" : "push_open",
+  BI::Instance().TraceEvent(status != 0 ? BIEvent::kPushClose : BIEvent::kPushOpen,
                             {{"fuction_id", Localization::Get(kFirstNotifyText + idx)}});
 }
 

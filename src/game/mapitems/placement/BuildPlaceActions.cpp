@@ -30,6 +30,7 @@
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/orders/market/MarketInfo.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/rows/Bomb.h"
@@ -86,7 +87,7 @@ bool Buy(const MarketInfo& offer, const MapBuilding& row, bool isFree) {
   params["purchase_id"] = int64_t{row.getId()};
   params["manner"] = int64_t{offer.MoneyType()};
   params["manner_nun"] = int64_t{offer.Price()};
-  BI::Instance().TraceEvent("market_purchase", std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kMarketPurchase, std::move(params));
   return true;
 }
 

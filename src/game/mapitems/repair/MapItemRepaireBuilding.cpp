@@ -26,6 +26,7 @@
 #include "game/missions/MissionFactory.h"
 #include "game/missions/MissionModule.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/MapBuildingType.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -188,7 +189,7 @@ void MapItemRepaireBuilding::TraceRepair() const {
     params["process_amount"] = int64_t{TotalStage()};
     params["process_id"] = int64_t{CurStage()};
   }
-  BI::Instance().TraceEvent(isLastStage ? "buildcomplete" : "buildbegin", std::move(params));
+  BI::Instance().TraceEvent(isLastStage ? BIEvent::kBuildcomplete : BIEvent::kBuildbegin, std::move(params));
 }
 
 void MapItemRepaireBuilding::onFrameUpdate(int /*currentTime*/, int delta) {

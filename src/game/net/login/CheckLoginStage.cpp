@@ -14,6 +14,7 @@
 #include "game/net/platform/PlatformManager.h"
 #include "game/sdk/LarkSdkManager.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/payment/BankPay.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
@@ -44,7 +45,7 @@ void TraceLoginSuccess() {
   BiParams params = BI::ApplyBiDic();
   params["uid"] = GameManager::UID();
   params["user_name|lkid"] = GameManager::GetPlayerModule().Name();
-  BI::Instance().TraceEvent("game_login_success", params);
+  BI::Instance().TraceEvent(BIEvent::kGameLoginSuccess, params);
 }
 
 // Play must not start from a save that is only partly there: its transactions would overwrite the real one.

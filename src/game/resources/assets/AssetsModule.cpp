@@ -18,6 +18,7 @@
 #include "game/resources/download/EntiretyDownloadManager.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/StaticDataManager.h"
@@ -60,7 +61,7 @@ void AssetsModule::OnStaticInit() {
 }
 
 void AssetsModule::InitLocalConfig() {
-  BI::Instance().TraceEvent("load_configlist_start");
+  BI::Instance().TraceEvent(BIEvent::kLoadConfiglistStart);
   RegPackagedFile(ResConst::LocalConfig, DataType::Bin);
   TesselGame::GetResourceExplorer().ApplyResource(ResConst::LocalConfig, {this, &AssetsModule::OnLocalConfigLoaded});
 }
@@ -76,7 +77,7 @@ void AssetsModule::OnLocalConfigLoaded(BaseResource& resource) {
   if (_localConfig.empty()) Debug::Log("本地配置[localRes.t]不存在，所有资源使用远程");
 
   _localConfigInit = true;
-  BI::Instance().TraceEvent("load_configlist_finish");
+  BI::Instance().TraceEvent(BIEvent::kLoadConfiglistFinish);
 }
 
 std::optional<std::string> AssetsModule::TryGetDetailMd5(const std::string& path) const {

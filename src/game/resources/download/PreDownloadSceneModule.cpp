@@ -19,6 +19,7 @@
 #include "game/resources/icons/IconEx.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Scene.h"
@@ -217,7 +218,7 @@ void PreDownloadSceneModule::GoOnCurrMapPerLoad() {
 
   if (_currSize < 1) {
     _downMapStartTime = VirtualTime::CurTime;
-    BI::Instance().TraceEvent("advancedownload_gameres_start", MapParams(_currMapId, _totalSize));
+    BI::Instance().TraceEvent(BIEvent::kAdvancedownloadGameresStart, MapParams(_currMapId, _totalSize));
   }
   _currSize = _totalSize - download.TotalDownloadSize();
 }
@@ -233,7 +234,7 @@ void PreDownloadSceneModule::AllLoadOver() {
   _hasDownloaded.insert(_currMapId);
   BiParams params = MapParams(_currMapId, _totalSize);
   params["duration"] = VirtualTime::CurTime - _downMapStartTime;
-  BI::Instance().TraceEvent("advancedownload_gameres_finish", std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kAdvancedownloadGameresFinish, std::move(params));
   ClearCurrOne();
 }
 

@@ -36,6 +36,7 @@ BridgeValue DesktopBridge::Perform(const BridgeCall& call) {
   if (call.className == "QLAccountWrapper") return PerformAccount(call);
   if (call.className == "QLGoogleiabWrapper") return _store.Perform(call);
 
+  if (call.method == kCheckDependencies) return std::string(kAvailable);
   if (call.method == "getCountry") return SystemInfo::Country();
   if (call.method == "getAndroidID") return SystemInfo::DeviceId();
   if (call.method == "getGAID") return std::string();

@@ -24,6 +24,7 @@ std::string TestProducts() {
 
 BridgeValue DevelopmentHost::Perform(const BridgeCall& call) {
   if (call.method == "isUserLoggedIn") return static_cast<bool>(_session);
+  if (call.method == kCheckDependencies) return std::string(kAvailable);
   if (call.method == "getTotalMemory") return std::string("100");
   if (call.method == "getAvailableMemory") return std::string("60");
   if (call.method == "getDistinctId") return std::string("test-id");
@@ -61,7 +62,8 @@ void DevelopmentHost::ActOnAccount(const BridgeCall& call) {
     if (_isSigningIn) return Debug::LogError("[quill game] Another authenticating process is going on.");
     Spawn(this, SignIn());
   } else if (call.method == "logout") {
-    if (!std::exchange(_session, nullptr)) return Debug::LogError("[quill game] Session has not been activated.");
+    // It answers even so: the retry after a failed sign-in waits for the logout.
+    if (!std::exchange(_session, nullptr)) Debug::LogError("[quill game] Session has not been activated.");
     Answer("OnAccountLogout");
   } else if (!_session && Contains(ToLower(call.method), "bind")) {
     Debug::LogError("[quill game] Please login first.");

@@ -26,6 +26,9 @@ class NativeBridge : public Object {
  public:
   // The method by which each module names the object that receives its answers.
   static constexpr const char* kSetHostObject = "setHostObject";
+  // The method of the app services that the SDK calls at its start, and its answer when all is well.
+  static constexpr const char* kCheckDependencies = "checkAndFixDependencies";
+  static constexpr const char* kAvailable = "Available";
 
   // The desktop's stand-in, unless another has been set before the first call.
   static NativeBridge& Current();

@@ -25,6 +25,14 @@ OrderedMap<std::string, int> ReadPermissions(const std::string& message) {
 
 }  // namespace
 
+const std::string& QLSdk::GameId() {
+  return QLSettings::Instance().gameId;
+}
+
+const std::string& QLSdk::GameKey() {
+  return QLSettings::Instance().gameKey;
+}
+
 void QLSdk::Install() {
   if (!_delegate) return Debug::LogError("[quill game] Delegate not set, please call QLSdk.SetDelegate() first.");
 
@@ -94,6 +102,12 @@ void QLSdk::Receive(const std::string& callback, const std::string& message) {
     const SdkJson json = ParseMessage(message);
     _delegate->OnSdkPushRegisterReadyMessage(json.at("isRegister").get<bool>(), TextOf(json, "pushToken"));
   }
+}
+
+void QLSdk::OnStart() {
+  const auto status = BridgeClass("AppServices").Call<std::string>(NativeBridge::kCheckDependencies);
+  if (status != NativeBridge::kAvailable) return Debug::LogError("The app services are not available: " + status);
+  Debug::Log("App services: " + status);
 }
 
 void QLSdk::OnCreate() {

@@ -32,6 +32,9 @@ class QLSdk final : public QLFacade<QLSdk, QLSdkDelegate> {
   // True for production, false for the sandbox. Known once `Install` has been called.
   static inline bool Environment = false;
 
+  static const std::string& GameId();
+  static const std::string& GameKey();
+
   static void Install();
   static bool IsSdkInstalled() { return kBridge.Call<bool>("isSdkInstalled"); }
   static bool IsFirstLaunch() { return kBridge.Call<bool>("isFirstLaunch"); }
@@ -58,6 +61,8 @@ class QLSdk final : public QLFacade<QLSdk, QLSdkDelegate> {
 
  protected:
   void OnCreate() override;
+  // Has the app services, which carry push messages and crash reports, check what they depend on.
+  void OnStart() override;
 };
 
 }  // namespace Tessel

@@ -21,6 +21,7 @@ void ReadInto(QLSettings& settings, const std::string& fileUrl) {
     settings.fakeDeviceId = json.value("fakeDeviceId", settings.fakeDeviceId);
     settings.accountUrl = json.value("accountUrl", settings.accountUrl);
     settings.deviceApiUrl = json.value("deviceApiUrl", settings.deviceApiUrl);
+    settings.testSurveyId = json.value("testSurveyId", settings.testSurveyId);
   } catch (const std::exception& error) {
     Debug::LogError("The SDK cannot read its settings", fileUrl, error.what());
   }

@@ -15,6 +15,7 @@ struct QLSettings {
   std::string fakeDeviceId;
   std::string accountUrl;
   std::string deviceApiUrl;
+  std::string testSurveyId = "TEST01";  // For the developer panel.
 };
 
 }  // namespace Tessel

@@ -1,5 +1,6 @@
 #include "game/transactions/gathering/BombTransactions.h"
 
+#include "game/debug/analysis/GameAnalysisUtils.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/bombs/BombEx.h"
 #include "game/inventory/bombs/MapItemResBomb.h"
@@ -50,6 +51,8 @@ void TransactionBomb::AddTarget(int spriteId, int durability) {
   resource->IsCollecting = true;
   _totalPhy += clearing.cleared;
   _clearings.push_back(clearing);
+  GameAnalysisUtils::Analysis_ClearRes(resource->ID(), /*phyCost=*/0, clearing.cleared,
+                                       resource->Durability() - clearing.cleared);
 }
 
 int TransactionBomb::UsedBombItem() const {
@@ -72,9 +75,11 @@ void TransactionBomb::_initUnit() {
   ItemHelper::TransactionSubItemCurValue(this, UsedBombItem(), 1);
   for (const ResourceClearing& clearing : _clearings) clearing.AddUnits(*this);
   for (const DropItem& drop : _totalDropList) {
+    GameAnalysisUtils::Analysis_AddItem(/*resId=*/0, drop.ItemId(), drop.Count());
     ItemHelper::TransactionAddItem(this, drop.ItemId(), drop.Count(), ItemSource::MapBoom, /*fly=*/false,
                                    ItemFlyType::Normal);
   }
+  if (_coseNum > 0) GameAnalysisUtils::Analysis_SubItem(/*resId=*/0, _costID, _coseNum);
   ItemHelper::TransactionSubItem(this, _costID, _coseNum, ItemSource::MapBoom);
   CommonHelper::TransactionSaveRoleData(this, RoleKey::kDurability);
 }

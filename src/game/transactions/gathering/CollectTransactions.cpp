@@ -1,5 +1,6 @@
 #include "game/transactions/gathering/CollectTransactions.h"
 
+#include "game/debug/analysis/GameAnalysisUtils.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/gathering/CollectHelper.h"
 #include "game/inventory/gathering/MapItemNormalResource.h"
@@ -54,8 +55,11 @@ void TransactionCollect::_initCondition() {
 }
 
 void TransactionCollect::_initUnit() {
+  const int resId = _clearing.resource->ID();
   _clearing.AddUnits(*this);
+  GameAnalysisUtils::Analysis_SubItem(resId, kPhyId, _usePhy);
   for (const DropItem& drop : _drops) {
+    GameAnalysisUtils::Analysis_AddItem(resId, drop.ItemId(), drop.Count(), {.phy = _usePhy});
     ItemHelper::TransactionAddItem(this, drop.ItemId(), drop.Count(), ItemSource::Drop, /*fly=*/false,
                                    ItemFlyType::Normal);
   }
@@ -84,6 +88,7 @@ void TransactionGetBoxReward::_initCondition() {
 void TransactionGetBoxReward::_initUnit() {
   _uid = _box->UniqueID();
   for (const DropItem& drop : _box->BaseDropList()) {
+    GameAnalysisUtils::Analysis_OpenChest(_box->ID(), drop.ItemId(), drop.Count());
     ItemHelper::TransactionAddItem(this, drop.ItemId(), drop.Count(), ItemSource::BoxReward, /*fly=*/false,
                                    ItemFlyType::Normal);
   }

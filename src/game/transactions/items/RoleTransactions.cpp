@@ -1,5 +1,6 @@
 #include "game/transactions/items/RoleTransactions.h"
 
+#include "game/debug/analysis/GameAnalysisUtils.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/role/RoleModule.h"
@@ -51,7 +52,9 @@ void TransactionLevelUpAddItem::_initCondition() {
 void TransactionLevelUpAddItem::_initUnit() {
   if (!_levelUpData) return;
 
+  GameAnalysisUtils::Analysis_LevelUp();
   for (const auto& [id, cnt] : AwardsOf(*_levelUpData)) {
+    GameAnalysisUtils::Analysis_AddItem(/*resId=*/0, id, cnt);
     ItemHelper::TransactionAddItem(this, id, cnt, "LevelUp", /*fly=*/false, ItemFlyType::Normal);
   }
 }

@@ -1,6 +1,9 @@
 #include "game/transactions/mapitems/CompanionTransactions.h"
 
+#include "game/debug/analysis/GameAnalysisUtils.h"
 #include "game/events/hunting/MapItemHunting.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/inventory/items/SuperItem.h"
@@ -31,7 +34,10 @@ void TransactionHunting::_initCondition() {
 
 void TransactionHunting::_initUnit() {
   AddUnit<TransactionUnitHunting>();
-  if (_useItem) ItemHelper::TransactionSubItemCurValue(this, _useItem->ID(), _useItem->Cnt());
+  if (_useItem) {
+    ItemHelper::TransactionSubItemCurValue(this, _useItem->ID(), _useItem->Cnt());
+    GameAnalysisUtils::Analysis_Hunting(GameManager::GetUIDataModule().HuntingResID, _useItem->ID(), _useItem->Cnt());
+  }
   if (!_removeBuilding) return;
 
   MapItemHelper::TransactionAddMapItem(this, _removeBuilding, /*isDel=*/true);

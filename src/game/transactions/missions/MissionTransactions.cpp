@@ -1,5 +1,6 @@
 #include "game/transactions/missions/MissionTransactions.h"
 
+#include "game/debug/analysis/GameAnalysisUtils.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/SuperItem.h"
@@ -114,10 +115,13 @@ void TransactionClaimMission::_initCondition() {
 
 void TransactionClaimMission::_initUnit() {
   AddRecord(*this, _baseMissionInfo->UniqueID(), _baseMissionInfo->ExportData(MissionState::Claimed));
+  const int missionId = _baseMissionInfo->MissionID();
   for (const auto& material : _baseMissionInfo->AllMetarials()) {
+    GameAnalysisUtils::Analysis_SubItem(/*resId=*/0, material->ID(), material->Cnt(), {.missionId = missionId});
     ItemHelper::TransactionSubItem(this, material->ID(), material->Cnt(), _source);
   }
   for (const auto& reward : _baseMissionInfo->AllReward()) {
+    GameAnalysisUtils::Analysis_AddItem(/*resId=*/0, reward->ID(), reward->Cnt(), {.missionId = missionId});
     ItemHelper::TransactionAddItem(this, reward->ID(), reward->Cnt(), _source, /*fly=*/false, ItemFlyType::Normal);
   }
 }

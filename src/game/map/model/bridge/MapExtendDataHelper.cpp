@@ -10,6 +10,7 @@
 #include "game/mapitems/buildings/MapItemBuilding.h"
 #include "game/resources/assets/AssetsModule.h"
 #include "game/sdk/analytics/BI.h"
+#include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/MapResourceType.h"
 #include "game/staticdata/Options.h"
@@ -148,7 +149,7 @@ void MapExtendDataHelper::TraceStoryIns(int insType, int state, const std::strin
   params["storystep_instype"] = insType;
   params["storystep_state"] = state;
   if (!reason.empty()) params["storystep_reason"] = reason;
-  BI::Instance().TraceEvent("storyStep", std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kStoryStep, std::move(params));
 }
 
 }  // namespace Tessel
