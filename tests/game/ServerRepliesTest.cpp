@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/net/http/HttpHelper.h"
+#include "game/net/http/NetUtils.h"
 #include "game/net/login/GameDataImportAndExport.h"
 #include "game/net/login/LoginInfo.h"
 
@@ -30,6 +31,11 @@ TEST(ServerReplies, ASessionCheckIsValidOnlyWithStatusOne) {
   const SessionInfo rejected(R"({"status":0,"error":1129})");
   EXPECT_FALSE(rejected.result);
   EXPECT_EQ(rejected.error, 1129);
+}
+
+TEST(ServerRequests, OnlyAnIpv6AddressGetsBrackets) {
+  EXPECT_EQ(NetUtils::UrlHost("192.0.2.1"), "192.0.2.1");
+  EXPECT_EQ(NetUtils::UrlHost("2001:db8::1"), "[2001:db8::1]");
 }
 
 TEST(ServerRequests, ASessionIdNeitherShapesTheUrlNorReachesTheLog) {

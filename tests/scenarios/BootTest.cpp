@@ -6,6 +6,10 @@
 #include "game/boot/stages/StageManager.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/resources/download/PreDownloadSceneModule.h"
+#include "game/resources/lists/S2CDetail.h"
+#include "game/resources/loading/ResourceExplorer.h"
 #include "game/ui/UICollection.h"
 #include "tests/support/GameDriver.h"
 
@@ -16,14 +20,16 @@ struct IdleLoginStage : BaseStage {
   IdleLoginStage() : BaseStage(StageConst::STAGE_LOGIN) {}
 };
 
-// The boot up to the login stage, which does nothing here.
-class Boot : public support::Scenario {
+// The content is the packed one, except for the lists that the test changes.
+class Downloads : public support::Scenario {
  protected:
-  // The server's content is the packed one, except for its list and the files that the test serves.
   void UseOwnServerList() {
     const std::filesystem::path packed = game.backendSettings.contentDir;
-    for (const char* folder : {"package", "cdn", "backend"}) {
-      std::filesystem::create_directory_symlink(packed / folder, content.Path() + "/" + folder);
+    const std::filesystem::path own = content.Path();
+    for (const char* folder : {"cdn", "backend"}) std::filesystem::create_symlink(packed / folder, own / folder);
+    std::filesystem::create_directory(own / "package");
+    for (const std::filesystem::path entry : std::filesystem::directory_iterator(packed / "package")) {
+      std::filesystem::create_symlink(entry, own / "package" / entry.filename());
     }
     packedList = Files::Read(packed / "server-list.json").value();
     game.backendSettings.contentDir = content.Path();
@@ -31,6 +37,31 @@ class Boot : public support::Scenario {
 
   void ServeList(const std::string& list) { Files::Write(content.Path() + "/server-list.json", list); }
 
+  // As if every file had changed since the application was installed.
+  void OutdateThePackage() {
+    UseOwnServerList();
+    ServeList(packedList);
+    std::filesystem::remove(content.Path() + "/package/localRes.t");
+    Files::Write(content.Path() + "/package/localRes.t", "{}");
+  }
+
+  void PutInCache(const std::string& key, const std::string& bytes) {
+    const std::vector<Ref<S2CDetail>> entries = S2CDetail::ParseList(packedList).value();
+    for (const Ref<S2CDetail>& entry : entries) {
+      if (entry->p == key)
+        Files::Write(Format("{0}/cache_fernhollow/{1}.{2}", game.DataFolder(), key, entry->v), bytes);
+    }
+  }
+
+  int FileRequests() { return game.Backend().RequestCount("cdn"); }
+
+  support::TemporaryFolder content;
+  std::string packedList;
+};
+
+// The boot up to the login stage, which does nothing here.
+class Boot : public Downloads {
+ protected:
   void Start() {
     game.Launch();
     game.RunFrames(2);
@@ -42,8 +73,6 @@ class Boot : public support::Scenario {
   }
 
   const StageRegistration<IdleLoginStage> login{StageConst::STAGE_LOGIN};
-  support::TemporaryFolder content;
-  std::string packedList;
 };
 
 TEST_F(Boot, ReachesTheLoginBehindTheLoadingScreen) {
@@ -57,12 +86,6 @@ TEST_F(Boot, ReachesTheLoginBehindTheLoadingScreen) {
   UICollection::GetIns().CloseUI(UIPanel::Loading, /*anim=*/false);
   game.Widget("StartBtn_01");
   game.Screenshot("boot_start");
-
-  UICollection::GetIns().OpenUI(UIPanel::DownDetail, /*anim=*/true);
-  game.RunFor(1);
-  game.Screenshot("boot_download");
-  game.Tap("DownloadDetailPanel/OkBtn");
-  game.RunUntil([&] { return !game.IsShown("DownloadDetailPanel"); });
 }
 
 TEST_F(Boot, AnUnusableListCanBeRetriedByEitherButton) {
@@ -83,6 +106,45 @@ TEST_F(Boot, AnUnusableListCanBeRetriedByEitherButton) {
   RunToLogin();
 }
 
+TEST_F(Boot, ItStopsAtTheBoxWhileTheServerOrItsListsAreOutOfReach) {
+  OutdateThePackage();
+  game.Errors().Allow("URL uget err");
+  game.Backend().Inject({.service = "ProjectAssets"});
+  game.Backend().Inject({.service = "cdn", .times = backend::Fault::kUntilCleared});
+  Start();
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunFor(20);
+  EXPECT_EQ(game.Errors().Take("a bundle list could not be loaded"), 1);
+  game.Errors().Take("下载失败");
+  game.Errors().Take("加载结果不太正常");
+
+  game.Backend().ClearFaults();
+  game.Tap("NetHintPanel/OkBtn");
+  RunToLogin();
+}
+
+TEST_F(Boot, ADamagedListOrTableInTheCacheIsFetchedAgainByTheRetry) {
+  OutdateThePackage();
+  PutInCache("config/gameres.t", "{\"g\": [");
+  PutInCache("staticdata/qtk.txt", "no tables");
+  Start();
+  for (const char* reason : {"a bundle list could not be loaded", "静态数据【excel】加载出错"}) {
+    game.RunFor(3);
+    EXPECT_EQ(game.Errors().Take(reason), 1);
+    game.Errors().Take("");
+    game.Tap("NetHintPanel/OkBtn");
+  }
+  RunToLogin();
+}
+
+TEST_F(Boot, AWorldWithoutTerrainDoesNotHoldItUp) {
+  OutdateThePackage();
+  PutInCache("config/abconfig.t", "{}");
+  game.Errors().Allow("");
+  Start();
+  RunToLogin();
+}
+
 TEST_F(Boot, ANewerVersionEndsTheBootAtItsPanel) {
   UseOwnServerList();
   ServeList(R"([{"t": 999, "tag": "99.0.0.0", "p": "https://example.org"}])");
@@ -91,6 +153,54 @@ TEST_F(Boot, ANewerVersionEndsTheBootAtItsPanel) {
   game.RunFor(1);
   game.Screenshot("boot_new_version");
   EXPECT_EQ(TesselGame::GetStageManager().CurrentStage()->StageId(), StageConst::STAGE_UPDATE);
+}
+
+TEST_F(Downloads, ASecondStartFetchesNothing) {
+  OutdateThePackage();
+  const auto playFirstStart = [this] {
+    game.Start(support::Save::AfterTutorial);
+    game.WaitUntilSaved();
+    std::_Exit(FileRequests() > 0 && game.Errors().Take("") == 0 ? 0 : 1);
+  };
+  // In a process of its own, with the same folders.
+  ASSERT_EXIT(playFirstStart(), testing::ExitedWithCode(0), "");
+
+  game.Launch();
+  game.RunUntil([] { return GameManager::HasLoadedData; });
+  game.WaitFor(UIPanel::EnterGame);
+  EXPECT_EQ(FileRequests(), 0);
+}
+
+Ref<BaseResource> Resource(const std::string& key) {
+  return TesselGame::GetResourceExplorer().GetResource(key);
+}
+
+Task<> LeaveTheMapWhileTheCovesListLoads() {
+  while (!GameManager::HasLoadedData || Resource("maps/cove_bin.map")->State() == ResState::STATE_FREE) {
+    co_await NextFrame();
+  }
+  PreDownloadSceneModule::Get().BeforeEnterMap();
+}
+
+TEST_F(Downloads, TheNextIslandArrivesInTheBackgroundButNotWhileAMapLoads) {
+  Spawn(nullptr, LeaveTheMapWhileTheCovesListLoads());
+  game.Start(support::Save::AfterTutorial);
+  game.RunFor(3);
+  EXPECT_TRUE(Resource("objects/cove_land.prefab")->IsRemote());
+  EXPECT_TRUE(Resource("ground/cove.png")->IsRemote());
+
+  // The second file takes three tries, which leaves time to look.
+  game.Backend().Inject({.service = "cdn", .kind = backend::FaultKind::DelayReply});
+  game.Backend().Inject({.service = "cdn", .times = 2});
+  PreDownloadSceneModule::Get().AfterEnterMap();
+  game.Tap("downloadBtn");
+  game.WaitFor(UIPanel::DownDetail);
+  game.RunFor(1);
+  game.Screenshot("boot_download");
+
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::DownDetail); });
+  EXPECT_FALSE(Resource("objects/cove_land.prefab")->IsRemote());
+  EXPECT_FALSE(Resource("ground/cove.png")->IsRemote());
 }
 
 }  // namespace

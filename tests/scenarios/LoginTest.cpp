@@ -1,17 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Application.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
-#include "tests/support/GameRun.h"
+#include "game/framework/json/JsonParser.h"
+#include "game/net/account/AccountManager.h"
+#include "game/net/login/LoginInfo.h"
+#include "tests/support/GameDriver.h"
 
 namespace Tessel {
 namespace {
 
 using backend::Fault;
 using backend::FaultKind;
+using support::Save;
 
-class Login : public testing::Test {
+constexpr int kWood = 201001;
+constexpr char kSomeWood[] = R"({"bag": {"201001": {"n": 23}}})";
+
+class Login : public support::Scenario {
  protected:
   void WaitForTheSave() {
     game.RunUntil([] { return GameManager::HasLoadedData; });
@@ -22,8 +30,11 @@ class Login : public testing::Test {
   static void AnnounceLogin(int tag) {
     TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_USER_LOGIN_State, tag);
   }
-
-  support::GameRun game;
+  void WaitForANewLogin() {
+    game.RunUntil([] { return !GameManager::HasLoadedData; });
+    WaitForTheSave();
+    game.WaitForTheMap();
+  }
 };
 
 TEST_F(Login, ASecondSignInDuringTheFirstLogsInOnlyOnce) {
@@ -67,6 +78,59 @@ TEST_F(Login, ATypedNameIsCleanedBeforeItIsSent) {
 
   game.Tap("LoginPanel/LoginBtn");
   EXPECT_FALSE(game.IsShown("LoginPanel"));
+}
+
+TEST_F(Login, ARefusalStaysUntilItIsAnswered) {
+  game.Backend().Inject({.service = "LoginGame", .kind = FaultKind::Refuse, .code = LoginError::SERVER_REFUSE});
+  game.Launch();
+  game.WaitFor(UIPanel::NetHint);
+  game.RunFor(8);
+  EXPECT_TRUE(game.TextOf("NetHintPanel/ContentLbl").starts_with("version error"));
+}
+
+TEST_F(Login, ARejectedSessionLeadsToANewSignedLoginAndNothingIsSavedInBetween) {
+  game.backendSettings.gatewayKey = "0123456789abcdef0123456789abcdef";
+  game.Start(Save::AfterTutorial, kSomeWood);
+  game.WaitUntilSaved();
+  game.Backend().EndSession(game.Account());
+  game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
+  const std::string save = game.Backend().ExportSave(game.Account());
+
+  game.Backend().Inject({.service = "GetUserData", .kind = FaultKind::Refuse});
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunFor(10);
+  game.SkipTime(600);
+  game.RunFor(2);
+  EXPECT_EQ(game.Backend().ExportSave(game.Account()), save);
+  EXPECT_THROW(GameManager::ImportData("<html>"), JsonSyntaxError);
+
+  game.Tap("NetHintPanel/OkBtn");
+  WaitForANewLogin();
+  EXPECT_EQ(game.Count(kWood), 23);
+}
+
+TEST_F(Login, ComingBackOnlineSurvivesALostReply) {
+  game.Start(Save::AfterTutorial, kSomeWood);
+  Application::SetReachability(Reachability::NotReachable);
+  game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
+
+  Application::SetReachability(Reachability::ViaLocalNetwork);
+  game.Backend().Inject({.service = "GetUserData"});
+  game.Tap("NetHintPanel/CloseBtn");
+  WaitForANewLogin();
+  EXPECT_EQ(game.Errors().Take("URL uget err"), 1);
+  EXPECT_EQ(game.Count(kWood), 23);
+}
+
+TEST_F(Login, LoggingOutOfALinkedAccountLeadsBackIntoTheGame) {
+  game.Start(Save::AfterTutorial);
+  for (const char* button : {"SignInBtn", "LogoutBtn"}) {
+    game.RunFor(1);
+    AccountManager::Instance().Open();
+    game.Tap(button);
+  }
+  WaitForANewLogin();
+  EXPECT_EQ(game.Backend().RequestCount("LoginGame"), 2);
 }
 
 }  // namespace

@@ -106,6 +106,17 @@ TEST_F(Resources, AFailedLoadCompletesEmptyAndWritesNothing) {
   EXPECT_TRUE(Files::List(ResConst::BinPath).empty());
 }
 
+TEST_F(Resources, ACachedBundleThatCannotBeOpenedIsNotKept) {
+  const Ref<BaseResource> oak = Publish("oak.prefab", "whole", DataType::Bundle);
+  Files::Write(ResConst::BundlePath + oak->SourcePath(), "damaged");
+  oak->CheckStorage();
+  EXPECT_EQ(Load("oak.prefab"), "");
+  EXPECT_GE(errors.Take("oak.prefab"), 1);
+
+  oak->CheckStorage();
+  EXPECT_TRUE(oak->IsRemote());
+}
+
 TEST_F(Resources, AReleaseByOneRequestDoesNotStrandAnother) {
   Publish("story", "once");
   std::vector<std::string> texts;

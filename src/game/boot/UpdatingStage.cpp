@@ -49,8 +49,7 @@ std::string NameToResolve(const std::string& server) {
 void UseServerAddress(const std::string& address) {
   if (address.size() < kShortestAddress) return;
 
-  const bool isIpv6 = Contains(address, ":");
-  StaticDataConst::ServerHost = std::string(kHttp) + (isIpv6 ? "[" + address + "]" : address);
+  StaticDataConst::ServerHost = std::string(kHttp) + NetUtils::UrlHost(address);
   ModuleConst::refreshGameServerUrl();
 }
 
@@ -78,6 +77,7 @@ void UpdatingStage::OnFrameUpdate(int /*time*/, int /*delta*/) {
     case UpdatingState::NeedServerIP: Spawn(this, RefreshServerIP()); break;
     case UpdatingState::NeedUpdate: DownloadNewVersion_AD(); break;
     case UpdatingState::NeedReconnect: ShowNoNetBox(); break;
+    case UpdatingState::NeedTestNet: Spawn(this, testEcho()); break;
     default: break;
   }
 }
@@ -133,11 +133,30 @@ Task<UpdatingStage::ServerList> UpdatingStage::FetchList(std::string platform, i
   co_return list;
 }
 
-// There is nothing else to press, so closing the box tries again too.
 void UpdatingStage::ShowNoNetBox() {
+  OfferRetry(UpdatingState::NeedUpdate);
+}
+
+// There is nothing else to press, so closing the box tries again too.
+void UpdatingStage::OfferRetry(UpdatingState from) {
   _updateState = UpdatingState::Reconnecting;
-  const Action retry{this, [this] { _updateState = UpdatingState::NeedUpdate; }};
+  const Action retry{this, [this, from] { _updateState = from; }};
   ShowNetHint({.contentId = kNoNetworkText, .onOk = retry, .onCancel = retry});
+}
+
+Task<> UpdatingStage::testEcho() {
+  _updateState = UpdatingState::NetTesting;
+  const Ref<HttpResponse> reply =
+      co_await HttpHelper::CreateGetHttpResponseAsync(ModuleConst::GAME_SERVER_URL + "/Echo");
+  if (reply) {
+    _updateState = UpdatingState::NeedUpdate;
+  } else {
+    ShowNetTest();
+  }
+}
+
+void UpdatingStage::ShowNetTest() {
+  OfferRetry(UpdatingState::NeedTestNet);
 }
 
 }  // namespace Tessel

@@ -6,7 +6,17 @@
 
 namespace Tessel {
 
-enum class UpdatingState { None, NeedServerIP, ServerIpParsing, NeedUpdate, Updating, NeedReconnect, Reconnecting };
+enum class UpdatingState {
+  None,
+  NeedServerIP,
+  ServerIpParsing,
+  NeedUpdate,
+  Updating,
+  NeedReconnect,
+  Reconnecting,
+  NeedTestNet,
+  NetTesting,
+};
 
 // The first stage. It finds the game server's address, fetches the server's resource list and hands it to
 // `AssetsModule`, whose states carry the boot on. Whenever that fails, the player is offered another try.
@@ -27,6 +37,11 @@ class UpdatingStage : public BaseStage {
   // Without a usable reply it gives nothing and asks for the no-network box.
   Task<ServerList> FetchList(std::string platform, int64_t timestamp);
   void ShowNoNetBox();
+  void OfferRetry(UpdatingState from);
+
+  // Asks only whether the game server answers.
+  Task<> testEcho();
+  void ShowNetTest();
 
   UpdatingState _updateState = UpdatingState::None;
 };

@@ -92,7 +92,10 @@ void LoadStaticState::OnStringBack(BaseResource& resource) {
   const std::string bytes = resource.Bytes();
   resource.Dispose();
   try {
-    if (bytes.empty() || !_assetMod.InitStatic(bytes)) _hasFailed = true;
+    if (bytes.empty() || !_assetMod.InitStatic(bytes)) {
+      resource.DiscardCachedFile();
+      _hasFailed = true;
+    }
   } catch (const std::exception& error) {
     Debug::LogError(std::string("静态数据【excel】加载出错：") + error.what());
   }

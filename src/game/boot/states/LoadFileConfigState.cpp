@@ -47,7 +47,10 @@ void LoadFileConfigState::OnStringBack(BaseResource& resource) {
   const std::string text = resource.Bytes();
   resource.Dispose();
   if (text.empty()) Debug::LogError(resource.ResourceKey() + "-->加载结果不太正常");
-  if (!ReadFile(resource.ResourceKey(), text)) _hasFailed = true;
+  if (!ReadFile(resource.ResourceKey(), text)) {
+    resource.DiscardCachedFile();
+    _hasFailed = true;
+  }
 
   if (--_loadCount > 0) return;
   if (_hasFailed) return FailBoot("a bundle list could not be loaded");
@@ -81,8 +84,11 @@ void LoadFileConfigState::OnHandlerObjectRes(const JsonNode& list) {
   }
 
   std::vector<Ref<MapObjectProperty>> properties;
-  for (const Ref<JsonNode>& element : ElementsOf(list, "t"))
-    properties.push_back(MapObjectProperty::ParseJson(*element));
+  for (const Ref<JsonNode>& element : ElementsOf(list, "t")) {
+    const Ref<MapObjectProperty> property = MapObjectProperty::ParseJson(*element);
+    // A boot that is tried again has indexed it already.
+    if (!MapObjectEx::GetMapObjById(property->id)) properties.push_back(property);
+  }
   MapObjectEx::InitMapObjectProperty(properties);
 
   for (BundleDetail& bundle : bundles) {

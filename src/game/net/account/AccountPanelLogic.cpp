@@ -28,8 +28,7 @@ void AccountPanelLogic::OnInit() {
   BindButton("BackBtn", {accounts, &AccountManager::Close});
   BindButton("CloseBtn", {accounts, &AccountManager::Close});
   _signInBtn = BindButton("SignInBtn", {accounts, &AccountManager::BindOrLoginFB});
-  const Action logOut{this, [this, accounts] { accounts->LogoutHandler({this, &AccountPanelLogic::LogoutCallback}); }};
-  _logoutBtn = BindButton("LogoutBtn", logOut);
+  _logoutBtn = BindButton("LogoutBtn", {this, &AccountPanelLogic::OnLogoutClick});
 }
 
 void AccountPanelLogic::OnShow() {
@@ -47,6 +46,10 @@ void AccountPanelLogic::UpdateAccountState() {
   const bool isGuest = AccountManager::Instance().IsExpressAccount();
   _logoutBtn->GetNode().SetActive(!isGuest);
   _signInBtn->GetNode().SetActive(isGuest);
+}
+
+void AccountPanelLogic::OnLogoutClick() {
+  AccountManager::Instance().LogoutHandler({this, &AccountPanelLogic::LogoutCallback});
 }
 
 void AccountPanelLogic::LogoutCallback() {

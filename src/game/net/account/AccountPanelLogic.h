@@ -12,6 +12,7 @@ class AccountPanelLogic : public BaseUIPanel {
   Handle<Node> AnimTran() const override { return _panelRoot; }
 
   void UpdateAccountState();
+  void OnLogoutClick();
   void LogoutCallback();
 
   Handle<Node> _panelRoot;

@@ -114,12 +114,20 @@ void HeartBeatTask::ReLogin() {
 
 void HeartBeatTask::OpenWaitingBox() {
   if (_curState == State::WaitNoNet) {
-    OpenRetryBox(kNoNetworkText, {this, &HeartBeatTask::ReLogin});
+    OpenNoNetBox();
   } else if (_curState == State::WaitReconnect) {
-    OpenRetryBox(kReconnectFailedText, {this, &HeartBeatTask::ReConnect});
+    OpenHintBox();
   } else if (_curState == State::WaitReLogin) {
     OpenReLoginBox();
   }
+}
+
+void HeartBeatTask::OpenNoNetBox() {
+  OpenRetryBox(kNoNetworkText, {this, &HeartBeatTask::ReLogin});
+}
+
+void HeartBeatTask::OpenHintBox() {
+  OpenRetryBox(kReconnectFailedText, {this, &HeartBeatTask::ReConnect});
 }
 
 // Closing the box retries too: nothing else would ever open the network again.

@@ -37,6 +37,8 @@ class HeartBeatTask : public SimpleTask {
   void ReLogin();
 
   void OpenWaitingBox();
+  void OpenNoNetBox();
+  void OpenHintBox();
   void OpenRetryBox(int contentId, const Action& retry);
   void OpenReLoginBox();
 

@@ -68,6 +68,19 @@ Task<Ref<Object>> Exchange(HttpRequest request, BodyReader read, FailureTexts te
   co_return ReadReply(transfer.Response(), loggedUrl, read, texts);
 }
 
+engine::HttpResponse SendUnsigned(HttpRequest request, const HttpFields& cookies) {
+  constexpr float kTimeoutSeconds = 100;
+
+  request.timeoutSeconds = kTimeoutSeconds;
+  std::vector<std::string> pairs;
+  for (const auto& [name, value] : cookies) pairs.push_back(name + "=" + value);
+  if (!pairs.empty()) request.SetHeader("Cookie", Join(pairs, "; "));
+
+  engine::HttpResponse response = Http::SendBlocking(std::move(request));
+  if (!response.IsSuccess()) throw std::runtime_error(response.error);
+  return response;
+}
+
 }  // namespace
 
 Task<Ref<Object>> HttpHelper::Get(std::string url, Reader read) {
@@ -109,17 +122,11 @@ Ref<HttpResponse> HttpHelper::PostAndWait(std::string url, std::string httpData,
 
 engine::HttpResponse HttpHelper::CreatePostHttpResponse(std::string url, std::string httpData,
                                                         const HttpFields& cookies) {
-  constexpr float kTimeoutSeconds = 100;
+  return SendUnsigned(HttpRequest::Post(std::move(url), std::move(httpData), kJsonType), cookies);
+}
 
-  HttpRequest request = HttpRequest::Post(std::move(url), std::move(httpData), kJsonType);
-  request.timeoutSeconds = kTimeoutSeconds;
-  std::vector<std::string> pairs;
-  for (const auto& [name, value] : cookies) pairs.push_back(name + "=" + value);
-  if (!pairs.empty()) request.SetHeader("Cookie", Join(pairs, "; "));
-
-  engine::HttpResponse response = Http::SendBlocking(std::move(request));
-  if (!response.IsSuccess()) throw std::runtime_error(response.error);
-  return response;
+engine::HttpResponse HttpHelper::CreateGetHttpResponse(std::string url, const HttpFields& cookies) {
+  return SendUnsigned(HttpRequest::Get(std::move(url)), cookies);
 }
 
 std::string HttpHelper::UrlForLog(std::string_view url) {

@@ -36,7 +36,8 @@ class HttpHelper {
 
   // Blocks the frame, so it is for when there are no more frames.
   static Ref<HttpResponse> PostAndWait(std::string url, std::string httpData, float timeoutSeconds);
-  // A blocking, unsigned POST of JSON to a third party. Throws std::runtime_error when it fails.
+  // Blocking, unsigned requests to a third party; the POST sends JSON. They throw std::runtime_error when they fail.
+  static engine::HttpResponse CreateGetHttpResponse(std::string url, const HttpFields& cookies = {});
   static engine::HttpResponse CreatePostHttpResponse(std::string url, std::string httpData,
                                                      const HttpFields& cookies = {});
 

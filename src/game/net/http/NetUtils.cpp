@@ -16,4 +16,8 @@ Task<std::string> NetUtils::tryGetHostIP(std::string wwwhost) {
   co_return ElementOr(addresses, 0);
 }
 
+std::string NetUtils::UrlHost(const std::string& address) {
+  return address.find(':') == std::string::npos ? address : "[" + address + "]";
+}
+
 }  // namespace Tessel

@@ -41,6 +41,10 @@ Task<> ShowLoginInPanel() {
   UICollection::GetIns().OpenUI(UIPanel::Login, /*anim=*/false);
 }
 
+void RetrySdkLogin() {
+  LarkSdkManager::GetIns().OpenSession();
+}
+
 void TraceLoginSuccess() {
   BiParams params = BI::ApplyBiDic();
   params["uid"] = GameManager::UID();
@@ -52,6 +56,7 @@ void TraceLoginSuccess() {
 bool ImportSave(const std::string& json) {
   try {
     GameManager::ImportData(json);
+    GameManager::AfterServerDataLoaded();
     return true;
   } catch (const std::exception& exception) {
     Debug::LogError("The save cannot be read", exception.what());
@@ -84,6 +89,8 @@ void CheckLoginStage::OnLeaveStage() {
 void CheckLoginStage::OnFrameUpdate(int time, int delta) {
   PopTaskManager::OnFrameUpdate(time, delta);
   if (!_needRetry || _retryStamp >= VirtualTime::CurTime) return;
+  // The box may still be saying why the server refused the login.
+  if (UICollection::GetIns().IsUIShow(UIPanel::NetHint)) return;
 
   _needRetry = false;
   ShowNoNetBox();
@@ -142,7 +149,6 @@ Task<> CheckLoginStage::TryLogin() {
 
   _needRetry = false;
   _loginSuccess = true;
-  GameManager::AfterServerDataLoaded();
   FindModule<MailModule>(GameModule::Mail)->InitMailLocalData();
   co_await BankPay::RequestPaymentLog();
   co_await BankPay::RequestMaxPay();
@@ -155,7 +161,7 @@ void CheckLoginStage::RetryLogin() {
 }
 
 void CheckLoginStage::RetrySdkLoginLater() {
-  XTime::Instance()->AddTimer(kSdkRetrySeconds, /*ticks=*/1, [] { LarkSdkManager::GetIns().OpenSession(); });
+  XTime::Instance()->AddTimer(kSdkRetrySeconds, /*ticks=*/1, &RetrySdkLogin);
 }
 
 // Closing the box retries too, since there is nothing else to press.

@@ -101,6 +101,8 @@ void GameDataImportAndExport::ImportData(const std::string& serverSaveJson) {
 }
 
 void GameDataImportAndExport::ClearAllData() {
+  // Until the next import no transaction is taken: it would write the emptied modules over the save.
+  GameManager::HasLoadedData = false;
   for (const SaveGroup& group : kGroups) group.clear();
 }
 

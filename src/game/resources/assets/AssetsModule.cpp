@@ -89,6 +89,10 @@ void AssetsModule::InitResConfig(std::vector<Ref<S2CDetail>> configs) {
   _configList = std::move(configs);
   _scenesDic.clear();
   _patchList.clear();
+  EnterStateMachine();
+}
+
+void AssetsModule::EnterStateMachine() {
   _istateMachine.ChangeState<CheckVersionState>();
 }
 

@@ -50,6 +50,7 @@ class AssetsModule : public BaseGameModule {
   // Take the server's list and run the boot's states from the first. The desktop uses the phones' maps.
   void InitResConfig(std::vector<Ref<S2CDetail>> configs);
   void InitResConfigDesktop(std::vector<Ref<S2CDetail>> configs, const std::vector<Ref<S2CDetail>>& configs_AD);
+  void EnterStateMachine();
   void EndStateMachine() { _istateMachine.Destroy(); }
   // Raised by a state that cannot go on. The boot then waits for a new server list.
   Signal<>& BootFailed() { return _bootFailed; }

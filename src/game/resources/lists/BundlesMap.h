@@ -10,6 +10,11 @@ struct BundleInfo {
   std::string Md5;
 };
 
+// A bundle's description in words.
+struct BundleDesc {
+  std::string mContent;
+};
+
 using BundleInfoCollection = std::vector<BundleInfo>;
 
 // A folder's own list of its bundles, "ResourceMap.txt".

@@ -8,7 +8,10 @@ void BundleLoader::Open(std::string file, std::string failurePrefix) {
   _unfrozer.emplace().AddEventListener([this, failurePrefix, start = _progress](const XEventArgs& event) {
     if (event.name == TUnfrozer::EVENT_PROGRESS) _progress = Lerp(start, 1, std::any_cast<float>(event.data));
     if (event.name == TUnfrozer::EVENT_COMPLETE) FinishComplete(std::any_cast<Ref<Bundle>>(event.data));
-    if (event.name == TUnfrozer::EVENT_FAIL) FinishFail(failurePrefix + std::any_cast<std::string>(event.data));
+    if (event.name == TUnfrozer::EVENT_FAIL) {
+      _resource->DiscardCachedFile();
+      FinishFail(failurePrefix + std::any_cast<std::string>(event.data));
+    }
   });
   _unfrozer->Start(std::move(file));
 }

@@ -39,9 +39,19 @@ void BaseResource::ReSetResource(int version, std::string md5, int fsize, DataTy
 void BaseResource::CheckStorage() {
   SetStoreage(ResourceStorage::STOREAGE_WWW);
 
-  const std::string& folder = _dtType == DataType::Bundle ? ResConst::BundlePath : ResConst::BinPath;
-  const std::optional<std::string> file = ResConst::CacheFile(folder, SourcePath());
+  const std::optional<std::string> file = CacheFile();
   if (file && Files::Exists(*file)) SetStoreage(ResourceStorage::STOREAGE_PATCH);
+}
+
+void BaseResource::DiscardCachedFile() const {
+  if (_storage != ResourceStorage::STOREAGE_PATCH) return;
+
+  const std::optional<std::string> file = CacheFile();
+  if (file && Files::Exists(*file)) Files::Delete(*file);
+}
+
+std::optional<std::string> BaseResource::CacheFile() const {
+  return ResConst::CacheFile(_dtType == DataType::Bundle ? ResConst::BundlePath : ResConst::BinPath, SourcePath());
 }
 
 std::string BaseResource::SourcePath() const {

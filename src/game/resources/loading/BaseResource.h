@@ -45,6 +45,8 @@ class BaseResource : public Object {
                      const std::vector<std::string>& deps, bool useSplitPlatform);
   // Cached if the file is in the download cache, else remote.
   void CheckStorage();
+  // For a download that turned out unreadable: without its file, the next registration has it fetched again.
+  void DiscardCachedFile() const;
 
   const std::string& ResourceKey() const { return _resourceKey; }
   const std::vector<std::string>& Dependences() const { return _dependences; }
@@ -96,6 +98,7 @@ class BaseResource : public Object {
   void AppendLoadedNotify(ResourceLoadedNotify notifyFunc) { _loadedNotify = std::move(notifyFunc); }
 
  private:
+  std::optional<std::string> CacheFile() const;
   BaseAsset& EnsureAsset();
   Ref<SpriteAtlas> LoadedAtlas() const;
   void OnAssetComplete();

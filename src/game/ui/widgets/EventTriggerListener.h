@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/Key.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/Prelude.h"
@@ -14,6 +15,11 @@ class EventTriggerListener : public Component,
                              public SelectHandler {
  public:
   using VoidDelegate = Callback<void(Node& go)>;
+  using BoolDelegate = Callback<void(Node& go, bool state)>;
+  using FloatDelegate = Callback<void(Node& go, float delta)>;
+  using VectorDelegate = Callback<void(Node& go, Vec2 delta)>;
+  using ObjectDelegate = Callback<void(Node& go, Node& other)>;
+  using KeyCodeDelegate = Callback<void(Node& go, Key key)>;
 
   // The node's listener, added when it has none.
   static Handle<EventTriggerListener> Get(Node& go);

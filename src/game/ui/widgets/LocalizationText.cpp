@@ -5,6 +5,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Font.h"
 #include "game/staticdata/Localization.h"
+#include "game/staticdata/LocalizationManager.h"
 
 namespace Tessel {
 namespace {
@@ -55,6 +56,16 @@ void LocalizationText::OnStart() {
   ChangeFontColorAndSize();
 }
 
+void LocalizationText::OnEnable() {
+  Text::OnEnable();
+  if (_isOpenLocalize) LocalizationManager::OnLocalize.Add({this, &LocalizationText::OnLocalize});
+}
+
+void LocalizationText::OnDisable() {
+  Text::OnDisable();
+  LocalizationManager::OnLocalize.Remove({this, &LocalizationText::OnLocalize});
+}
+
 bool LocalizationText::ChangeFontColorAndSize() {
   const Color oldColor = GetColor();
   const int oldSize = FontSize();
@@ -63,7 +74,6 @@ bool LocalizationText::ChangeFontColorAndSize() {
   return GetColor() != oldColor || FontSize() != oldSize;
 }
 
-// The key is resolved at every read, so a change of language needs no notification.
 const std::string& LocalizationText::GetText() {
   if (_isOpenLocalize) _text = Localization::Get(KeyString);
   return _text;

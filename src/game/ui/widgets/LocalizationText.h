@@ -42,6 +42,8 @@ class LocalizationText : public Text {
 
  private:
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnLocalize();
 
   bool _isOpenLocalize = true;
