@@ -9,6 +9,7 @@
 #include "game/world/map/BombTargets.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/progress/SceneItemBriefInfo.h"
+#include "game/world/scene/MapDataReply.h"
 #include "game/world/scene/SceneEx.h"
 #include "game/world/scene/SceneModule.h"
 #include "tests/game/support/TestTables.h"
@@ -86,6 +87,15 @@ TEST_F(SceneRules, RemovedItemsAndUnlockPointsComeBackFromTheSave) {
   EXPECT_TRUE(record->GetFunIsDel(6000017));
   EXPECT_TRUE(record->AllSaveMapItemData().empty());
   EXPECT_GT(MapCommon::NewCustomSerialId(), 6000017);
+}
+
+TEST(MapDataReply, IsTakenWholeOrNotAtAll) {
+  EXPECT_EQ(ReadDurabilities(R"({"7": {"SpriteID": 7, "Value": 12}})").value().at(7).Value, 12);
+  EXPECT_TRUE(ReadDurabilities("{}").value().empty());
+
+  // A missing value must not be read as 0, which would clear the resource.
+  for (const char* reply : {"[1]", R"({"7": 3})", R"({"7": {"SpriteID": 7}})", R"({"oak": {"Value": 1}})"})
+    EXPECT_FALSE(ReadDurabilities(reply)) << reply;
 }
 
 }  // namespace

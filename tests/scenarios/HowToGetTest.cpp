@@ -23,7 +23,7 @@ constexpr int kHome = 1;
 constexpr int kPinewood = 2;
 constexpr int kCove = 3;
 constexpr int kNorthLane = 290001;
-constexpr char kSeasonedPlayer[] = R"({"role": {"role_data": {"level": 7}}})";
+constexpr char kSeasonedPlayer[] = R"({"role": {"role_data": {"level": 7, "diamond": 50}}})";
 
 Ref<MSpriteInfo> PointedSprite() {
   return MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());

@@ -44,7 +44,8 @@ bool MapGridUtils::detectSimplePath(const MGridInfo& grid, int rowidx, int colid
   };
   const Vec2Int start(colidx, rowidx);
   const bool startOk = isOpen(start, /*ignoreTerrain=*/true);
-  const bool targetOk = isOpen({targetColIdx, targetRowIdx});
+  // Without a scope there is no home to keep to, and the target is whatever the caller has passed.
+  const bool targetOk = movingScope < 1 || isOpen({targetColIdx, targetRowIdx});
 
   if (movingScope < 1 || std::abs(targetRowIdx - rowidx) + std::abs(targetColIdx - colidx) < movingScope) {
     _randomShiftDirections();

@@ -5,12 +5,10 @@
 #include "game/framework/core/VirtualTime.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/grid/MGridInfo.h"
-#include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/characters/MapItemNpc.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
-#include "game/world/GameWorld.h"
 
 namespace Tessel {
 
@@ -57,14 +55,11 @@ void NpcAI::onFrameUpdate(int time, int delta) {
   _callback();
 }
 
-// The search needs a target on open ground, which the map's corner is not. Without a scope the direction is random.
+// Without a scope the direction is drawn at random.
 void NpcAI::StepAside() {
-  const Ref<MFuncPoint> entry = GameWorld::GetIns().FindFuncPoint_Entry();
-  const GridIndex target = entry ? GridIndex{entry->RowIndex(), entry->ColIndex()} : GridIndex::Zero;
   GridPath path;
-  if (MapGridUtils::detectSimplePath(*getLogicGrid(), RowIndex(), ColIndex(), target.Row, target.Col,
-                                     kShortestStepAside, kLongestStepAside, /*movingScope=*/0,
-                                     MapGridUtils::kAvoidAllObjects, path)) {
+  if (MapGridUtils::detectSimplePath(*getLogicGrid(), RowIndex(), ColIndex(), 0, 0, kShortestStepAside,
+                                     kLongestStepAside, /*movingScope=*/0, MapGridUtils::kAvoidAllObjects, path)) {
     _npc->forcePath(path);
   }
 }

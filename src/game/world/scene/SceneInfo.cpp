@@ -1,14 +1,13 @@
 #include "game/world/scene/SceneInfo.h"
 
 #include <algorithm>
+#include "game/world/scene/MapDataReply.h"
 
 #include "engine/base/Log.h"
 #include "game/events/activity/ActivityInfo.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
-#include "game/framework/json/JsonNode.h"
-#include "game/framework/json/JsonParser.h"
 #include "game/framework/log/Debug.h"
 #include "game/inventory/gathering/MapItemNormalResource.h"
 #include "game/inventory/gathering/MapItemResource.h"
@@ -34,22 +33,6 @@ namespace Tessel {
 namespace {
 
 constexpr int kSilentScene = 161;
-
-// Throws for a text that is no JSON, and gives nothing for JSON of another shape.
-std::optional<OrderedMap<int, MapItemResourceSaveData>> ReadDurabilities(const std::string& json) {
-  const Ref<JsonNode> data = JsonParser(json).Decode();
-  if (data->NodeType() != JsonNodeType::Object && data->NodeType() != JsonNodeType::None) return std::nullopt;
-
-  OrderedMap<int, MapItemResourceSaveData> records;
-  for (const Ref<JsonNode>& member : data->Children()) {
-    const std::optional<int> spriteId = TryParseInt(member->Name());
-    const Ref<JsonNode> value = member->GetAttribute("Value");
-    if (!spriteId || !value || value->NodeType() != JsonNodeType::IntegerValue) return std::nullopt;
-
-    records[*spriteId] = {member->GetAttributeInt("SpriteID"), value->GetIntValue()};
-  }
-  return records;
-}
 
 template <class Item>
 void DisposeAll(SimpleList<Ref<Item>>& items) {
