@@ -54,7 +54,12 @@ void GameDriver::LogInAgain(Caller caller) {
 void GameDriver::WaitForTheMap(Caller caller) {
   const auto isLoaded = [this] { return !ModuleConst::Isloading && !IsOpen(UIPanel::Loading); };
   RunUntil([&] { return isLoaded() || IsOpen(UIPanel::EnterGame); }, kLongestLoadSeconds, caller);
-  if (!isLoaded()) Tap("StartBtn", caller);
+  if (!isLoaded()) {
+    // Unread notices open over the start button as the loading screen goes.
+    RunUntil([this] { return !IsOpen(UIPanel::Loading); }, kLongestLoadSeconds, caller);
+    if (UICollection::GetIns().IsUIExist(UIPanel::NoticePanel)) Tap("NoticePanel/CloseBtn", caller);
+    Tap("StartBtn", caller);
+  }
 
   RunUntil([&] { return isLoaded() && !IsOpen(UIPanel::Dark); }, kLongestLoadSeconds, caller);
 }

@@ -1,0 +1,144 @@
+// The activities, the flower festival and the season pass.
+#include <gtest/gtest.h>
+
+#include "game/events/activity/ActivityInfo.h"
+#include "game/events/activity/ActivityModule.h"
+#include "game/events/passport/PassportInfo.h"
+#include "game/events/passport/PassportModule.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/giftbag/GiftBagModule.h"
+#include "game/missions/BaseMissionInfo.h"
+#include "game/missions/MissionModule.h"
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+namespace {
+
+using support::Save;
+
+constexpr double kDay = 86400;
+
+class Activities : public support::Scenario {
+ protected:
+  static constexpr int kFestival = 350001;
+  static constexpr int kFrostIsle = 350002;
+  static constexpr int kRosette = 350001;
+
+  void SailTo(int sceneId) {
+    game.TravelTo(sceneId);
+    game.RunFor(2);
+  }
+
+  void StartOn(int sceneId) {
+    game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 7, "diamond": 50}}})");
+    SailTo(sceneId);
+  }
+
+  static Ref<ActivityInfo> Activity(int id) { return GameManager::GetActivityModule().FindActivityByID(id); }
+  static Ref<BaseMissionInfo> Mission(int id) { return GameManager::GetMissionModule().FindMissionByID(id); }
+};
+
+TEST_F(Activities, TheFestivalPaysItsStagesAndTradesLeftoversWhenItEnds) {
+  StartOn(5);
+  Mission(350102)->SetState(MissionState::Complete);
+  game.Tap("FlowerMissionBtn");
+  game.WaitFor(UIPanel::FlowerFestival);
+  EXPECT_EQ(game.Count(kRosette), 2);
+  EXPECT_EQ(Mission(350102)->State(), MissionState::Claimed);
+  EXPECT_EQ(game.TextOf("IconsRoot/1/Point"), "20/50");
+  game.Tap("IconsRoot/3/TipsBtn");
+  game.RunFor(0.7);
+  game.Screenshot("festival");
+  game.WaitFor(UIPanel::RewardShow);
+
+  game.LogInAgain();
+  EXPECT_EQ(Activity(kFestival)->CurScore(), 20);
+  EXPECT_EQ(Activity(kFestival)->CurReceiveStage(), 1);
+
+  // The second stage is reached but never looked at.
+  Mission(350104)->SetState(MissionState::Complete);
+  SailTo(1);
+  game.SkipTime(8 * kDay);
+  game.LogInAgain();
+  game.RunUntil([&] { return Activity(kFestival)->State() == ActivityState::Close; }, 120);
+  game.WaitFor(UIPanel::ActivityItemChange);
+  game.RunFor(1);
+  game.Screenshot("activity_exchange");
+  EXPECT_EQ(game.TextOf("MoneyCnt"), "10");
+  game.Tap("ActivityItemChangePanel/OkBtn");
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kRosette), 0);
+  EXPECT_EQ(GiftBagModule::Get().GiftCnt(), 2);
+  EXPECT_FALSE(Mission(350101));
+}
+
+TEST_F(Activities, AGainScoresOnceAndOnlyOnTheActivitysMap) {
+  constexpr int kPineWood = 201005;
+  StartOn(6);
+  EXPECT_TRUE(Mission(350201));
+  EXPECT_TRUE(game.IsShown("SceneMissionBtn"));
+  GameManager::AddItem(kPineWood, 10, "test");
+  GameManager::UseItem(kPineWood, 1, "test");
+  SailTo(1);
+  GameManager::AddItem(kPineWood, 1, "test");
+
+  game.LogInAgain();
+  EXPECT_EQ(Activity(kFrostIsle)->CurScore(), 2);
+}
+
+class SeasonPass : public support::Scenario {
+ protected:
+  void StartWithNewPass() {
+    game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 5, "diamond": 50}}, "passport": null})");
+    game.RunUntil([&] { return game.IsShown("PassportBtn"); });
+    game.RunFor(2);
+  }
+
+  void BuyAndDraw() {
+    game.Tap("PassportPanel/BuyBtn");
+    game.WaitFor(UIPanel::Important);
+    game.Tap("OkBtn");
+    game.RunFor(1);
+    game.Screenshot("season_pass_bought");
+    game.Tap("PassportItem/DrawBtn");
+    game.RunFor(1);
+  }
+
+  static Ref<PassportInfo> Pass() { return GameManager::GetPassportModule().GetPassportByIndex(0); }
+};
+
+TEST_F(SeasonPass, BoughtInTimeItPaysBothRewards) {
+  StartWithNewPass();
+  const int diamonds = game.Count(kDiamondId);
+  const int energy = game.Count(kPhyId);
+  game.Tap("PassportBtn");
+  game.Tap("PassportItem/DrawBtn");
+  game.RunFor(0.5);
+  game.Screenshot("season_pass");
+  EXPECT_EQ(game.Count(kDiamondId), diamonds);
+  BuyAndDraw();
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kDiamondId), diamonds + 100);
+  EXPECT_GE(game.Count(kPhyId), energy + 50);
+  EXPECT_EQ(Pass()->GetAwardItemInfoByIndex(0)->status, PassportAwardStatus::Drawed);
+  EXPECT_EQ(Pass()->GetAwardItemInfoByIndex(1)->status, PassportAwardStatus::WaitDraw);
+}
+
+TEST_F(SeasonPass, BoughtLateItPaysNoExtra) {
+  StartWithNewPass();
+  game.SkipTime(8 * kDay);
+  game.LogInAgain();
+  game.RunFor(2);
+  const int diamonds = game.Count(kDiamondId);
+  const int energy = game.Count(kPhyId);
+  game.Tap("PassportBtn");
+  BuyAndDraw();
+
+  EXPECT_EQ(game.Count(kDiamondId), diamonds + 100);
+  EXPECT_EQ(game.Count(kPhyId), energy);
+}
+
+}  // namespace
+}  // namespace Tessel
