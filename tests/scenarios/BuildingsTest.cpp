@@ -12,6 +12,7 @@
 #include "game/mapitems/repair/MapItemRepaireBuilding.h"
 #include "game/production/animals/MapItemAnimal.h"
 #include "game/ui/BaseUIItem.h"
+#include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/tips/SceneTipBase.h"
@@ -37,6 +38,7 @@ constexpr double kLongPress = 0.8;
 
 constexpr char kBuilder[] = R"({
   "role": {"role_data": {"level": 4, "gold": 500, "diamond": 200, "phy": 20}},
+  "gift_bag": {"gift_bag_data": {"gift": [{"t": 3, "i": 3, "c": 270305}]}},
   "bag": {"201001": {"n": 10}, "201003": {"n": 6}, "201071": {"n": 1}, "202028": {"n": 2}}
 })";
 
@@ -169,6 +171,21 @@ TEST_F(Buildings, DecorationsAreTurnedStoredAndSold) {
   EXPECT_FALSE(Find(kTulips));
   EXPECT_EQ(game.Count(kFence), 1);
   EXPECT_EQ(game.Count(kGoldId), 503);
+}
+
+TEST_F(Buildings, AGiftLeavesItsBoxOnlyWhenItIsPutDown) {
+  game.LookAt(game.MapObject("press")->BottomPos() + Vec3(3.2f, -1, 0));
+  UICollection::GetIns().OpenUI(UIPanel::GiftBag, /*anim=*/false);
+  game.Tap("GiftBagPanel/PlaceBtn");
+  Press("Menu1");
+  game.Tap("GiftBagPanel/PlaceBtn");
+  Press("Menu5");
+
+  game.LogInAgain();
+  EXPECT_EQ(game.CurrentScene().GetBuildingCntById(kTulips), 1);
+  UICollection::GetIns().OpenUI(UIPanel::GiftBag, /*anim=*/false);
+  game.Widget("GiftBagPanel");
+  EXPECT_FALSE(game.IsShown("GiftBagPanel/PlaceBtn"));
 }
 
 TEST_F(Buildings, ADraggedBombClearsItsPowerEvenWhenTheIslandIsLeft) {

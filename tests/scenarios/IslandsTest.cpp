@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/world/GameWorld.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/scene/SceneModule.h"
@@ -23,6 +25,7 @@ constexpr int kFrostIsle = 6;
 constexpr int kWood = 201001;
 constexpr int kHoney = 201034;
 constexpr int kRope = 201073;
+constexpr int kCompass = 201094;
 constexpr int kRoseBush = 200114;
 constexpr double kHour = 3600;
 
@@ -126,6 +129,20 @@ TEST_F(Islands, AGateLeadsOutOfTheGrottoAndFindsPayOnce) {
   EXPECT_EQ(game.Count(kRope), 2);
   EXPECT_EQ(game.Count(kDiamondId), diamonds + 3);
   EXPECT_EQ(game.MapObject("present")->ID(), kRoseBush);
+}
+
+TEST_F(Islands, AMoonChestHoldsTheIslandsOwnDropAndIsCounted) {
+  constexpr int kMoonChest = 202034;
+  StartAtLevel(7);
+  game.TravelTo(kCove);
+  game.CurrentScene().AddMapResource(GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kMoonChest, 44, 24), "chest");
+  const auto finds = [&] { return game.Count(kDiamondId) + game.Count(kCompass); };
+  const int before = finds();
+
+  game.TapMapObject("chest");
+  game.LogInAgain();
+  EXPECT_GT(finds(), before);
+  EXPECT_EQ(game.CurrentScene().GetPassData()->GetCurSpBoxIndex(1), 1);
 }
 
 TEST_F(Islands, LeavingInTheMiddleOfWorkKeepsItsYieldAndLeavesNothingBehind) {
