@@ -56,7 +56,9 @@ void UseBuiltInPanels() {
 
 // These tests log in by themselves.
 class SilentSdk : public NativeBridge {
-  BridgeValue Perform(const BridgeCall&) override { return {}; }
+  BridgeValue Perform(const BridgeCall& call) override {
+    return call.method == kCheckDependencies ? BridgeValue(std::string(kAvailable)) : BridgeValue();
+  }
 };
 
 class Connection : public testing::Test {

@@ -2,6 +2,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/ui/InputField.h"
+#include "game/events/passport/PassportModule.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonParser.h"
@@ -120,6 +121,17 @@ TEST_F(Login, ComingBackOnlineSurvivesALostReply) {
   WaitForANewLogin();
   EXPECT_EQ(game.Errors().Take("URL uget err"), 1);
   EXPECT_EQ(game.Count(kWood), 23);
+}
+
+TEST_F(Login, ASaveWithoutAGroupInheritsNothingFromTheOneBefore) {
+  constexpr int kPass = 350001;
+  game.Start(Save::AfterTutorial);
+  game.WaitUntilSaved();
+  ASSERT_TRUE(GameManager::GetPassportModule().IsFinishPassport(kPass));
+
+  game.Backend().ImportSave(game.Account(), "{}");
+  game.LogInAgain();
+  EXPECT_FALSE(GameManager::GetPassportModule().IsFinishPassport(kPass));
 }
 
 TEST_F(Login, LoggingOutOfALinkedAccountLeadsBackIntoTheGame) {

@@ -4,8 +4,10 @@
 #include "engine/assets/BuiltinResources.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/ModuleManager.h"
@@ -14,6 +16,8 @@
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/ModuleConst.h"
+#include "game/inventory/items/SuperItem.h"
+#include "game/mapitems/MapItemBase.h"
 #include "game/resources/ResConst.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -25,7 +29,8 @@
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/ui/tips/CommonHintItemLogic.h"
-#include "tests/support/GameRun.h"
+#include "game/ui/widgets/FrameEffectItemLogic.h"
+#include "tests/support/GameDriver.h"
 
 namespace Tessel {
 namespace {
@@ -231,6 +236,56 @@ TEST_F(Panels, TipTurnsOverNearTheTopAndClosesAfterItsTime) {
 
   game.RunFor(1);
   EXPECT_FALSE(ui.IsUIExist(UIPanel::CommonTip));
+}
+
+// What needs the sprite table or a map.
+class PanelsInTheWorld : public support::Scenario {
+ protected:
+  void SetUp() override { game.Start(support::Save::AfterTutorial); }
+};
+
+TEST_F(PanelsInTheWorld, BoxesShowTheirItemsAndIcons) {
+  constexpr int kWood = 201001;
+  GameManager::ShowDiamondBuyItem({MakeRef<SuperItem>(MissionRewardType::Item, kWood, 900)}, 3, {}, {}, {});
+  GameManager::ShowFunCloseBox();
+  game.Widget("MessageBoxPanel/ItemGrid/MaterialItem");
+  game.RunFor(1);
+  game.Screenshot("message-box-items");
+
+  game.Tap("MessageBoxPanel/CloseBtn");
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel/ItemGrid"));
+  game.Screenshot("message-box-closed-function");
+}
+
+TEST_F(PanelsInTheWorld, AFrameEffectEndsInThePoolUnlessItLoops) {
+  constexpr int kSparkle = 320001;
+  constexpr int kEndlessSparkle = 320002;
+  Node* layer = UICollection::GetIns().TopRoot().Get();
+  const auto once = GameManager::ShowFrameUIEffect(kSparkle, layer, /*recyle=*/true);
+  const auto endless = GameManager::ShowFrameUIEffect(kEndlessSparkle, layer, /*recyle=*/true);
+  game.RunFor(1);
+  EXPECT_EQ(UIItemPool::Get<FrameEffectItemLogic>(UIItem::FrameEffectItem), once);
+
+  std::set<std::string> frames;
+  for (int i = 0; i < 30; ++i) {
+    game.RunFrames(1);
+    frames.insert(endless->GetNode().GetComponent<Image>()->GetSprite()->Name());
+  }
+  EXPECT_EQ(frames.size(), 4);
+}
+
+TEST_F(PanelsInTheWorld, AHintKeepsItsPlaceOverItsObjectWhileTheMapIsDragged) {
+  const support::GameDriver::MapItem farmhouse = game.MapObject("farmhouse");
+  const Vec2 finger = game.PlaceOfMapObject(farmhouse) + Vec2(0, -200);
+  game.PressAt(finger);
+  game.MoveFingerTo(finger + Vec2(60, 0), 0.1);
+  const auto hint = GameManager::ShowCommonHint(nullptr, farmhouse, "Too tired", 44);
+  const float start = game.PlaceOf(hint->GetNode()).x;
+
+  game.MoveFingerTo(finger + Vec2(200, 0));
+  EXPECT_GT(game.PlaceOf(hint->GetNode()).x, start + 100);
+  game.Screenshot("hint-over-object");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/log/Debug.h"
@@ -149,6 +150,15 @@ void BaseUIPanel::AdaptPoScreen() {
   Debug::LogErrorFormat("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
                         _rootObj->Name(), fitted->x, fitted->y, fitted->width, fitted->height, screen.x, screen.y);
   AfterAdapt();
+}
+
+int BaseUIPanel::PostCommand(int commandId, int64_t param, IShareableData* data) {
+  return TesselGame::GetDataDispatcher().PostCommand(commandId, param, data);
+}
+
+void BaseUIPanel::AfterMaskAnimIn() const {
+  const Handle<Node> mask = MaskTran();
+  if (Image* image = mask ? mask->FindComponent<Image>() : nullptr) image->SetColor(Color::White());
 }
 
 void BaseUIPanel::CloseSelf(bool anim) {

@@ -41,6 +41,7 @@ class BaseUIPanel : public IUIPanel, public UIView {
   // While visible, even in a hidden layer.
   void OnFrameUpdate(int /*time*/, int /*delta*/) override {}
   void OnLateFrame(int /*time*/, int /*delta*/) override {}
+  virtual bool OnEvent(std::string_view /*action*/, const Ref<Object>& /*param*/) { return true; }
   // Any panel was opened or closed.
   virtual void CheckTop(const std::vector<Ref<BaseUIPanel>>& /*panels*/) {}
   // True keeps the root inside the screen's safe area.
@@ -48,6 +49,7 @@ class BaseUIPanel : public IUIPanel, public UIView {
 
  protected:
   virtual void OnInit() {}
+  virtual void OnUIReady() {}
   virtual void OnShow() {}
   // Also runs for a panel that was closed while it loaded, and so never shown.
   virtual void OnHide() {}
@@ -63,6 +65,10 @@ class BaseUIPanel : public IUIPanel, public UIView {
   // What the animations scale and fade, and the backdrop behind it.
   virtual Handle<Node> AnimTran() const { return _rootObj; }
   virtual Handle<Node> MaskTran() const { return nullptr; }
+
+  static int PostCommand(int commandId, int64_t param, IShareableData* data);
+  // Leaves the backdrop white and opaque.
+  void AfterMaskAnimIn() const;
 
   // Closes this panel through the UI manager.
   void CloseSelf(bool anim = true);
