@@ -1,5 +1,6 @@
 #include "game/sdk/SdkListener.h"
 
+#include "engine/base/Task.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
@@ -11,6 +12,7 @@
 #include "game/sdk/analytics/BIEvent.h"
 #include "game/sdk/analytics/BIKey.h"
 #include "game/shop/payment/BankPay.h"
+#include "game/ui/UICollection.h"
 
 namespace Tessel {
 namespace {
@@ -21,13 +23,15 @@ LarkSdkManager& Manager() {
   return LarkSdkManager::GetIns();
 }
 
-// Closing the box retries too: nothing else could be done on the loading screen.
-void ShowRetry(int64_t code, Action retry) {
+// The SDK may fail before any panel can be loaded, which the loading screen's arrival ends. Closing the box retries
+// too: nothing else could be done on that screen.
+Task<> ShowRetry(int64_t code, Action retry) {
+  co_await WaitUntil([] { return static_cast<bool>(UICollection::GetIns().FindPanel(UIPanel::Loading)); });
   ShowNetHint({.errorText = AccountError::GetErrDes(code), .errorCode = code, .onOk = retry, .onCancel = retry});
 }
 
 void ShowRetryLogin(int64_t code) {
-  ShowRetry(code, [] { Manager().Logout([] { Manager().OpenSession(); }); });
+  Spawn(nullptr, ShowRetry(code, [] { Manager().Logout([] { Manager().OpenSession(); }); }));
 }
 
 void HandleLoginSuccess(const QLSession& session) {
@@ -66,7 +70,7 @@ void SdkListener::OnSdkInstallSuccess(const std::string& message) {
 
 void SdkListener::OnSdkInstallError(const QLError& error) {
   Debug::Log("Error code: " + ToText(error.ErrorCode));
-  ShowRetry(error.ErrorCode, QLSdk::Install);
+  Spawn(nullptr, ShowRetry(error.ErrorCode, QLSdk::Install));
 }
 
 void SdkListener::OnReceiveNotificationMessage(const std::string&, bool, const std::string& message) {

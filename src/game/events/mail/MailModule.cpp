@@ -81,7 +81,7 @@ void MailModule::SendTemplateMail(int tempId) {
 }
 
 int MailModule::unRead_mails_count() const {
-  return std::count_if(_mailList.begin(), _mailList.end(), [](const auto& mail) { return !mail->r; });
+  return _unreadForGM + std::count_if(_mailList.begin(), _mailList.end(), [](const auto& mail) { return !mail->r; });
 }
 
 int MailModule::unReward_mails_count() const {

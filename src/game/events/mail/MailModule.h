@@ -32,6 +32,8 @@ class MailModule : public BaseGameModule {
 
   static int MailMaxCount() { return _maxMailCount; }
   static void SetMaxMailCount(int count) { _maxMailCount = std::max(count, 0); }
+  // For the developer panel: changes the number shown, and no mail.
+  void AddUnreadForGM(int change) { _unreadForGM += change; }
 
  private:
   Task<> GetMailAsync();
@@ -53,6 +55,7 @@ class MailModule : public BaseGameModule {
   // The largest id seen in this session; deleting does not lower it.
   int _maxMailId = 0;
   float _lastCheckTime = 0;
+  int _unreadForGM = 0;
 };
 
 }  // namespace Tessel

@@ -27,9 +27,10 @@ class NoticeModule : public BaseGameModule {
   void OpenNoticeUI();
   void MarkNoImNotice() { _hasImNotice = false; }
 
+  Task<> GetNoticeFormServer();
+
  private:
   void OnTick();
-  Task<> GetNoticeFormServer();
   void Apply(const NoticeServerData& entry);
   void DropStaleReadMarks();
   void MergeDatas();

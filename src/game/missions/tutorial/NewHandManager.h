@@ -17,6 +17,7 @@ class NewHandManager {
   static void InitStaticData() {}
   static void AfterServerDataLoad() {}
   static int PhyNotEnoughGuideCnt() { return 0; }
+  static void SetPhyNotEnoughGuideCnt(int count) {}
   static bool CheckCurStep(int step, int smallStep) { return false; }
   static Vec3 WorldPos2NewHandPos(Vec3 pos) { return pos; }
   static void RegisterPos(int step, int smallStep, float x, float y) {}

@@ -1,0 +1,80 @@
+#include "game/debug/GMFuncClass.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
+#include "game/resources/icons/IconEx.h"
+#include "game/story/instructions/DialogueInstructions.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/messagebox/MessageBoxInfo.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kQuestionText = 112012;
+constexpr int kPictureIcon = 500001;
+constexpr int kPictureText = 52599;
+constexpr char kBoxIcon[] = "UI/bigpic/bigpic-8";
+
+enum class Buttons { None, Ok, OkAndCancel };
+
+void OpenInsteadOfDeveloperPanel(UIPanel panel) {
+  UICollection::GetIns().OpenUI(panel, /*anim=*/true);
+  UICollection::GetIns().CloseUI(UIPanel::GM, /*anim=*/false);
+}
+
+void QueueTestBox(std::string content, Buttons buttons, std::string icon = {}) {
+  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  box->title = "弹窗测试";
+  box->content = std::move(content);
+  box->icon = std::move(icon);
+  box->showOk = buttons != Buttons::None;
+  box->showCancel = buttons == Buttons::OkAndCancel;
+  box->cancelBlue = box->showCancel;
+  GameManager::ShowMessageBox(box, /*popTask=*/true);
+}
+
+}  // namespace
+
+void GMFuncClass::OpenChoose() {
+  const auto choice = MakeRef<InsShowChoosing>();
+  choice->ExpressResId = kQuestionText;
+  choice->SelTextIds = {1, 2, 3, 4};
+  choice->IntroObjectName = "chapter2";
+  choice->HideBackGround = true;
+  GameManager::GetUIDataModule().currInstruction = choice;
+  OpenInsteadOfDeveloperPanel(UIPanel::Choose);
+}
+
+void GMFuncClass::OpenPIC() {
+  UIDataModule& uiData = GameManager::GetUIDataModule();
+  uiData.ShowPicIcon = IconEx::GetIconPathByIconId(kPictureIcon);
+  uiData.picTextId = kPictureText;
+  OpenInsteadOfDeveloperPanel(UIPanel::ShowPicture);
+}
+
+void GMFuncClass::OpenOnline() {
+  UICollection::GetIns().OpenUI(UIPanel::OnlineAward, /*anim=*/false);
+}
+
+void GMFuncClass::OpenSui() {
+  UICollection::GetIns().OpenUI(UIPanel::Important, /*anim=*/true);
+}
+
+void GMFuncClass::OpenShowPicUI() {
+  UICollection::GetIns().OpenUI(UIPanel::ShowPicture, /*anim=*/false);
+}
+
+void GMFuncClass::HideAll() {
+  UICollection::GetIns().HideAllUI(UIPanel::Main);
+  GameManager::ClearAllMainUIState();
+}
+
+void GMFuncClass::TestMessageBox() {
+  QueueTestBox("只有文字的弹窗！", Buttons::None);
+  QueueTestBox("文字加按钮的弹窗！", Buttons::Ok);
+  QueueTestBox("文字加图标的弹窗！", Buttons::None, kBoxIcon);
+  QueueTestBox("文字加按钮加图标的弹窗！", Buttons::Ok, kBoxIcon);
+  QueueTestBox("文字3行的弹窗第一行！\n文字3行的弹窗第二行！\n文字3行的弹窗第三行！", Buttons::Ok, kBoxIcon);
+  QueueTestBox("双按钮，取消blue", Buttons::OkAndCancel, kBoxIcon);
+}
+
+}  // namespace Tessel
