@@ -21,6 +21,7 @@ struct Fault {
   std::string service;  // "PostTransaction", "LoginGame", "cdn" ...; empty for every service.
   FaultKind kind = FaultKind::DropRequest;
   int times = 1;
+  int every = 1;  // It strikes one in so many requests for a service.
   std::chrono::milliseconds delay{0};
   int code = -1;  // Of a refusal.
   std::string message = "refused";

@@ -40,10 +40,10 @@ Reply FaultPlan::Serve(const Request& request, const std::function<Reply()>& ser
 
 FaultPlan::Arrival FaultPlan::Admit(const std::string& service) {
   const std::lock_guard lock(_mutex);
-  ++_requestCounts[service];
+  const int number = ++_requestCounts[service];
 
   const auto due = std::ranges::find_if(_faults, [&](const Fault& fault) {
-    return fault.times > 0 && (fault.service.empty() || fault.service == service);
+    return fault.times > 0 && number % fault.every == 0 && (fault.service.empty() || fault.service == service);
   });
   if (due == _faults.end()) return {};
 

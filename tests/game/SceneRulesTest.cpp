@@ -23,7 +23,7 @@ TEST(BombPower, IsSpentRingByRingWithTheRemainderOnTheLastTarget) {
 
   EXPECT_EQ(spend(3), (BombTargets{{1, 3}}));
   EXPECT_EQ(spend(4), (BombTargets{{1, 4}}));
-  EXPECT_EQ(spend(9), (BombTargets{{1, 4}, {2, 5}, {3, 0}}));
+  EXPECT_EQ(spend(9), (BombTargets{{1, 4}, {2, 5}}));
   EXPECT_EQ(spend(10), (BombTargets{{1, 4}, {2, 5}, {3, 1}}));
   EXPECT_EQ(spend(99), (BombTargets{{1, 4}, {2, 5}, {3, 3}, {4, 2}}));
   EXPECT_EQ(RingCells({5, 5}, 1),

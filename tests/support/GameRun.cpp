@@ -113,7 +113,7 @@ void GameRun::RunUntil(const std::function<bool()>& condition, double seconds, C
 // The game asks the server for the time when it comes back from a pause.
 void GameRun::SkipTime(double seconds) {
   Clock::StretchNextFrame(seconds);
-  RunFrames(1);
+  RunFrames(2);
   Application::SetPaused(true);
   Application::SetPaused(false);
   RunFrames(4);

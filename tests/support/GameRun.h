@@ -56,6 +56,8 @@ class GameRun {
   void RunFor(double seconds);
   // Fails the scenario when the condition has not come true after that much game time.
   void RunUntil(const std::function<bool()>& condition, double seconds = 60, Caller caller = Caller::current());
+  // False when the time ran out.
+  bool TryRunUntil(const std::function<bool()>& condition, double seconds);
   // Both the device's and the server's clock jump ahead.
   void SkipTime(double seconds);
   void LetTimeRunDuringRequests() { _waitsForRequests = false; }
@@ -88,10 +90,6 @@ class GameRun {
   void Screenshot(const std::string& name);
   // Leaves a screenshot and ends the scenario.
   [[noreturn]] void Fail(const std::string& reason, Caller caller = Caller::current());
-
- protected:
-  // False when the time ran out.
-  bool TryRunUntil(const std::function<bool()>& condition, double seconds);
 
  private:
   void Configure();

@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "game/framework/core/TesselGame.h"
+#include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/bombs/BombEx.h"
@@ -56,8 +57,9 @@ void ChangePreview(const BombTargets& from, const BombTargets& to, bool wasStead
 
 }  // namespace
 
+// Timed like the fuse, by the frames: the server's time may leap while a bomb burns.
 bool GameWorld::CheckLockBombDic() {
-  if (_lockBombDic && GameManager::ServerTime() >= _autoReseaseLockStamp) _lockBombDic = false;
+  if (_lockBombDic && VirtualTime::CurrentFrameRuningTime() >= _autoReseaseLockStamp) _lockBombDic = false;
   return _lockBombDic;
 }
 
@@ -108,7 +110,7 @@ void GameWorld::OnMoveBombDict(std::optional<BombTargets> result) {
 
 void GameWorld::SelectAllResByBombs() {
   _lockBombDic = true;
-  _autoReseaseLockStamp = GameManager::ServerTime() + kLockSeconds;
+  _autoReseaseLockStamp = VirtualTime::CurrentFrameRuningTime() + kLockSeconds;
 
   const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
   for (const auto& [spriteId, durability] : currSceleDict.value_or(BombTargets())) {

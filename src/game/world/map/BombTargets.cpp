@@ -23,10 +23,9 @@ BombTargets SpendBombPower(int power, int maxDistance, const std::function<BombT
   for (int distance = 0; distance <= maxDistance; ++distance) {
     for (const auto& [spriteId, durability] : ringAt(distance)) {
       targets[spriteId] = std::min(durability, left);
-      if (durability > left) return targets;
       left -= durability;
+      if (left <= 0) return targets;
     }
-    if (left <= 0) break;
   }
   return targets;
 }

@@ -1,0 +1,129 @@
+// Play without a plan must log no error, get stuck nowhere and lose nothing. To search further than these few games:
+//
+//   FERNHOLLOW_SEED=7 FERNHOLLOW_ROUNDS=20 build/dev/scenario_tests --gtest_filter=RandomPlay.LateInTheGame
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "game/Prelude.h"
+#include "tests/support/LiveState.h"
+#include "tests/support/RandomPlayer.h"
+
+namespace Tessel {
+namespace {
+
+using backend::Fault;
+using backend::FaultKind;
+using support::LiveState;
+using support::Save;
+
+constexpr int kMovesPerRound = 120;
+constexpr int kLongAbsenceSeconds = 20 * 3600;
+// For the character to finish its errands and a lit bomb to go off.
+constexpr int kWindDownSeconds = 10;
+constexpr int kLastCurrencyId = 4;
+
+int Setting(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text ? ParseInt(text) : fallback;
+}
+
+// Rich, and with some of every good that the sample world has.
+std::string LateSave() {
+  std::vector<std::string> stock = {R"("202028": {"n": 9})"};
+  for (const std::string& line :
+       Split(*Files::Read(support::SourceFolder() + "/content/tables/Item/world.csv"), '\n')) {
+    if (const int id = ParseInt(line.substr(0, line.find(','))); id > kLastCurrencyId)
+      stock.push_back(Format(R"("{0}": )", id) + R"({"n": 25})");
+  }
+  return R"({"role": {"role_data": {"level": 12, "gold": 90000, "diamond": 4000, "phy": 3000}}, "bag": {)" +
+         Join(stock, ",") + "}}";
+}
+
+std::string Differences(const LiveState& before, const LiveState& after) {
+  LiveState both = before;
+  both.insert(after.begin(), after.end());
+
+  std::string lines;
+  for (const auto& [path, value] : both) {
+    const std::string was = ValueOr(before, path);
+    const std::string is = ValueOr(after, path);
+    if (was != is) lines += Format("{0}: {1} -> {2}\n", path, was, is);
+  }
+  return lines;
+}
+
+class RandomPlay : public support::Scenario {
+ protected:
+  void StartLate() { game.Start(Save::AfterTutorial, LateSave()); }
+
+  void Play() {
+    // Reported as errors, but harmless: a panel that closes after the HUD was reset, and a tap on a feeder.
+    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久"}) game.Errors().Allow(error);
+
+    for (int round = Setting("FERNHOLLOW_ROUNDS", 1); round > 0; --round) {
+      if (_isNetworkBad) SpoilOneReplyInFive();
+      _player.Play(kMovesPerRound);
+      game.Backend().ClearFaults();
+      // A timer that ran out during the login would count as a difference, so the last round waits for them all.
+      if (round == 1) game.SkipTime(kLongAbsenceSeconds);
+      ExpectTheSameAfterLoggingInAgain();
+    }
+  }
+
+  void SpoilOneReplyInFive() {
+    using namespace std::chrono_literals;
+    for (const char* error : {"URL uget err", "URL post fail", "保存 失败"}) game.Errors().Allow(error);
+    game.LetTimeRunDuringRequests();
+
+    const std::pair<FaultKind, int> faults[] = {{FaultKind::DropRequest, 17},
+                                                {FaultKind::DropReply, 18},
+                                                {FaultKind::DelayReply, 19},
+                                                {FaultKind::CorruptReply, 20}};
+    for (const auto [kind, every] : faults)
+      game.Backend().Inject({.kind = kind, .times = Fault::kUntilCleared, .every = every, .delay = 200ms});
+  }
+
+  void ExpectTheSameAfterLoggingInAgain() {
+    _player.ReturnToTheMap();
+    game.RunFor(kWindDownSeconds);
+    _player.ReturnToTheMap();
+    game.WaitUntilSaved();
+    const LiveState before = support::ReadLiveState();
+
+    Log::Info("the player logs in again");
+    game.LogInAgain();
+    EXPECT_EQ(Differences(before, support::ReadLiveState()), "");
+  }
+
+  bool _isNetworkBad = false;
+
+ private:
+  support::RandomPlayer _player{game, static_cast<uint64_t>(Setting("FERNHOLLOW_SEED", 1))};
+};
+
+TEST_F(RandomPlay, FromTheFirstStart) {
+  game.Start(Save::New);
+  Play();
+}
+
+TEST_F(RandomPlay, EarlyInTheGame) {
+  game.Start(Save::AfterTutorial);
+  Play();
+}
+
+TEST_F(RandomPlay, LateInTheGame) {
+  StartLate();
+  Play();
+}
+
+TEST_F(RandomPlay, OnABadNetwork) {
+  StartLate();
+  _isNetworkBad = true;
+  Play();
+}
+
+}  // namespace
+}  // namespace Tessel
