@@ -61,6 +61,8 @@ TEST_F(HowToGet, AResourceUnderFogIsFoundOnlyWhenThatIsAllowed) {
 
 TEST_F(HowToGet, AChainLeadsThroughTheChartToAnotherChapter) {
   game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  game.OpenIsland(kPinewood);
+  game.OpenIsland(kCove);
   ASSERT_TRUE(GetWayMoudule::Get().FindWays(WayType::Res, kCove, kOreRock));
   game.RunFor(1);
   game.Tap("MapBtn");
@@ -97,6 +99,7 @@ TEST_F(HowToGet, LockedIslandsSayWhatComesFirst) {
 
 TEST_F(HowToGet, ARuinElsewhereListsItsMaterialsAndOffersTheWayThere) {
   game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  game.OpenIsland(kPinewood);
   UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
   game.RunFor(3);
   game.Tap("PassItem");

@@ -95,6 +95,7 @@ TEST_F(Islands, TheyOpenByLevelAndCloseWhenTheirTimeIsUp) {
 TEST_F(Islands, SailingOnStartsTheClockOfTheIslandBefore) {
   StartAtLevel(7);
   game.TravelTo(kPinewood);
+  game.OpenIsland(kCove);
   EXPECT_FALSE(GameManager::GetSceneModule().SwitchScene(kCove));
   Agree("island_previous_closes");
   EXPECT_TRUE(GameManager::GetSceneModule().FindPassById(kPinewood)->IsClosing());

@@ -22,6 +22,7 @@ namespace {
 
 using support::Save;
 
+constexpr int kWood = 201001;
 constexpr int kWheat = 201021;
 constexpr int kStrawberry = 201025;
 constexpr int kEgg = 201031;
@@ -176,7 +177,7 @@ TEST_F(Production, DiamondsBuyASlotAndFinishARecipe) {
 }
 
 TEST_F(Production, TheRowPagesToALockedRecipeAndMissingMaterialsAreBought) {
-  Open("bakery", UIPanel::Produce);
+  Open("workshop", UIPanel::Produce);
   game.Tap("RightArrow");
   game.Tap("ProduceItem[6]/Icon");
   game.RunFor(0.5);
@@ -190,8 +191,8 @@ TEST_F(Production, TheRowPagesToALockedRecipeAndMissingMaterialsAreBought) {
   Close("ProducePanel");
 
   game.LogInAgain();
-  EXPECT_TRUE(Object<MapItemProduceMachine>("bakery")->IsProducing());
-  EXPECT_EQ(game.Count(kFlour), 0);
+  EXPECT_TRUE(Object<MapItemProduceMachine>("workshop")->IsProducing());
+  EXPECT_EQ(game.Count(kWood), 0);
   EXPECT_LT(game.Count(kDiamondId), 50);
 }
 

@@ -68,6 +68,7 @@ class Stories : public support::Scenario {
 
   void SailTo(int scene) {
     ClosePopups();
+    game.OpenIsland(scene);
     if (!GameManager::GetSceneModule().SwitchScene(scene)) game.Tap("OkBtn");
     game.RunFor(1);
     game.WaitForTheMap();

@@ -35,7 +35,9 @@ class GameDriver : public GameRun {
   void LogInAgain(Caller caller = Caller::current());
   // After a start, a login or a map switch. Presses the start button if the game shows it.
   void WaitForTheMap(Caller caller = Caller::current());
-  // As the chart does, and agrees when the game asks first.
+  // As the mission that leads there would.
+  void OpenIsland(int sceneId);
+  // Opens the island, goes there as the chart does, and agrees when the game asks first.
   void TravelTo(int sceneId, Caller caller = Caller::current());
   void WaitUntilSaved(Caller caller = Caller::current());
 
@@ -54,6 +56,8 @@ class GameDriver : public GameRun {
   // These two bring their target into view first. An object is pressed where nothing else covers it.
   engine::Vec2 PlaceOfMapObject(const MapItem& item, Caller caller = Caller::current());
   engine::Vec2 PlaceOfCell(Tessel::GridIndex cell);
+  // Whether a tap there would go to the object, and to no widget or other object.
+  static bool Reaches(engine::Vec2 screenPoint, const Tessel::MapItemBase& item);
   void LookAt(engine::Vec3 worldPoint);
   engine::Vec2 OnScreen(engine::Vec3 worldPoint) const;
 

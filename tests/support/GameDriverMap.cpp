@@ -10,6 +10,7 @@
 #include "game/mapitems/MapItemBase.h"
 #include "game/world/GameWorld.h"
 #include "game/world/input/MapPicking.h"
+#include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/scene/SceneModule.h"
 #include "tests/support/GameDriver.h"
@@ -35,8 +36,10 @@ std::vector<Vec3> PointsToTry() {
   return points;
 }
 
+}  // namespace
+
 // Picking looks under the mouse, so the mouse goes there first.
-bool Reaches(Vec2 screenPoint, const MapItemBase& item) {
+bool GameDriver::Reaches(Vec2 screenPoint, const MapItemBase& item) {
   if (!Rect::FromCorners({0, 0}, Screen::Size()).Contains(screenPoint) || EventSystem::Raycast(screenPoint))
     return false;
 
@@ -45,13 +48,17 @@ bool Reaches(Vec2 screenPoint, const MapItemBase& item) {
   return MapPicking::SpriteOf(MapPicking::RayCastAllObject()) == item.MsInfo();
 }
 
-}  // namespace
-
 SceneInfo& GameDriver::CurrentScene() const {
   return *GameManager::GetSceneModule().CurSceneInfo();
 }
 
+void GameDriver::OpenIsland(int sceneId) {
+  const Ref<PassData> pass = GameManager::GetSceneModule().FindPassById(sceneId);
+  if (pass->Locked()) pass->SetState(SceneState::Open);
+}
+
 void GameDriver::TravelTo(int sceneId, Caller caller) {
+  OpenIsland(sceneId);
   if (!GameManager::GetSceneModule().SwitchScene(sceneId)) Tap("MessageBoxPanel/OkBtn", caller);
   RunUntil([&] { return GameManager::CurSceneID() == sceneId; }, 5, caller);
   WaitForTheMap(caller);

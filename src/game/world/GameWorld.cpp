@@ -144,8 +144,9 @@ void GameWorld::OnMapDataHandlOver() {
 
   MapCommon::InitSceneCamera(Camera::Main().Get());
   MapCommon::BindGridData(_mapInfo->LogicGrid().Get());
-  GameObjectManager::GetIns().UnloadAllUnNeed();
+  // An instance counts as a user of its template only once it has been active.
   _mapView->GetNode().SetActive(true);
+  GameObjectManager::GetIns().UnloadAllUnNeed();
 
   BindCamera();
   if (const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo()) scene->Show();

@@ -100,7 +100,8 @@ void CameraControl::OnLateUpdate() {
   _shake.OnFrame(ToInt(deltaTime * 1000));
 
   bool moved = false;
-  if (!_viewInfo.empty() || !_viewSizeInfo.empty()) {
+  _hasRunSteps = !_viewInfo.empty() || !_viewSizeInfo.empty();
+  if (_hasRunSteps) {
     moved = RunSteps(start, deltaTime);
   } else {
     CheckOperation(deltaTime);

@@ -69,7 +69,7 @@ class CameraControl : public Object {
 
   bool IsOperating() const { return _dragAction || _scaleAction; }
   bool IsMoving() const { return _isMoving; }
-  bool isDirty() const { return IsOperating() || _isMoving; }
+  bool isDirty() const { return IsOperating() || _isMoving || _hasRunSteps; }
   float CurrOrthographicSizePercent() const;
 
  private:
@@ -113,6 +113,8 @@ class CameraControl : public Object {
   bool _dragAction = false;
   bool _scaleAction = false;
   bool _isMoving = false;
+  // The last step of a move leaves no speed, and a zoom has none, yet both change the view.
+  bool _hasRunSteps = false;
 };
 
 }  // namespace Tessel

@@ -20,6 +20,7 @@
 #include "game/map/model/sprites/MapObjectProperty.h"
 #include "game/net/http/HttpHelper.h"
 #include "game/resources/assets/AssetsModule.h"
+#include "game/resources/cache/GameObjectManager.h"
 #include "game/resources/download/EntiretyDownloadManager.h"
 #include "game/resources/download/PreDownloadSceneModule.h"
 #include "game/resources/loading/BaseResource.h"
@@ -280,7 +281,11 @@ void MapLoader::CheckAllResLoad() {
   _needCheckCount = Count(MapHelper::NeedcheckRender);
   for (const std::string& key : MapHelper::NeedcheckRender) {
     const Ref<BaseResource> resource = TesselGame::GetResourceExplorer().GetResource(key);
-    if (resource && !IsLoaded(resource)) _needCheckList.push_back(resource);
+    if (!resource || IsLoaded(resource)) continue;
+
+    // One that the last map left in the cache may just have been unloaded, and nobody else would ask for it again.
+    GameObjectManager::GetIns().PerLoadSth(key, ResourceType::AssetType_prefab);
+    _needCheckList.push_back(resource);
   }
   _needCheckUpdate = true;
 }

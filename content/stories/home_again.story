@@ -1,0 +1,2 @@
+TimeDelay dt=1200
+AVGConversation convid=294010

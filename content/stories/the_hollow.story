@@ -1,0 +1,2 @@
+# The mission may be claimed on any island, so this names no place.
+AVGConversation convid=294030

@@ -1,0 +1,145 @@
+#include "tests/support/Player.h"
+
+#include "engine/base/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/startup/ModuleConst.h"
+#include "game/map/model/MapHelper.h"
+#include "game/ui/popups/PopTaskManager.h"
+#include "game/world/scene/SceneEx.h"
+
+namespace support {
+namespace {
+
+using namespace Tessel;
+
+constexpr int kHome = 1;
+constexpr double kGlanceSeconds = 0.25;
+constexpr Vec2 kAnywhere{300, 300};
+
+// In the order in which they may cover each other.
+constexpr const char* kAnswers[] = {"MessageBoxPanel/CancelBtn",
+                                    "MessageBoxPanel/OkBtn",
+                                    "RewardShow/ClaimBtn",
+                                    "LevelUpPanel/SellBtn",
+                                    "openBtn",
+                                    "ChoosePanel/Grid/lab[2]",
+                                    "CloseBtn"};
+
+}  // namespace
+
+void Player::Pass(double seconds) {
+  for (double passed = 0; passed < seconds; passed += kGlanceSeconds) {
+    Clock::StretchNextFrame(kGlanceSeconds);
+    _game.RunFrames(1);
+  }
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+  constexpr int kPatienceSeconds = 600;
+  constexpr int kEagerSeconds = 8;
+  const int64_t start = Clock::UnixSeconds();
+  while (!condition()) {
+    const int64_t waited = Clock::UnixSeconds() - start;
+    if (waited > kPatienceSeconds) _game.Fail(Format("waited in vain for {0}", what));
+
+    Clock::StretchNextFrame(waited < kEagerSeconds ? kGlanceSeconds : 1);
+    _game.RunFrames(1);
+  }
+  Settle();
+}
+
+void Player::Settle() {
+  constexpr int kQuietGlances = 4;
+  constexpr int kFramesToLoadAPanel = 8;
+  constexpr int kMostGlances = 600;
+  for (int glance = 0, quiet = 0; quiet < kQuietGlances; ++glance) {
+    if (glance == kMostGlances) _game.Fail("the screen does not come to rest");
+
+    Pass(kGlanceSeconds);
+    _game.RunFrames(kFramesToLoadAPanel / kQuietGlances);
+    quiet = AnswerScreen() ? 0 : quiet + 1;
+  }
+}
+
+// False when there is nothing to answer or to wait for.
+bool Player::AnswerScreen() {
+  if (_game.IsShown("NPCTalkPanelNew/ArrowImg") || _game.IsOpen(UIPanel::Conversation)) {
+    Photograph(Format("scene_after_{0}", GameManager::LastMissionID()));
+    _game.TapAt(kAnywhere);
+    return true;
+  }
+  if (std::ranges::any_of(kAnswers, [this](const char* path) { return TapIfShown(path); })) return true;
+
+  return PopTaskManager::Current() || MapHelper::GetStoryIsPlaying() || ModuleConst::Isloading ||
+         _game.IsOpen(UIPanel::Dark) || _game.IsOpen(UIPanel::Loading);
+}
+
+bool Player::TapIfShown(std::string_view path) {
+  const Handle<Node> widget = _game.FindWidget(path);
+  if (!widget) return false;
+
+  const Vec2 place = _game.PlaceOf(*widget);
+  const Handle<Node> hit = EventSystem::Raycast(place);
+  if (!hit || !(hit->IsInside(*widget) || widget->IsInside(*hit))) return false;
+
+  _game.TapAt(place);
+  return true;
+}
+
+void Player::Photograph(const std::string& name) {
+  if (!picturePrefix.empty() && std::exchange(_lastPicture, name) != name) _game.Screenshot(picturePrefix + name);
+}
+
+void Player::Open(const GameDriver::MapItem& item, UIPanel panel) {
+  _game.TapMapObject(item);
+  _game.WaitFor(panel);
+  Pass(1);
+}
+
+void Player::TravelTo(int sceneId) {
+  if (sceneId == GameManager::CurSceneID()) return;
+
+  if (const int parent = SceneEx::GetFatherMapID(sceneId); parent != 0 && parent != GameManager::CurSceneID())
+    SailTo(parent);
+  // An island is entered where it was left, which may be behind its gate.
+  if (SceneEx::CheckSceneIsPair(GameManager::CurSceneID(), sceneId)) {
+    _game.TapMapObject("gate");
+  } else if (sceneId == kHome) {
+    _game.Tap("BackToMainBtn");
+  } else if (sceneId != GameManager::CurSceneID()) {
+    return SailTo(sceneId);
+  }
+  Board();
+}
+
+void Player::SailTo(int sceneId) {
+  _game.Tap("MapBtn");
+  _game.WaitFor(UIPanel::SwitchMap);
+  Pass(1);
+
+  const auto findOnPage = [&]() -> Handle<Node> {
+    for (int i = 0; _game.IsShown(Format("PassItem[{0}]", i)); ++i) {
+      const std::string cell = Format("PassItem[{0}]", i);
+      if (_game.TextOf(cell + "/NameTxt") == SceneEx::GetName(sceneId)) return _game.FindWidget(cell);
+    }
+    return nullptr;
+  };
+  if (!findOnPage()) _game.Tap(_game.IsShown("RightArrows") ? "RightArrows" : "LeftArrows");
+  Pass(3);
+  if (!findOnPage()) _game.Fail(Format("the chart does not show scene {0}", sceneId));
+
+  Photograph(Format("chart_{0}", sceneId));
+  _game.Tap(*findOnPage());
+  Board();
+}
+
+void Player::Board() {
+  _game.RunUntil([&] { return TapIfShown("MessageBoxPanel/OkBtn") || ModuleConst::Isloading; }, 10);
+  _game.RunFor(1);
+  _game.WaitForTheMap();
+  Settle();
+}
+
+}  // namespace support

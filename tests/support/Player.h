@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "tests/support/GameDriver.h"
+
+namespace Tessel {
+class BaseMissionInfo;
+class MapItemAnimal;
+class MapItemProduceMachine;
+class MapItemRepaireBuilding;
+class MissionActionBase;
+class MSpriteInfo;
+class RecipePlus;
+class SuperItem;
+}  // namespace Tessel
+
+namespace support {
+
+// A patient player who knows the game and spends no diamonds. Every move is made with the finger, and ends with
+// nothing open but the map.
+class Player {
+ public:
+  explicit Player(GameDriver& game) : _game(game) {}
+
+  // Reads what is told, takes what is given and closes what pops up, until the screen stays quiet.
+  void Settle();
+  // Lets time pass in long frames.
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+  void TravelTo(int sceneId);
+
+  // Missions.
+
+  // Claims a reward, or else follows the hint of an open condition and does one piece of its work.
+  void AdvanceMissions();
+
+  // Land.
+
+  void Clear(const GameDriver::MapItem& resource);
+  // Clears the cheapest way there, until the fog has left the cell.
+  void ClearWayTo(Tessel::GridIndex cell);
+
+  // Farm.
+
+  // Gathers, grows or makes what is missing.
+  void Obtain(int itemId, int count);
+  void Repair(const engine::Ref<Tessel::MapItemRepaireBuilding>& site);
+  void DeliverAnOrder();
+
+  // Leaves build/screenshots/<prefix><name>.png of hints and scenes; empty for none.
+  std::string picturePrefix;
+  int SecondsWaitedForEnergy() const { return _secondsWaitedForEnergy; }
+
+ private:
+  static constexpr int kYieldOfAField = 2;
+
+  void Pass(double seconds);
+  void Photograph(const std::string& name);
+  bool AnswerScreen();
+  bool TapIfShown(std::string_view path);
+  void Open(const GameDriver::MapItem& item, Tessel::UIPanel panel);
+  void SailTo(int sceneId);
+  // Agrees if the game asks, and waits for the other map.
+  void Board();
+
+  std::string RowOf(const Tessel::BaseMissionInfo& mission);
+  void Claim(const Tessel::BaseMissionInfo& mission);
+  void AskTheWay(const Tessel::BaseMissionInfo& mission, int condition);
+  void BuyPointedCard();
+  void Meet(const Tessel::MissionActionBase& condition);
+
+  void Select(const GameDriver::MapItem& resource);
+  engine::Node& CostBubbleOf(const Tessel::MapItemBase& resource);
+  // The target of the last hint, once the way to it is clear.
+  GameDriver::MapItem ReachPointedObject();
+
+  // One round of work at something that yields the item.
+  void WorkAt(const GameDriver::MapItem& source, int itemId, int wanted);
+  void Obtain(const std::vector<engine::Ref<Tessel::SuperItem>>& goods);
+  void Grow(int cropId, int wanted);
+  void Stroke(engine::Node& tool, const std::vector<GameDriver::MapItem>& fields);
+  void Produce(const engine::Ref<Tessel::MapItemProduceMachine>& machine, int itemId, int wanted);
+  void Tend(const engine::Ref<Tessel::MapItemAnimal>& animal);
+  void PlaceNear(engine::Node& card, Tessel::GridIndex cell);
+
+  GameDriver& _game;
+  std::string _lastPicture;
+  int _secondsWaitedForEnergy = 0;
+};
+
+}  // namespace support

@@ -1,0 +1,115 @@
+// How the player works through the mission panel.
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/map/model/MMapInfo.h"
+#include "game/map/model/MapHelper.h"
+#include "game/map/model/points/MFuncPoint.h"
+#include "game/mapitems/repair/MapItemRepaireBuilding.h"
+#include "game/missions/BaseMissionInfo.h"
+#include "game/missions/MissionActionBase.h"
+#include "game/missions/MissionEx.h"
+#include "game/missions/MissionModule.h"
+#include "tests/support/Player.h"
+
+namespace support {
+namespace {
+
+using namespace Tessel;
+
+constexpr GridIndex kPasture{27, 58};
+
+// A complete one, or else the oldest.
+Ref<BaseMissionInfo> NextMission() {
+  std::vector<Ref<BaseMissionInfo>> open;
+  for (const auto& [id, row] : MissionEx::MainMissionDic()) {
+    const Ref<BaseMissionInfo> mission = GameManager::GetMissionModule().FindMissionByID(id);
+    if (mission && mission->IsOpen()) open.push_back(mission);
+  }
+  if (open.empty()) return nullptr;
+
+  return std::ranges::min(open, {}, [](const auto& mission) {
+    return std::pair(mission->State() != MissionState::Complete, mission->UniqueID());
+  });
+}
+
+}  // namespace
+
+void Player::AdvanceMissions() {
+  Settle();
+  const Ref<BaseMissionInfo> mission = NextMission();
+  if (!mission) _game.Fail("no mission leads on");
+  if (mission->State() == MissionState::Complete) return Claim(*mission);
+
+  for (int i = 0; i < mission->ConditionCnt(); ++i) {
+    const Ref<MissionActionBase> condition = mission->GetCondationByIndex(i);
+    if (condition->IsComplete()) continue;
+
+    if (condition->ActionType() != MissionActionType::UnlockMap) TravelTo(condition->SceneId());
+    AskTheWay(*mission, i);
+    return Meet(*condition);
+  }
+  _game.Fail(Format("mission {0} has every condition met and stays open", mission->MissionID()));
+}
+
+// Opens the panel, and gives the path of the row.
+std::string Player::RowOf(const BaseMissionInfo& mission) {
+  _game.Tap("MissionBtn");
+  _game.WaitFor(UIPanel::Mission);
+  Pass(1);
+  for (int i = 0; _game.IsShown(Format("MissionItem[{0}]", i)); ++i) {
+    if (_game.TextOf(Format("MissionItem[{0}]/MissionNameLbl", i)) == mission.Name())
+      return Format("MissionItem[{0}]", i);
+  }
+  _game.Fail(Format("the panel does not list mission {0}", mission.MissionID()));
+}
+
+void Player::Claim(const BaseMissionInfo& mission) {
+  _game.Tap(RowOf(mission) + "/ClaimBtn");
+  WaitUntil([&] { return mission.State() == MissionState::Claimed; }, "the claim");
+}
+
+void Player::AskTheWay(const BaseMissionInfo& mission, int condition) {
+  const std::string row = RowOf(mission);
+  if (!_game.IsShown(row + "/MissionConditionItem")) {
+    _game.Tap(row + "/FoldBtn");
+    Pass(1);
+    Photograph(Format("mission_{0}", mission.MissionID()));
+  }
+  _game.Tap(Format("{0}/MissionConditionItem[{1}]/QueBtn", row, condition));
+  Pass(1);
+  if (_game.IsOpen(UIPanel::Mission))
+    _game.Fail(Format("the hint of condition {0} leads nowhere", mission.GetCondationByIndex(condition)->ID()));
+}
+
+void Player::BuyPointedCard() {
+  _game.WaitFor(UIPanel::Market);
+  _game.RunFor(0.5);
+  for (int i = 0; _game.IsShown(Format("MarketItem[{0}]", i)); ++i) {
+    if (_game.IsShown(Format("MarketItem[{0}]/Arrow", i)))
+      return PlaceNear(_game.Widget(Format("MarketItem[{0}]/DragPart", i)), kPasture);
+  }
+  _game.Fail("the market points at no card");
+}
+
+void Player::Meet(const MissionActionBase& condition) {
+  const int missing = condition.Cnt() - condition.CurCnt();
+  switch (condition.ActionType()) {
+    case MissionActionType::Clear:
+    case MissionActionType::OpenChest: return Clear(ReachPointedObject());
+    case MissionActionType::Plant:
+    case MissionActionType::Harvest: return Grow(condition.DataID(), missing * kYieldOfAField);
+    case MissionActionType::Collect:
+    case MissionActionType::Consume:
+    case MissionActionType::Make: return WorkAt(ReachPointedObject(), condition.DataID(), missing);
+    case MissionActionType::Repair: return Repair(ReachPointedObject().As<MapItemRepaireBuilding>());
+    case MissionActionType::TradeOrder: return DeliverAnOrder();
+    case MissionActionType::UnlockMap: return TravelTo(condition.DataID());
+    case MissionActionType::OwnBuilding: return BuyPointedCard();
+    case MissionActionType::Find: {
+      const Ref<MFuncPoint> point = MapHelper::CurMapData()->FindFuncPointListByConfigId(condition.DataID()).at(0);
+      return ClearWayTo({point->RowIndex(), point->ColIndex()});
+    }
+    default: _game.Fail(Format("the player cannot meet condition {0}", condition.ID()));
+  }
+}
+
+}  // namespace support
