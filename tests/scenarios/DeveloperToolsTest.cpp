@@ -82,6 +82,7 @@ class DeveloperTools : public support::Scenario {
 
 TEST_F(DeveloperTools, HudButtonOpensTheThreeTabs) {
   game.Tap("FoldBtn");
+  game.RunFor(1);  // The HUD takes no second click so soon.
   game.Tap("ForbidBtn");
   EXPECT_EQ(game.Widget("QuickGrid").ChildCount(), 91);
   game.Screenshot("developer_cheats");
