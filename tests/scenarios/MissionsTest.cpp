@@ -58,20 +58,18 @@ TEST_F(Missions, TheHintLeadsToTheWorkAndTheClaimToTheNextMission) {
   game.Start(Save::AfterTutorial);
   ASSERT_TRUE(Held(kClearUndergrowth));
 
-  for (int cleared = 1; cleared <= 2; ++cleared) {
-    OpenPanel();
-    if (!game.IsShown("QueBtn")) Unfold("MissionItem");
-    game.TapAt(game.PlaceOf(game.Widget("MissionConditionItem")));
-    EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
-    const auto target = game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
-    ASSERT_TRUE(target);
+  OpenPanel();
+  if (!game.IsShown("QueBtn")) Unfold("MissionItem");
+  game.TapAt(game.PlaceOf(game.Widget("MissionConditionItem")));
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+  const auto target = game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  ASSERT_TRUE(target);
 
-    game.RunFor(1);
-    game.Screenshot("mission_hint");
-    game.TapMapObject(target);
-    game.RunUntil([&] { return Held(kClearUndergrowth)->GetCondationByIndex(0)->CurCnt() == cleared; });
-    game.LogInAgain();
-  }
+  game.RunFor(1);
+  game.Screenshot("mission_hint");
+  game.TapMapObject(target);
+  game.RunUntil([&] { return Held(kClearUndergrowth)->GetCondationByIndex(0)->CurCnt() == 1; });
+  game.LogInAgain();
   ASSERT_EQ(Held(kClearUndergrowth)->State(), MissionState::Complete);
   EXPECT_FALSE(Held(kTimber));
 

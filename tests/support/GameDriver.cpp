@@ -36,7 +36,7 @@ void GameDriver::Start(Save save, std::string_view changes, Caller caller) {
   content.merge_patch(Json::parse(changes));
   const std::string account = Account();
   if (!content.empty()) Backend().ImportSave(account, content.dump());
-  if (save != Save::New) Preferences::SetInt("NewHand", kTutorialOff);
+  if (save != Save::New && !content.contains("new_hand")) Preferences::SetInt("NewHand", kTutorialOff);
 
   Launch();
   RunUntil([] { return GameManager::HasLoadedData; }, kLongestLoadSeconds, caller);

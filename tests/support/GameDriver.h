@@ -19,7 +19,7 @@ namespace support {
 enum class Save {
   // A first start, with the opening story and the tutorial.
   New,
-  // The files of tests/scenarios/saves/after-tutorial/ joined, and the tutorial switched off.
+  // The files of tests/scenarios/saves/after-tutorial/ joined. The tutorial is off unless the changes have its group.
   AfterTutorial,
 };
 

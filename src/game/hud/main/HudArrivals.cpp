@@ -97,15 +97,16 @@ void HudArrivals::OnShow() {
 
 void HudArrivals::RefreshMainUIBtnPos() {
   UIDataModule& data = GameManager::GetUIDataModule();
-  data.BagPos = _bagBtn->GetNode().Position();
-  data.MarketPos = _shopBtn->Position();
+  const HudBottomButtons& bottom = _hud.BottomButtons();
+  data.BagPos = bottom.RestPosOf(_bagBtn->GetNode());
+  data.MarketPos = bottom.RestPosOf(*_shopBtn);
   data.GoldPos = _goldIcon->Position();
   data.DiamondPos = _diamondIcon->Position();
   data.ExpPos = _expIcon->Position();
   data.PhyPos = _phyIcon->GetNode().Position();
-  data.BoomPos = _boomBtn->Position();
+  data.BoomPos = bottom.RestPosOf(*_boomBtn);
   data.MissionPos = _missionBtn->Position();
-  data.SwitchMapPos = _mapBtn->Position();
+  data.SwitchMapPos = bottom.RestPosOf(*_mapBtn);
   data.AnimalHomePos = _animalHomeFlyTarget->Position();
   data.CanyPos = _candyFlyTarget->Position();
 }

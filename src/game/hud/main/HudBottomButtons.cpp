@@ -147,6 +147,14 @@ void HudBottomButtons::RefreshBtnPos() {
   for (const Slider& slider : _sliders) slider.JumpTo(slider.restY);
 }
 
+Vec3 HudBottomButtons::RestPosOf(const Node& button) const {
+  Vec3 pos = button.LocalPosition();
+  for (const Slider& slider : _sliders) {
+    if (slider.button.Get() == &button) pos.y += slider.restY - button.GetRectTransform()->AnchoredPosition().y;
+  }
+  return button.Parent()->ToWorld(pos);
+}
+
 void HudBottomButtons::RefreshShopRed() {
   const int count = GameManager::GetMarketModule().NewCnt();
   _shopRedImg->SetActive(count > 0);

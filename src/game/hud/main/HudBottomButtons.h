@@ -24,6 +24,8 @@ class HudBottomButtons : public HudSection {
   void RefreshMarketBtn();
   void RefreshGiftRed();
   void AutoHideArrow();
+  // In world space, even while the button is sunk or sliding.
+  Vec3 RestPosOf(const Node& button) const;
 
  private:
   struct Slider {

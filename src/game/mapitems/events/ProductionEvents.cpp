@@ -40,7 +40,7 @@ void ContinueMachineLesson(const MapItemProduceMachine& machine) {
 
   NewHandManager::RegisterPrepareFunc(kMachineLesson, kSpeedUpMachine, [] {
     NewHandManager::DelayTime = kSpeedUpGuideDelay;
-    return true;
+    return NewHandPrepareState::AllReady;
   });
   NewHandManager::BeginGuiding(kMachineLesson, kSpeedUpMachine, true);
 }

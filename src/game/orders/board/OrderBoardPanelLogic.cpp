@@ -62,7 +62,8 @@ int64_t WaitLeft(const PlayerOrder& order) {
 }
 
 void OfferAsTutorialTarget(const Handle<Node>& target, int step, int smallStep) {
-  const Vec3 pos = UICollection::GetIns().TopRoot()->ToLocal(target->Position());
+  const Vec2 middle = target->GetRectTransform()->LocalRect().Center();
+  const Vec3 pos = UICollection::GetIns().TopRoot()->ToLocal(target->ToWorld(Vec3(middle, 0)));
   NewHandManager::SetTargetUIObj(target, NewHandPassEventType::Down2Click);
   NewHandManager::RegisterPos(step, smallStep, pos.x, pos.y);
   NewHandManager::TargetUIReadyNotify();

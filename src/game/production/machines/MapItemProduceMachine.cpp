@@ -100,7 +100,7 @@ void MapItemProduceMachine::KeepProduct() {
   GameManager::PlaySoundByEnum(SoundID::Produce_get);
 
   if (ProductionGuide::IsAt(ProductionGuide::kProduce)) {
-    NewHandManager::SetNewHandState(ProductionGuide::kProduce, 1);
+    NewHandManager::SetNewHandState(ProductionGuide::kProduce, true);
     NewHandManager::CloseNewHand();
   }
 }

@@ -51,6 +51,7 @@ void SceneModule::InitStaticData() {
   }
   if (home) _curSceneInfo = MakeRef<SceneInfo>(home);
   RegisterListeners();
+  RegisterPrepareFunc();
 }
 
 void SceneModule::DoFrameUpdate(int currentTime, int delta) {

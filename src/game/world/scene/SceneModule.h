@@ -4,12 +4,14 @@
 
 #include "game/framework/core/BaseGameModule.h"
 #include "game/map/model/MapTypes.h"
+#include "game/mapitems/MapItemState.h"
 #include "game/world/scene/BuildingInfo.h"
 #include "game/world/scene/SceneTypes.h"
 
 namespace Tessel {
 
 class JsonNode;
+class MapItemPlant;
 class PassData;
 class SceneInfo;
 
@@ -59,10 +61,16 @@ class SceneModule : public BaseGameModule {
   void ArrivedTargetInStory(int spriteId, int row, int col);
   void SetSceneSoundMute(bool mute);
 
-  // A stroke over the fields has ended during the tutorial.
-  // TODO(missions)
-  void CheckZhongZhiGuide() {}
-  void CheckShouHuoGuide(int step, int smallStep) {}
+  // The tutorial. These are defined in missions/tutorial/.
+
+  // Lists the fields in that state, in the order of their tags. The second also takes the first of them as its target.
+  void RefreshCurArrowAnimPlant(MapItemState state);
+  Ref<MapItemPlant> FindGuidePlant(MapItemState state);
+  Ref<MapItemPlant> CurGuidePlant() const { return _curGuidePlant; }
+  // A sowing or a harvesting stroke has ended. If it has left a listed field out, the lesson is repeated.
+  bool CheckZhongZhiGuide();
+  void CheckShouHuoGuide(int step, int smallStep);
+  std::vector<Ref<MapItemPlant>> CurHandAnimList;
 
   // Switching.
 
@@ -109,6 +117,12 @@ class SceneModule : public BaseGameModule {
   void OnClickScreen(int tag);
   void OnOperaNpcLoad(int tag);
 
+  void RegisterPrepareFunc();
+  void OnNewHandBegin(int tag);
+  void OnNewHandShow(int tag);
+  void OnNewHandHide(int tag);
+  bool CompleteStroke(MapItemState undone, int step, int smallStep);
+
   bool CanSwitchTo(int id) const;
   bool AsksBeforeSwitch(PassData& left, PassData& target, bool isOpening);
   Ref<PassData> PrepareJourney(const Ref<PassData>& target);
@@ -120,6 +134,7 @@ class SceneModule : public BaseGameModule {
   std::vector<Ref<PassData>> _passDataList;
   std::unordered_map<int, Ref<PassData>> _passDataDic;
   Ref<SceneInfo> _curSceneInfo;
+  Ref<MapItemPlant> _curGuidePlant;
   int _lastOpenSceneID = 0;
   int _checkStateDelay = 0;
 

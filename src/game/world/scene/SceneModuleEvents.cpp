@@ -82,10 +82,10 @@ void SceneModule::RegisterListeners() {
   forward(GameEvents::EVENT_STORY_STATE_CHANGE, &SceneInfo::RefreshHuaChuan);
   forward(GameEvents::EVENT_STORY_OVER, &SceneInfo::OnStoryOver);
 
-  // TODO(missions): the tutorial's own handlers of these three and of EVENT_NEWHAND_BEGIN, and its step preparations.
-  forward(GameEvents::EVENT_NEWHAND_HIDE_UI, &SceneInfo::OnNewHandHide);
-  forward(GameEvents::EVENT_NEWHAND_HIDE, &SceneInfo::OnNewHandHide);
-  forward(GameEvents::EVENT_NEWHAND_SHOW, &SceneInfo::OnNewHandShow);
+  listen(GameEvents::EVENT_NEWHAND_BEGIN, &SceneModule::OnNewHandBegin);
+  listen(GameEvents::EVENT_NEWHAND_SHOW, &SceneModule::OnNewHandShow);
+  listen(GameEvents::EVENT_NEWHAND_HIDE_UI, &SceneModule::OnNewHandHide);
+  listen(GameEvents::EVENT_NEWHAND_HIDE, &SceneModule::OnNewHandHide);
 }
 
 void SceneModule::OnAddMission(int missionId) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "game/ui/BaseUIItem.h"
+
+namespace Tessel {
+
+class SuperItem;
+class UIAnimLogic;
+
+// One reward of a mission: it pops up, bounces, and flies to its place on the HUD. Money flies three times over.
+class MissionRewardShowItemLogic : public BaseUIItem {
+ public:
+  void RefreshUI(const Ref<SuperItem>& superItem);
+
+ private:
+  void OnInit() override;
+
+  void ShowIconAnim();
+  void ShowTextAnim();
+  void AfterIconAnim(const std::string& name, UIAnimLogic& logic);
+  void FlyCopy(Handle<Image>& copy);
+  void AddFlight(UIAnimLogic& anim) const;
+
+  Handle<Node> _offset;
+  Handle<Image> _icon;
+  Handle<Text> _cnt;
+  Ref<SuperItem> _superItem;
+  // Made when they are first needed.
+  std::array<Handle<Image>, 2> _copyIcons;
+};
+
+}  // namespace Tessel

@@ -1,0 +1,36 @@
+#include "game/missions/tutorial/NewHandTargets.h"
+
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/mapitems/livestock/MapItemCattle.h"
+#include "game/missions/tutorial/NewHandInfo.h"
+#include "game/staticdata/OptionId.h"
+#include "game/staticdata/Options.h"
+#include "game/world/scene/SceneInfo.h"
+#include "game/world/scene/SceneModule.h"
+
+namespace Tessel {
+
+SceneInfo& NewHandTargets::Scene() {
+  return *GameManager::GetSceneModule().CurSceneInfo();
+}
+
+Ref<MapItemBase> NewHandTargets::Building(int buildingId) {
+  return Scene().FindItemById(buildingId, MSpriteType::Building);
+}
+
+Ref<MapItemBase> NewHandTargets::OptionBuilding(int optionId) {
+  return Building(Options::GetIntOption(optionId, 0));
+}
+
+Ref<MapItemCattle> NewHandTargets::Animal() {
+  return OptionBuilding(OptionId::OP_NEWHAND_ANIMAL_ID).As<MapItemCattle>();
+}
+
+int NewHandTargets::SkipNeedlessWait(int step, int smallStep) {
+  if (step != NewHandID::MARKET || smallStep != MarketLesson::kTapAnimal) return smallStep;
+
+  const Ref<MapItemCattle> animal = Animal();
+  return animal && animal->ProductCnt() > 0 ? MarketLesson::kGather : smallStep;
+}
+
+}  // namespace Tessel

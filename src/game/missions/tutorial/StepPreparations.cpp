@@ -1,0 +1,365 @@
+// The scene module's part in the tutorial: before each small step it finds the target and says how to point at it.
+
+#include "game/world/scene/SceneModule.h"
+
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/log/Debug.h"
+#include "game/hud/UIDataModule.h"
+#include "game/hud/functions/FunctionOpenModule.h"
+#include "game/hud/getway/GetWayMoudule.h"
+#include "game/inventory/bombs/MapItemResBomb.h"
+#include "game/inventory/gathering/MapItemNormalResource.h"
+#include "game/inventory/workers/MapItemWorkerHouse.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/view/sprites/MMapSprite.h"
+#include "game/mapitems/boxes/BoxKinds.h"
+#include "game/mapitems/buildings/MapItemAnimalHome.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
+#include "game/mapitems/livestock/MapItemCattle.h"
+#include "game/missions/MissionModule.h"
+#include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/NewHandTargets.h"
+#include "game/production/crops/MapItemPlant.h"
+#include "game/staticdata/OptionId.h"
+#include "game/staticdata/Options.h"
+#include "game/staticdata/rows/NewHand.h"
+#include "game/ui/UICollection.h"
+#include "game/world/scene/SceneInfo.h"
+
+namespace Tessel {
+namespace {
+
+using Prepared = NewHandPrepareState;
+using Preparation = Callback<Prepared()>;
+using Guide = NewHandManager;
+
+// Milliseconds from a target being ready to its showing: for a panel to settle, the camera to arrive, and so on.
+constexpr int kPanelDelay = 300;
+constexpr int kCameraDelay = 800;
+constexpr int kChartDelay = 2100;
+constexpr int kBombDelay = 1000;
+constexpr int kCropRowDelay = 200;
+
+// Where the camera looks, from the target: it leaves room for the tip or the panel that a tap opens.
+constexpr Vec2 kHarvestView{0, 4};
+constexpr Vec2 kSowingView{0, 2};
+constexpr Vec2 kHomeView{0, -1};
+
+// The energy tip of a resource in the middle of the screen.
+constexpr Vec2 kFoundTipPos{0, 150};
+
+UIDataModule& UIData() {
+  return GameManager::GetUIDataModule();
+}
+
+void HidePanels() {
+  UICollection::GetIns().HideAllUI(UIPanel::Main);
+}
+
+void Light(const MapItemBase& item) {
+  if (const auto view = item.MsInfo()->Display().As<MMapSprite>()) view->OnLightRender();
+}
+
+Prepared Refuse(const std::string& reason) {
+  Debug::Log(reason);
+  return Prepared::None;
+}
+
+// Ways to point.
+
+// A panel or a tip will offer the target.
+Preparation WaitsForTarget(int delay = 0) {
+  return [delay] {
+    Guide::DelayTime = delay;
+    return Prepared::Success;
+  };
+}
+
+Preparation ShowsAfter(int delay) {
+  return [delay] {
+    Guide::DelayTime = delay;
+    return Prepared::AllReady;
+  };
+}
+
+// The item's tip will offer the target.
+Prepared QuietTarget(const Ref<MapItemBase>& item) {
+  if (!item) return Prepared::None;
+
+  Guide::FixCamera = true;
+  Guide::GuideSpriteID = item->MsInfo()->SpriteId();
+  return Prepared::Success;
+}
+
+void LookAt(const Ref<MapItemBase>& item, Vec2 cameraOffset) {
+  Guide::attachFocusPos(item);
+  Guide::CameraOffst = cameraOffset;
+}
+
+Prepared SceneTarget(const Ref<MapItemBase>& item, Vec2 cameraOffset = Vec2(0)) {
+  if (!item) return Prepared::None;
+
+  QuietTarget(item);
+  LookAt(item, cameraOffset);
+  Guide::ArrowFollow = true;
+  Guide::ArrowFollower = item;
+  Guide::SetNewHandPassEventType(NewHandPassEventType::Down2Click);
+  Guide::IsSceneObj = true;
+  return Prepared::AllReady;
+}
+
+Prepared ButtonTarget(int step, int smallStep, Vec3 worldPos, const Handle<Node>& button) {
+  const Vec3 pos = Guide::WorldPos2NewHandPos(worldPos);
+  Guide::RegisterPos(step, smallStep, pos.x, pos.y);
+  Guide::SetTargetUIObj(button, NewHandPassEventType::Down2Click);
+  return Prepared::AllReady;
+}
+
+// The item that carries the row's tag. `word` names it in the log when it is missing.
+template <class T>
+Ref<T> FindTagged(int step, int smallStep, MSpriteType type, std::string_view word) {
+  const Ref<NewHand> row = Guide::GetNewHandData(step, smallStep);
+  if (!row) {
+    Debug::Log(Format("没找到新手数据！！！step=={0},smallStep=={1}", step, smallStep));
+    return nullptr;
+  }
+
+  Ref<T> item = NewHandTargets::Scene().FindItemByTag(row->getTargetTag(), type).template As<T>();
+  if (!item) Debug::Log(Format("没找到Tag=={0}{1}", row->getTargetTag(), word));
+  return item;
+}
+
+// Clearing and the order board.
+
+Ref<MapItemNormalResource> FindResource(int step, int smallStep) {
+  return FindTagged<MapItemNormalResource>(step, smallStep, MSpriteType::MapRes, "树干！！！");
+}
+
+Prepared TapResource(int step) {
+  const Ref<MapItemNormalResource> resource = FindResource(step, 1);
+  if (resource) resource->SetBlink();
+  return SceneTarget(resource);
+}
+
+Prepared TapBoard(int step, int smallStep) {
+  return SceneTarget(FindTagged<MapItemBase>(step, smallStep, MSpriteType::Building, "订单板！！！"));
+}
+
+// Fields.
+
+Prepared TapField(MapItemState state, Vec2 view) {
+  const Ref<MapItemPlant> field = GameManager::GetSceneModule().FindGuidePlant(state);
+  if (!field) return Prepared::None;
+
+  if (state == MapItemState::Plant_Ripe) HidePanels();
+  Light(*field);
+  return SceneTarget(field, view);
+}
+
+Prepared StrokeFields(MapItemState state, Vec2 view) {
+  const Ref<MapItemPlant> field = GameManager::GetSceneModule().FindGuidePlant(state);
+  if (field) LookAt(field, view);
+  return QuietTarget(field);
+}
+
+Prepared RemindOfSowing() {
+  if (!UIData().CurClickBuildingInfo.As<MapItemPlant>()) return Prepared::None;
+  return ShowsAfter(kCropRowDelay)();
+}
+
+// Missions.
+
+Prepared TapMissionButton(int smallStep) {
+  return ButtonTarget(NewHandID::MISSION, smallStep, UIData().MissionPos, UIData().MissionBtnObj);
+}
+
+Prepared OpenFirstMission() {
+  if (!GameManager::GetFunctionOpen(FunctionType::Mission)) return Refuse("任务未开启！！");
+  if (!GameManager::GetMissionModule().CheckCanGuideMission()) return Refuse("任务引导不符合条件！！");
+
+  HidePanels();
+  return TapMissionButton(1);
+}
+
+Prepared TapFoundResource() {
+  Guide::FixCamera = true;
+  Guide::DelayTime = kCameraDelay;
+  Guide::RegisterPos(NewHandID::MISSION, MissionLesson::kClearFound, kFoundTipPos.x, kFoundTipPos.y);
+  Guide::SetNewHandPassEventType(NewHandPassEventType::Down2Click);
+  Guide::IsSceneObj = true;
+  return Prepared::AllReady;
+}
+
+void MissionOnShowHandler4() {
+  Guide::FixCamera = true;
+  Guide::GuideSpriteID = GetWayMoudule::Get().CurFindSpriteSpriteID();
+  Debug::Log(Format("找到的ID=={0}", Guide::GuideSpriteID));
+}
+
+// Machines, workers and bombs.
+
+Prepared TapMachine() {
+  const auto machine = FindTagged<MapItemBase>(NewHandID::PRODUCE, 1, MSpriteType::Building, "花艺房！！！");
+  if (!machine) return Prepared::None;
+
+  HidePanels();
+  Light(*machine);
+  return SceneTarget(machine);
+}
+
+Ref<MapItemWorkerHouse> FindHouse() {
+  return FindTagged<MapItemWorkerHouse>(NewHandID::HOUSE, 1, MSpriteType::Building, "房子！！！");
+}
+
+Prepared TapHouse() {
+  const Ref<MapItemWorkerHouse> house = FindHouse();
+  if (house) HidePanels();
+  return SceneTarget(house);
+}
+
+Prepared ExplainWorkers() {
+  return QuietTarget(FindHouse()) == Prepared::None ? Prepared::None : ShowsAfter(kPanelDelay)();
+}
+
+Prepared LightBomb() {
+  const int spriteId = UIData().BombGuideBomb;
+  Guide::FixCamera = true;
+  Guide::DelayTime = kBombDelay;
+  Guide::GuideSpriteID = spriteId;
+  LookAt(NewHandTargets::Scene().FindItemByUniqueID(spriteId, MSpriteType::Building).As<MapItemResBomb>(), Vec2(0));
+  return Prepared::Success;
+}
+
+// The market.
+
+template <class T>
+bool SceneHas() {
+  return !NewHandTargets::Scene().FindBuildingByType<T>().empty();
+}
+
+Prepared OpenMarketForHome() {
+  if (SceneHas<MapItemAnimalHome>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物窝了！！！");
+
+  HidePanels();
+  return ButtonTarget(NewHandID::MARKET, 1, UIData().MarketPos, UIData().MarketBtnObj);
+}
+
+Prepared OpenMarketForAnimal() {
+  if (SceneHas<MapItemAnimal>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物了！！！");
+  if (SceneHas<MapItemAnimalStatue>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物雕像了！！！");
+  return ButtonTarget(NewHandID::MARKET, MarketLesson::kOpenForAnimal, UIData().MarketPos, UIData().MarketBtnObj);
+}
+
+Prepared TapAnimalHome() {
+  const auto home = NewHandTargets::OptionBuilding(OptionId::OP_NEWHAND_ANIMAL_HOME_ID).As<MapItemAnimalHome>();
+  return home ? SceneTarget(home, kHomeView) : Refuse("没找到鸡窝！！！！！");
+}
+
+Prepared TapAnimal() {
+  const Ref<MapItemCattle> animal = NewHandTargets::Animal();
+  return animal ? SceneTarget(animal) : Refuse("没找到小鸡！！！！！");
+}
+
+// The press goes to the tip over the animal.
+Prepared GatherFromAnimal() {
+  if (TapAnimal() == Prepared::None) return Prepared::None;
+
+  Guide::IsSceneObj = false;
+  return Prepared::Success;
+}
+
+// Travel and companions.
+
+Prepared OpenChart(int step) {
+  HidePanels();
+  return ButtonTarget(step, 1, UIData().SwitchMapPos, UIData().SwitchMapBtnObj);
+}
+
+Prepared TapPartnerHome(bool hidesPanels) {
+  const int buildingId = Options::GetIntOption(OptionId::OP_PARTNER_BUILDING_ID, 0);
+  const Ref<MapItemBase> home = NewHandTargets::Building(buildingId);
+  if (!home) {
+    Debug::LogError(Format("伙伴引导，但是没找到伙伴建筑，ID={0}", buildingId));
+    return Prepared::None;
+  }
+  if (home->MsInfo()->IsInFog()) {
+    Debug::LogError("伙伴引导，找到了伙伴建筑，但是它在迷雾里，无法继续引导！！");
+    return Prepared::None;
+  }
+
+  if (hidesPanels) HidePanels();
+  Guide::DelayTime = kCameraDelay;
+  return SceneTarget(home, kHomeView);
+}
+
+Prepared MeetPartner() {
+  const auto player = NewHandTargets::Scene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
+  if (!player) {
+    Debug::LogError("伙伴引导，没有主角！！！！");
+    return Prepared::None;
+  }
+
+  Guide::attachFocusPos(player);
+  Guide::FixCamera = true;
+  return ShowsAfter(kCameraDelay)();
+}
+
+// One preparation for each small step, in their order.
+void Register(int step, std::initializer_list<Preparation> preparations) {
+  int smallStep = 0;
+  for (const Preparation& preparation : preparations) Guide::RegisterPrepareFunc(step, ++smallStep, preparation);
+}
+
+void RegisterOpeningSteps() {
+  for (const int step : {NewHandID::CLEAR_1, NewHandID::CLEAR_2}) {
+    Register(step, {[=] { return TapResource(step); }, [=] { return QuietTarget(FindResource(step, 2)); }});
+  }
+  Register(NewHandID::REPAIR_ORDER, {
+                                        [] { return TapBoard(NewHandID::REPAIR_ORDER, 1); },
+                                        WaitsForTarget(),
+                                        [] { return TapBoard(NewHandID::REPAIR_ORDER, 3); },
+                                        WaitsForTarget(),
+                                    });
+  Register(NewHandID::PLANT_ORDER_LEVELUP,
+           {
+               [] { return TapField(MapItemState::Plant_Ripe, kHarvestView); },
+               [] { return StrokeFields(MapItemState::Plant_Ripe, kHarvestView); },
+               [] { return TapField(MapItemState::Idle, kSowingView); },
+               [] { return StrokeFields(MapItemState::Idle, kSowingView); },
+               [] { return TapBoard(NewHandID::PLANT_ORDER_LEVELUP, PlantingLesson::kTapBoard); },
+               WaitsForTarget(),
+               WaitsForTarget(),
+           });
+  Register(NewHandID::MISSION, {OpenFirstMission, WaitsForTarget(kPanelDelay), ShowsAfter(kPanelDelay),
+                                TapFoundResource, [] { return TapMissionButton(MissionLesson::kLast); }});
+  Guide::RegisterOnShowFunc(NewHandID::MISSION, MissionLesson::kClearFound, MissionOnShowHandler4);
+}
+
+void RegisterLaterSteps() {
+  const Preparation inPanel = WaitsForTarget(kPanelDelay);
+  Register(NewHandID::PRODUCE, {TapMachine, WaitsForTarget(), ShowsAfter(kPanelDelay)});
+  Register(NewHandID::MARKET,
+           {OpenMarketForHome, inPanel, inPanel, OpenMarketForAnimal, inPanel, ShowsAfter(kPanelDelay), inPanel,
+            TapAnimalHome, inPanel, inPanel, TapAnimal, WaitsForTarget(), GatherFromAnimal});
+  Register(NewHandID::HOUSE, {TapHouse, [] { return QuietTarget(FindHouse()); }, ExplainWorkers});
+  Register(NewHandID::SWITCH_MAP, {[] { return OpenChart(NewHandID::SWITCH_MAP); }, WaitsForTarget(kChartDelay)});
+  Register(NewHandID::ORDER_SP, {ShowsAfter(kPanelDelay), ShowsAfter(kPanelDelay)});
+  Register(NewHandID::MAPBOMB, {LightBomb});
+  Register(NewHandID::PARTNER, {[] { return TapPartnerHome(/*hidesPanels=*/true); }, WaitsForTarget(), WaitsForTarget(),
+                                [] { return TapPartnerHome(/*hidesPanels=*/false); }, WaitsForTarget(), MeetPartner});
+  Register(NewHandID::LIMIT_MAP, {[] { return OpenChart(NewHandID::LIMIT_MAP); }, WaitsForTarget()});
+
+  Register(NewHandID::EXCHANGE_ASS, {WaitsForTarget()});
+  Register(NewHandID::PRODUCE_ASS, {WaitsForTarget()});
+  Register(NewHandID::PLANT_ASS, {RemindOfSowing});
+  Register(NewHandID::PHY_ASS, {ShowsAfter(0)});
+}
+
+}  // namespace
+
+void SceneModule::RegisterPrepareFunc() {
+  RegisterOpeningSteps();
+  RegisterLaterSteps();
+}
+
+}  // namespace Tessel

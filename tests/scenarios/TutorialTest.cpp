@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/missions/tutorial/NewHandManager.h"
+#include "tests/support/GameDriver.h"
+#include "tests/support/Newcomer.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kEgg = 201031;
+constexpr int kFlour = 201041;
+
+class Tutorial : public support::Scenario {
+ protected:
+  void SetUp() override { game.Start(support::Save::New); }
+
+  void ClaimTheFirstMission() {
+    game.RunFor(1);
+    game.Tap("MissionItem/ClaimBtn");
+  }
+
+  // Gives the small step that the tutorial then goes on with.
+  std::string LeaveAt(const std::string& smallStep) {
+    player.FollowTo(smallStep);
+    game.LogInAgain();
+    return player.Next();
+  }
+
+  // Taps the sky, the HUD's corners and the ground, as a child would.
+  void StrayAt(const std::string& smallStep) {
+    player.FollowTo(smallStep);
+    for (const Vec2 place : {Vec2(0.15, 0.7), Vec2(0.95, 0.08), Vec2(0.04, 0.08), Vec2(0.04, 0.3), Vec2(0.8, 0.4)}) {
+      game.TapAt(place * Vec2(game.window.width, game.window.height));
+      game.RunFor(0.7);
+    }
+    EXPECT_EQ(player.Next(), smallStep);
+  }
+
+  support::Newcomer player{game};
+};
+
+TEST_F(Tutorial, LeadsANewcomerFromTheOpeningStoryToTheFirstEgg) {
+  player.takesPictures = true;
+  player.FollowThrough("5.5");
+  EXPECT_EQ(player.TakeSeen(), "1.1 1.2 2.1 2.2 3.1 3.2 3.3 3.4 4.1 4.2 4.3 4.4 4.5 4.6 4.7 5.1 5.2 5.3 5.4 5.5");
+  EXPECT_EQ(GameManager::Level(), 2);
+
+  ClaimTheFirstMission();
+  game.WaitFor(UIPanel::MissionRewardShow);
+  game.RunFor(0.7);
+  game.Screenshot("mission_rewards");
+
+  player.FollowThrough("8.3");
+  EXPECT_EQ(player.TakeSeen(), "6.1 6.2 6.3 7.1 7.2 7.3 7.4 7.5 7.6 7.7 7.8 7.9 7.10 7.11 7.12 7.13 8.1 8.2 8.3");
+
+  game.LogInAgain();
+  game.RunFor(3);
+  EXPECT_FALSE(NewHandManager::IsGuilding());
+  EXPECT_EQ(game.Count(kFlour), 1);
+  EXPECT_EQ(game.Count(kEgg), 1);
+}
+
+TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {
+  const std::pair<const char*, const char*> opening[] = {{"1.2", "1.1"}, {"2.1", "2.1"}, {"3.2", "3.1"}, {"3.4", "3.3"},
+                                                         {"4.2", "4.1"}, {"4.4", "4.3"}, {"4.6", "4.5"}, {"4.7", "5.1"},
+                                                         {"5.3", "5.1"}, {"5.5", "5.5"}};
+  for (const auto& [left, resumed] : opening) EXPECT_EQ(LeaveAt(left), resumed);
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+
+  const std::pair<const char*, const char*> farm[] = {{"6.2", "6.1"},   {"6.3", "6.1"},  {"7.3", "7.1"},
+                                                      {"7.6", "7.4"},   {"7.10", "7.8"}, {"7.12", "7.11"},
+                                                      {"7.13", "7.13"}, {"8.2", "8.1"}};
+  for (const auto& [left, resumed] : farm) EXPECT_EQ(LeaveAt(left), resumed);
+  player.FollowThrough("8.3");
+  EXPECT_EQ(game.Count(kEgg), 1);
+}
+
+TEST_F(Tutorial, StrayTapsAndHalfStrokesDoNotLoseTheWay) {
+  player.FollowTo("1.1");
+  for (int miss = 1; miss <= 3; ++miss) {
+    EXPECT_EQ(player.Next(), "1.1");
+    game.TapAt({100, 600});
+    game.RunFor(2);
+  }
+  EXPECT_EQ(player.Next(), "1.2") << "the third miss counts as a hit";
+
+  for (const auto& [stroke, repeated] : {std::pair{"4.2", "4.1"}, {"4.4", "4.3"}}) {
+    StrayAt(stroke);
+    std::vector<Vec2> path = player.WatchTheHand();
+    path.resize(path.size() * 2 / 3);
+    player.DragAlong(path);
+    EXPECT_EQ(player.Next(), repeated);
+  }
+
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  for (const char* uncovered : {"6.2", "7.2", "7.3", "7.6", "7.7", "7.9", "7.10"}) {
+    StrayAt(uncovered);
+
+    // The tick fetches a building back that has been moved to where it cannot stand.
+    if (!game.IsShown("NewHandPanel/HandImg")) game.Tap("Menu5");
+  }
+  player.FollowThrough("8.3");
+}
+
+}  // namespace
+}  // namespace Tessel
