@@ -103,7 +103,7 @@ TEST_F(Islands, SailingOnStartsTheClockOfTheIslandBefore) {
   game.LookAt(game.MapObject("beehive")->MidPos());
   game.Tap("AnimalProductItem/Icon1");
   game.RunFor(3);
-  game.SkipTime(1000 * kHour);
+  game.SkipTime(100 * kHour);
   game.LogInAgain();
   EXPECT_EQ(StateOf(kPinewood), SceneState::Finish);
   EXPECT_EQ(game.Count(kHoney), 1);
@@ -134,6 +134,7 @@ TEST_F(Islands, AGateLeadsOutOfTheGrottoAndFindsPayOnce) {
 
 TEST_F(Islands, AMoonChestHoldsTheIslandsOwnDropAndIsCounted) {
   constexpr int kMoonChest = 202034;
+  constexpr int kMoonChestGroup = 7;
   StartAtLevel(7);
   game.TravelTo(kCove);
   game.CurrentScene().AddMapResource(GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kMoonChest, 44, 24), "chest");
@@ -143,7 +144,7 @@ TEST_F(Islands, AMoonChestHoldsTheIslandsOwnDropAndIsCounted) {
   game.TapMapObject("chest");
   game.LogInAgain();
   EXPECT_GT(finds(), before);
-  EXPECT_EQ(game.CurrentScene().GetPassData()->GetCurSpBoxIndex(1), 1);
+  EXPECT_EQ(game.CurrentScene().GetPassData()->GetCurSpBoxIndex(kMoonChestGroup), 1);
 }
 
 TEST_F(Islands, LeavingInTheMiddleOfWorkKeepsItsYieldAndLeavesNothingBehind) {
