@@ -20,7 +20,6 @@ using support::LiveState;
 using support::Save;
 
 constexpr int kMovesPerRound = 120;
-constexpr int kLongAbsenceSeconds = 20 * 3600;
 // For the character to finish its errands and a lit bomb to go off.
 constexpr int kWindDownSeconds = 10;
 constexpr int kLastCurrencyId = 4;
@@ -68,14 +67,25 @@ class RandomPlay : public support::Scenario {
       _player.Play(kMovesPerRound);
       game.Backend().ClearFaults();
       // A timer that ran out during the login would count as a difference, so the last round waits for them all.
-      if (round == 1) game.SkipTime(kLongAbsenceSeconds);
+      if (round == 1) LetEveryTimerRunOut();
       ExpectTheSameAfterLoggingInAgain();
+    }
+  }
+
+  // A running machine finishes one recipe of its queue for each leap.
+  void LetEveryTimerRunOut() {
+    constexpr int kLeaps = 10;
+    constexpr int kLeapSeconds = 2 * 3600;
+    for (int leap = 0; leap < kLeaps; ++leap) {
+      game.SkipTime(kLeapSeconds);
+      game.RunFor(1);
     }
   }
 
   void SpoilOneReplyInFive() {
     using namespace std::chrono_literals;
-    for (const char* error : {"URL uget err", "URL post fail", "保存 失败"}) game.Errors().Allow(error);
+    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败"})
+      game.Errors().Allow(error);
     game.LetTimeRunDuringRequests();
 
     const std::pair<FaultKind, int> faults[] = {{FaultKind::DropRequest, 17},

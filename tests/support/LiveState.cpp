@@ -34,10 +34,10 @@ using Json = nlohmann::json;
 constexpr int kOrderSlots = 12;
 
 // Not progress, and saved only along with something else: what the analytics report, stamps that nothing waits
-// for, and a countdown.
+// for, countdowns and the clip that an object plays.
 const std::regex kIncidental(
     "/scene/scene_data/(loid|\\d+/et)|/role/role_data/last_get_phy_time|"
-    "/discount_pro/.*/checkCD.*|/online/online_data/t");
+    "/discount_pro/.*/checkCD.*|/(online|order)/\\w+_data/t|/map/.*/nbs");
 
 template <class Unit, class... Arguments>
 void AddBlock(Json& state, Arguments... arguments) {
@@ -96,6 +96,19 @@ void AddMissions(Json& state) {
   }
 }
 
+// A stamp in the past means nothing more, and an exchange machine's leftover points go to whichever slot cools first.
+void Normalize(Json& record) {
+  for (const char* stamp : {"edsp", "ns"}) {
+    if (record.value(stamp, int64_t{0}) <= GameManager::ServerTime()) record.erase(stamp);
+  }
+  if (!record.contains("bds")) return;
+
+  int points = 0;
+  for (Json& slot : record["bds"]) points += std::exchange(slot["cp"], nullptr).get<int>();
+  record["points"] = points;
+  record.erase("ldx");
+}
+
 void AddMapObjects(Json& state) {
   const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
   for (const MSpriteType type : {MSpriteType::Building, MSpriteType::MapRes}) {
@@ -105,7 +118,7 @@ void AddMapObjects(Json& state) {
 
       Json& entry = state["map"][item->SaveKey()];
       entry = Json::parse(item->ExportToJson(/*forceInvild=*/false)).front();
-      if (entry.value("edsp", int64_t{0}) <= GameManager::ServerTime()) entry.erase("edsp");
+      Normalize(entry);
       entry["fog"] = MapCommon::IsFogAtPoint(sprite->RowIndex(), sprite->ColIndex());
     }
   }

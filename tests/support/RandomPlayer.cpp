@@ -28,9 +28,11 @@ using namespace Tessel;
 
 constexpr double kQuickDragSeconds = 0.2;
 constexpr double kLongPressSeconds = 1.6;
+constexpr int kMostExtraDraws = 8;
+constexpr int kUsesUntilBored = 3;
 
 // Another account has another save.
-constexpr std::string_view kLeftAlone[] = {"AccountlPanel/", "LoginPanel/"};
+constexpr std::string_view kLeftAlone[] = {"AccountPanel/", "LoginPanel/"};
 constexpr std::string_view kWaysOut[] = {"Close", "Cancel", "Skip", "Back"};
 
 bool ContainsAny(const std::string& text, std::span<const std::string_view> parts) {
@@ -39,6 +41,10 @@ bool ContainsAny(const std::string& text, std::span<const std::string_view> part
 
 bool IsWayOut(const Node& control) {
   return ContainsAny(control.Name(), kWaysOut);
+}
+
+bool IsOfHud(const Node& control) {
+  return Contains(control.FullPath(), "MainUIPanel/");
 }
 
 void Note(const std::string& move) {
@@ -94,12 +100,13 @@ void RandomPlayer::MakeMove() {
   };
   static constexpr Move kMoves[] = {
       {&RandomPlayer::TapControl, 26, 62}, {&RandomPlayer::HoldControl, 1, 4},  {&RandomPlayer::DragControl, 16, 13},
-      {&RandomPlayer::Dismiss, 1, 9},      {&RandomPlayer::TapObject, 35, 0},   {&RandomPlayer::MoveObject, 3, 0},
+      {&RandomPlayer::Dismiss, 1, 9},      {&RandomPlayer::TapObject, 33, 0},   {&RandomPlayer::MoveObject, 3, 0},
       {&RandomPlayer::TapAnywhere, 4, 5},  {&RandomPlayer::DragAnywhere, 3, 2}, {&RandomPlayer::Zoom, 1, 1},
-      {&RandomPlayer::Wait, 6, 2},         {&RandomPlayer::SkipTime, 3, 2},     {&RandomPlayer::Travel, 1, 0},
+      {&RandomPlayer::Wait, 6, 2},         {&RandomPlayer::SkipTime, 3, 2},     {&RandomPlayer::Travel, 3, 0},
   };
 
-  const bool isOnTheMap = !ModuleConst::Isloading && !EventSystem::Raycast(Screen::Size() * Vec2(0.5f, 0.7f));
+  const bool isOnTheMap = !ModuleConst::Isloading && !_game.IsOpen(UIPanel::BuildPlace) &&
+                          !EventSystem::Raycast(Screen::Size() * Vec2(0.5f, 0.7f));
   int roll = _random.Next(100);
   for (const Move& move : kMoves) {
     roll -= isOnTheMap ? move.shareOnTheMap : move.shareElsewhere;
@@ -142,8 +149,14 @@ void RandomPlayer::TapControl() {
   const std::optional<Control> control = Choose(std::move(controls), "taps");
   if (!control) return;
 
+  const bool isBored = _uses[control->node->FullPath()] > kUsesUntilBored;
   _game.TapAt(control->place);
   if (OneIn(8)) _game.TapAt(control->place);
+
+  if (isBored && OneIn(2)) {
+    _game.RunFor(0.5);
+    Dismiss();
+  }
 }
 
 void RandomPlayer::HoldControl() {
@@ -153,7 +166,7 @@ void RandomPlayer::HoldControl() {
 // Seeds, tools and recipes are carried to the object in view and swept over its neighbours.
 void RandomPlayer::DragControl() {
   const std::optional<Control> control = Choose(Controls<DragHandler>(), "drags");
-  if (!control) return;
+  if (!control || (IsOfHud(*control->node) && !OneIn(6))) return;
 
   _game.PressAt(control->place);
   _game.MoveFingerTo(Screen::Size() / 2.0f, kQuickDragSeconds);
@@ -163,7 +176,7 @@ void RandomPlayer::DragControl() {
 
 void RandomPlayer::Dismiss() {
   std::vector<Control> controls = Controls<ClickHandler>();
-  std::erase_if(controls, [](const Control& control) { return Contains(control.node->FullPath(), "MainUIPanel/"); });
+  std::erase_if(controls, [](const Control& control) { return IsOfHud(*control.node); });
 
   const auto isWayOut = [](const Control& control) { return IsWayOut(*control.node); };
   if (std::ranges::any_of(controls, isWayOut) && !OneIn(8)) std::erase_if(controls, std::not_fn(isWayOut));
@@ -179,6 +192,7 @@ void RandomPlayer::TapObject() {
     _game.TapAt(*place);
     _game.RunFrames(6);
   }
+  _game.RunFor(0.4);
   if (OneIn(2)) DragControl();
 }
 
@@ -244,19 +258,25 @@ std::vector<RandomPlayer::Control> RandomPlayer::Controls() const {
   return controls;
 }
 
-// The HUD is always there, so whatever else has appeared is preferred.
+// The HUD is always there, so whatever else has appeared is preferred, and so is what has seldom been used.
 std::optional<RandomPlayer::Control> RandomPlayer::Choose(std::vector<Control> controls, const char* purpose) {
-  const auto isOfHud = [](const Control& control) { return Contains(control.node->FullPath(), "MainUIPanel/"); };
+  const auto isOfHud = [](const Control& control) { return IsOfHud(*control.node); };
   if (!std::ranges::all_of(controls, isOfHud) && !OneIn(3)) std::erase_if(controls, isOfHud);
   if (controls.empty()) return std::nullopt;
 
-  const Control& control = controls[_random.Next(Count(controls))];
+  const auto uses = [this](const Control& control) -> int& { return _uses[control.node->FullPath()]; };
+  Control control = controls[_random.Next(Count(controls))];
+  for (int draws = _random.Next(kMostExtraDraws); draws > 0; --draws) {
+    const Control& other = controls[_random.Next(Count(controls))];
+    if (uses(other) < uses(control)) control = other;
+  }
+  ++uses(control);
   Note(Format("{0} {1}", purpose, control.node->FullPath()));
   return control;
 }
 
 std::optional<Vec2> RandomPlayer::PlaceOfSomeObject() {
-  const MSpriteType type = OneIn(3) ? MSpriteType::MapRes : MSpriteType::Building;
+  const MSpriteType type = OneIn(4) ? MSpriteType::MapRes : MSpriteType::Building;
   const auto kinds = SpritesInTheClear(type);
   if (kinds.empty()) return std::nullopt;
 

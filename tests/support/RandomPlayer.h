@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -48,6 +49,7 @@ class RandomPlayer {
 
   GameDriver& _game;
   engine::Random _random;
+  std::map<std::string, int> _uses;  // By a control's path.
 };
 
 }  // namespace support

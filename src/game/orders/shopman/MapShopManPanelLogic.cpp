@@ -75,7 +75,8 @@ void MapShopManPanelLogic::OnShow() {
   UIDataModule& ui = GameManager::GetUIDataModule();
   ui.IsInExchangeAnim = false;
   _mem = ui.CurClickBuildingInfo.As<MapItemShopMan>();
-  if (!_mem) return Debug::LogError("没有对应的建筑信息！！");
+  // Something else was tapped while the panel loaded.
+  if (!_mem) return CloseSelf(/*anim=*/false);
 
   _mem->InitShopItem();
   SortItemList();
