@@ -6,6 +6,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemHelper.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
@@ -146,6 +147,18 @@ TEST_F(Buildings, AMoveIsKeptOnlyWhenItIsConfirmedOnFreeGround) {
   EXPECT_EQ(CellOf(game.MapObject("press")), cell);
   EXPECT_TRUE(GameWorld::GetIns().CanPlace(37, 57));
   EXPECT_FALSE(GameWorld::GetIns().CanPlace(cell.Row, cell.Col));
+}
+
+TEST_F(Buildings, OneThatIsCarriedWhenTheSessionEndsCanBeMovedInTheNext) {
+  Carry(game.MapObject("press"), {-8, 4});
+  game.LogInAgain();
+  const Ref<MapItemBase> press = game.MapObject("press");
+  EXPECT_EQ(CellOf(press), GridIndex(36, 56));
+  EXPECT_TRUE(MapHelper::GetSpriteInfoById(press->UniqueID())->Display());
+
+  Carry(press, {-8, 4});
+  Press("Menu5");
+  EXPECT_LT(CellOf(press).Row, 30);
 }
 
 TEST_F(Buildings, DecorationsAreTurnedStoredAndSold) {

@@ -1,7 +1,9 @@
 #include "engine/base/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/boot/stages/BaseStage.h"
@@ -13,15 +15,19 @@
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/editor/MEditorObject.h"
+#include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/layers/MLayerInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/MMapView.h"
 #include "game/map/view/celleffects/MTopEffect.h"
 #include "game/map/view/markers/MMapPoints.h"
+#include "game/map/view/meshes/BatchGroup.h"
+#include "game/map/view/meshes/BatchUtils.h"
 #include "game/map/view/meshes/IsometricSprite.h"
 #include "game/map/view/overlays/MapGridRuler.h"
 #include "game/map/view/placement/TransformQTask.h"
 #include "game/map/view/sprites/MMapSprite.h"
+#include "game/production/crops/PlantCropsNode.h"
 #include "game/ui/UICollection.h"
 #include "tests/support/GameDriver.h"
 
@@ -73,6 +79,15 @@ class MapView : public support::Scenario {
     return color.r + color.g + color.b;
   }
 
+  void ClearAllResources() {
+    map->beginImportingData();
+    for (const auto& [id, sprite] : MapHelper::SpritesById(MapHelper::GetSpriteInfoDicByType(MSpriteType::MapRes))) {
+      map->getMainLayer()->removeSprite(sprite.Get());
+    }
+    map->endImportingData();
+    game.RunFor(3);
+  }
+
   static int CloudsShown() {
     return std::ranges::count_if(Scene::Find("Cloud_Fog")->GetComponentsInChildren<MeshRenderer>(),
                                  [](const Handle<MeshRenderer>& cloud) { return cloud->IsEnabled(); });
@@ -109,13 +124,100 @@ TEST_F(MapView, TheFogLiftsAsTheWayIsCleared) {
   const int cloudsAtFirst = CloudsShown();
   EXPECT_GT(cloudsAtFirst, 0);
 
-  map->beginImportingData();
-  for (const auto& [id, sprite] : MapHelper::SpritesById(MapHelper::GetSpriteInfoDicByType(MSpriteType::MapRes))) {
-    map->getMainLayer()->removeSprite(sprite.Get());
-  }
-  map->endImportingData();
-  game.RunFor(3);
+  ClearAllResources();
   EXPECT_LT(CloudsShown(), cloudsAtFirst / 4);
+}
+
+TEST_F(MapView, LandThatWasOpenFromTheStartShowsItsObjectsAgainAfterBeingCutOff) {
+  const Ref<MSpriteInfo> field = MapHelper::GetSpriteInfoByTag("field1");
+  const int wallColumn = field->ColIndex() + 2 * MGridBlock::BLOCK_CELL_SIZE;
+  const auto setWall = [&](auto post) {
+    (map->LogicGrid().Get()->*post)(0, wallColumn, map->LogicRowCount(), 1, /*tag=*/1, /*stamp=*/0, /*fullblock=*/true,
+                                    /*isstatictag=*/true, /*isground=*/false);
+    map->refreshAccessible();
+    game.RunFor(1);
+  };
+
+  setWall(&MGridInfo::appendCellPassTag);
+  ASSERT_EQ(field->DisplayOrder(), MSpriteInfo::kDisplayHidden);
+  setWall(&MGridInfo::removeCellPassTag);
+  EXPECT_EQ(field->DisplayOrder(), MSpriteInfo::kDisplayFull);
+}
+
+TEST_F(MapView, CropsOutlastALateStageAndAChangeOfModel) {
+  constexpr int kSprout = 202301;
+  constexpr int kGrowing = 202302;
+  constexpr int kRipe = 202303;
+  constexpr int kLargeField = 202027;
+  const Ref<MSpriteInfo> field = MapHelper::GetSpriteInfoByTag("field1");
+  const auto crops = [&] {
+    game.RunFor(0.5);
+    const Node& bed = field->GetRenderFullObject()->GetComponentInChildren<PlantCropsNode>()->GetNode();
+    std::string names;
+    for (const auto& crop : bed.GetComponentsInChildren<SpriteRenderer>()) names += crop->GetSprite()->Name();
+    return names;
+  };
+  field->InitSubItemCount(1);
+  field->SetSubItem(kRipe);
+  const std::string ripe = crops();
+  ASSERT_NE(ripe, "");
+
+  // The ripe stage is in the cache, and so overtakes the other.
+  field->SetSubItem(kSprout);
+  field->SetSubItem(kRipe);
+  EXPECT_EQ(crops(), ripe);
+
+  field->SetResAndIndex(kLargeField, 0);
+  field->RefreshView();
+  EXPECT_EQ(crops(), ripe);
+
+  field->SetSubItem(kGrowing);
+  map->getMainLayer()->removeSprite(field.Get());
+  game.RunFor(0.5);
+}
+
+TEST_F(MapView, HalfModeLeavesOnlyTheSelectedBuildingStandingAndAHuntGreysItsArea) {
+  const Ref<MSpriteInfo> yard = MapHelper::GetSpriteInfoByTag("yard");
+  const Ref<MSpriteInfo> field = MapHelper::GetSpriteInfoByTag("field1");
+  LookAt(field->Display().GetNode()->Position());
+  yard->ReSetEgg({1, 0, 1, 1, 0, 1});
+  yard->SetIsSelect(true);
+  view->SetMapHalf(true);
+  game.RunFor(1);
+  EXPECT_TRUE(yard->GetRenderFullObject()->IsActiveSelf());
+  EXPECT_FALSE(field->GetRenderFullObject()->IsActiveSelf());
+  EXPECT_TRUE(field->Display().GetNode()->GetComponentInChildren<IsometricSprite>());
+  game.Screenshot("map_half");
+
+  view->SetMapHalf(false);
+  field->SetBeBlock(true);
+  game.RunFor(1);
+  EXPECT_FALSE(field->Display().GetNode()->GetComponentInChildren<IsometricSprite>());
+  const Handle<Renderer> soil = field->GetRenderFullObject()->GetComponentInChildren<Renderer>();
+  EXPECT_GT(soil->GetPropertyBlock().GetFloat(MMapConst::GREY_PROPERTY), 0);
+  game.Screenshot("map_grey");
+
+  map->getMainLayer()->removeSprite(field.Get());
+  EXPECT_EQ(soil->GetPropertyBlock().GetFloat(MMapConst::GREY_PROPERTY), 0);
+}
+
+TEST_F(MapView, ABatchGroupMergesTheChildrenOfOneMaterialWhereTheyStand) {
+  const Handle<Node> group = Node::Create("group");
+  group->SetPosition({10, 0, 0});
+  for (const char* material : {"material/gridframe", "material/building_simple", "material/gridframe"}) {
+    const auto part = Node::Create("part", group.Get())->AddComponent<MeshRenderer>();
+    part->GetNode().SetLocalPosition({group->ChildCount(), 0, 0});
+    part->SetMesh(BatchUtils::GenerateQuad(Vec2(1), Vec2(0)));
+    part->SetSharedMaterial(MapHelper::GetMatsByKey(material));
+  }
+  group->AddComponent<BatchGroup>();
+  game.RunFrames(2);
+
+  const Bounds merged = group->GetComponent<MeshRenderer>()->WorldBounds();
+  EXPECT_FLOAT_EQ(merged.min.x, 11);
+  EXPECT_FLOAT_EQ(merged.max.x, 14);
+  EXPECT_FALSE(group->Child(0)->IsActiveSelf());
+  EXPECT_TRUE(group->Child(1)->IsActiveSelf());
 }
 
 TEST_F(MapView, EveryMarkerShowsAboveTheMapUntilItsTimeIsUp) {

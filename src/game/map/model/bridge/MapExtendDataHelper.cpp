@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/behaviour/MapAIUtils.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/ModuleManager.h"
 #include "game/framework/core/TesselGame.h"
@@ -24,14 +25,13 @@
 namespace Tessel {
 namespace {
 
-// Both are indexed by the numbers that map files and saves hold.
+// Indexed by the numbers that map files and saves hold.
 constexpr std::array kStateNames = {"",         "b_work",   "b_idle",   "b_cd",    "b_fade",
                                     "idle_d",   "idle_r",   "walk_u",   "walk_d",  "walk_l",
                                     "walk_r",   "eat_d",    "eat_r",    "mine_d",  "mine_r",
                                     "cut_d",    "cut_r",    "dig_d",    "dig_r",   "flying",
                                     "gliding",  "swaying",  "idle_u",   "idle_l",  "partner_interactive",
                                     "random_u", "random_d", "random_l", "random_r"};
-constexpr std::array<float, 9> kFacingAngles = {180, 180, 135, 90, 225, 45, 270, 315, 0};
 
 template <class Module>
 Handle<Module> Find(GameModule id) {
@@ -105,7 +105,7 @@ std::string MapExtendDataHelper::BStateInt2String(int state) {
 }
 
 float MapExtendDataHelper::GetDir2Angle(int dir) {
-  return ElementOr(kFacingAngles, dir, kFacingAngles[0]);
+  return MapAIUtils::CompatibleUpDownAngle(static_cast<MapAIDirection>(dir));
 }
 
 void MapExtendDataHelper::OnSetResClick(MSpriteInfo* info) {

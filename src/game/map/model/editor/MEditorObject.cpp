@@ -188,6 +188,10 @@ void MEditorObject::show() {
 }
 
 void MEditorObject::disposeView() {
+  // No layer will dispose a sprite that is still being carried, and it would shadow its namesake on the next map.
+  if (_editordata && !_editordata->IsRecyled() && !_editordata->GetSpriteLayer()) _editordata->dispose();
+  Release();
+
   if (const auto display = std::exchange(_display, nullptr)) display->disposeView();
 }
 

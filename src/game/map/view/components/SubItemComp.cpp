@@ -15,7 +15,11 @@ bool SubItemComp::Bind(MapResRender& render, Node& marker, MBaseSpriteInfo* info
 }
 
 void SubItemComp::Dispose() {
-  if (IsBound()) ClearSubItems();
+  if (IsBound()) {
+    // A building that is turned gets another model, which has to show them again.
+    if (!_items.List().empty()) _spriteInfo->SetSubItemChange(true);
+    ClearSubItems();
+  }
   _node.PutBack();
   _render = nullptr;
   _spriteInfo = nullptr;
@@ -41,7 +45,8 @@ void SubItemComp::UpdateSort() const {
 }
 
 void SubItemComp::ClearSubItems() {
-  _node.Get()->DestroyChildren();
+  // At once: the model may go to its next user within this frame, who would take them for parts of it.
+  for (const Ref<Node>& item : std::vector(_node.Get()->Children())) item->DestroyNow();
   _items = {};
 }
 

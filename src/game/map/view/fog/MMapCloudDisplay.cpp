@@ -60,7 +60,8 @@ void MMapCloudDisplay::bindData(MCloudInfo& cell) {
 }
 
 void MMapCloudDisplay::updateView() {
-  if (!_cloudRender) return;
+  // There is nothing to draw, but the objects beneath wait for the change to be reported.
+  if (!_cloudRender) return OnFadeOver();
 
   _jitter = {};
   switch (_data->Fog_type()) {
