@@ -4,7 +4,6 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 # Gathers one layer's libraries. Their headers count as system headers, and their compile flags other than include
 # paths are left out, so that every layer can use the same precompiled header.

@@ -1,0 +1,171 @@
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "bench/Measure.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/device/Input.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "tests/support/GameDriver.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using support::GameDriver;
+
+constexpr int kSamples = 21;
+constexpr int kFloorLayer = 30;
+constexpr int kFloorTextureSide = 512;
+
+// Reading the picture back is what makes the driver finish it, so its cost is measured apart and taken off.
+double DrawMilliseconds() {
+  const auto capture = [] { return ThreadMilliseconds(Rendering::CaptureFrame); };
+  const double withCameras = Median(kSamples, capture);
+
+  std::vector<Handle<Camera>> cameras = Camera::All();
+  std::erase_if(cameras, [](const Handle<Camera>& camera) { return !camera->IsEnabled(); });
+  for (const Handle<Camera>& camera : cameras) camera->SetEnabled(false);
+  const double readBack = Median(kSamples, capture);
+  for (const Handle<Camera>& camera : cameras) camera->SetEnabled(true);
+  return withCameras - readBack;
+}
+
+double FrameMilliseconds(GameDriver& game) {
+  return Median(kSamples, [&] { return ThreadMilliseconds([&] { game.RunFrames(1); }); }) + DrawMilliseconds();
+}
+
+// The box of everything that the frame draws, in the map camera's world.
+std::vector<Rect> VisibleBoxes() {
+  const auto onMap = [](const Node& node, Vec2 point) {
+    return Vec2(Camera::Main()->ScreenToWorldPoint(Canvas::LocalToScreen(node, point)));
+  };
+
+  std::vector<Rect> boxes;
+  for (const Ref<Node>& root : Scene::Roots()) {
+    for (const Handle<Renderer>& renderer : root->GetComponentsInChildren<Renderer>()) {
+      if (renderer->IsVisible())
+        boxes.push_back(Rect::FromCorners(renderer->WorldBounds().min, renderer->WorldBounds().max));
+    }
+    for (const Handle<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+      if (!graphic->IsActiveAndEnabled() || graphic->Alpha() == 0) continue;
+      const Rect rect = graphic->GetRectTransform().LocalRect();
+      boxes.push_back(Rect::FromCorners(onMap(graphic->GetNode(), rect.Min()), onMap(graphic->GetNode(), rect.Max())));
+    }
+  }
+  return boxes;
+}
+
+// Leaves the map camera with those boxes alone, as one blended and textured mesh.
+void ShowOnlyTheFloor() {
+  std::vector<Mesh::Placed> quads;
+  for (const Rect& box : VisibleBoxes()) {
+    quads.push_back({&Mesh::UnitQuad(),
+                     Mat4(box.width, 0, 0, 0, 0, box.height, 0, 0, 0, 0, 1, 0, box.Center().x, box.Center().y, 0, 1)});
+  }
+
+  const Ref<Material> material = MakeRef<Material>(Material::DefaultSprite());
+  material->SetMainTexture(Texture::Create(kFloorTextureSide, kFloorTextureSide, TextureFormat::Rgba));
+  const Handle<Node> floor = Node::Create("Floor");
+  floor->SetLayer(kFloorLayer);
+  const Handle<MeshRenderer> renderer = floor->AddComponent<MeshRenderer>();
+  renderer->SetMesh(Mesh::Combine(quads, /*mergeSubMeshes=*/true));
+  renderer->SetSharedMaterial(material);
+
+  for (const Handle<Camera>& camera : Camera::All())
+    camera->SetCullingMask(camera == Camera::Main() ? 1 << kFloorLayer : 0);
+}
+
+// The engine's share of a frame, without the game's components.
+void RunEngineAlone() {
+  Input::Sample();
+  EventSystem::Update();
+  Tweens::Update(GameDriver::kFrameSeconds);
+  Canvas::UpdateAll();
+  Rendering::RenderFrame(/*draw=*/true);
+}
+
+// A flat home island with that many bushes. The first thousand stand in the same places on every such map.
+std::string BushMap(int count) {
+  constexpr int kPerRow = 50;
+  std::string rows;
+  for (int row = 0; row < count / kPerRow; ++row) rows += std::string(kPerRow, 'b') + "\n";
+  return Format(R"(<map id="1" size="344 224" clouds="false">
+    <layer name="ground" type="terrain" scale="4" fill="meadow1"/>
+    <layer name="main" type="objects" main="true" legend="nature">
+      <grid at="16 16" step="4">{0}</grid> <place at="10 50" building="1000000" tag="main"/>
+    </layer>
+    <point type="entry" id="1" at="10 50"/>
+  </map>)",
+                rows);
+}
+
+void PackWithHome(const std::string& map, const std::string& folder) {
+  const std::string sources = folder + "/sources";
+  std::filesystem::copy(support::SourceFolder() + "/content", sources, std::filesystem::copy_options::recursive);
+  Files::Delete(sources + "/maps/home");
+  Files::Write(sources + "/maps/home.xml", map);
+
+  const std::string command =
+      Format("'{0}/fernhollow-packer' --content '{1}' --out '{2}/packed' --cache '{0}/../pack-cache' >/dev/null",
+             support::BuildFolder(), sources, folder);
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("the benchmark's map cannot be packed");
+}
+
+// The frame's time, then the time of a second load, when the pictures are known.
+Figures MeasureBushes(int count) {
+  const support::TemporaryFolder folder;
+  PackWithHome(BushMap(count), folder.Path());
+
+  return InOwnProcess([&] {
+    GameDriver game;
+    game.backendSettings.contentDir = folder.Path() + "/packed";
+    game.Start(support::Save::AfterTutorial);
+    game.RunFor(2);
+    return Figures{FrameMilliseconds(game), ThreadMilliseconds([&] { game.LogInAgain(); })};
+  });
+}
+
+}  // namespace
+
+void MeasureHomeFrame() {
+  const Figures figures = InOwnProcess([] {
+    GameDriver game;
+    game.Start(support::Save::AfterTutorial);
+    game.RunFor(2);
+    const double frame = FrameMilliseconds(game);
+
+    RunEngineAlone();
+    const double allocations = CountAllocations(RunEngineAlone);
+    const double drawCalls = Rendering::DrawCalls();
+    ShowOnlyTheFloor();
+    return Figures{frame, DrawMilliseconds(), drawCalls, allocations};
+  });
+
+  Report("frame_ms_on_one_core", figures[0]);
+  Report("frame_vs_floor", figures[0] / figures[1]);
+  Report("draw_calls", figures[2]);
+  Report("idle_allocations", figures[3]);
+}
+
+void MeasureMapGrowth() {
+  const Figures small = MeasureBushes(1000);
+  const Figures large = MeasureBushes(4000);
+  Report("frame_growth", large[0] / small[0]);
+  Report("load_growth", large[1] / small[1]);
+}
+
+}  // namespace bench
