@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Prelude.h"
+#include "game/staticdata/EditorDataFactory.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -164,6 +165,11 @@ TEST_F(StaticData, TheGamesOwnTablesLoad) {
   }
   ASSERT_TRUE(Load(tables.Pack()));
   EXPECT_GT(Options::GetIntOption(OptionId::OP_INIT_PHY_NUM), 0);
+}
+
+TEST_F(StaticData, TheEditorsFactoryEndsAtTheBank) {
+  EXPECT_TRUE(Editor::StaticDataFactory().createStaticData(Bank::DATA_TYPE));
+  EXPECT_FALSE(Editor::StaticDataFactory().createStaticData(Talk::DATA_TYPE));
 }
 
 TEST_F(StaticData, AnOptionsDefaultCountsOnlyWithoutARow) {

@@ -26,7 +26,7 @@ std::vector<PanelDeclaration> PanelDeclarations() {
       {UIPanel::Main,
        "Prefab/UI/MainUIPanel",
        UIOrder::Back,
-       {FlyItem, CommonHintItem, FrameEffectItem, BuffItem, PassportIcon}},
+       {FlyItem, CommonHintItem, CommonConsumeItem, FrameEffectItem, BuffItem, PassportIcon}},
       {UIPanel::Bag, "Prefab/UI/Bag/BagPanel", UIOrder::Tip, {BagItem}},
       {UIPanel::Market, "Prefab/UI/Market/MarketPanel", UIOrder::Tip, {MarketItem, MarketTopMenuItem}},
       {UIPanel::BuildPlace, "Prefab/UI/Building/BuildPlacePanel", UIOrder::Back},

@@ -1,6 +1,7 @@
 #include "game/events/activity/ActivityInfo.h"
 
 #include "game/events/activity/ActivityHelper.h"
+#include "game/events/activity/ActivityRules.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -24,13 +25,13 @@
 namespace Tessel {
 namespace {
 
-constexpr int kSceneCondition = 1;
 // Positions in the giftDropIDs of an activity's item.
 constexpr int kCurrencyAt = 1;
 constexpr int kRateAt = 2;
 
-bool HasSceneReached(const std::vector<int>& condition, SceneState state) {
-  if (ElementOr(condition, 0) != kSceneCondition) return false;
+template <class Kind>
+bool HasSceneReached(const std::vector<int>& condition, Kind kind, SceneState state) {
+  if (static_cast<Kind>(ElementOr(condition, 0)) != kind) return false;
 
   const Ref<PassData> pass = GameManager::GetSceneModule().FindPassById(ElementOr(condition, 1));
   return pass && pass->State() == state;
@@ -72,9 +73,11 @@ void ActivityInfo::SetState(ActivityState state) {
 }
 
 void ActivityInfo::CheckState() {
-  if (_curState == ActivityState::WaitOpen && HasSceneReached(_activityData->getOpenCon(), SceneState::Exploring)) {
+  if (_curState == ActivityState::WaitOpen &&
+      HasSceneReached(_activityData->getOpenCon(), ActivityOpenCon::EnterMap, SceneState::Exploring)) {
     SetState(ActivityState::Open);
-  } else if (_curState == ActivityState::Open && HasSceneReached(_activityData->getCloseCon(), SceneState::Finish)) {
+  } else if (_curState == ActivityState::Open &&
+             HasSceneReached(_activityData->getCloseCon(), ActivityCloseCon::CloseMap, SceneState::Finish)) {
     SetState(ActivityState::Close);
   }
 }

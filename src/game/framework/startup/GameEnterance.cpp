@@ -53,8 +53,9 @@ void RegisterModules() {
       Partner,     Candy,   Activity, GiftBag,  Survey, Discount,     Passport,   DiscountPro};
 
   for (const GameModule id : kOrder) {
-    if (const Ref<IGameModule> module = ModuleRegistry::Create(id))
-      TesselGame::GetModuleManager().registerMoudle(module);
+    const Ref<IGameModule> module = ModuleRegistry::Create(id);
+    if (!module) throw std::logic_error(Format("Module {0} has no ModuleRegistration", id));
+    TesselGame::GetModuleManager().registerMoudle(module);
   }
 }
 

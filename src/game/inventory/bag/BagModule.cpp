@@ -26,6 +26,7 @@ std::optional<BagType> BagOfSavedItem(int id) {
 
 BagModule::BagModule() {
   _moduleId = GameModule::Bag;
+  _needFrameUpdate = true;
   _active = true;
 }
 

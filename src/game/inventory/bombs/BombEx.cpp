@@ -1,17 +1,13 @@
 #include "game/inventory/bombs/BombEx.h"
 
 #include "game/framework/log/Debug.h"
+#include "game/inventory/bombs/BombType.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/Bomb.h"
 #include "game/staticdata/rows/MapBuilding.h"
 
 namespace Tessel {
-namespace {
-
-constexpr int kHudBombType = 2;
-
-}  // namespace
 
 void BombEx::InitBombs() {
   _bombDicByBuildingId.clear();
@@ -23,7 +19,7 @@ void BombEx::InitBombs() {
   for (const Ref<Bomb>& row : rows) {
     _bombDicByBuildingId.emplace(row->getBuildingId(), row);
     if (row->getItemId() > 0) _bombDicByItemId[row->getItemId()] = row;
-    if (row->getBombType() == kHudBombType) BombUI = row->getId();
+    if (static_cast<BombType>(row->getBombType()) == BombType::UI) BombUI = row->getId();
 
     if (const Ref<MapBuilding> building = StaticDataFactory::findMapBuilding(row->getBuildingId())) {
       BombMapobjs.insert(building->getBaseID().begin(), building->getBaseID().end());
