@@ -1,5 +1,10 @@
 #include "engine/base/Files.h"
 #include "engine/device/Preferences.h"
+#include "game/boot/stages/StageManager.h"
+#include "game/events/candy/CandyManager.h"
+#include "game/events/passport/PassportInfo.h"
+#include "game/events/passport/PassportModule.h"
+#include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/sdk/bridge/DesktopBridge.h"
@@ -157,6 +162,62 @@ TEST_F(Shop, OrdersLeftByAnEarlierRunAreEachDeliveredOnce) {
   EXPECT_EQ(DiamondsGained(), 50 + 260);
 }
 
+TEST_F(Shop, OrdersLeftForThePassAndTheJarDeliverThem) {
+  Start(5, R"(, "passport": null, "candy": {"candy": {"currentState": 1, "currentProgress": 177}})");
+  const int energy = game.Count(kPhyId);
+  Preferences::SetString("sdk.unfinishedPurchases", R"({"product_id": "season_pass", "order_note": ""}
+{"product_id": "candy_jar", "order_note": ""})");
+
+  game.LogInAgain();
+  game.LogInAgain();
+  EXPECT_EQ(GameManager::GetPassportModule().GetPassportByIndex(0)->Status(), PassportStatus::Purchased);
+  EXPECT_EQ(DiamondsGained(), 0);
+  EXPECT_EQ(game.Count(kPhyId), energy + 177);
+  EXPECT_EQ(CandyManager::Jar().currentProgress, 0);
+}
+
+TEST_F(Shop, AnAnswerBetweenTwoLoginsWaitsForTheSave) {
+  Start();
+  OpenShop();
+  SetStore(Store::AnswerLate);
+  game.Tap("diamonds_1/BuyBtn");
+  game.RunFor(1);
+  game.WaitUntilSaved();
+
+  game.Backend().Inject({.service = "GetUserData", .kind = backend::FaultKind::Refuse});
+  TesselGame::GetStageManager().EnterStage(StageConst::STAGE_LOGIN);
+  game.RunFor(DesktopStore::kLateSeconds);
+  ASSERT_FALSE(GameManager::HasLoadedData);
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunUntil([] { return GameManager::HasLoadedData; });
+  game.WaitForTheMap();
+
+  game.LogInAgain();
+  EXPECT_EQ(DiamondsGained(), 50);
+}
+
+TEST_F(Shop, StorePricesReplaceTheSheetsAndAFailureWithoutAProductClosesTheMask) {
+  Start();
+  NativeBridge::Current().Answer("OnPaymentInitializeSuccess", R"([{"productId": "diamonds_1", "title": "",
+      "description": "", "price_currency_code": "USD", "price": "US$1.29", "price_amount_micros": 1290000}])");
+  OpenShop();
+  EXPECT_EQ(game.TextOf("diamonds_1/BuyBtn/Text"), "US$1.29");
+
+  SetStore(Store::AnswerAtNextStart);
+  game.Tap("diamonds_1/BuyBtn");
+  game.WaitFor(UIPanel::BankMask);
+  NativeBridge::Current().Answer("OnPaymentPurchaseError", R"({"errorCode": 3101})");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsOpen(UIPanel::BankMask));
+  EXPECT_EQ(game.Errors().Take("3101"), 1);
+  EXPECT_EQ(game.Errors().Take("Can not found productId:"), 1);
+
+  // It had been paid all the same.
+  game.LogInAgain();
+  game.LogInAgain();
+  EXPECT_EQ(DiamondsGained(), 50);
+}
+
 TEST_F(Shop, NoticeClosesByItsButton) {
   Start();
   UICollection::GetIns().OpenUI(UIPanel::Recharge, /*anim=*/true);
@@ -210,6 +271,19 @@ TEST_F(Offers, SavedOfferReturnsAtLoginAndExpiresEvenIfItsLastSecondIsMissed) {
   EXPECT_TRUE(WasTraced("discount_package_close"));
   EXPECT_EQ(Advanced().RuntimeVO.notPayCount, 1);
   EXPECT_GT(Advanced().GetCDRemaining(), 0);
+}
+
+TEST_F(Offers, LateAnswerForAnExpiredOfferDeliversWithoutEndingItTwice) {
+  Start(kOpenLevel);
+  VisitShop(3);
+  SetStore(Store::AnswerLate);
+  game.Tap("DiscountProPanel/BuyBtn");
+  DiscountProManager::Instance().UpdatePackageLevelCD();
+  game.RunFor(DesktopStore::kLateSeconds);
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 80);
+  EXPECT_TRUE(WasTraced("discount_package_close"));
+  EXPECT_EQ(Advanced().RuntimeVO.packageShowCount, 1);
 }
 
 TEST_F(Offers, TierFollowsThePaymentsAndTheLastOffer) {

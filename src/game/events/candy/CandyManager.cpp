@@ -123,8 +123,9 @@ void CandyManager::UpdateMainUICandyInfo() {
 }
 
 void CandyManager::UpdateMainCandyUI() {
-  _mainCandyPhyTxt->SetText(ToText(Jar().currentProgress));
-  _mainCandyTimerTxt->SetText(Jar().RemainingTimeStr());
+  // An order may be delivered before the HUD has handed its labels over.
+  if (_mainCandyPhyTxt) _mainCandyPhyTxt->SetText(ToText(Jar().currentProgress));
+  if (_mainCandyTimerTxt) _mainCandyTimerTxt->SetText(Jar().RemainingTimeStr());
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_SHOW_CANDY);
 }
 
@@ -142,12 +143,21 @@ void CandyManager::Buy(Action onSuccess, Action onFail) {
   Debug::Log("buy: ", Jar().productId);
 }
 
+bool CandyManager::RepairOrder(const PayRespVO& purchase) {
+  if (purchase.productId != Jar().productId || !GetBankItem() || !Jar().ProgressAvailable()) return false;
+
+  PaySuccess(purchase);
+  return true;
+}
+
 void CandyManager::PaySuccess(const PayRespVO& purchase) {
   PopTaskManager::EndCurrent(PopTaskType::TaskCandy);
 
   CandyVO& jar = Jar();
   const Ref<SuperItem> mainItem = FindProduct(purchase.productId)->mainItem;
-  const std::vector rewards{MakeRef<SuperItem>(mainItem->RewardType(), mainItem->ID(), jar.currentProgress)};
+  // A second purchase may have emptied the jar before a slow store answered the first.
+  const int count = std::max(jar.currentProgress, jar.step1);
+  const std::vector rewards{MakeRef<SuperItem>(mainItem->RewardType(), mainItem->ID(), count)};
   CommonHelper::GetBankReward(rewards);
   PopTaskManager::NewTask(PopTaskType::TaskReward, rewards, "candyReward", /*distinct=*/true, /*rightNow=*/true);
 

@@ -35,6 +35,8 @@ class CandyManager : public XSingleton<CandyManager> {
 
   void UpdateConsumePhy(int phy);
   void Buy(Action onSuccess, Action onFail);
+  // Takes a paid order that no purchase is waiting for. False for another product, or when the jar holds too little.
+  bool RepairOrder(const PayRespVO& purchase);
 
   // The jar's panel, or its explanation until that has been read.
   void Open();

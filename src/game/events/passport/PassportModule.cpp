@@ -140,6 +140,15 @@ void PassportModule::Buy(Action onSuccess, Action onFail, const std::string& pro
   Debug::Log("buy: ", productID);
 }
 
+bool PassportModule::RepairOrder(const std::string& productId) {
+  for (const Ref<PassportOpen>& row : StaticDataManager::getSheetDatas<PassportOpen>()) {
+    const Ref<PassportInfo> pass = GetPassport(row->getId());
+    const bool isForSale = pass && pass->Status() == PassportStatus::WaitPurchase;
+    if (isForSale && row->getBankID() == productId) return PaySuccess(row->getId());
+  }
+  return false;
+}
+
 Ref<BankItemVO> PassportModule::GetBankItemVO(const std::string& productId) {
   return ValueOr(BankPay::Info().passportDict, productId);
 }

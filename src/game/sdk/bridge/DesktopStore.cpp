@@ -2,6 +2,7 @@
 
 #include "engine/device/Preferences.h"
 #include "engine/http/Http.h"
+#include "game/framework/startup/ModuleConst.h"
 #include "game/sdk/SdkErrors.h"
 #include "game/sdk/bridge/DesktopBridge.h"
 #include "game/sdk/wrapper/QLSettings.h"
@@ -62,12 +63,12 @@ Task<> DesktopStore::Buy(std::string productId, std::string orderNote) {
   SetUnfinished(unfinished);
 
   if (behaviour == Behaviour::AnswerLate) co_await WaitRealSeconds(kLateSeconds);
-  if (behaviour != Behaviour::AnswerAtNextStart) Report(purchase);
+  if (behaviour != Behaviour::AnswerAtNextStart) co_await Report(purchase);
 }
 
 Task<> DesktopStore::ReportUnfinished() {
   co_await NextFrame();
-  for (const std::string& purchase : Unfinished()) Report(purchase);
+  for (const std::string& purchase : Unfinished()) co_await Report(purchase);
 }
 
 void DesktopStore::Refuse(PayErrorCode code, const std::string& productId, const std::string& orderNote) {
@@ -75,10 +76,13 @@ void DesktopStore::Refuse(PayErrorCode code, const std::string& productId, const
   _bridge.AnswerLater("OnPaymentPurchaseError", WriteMessage({{"errorCode", code}, {"paymentError", order}}));
 }
 
-// Nothing is reported twice, however late its own answer comes.
-void DesktopStore::Report(const std::string& purchase) {
+// Nothing is reported twice, however late its own answer comes. Between two logins there is no save to take the goods,
+// so the purchase stays on the device until a map is up.
+Task<> DesktopStore::Report(std::string purchase) {
+  if (ModuleConst::Isloading) co_await WaitUntil([] { return !ModuleConst::Isloading; });
+
   std::vector<std::string> unfinished = Unfinished();
-  if (!RemoveFirst(unfinished, purchase)) return;
+  if (!RemoveFirst(unfinished, purchase)) co_return;
 
   SetUnfinished(unfinished);
   _bridge.Answer("OnPaymentPurchaseSuccess", purchase);

@@ -26,7 +26,7 @@ class DesktopStore {
   Task<> Buy(std::string productId, std::string orderNote);
   Task<> ReportUnfinished();
   void Refuse(PayErrorCode code, const std::string& productId, const std::string& orderNote);
-  void Report(const std::string& purchase);
+  Task<> Report(std::string purchase);
   std::vector<std::string> Unfinished() const;
   void SetUnfinished(const std::vector<std::string>& purchases) const;
 

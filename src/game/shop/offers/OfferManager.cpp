@@ -42,9 +42,12 @@ void OfferManager::OnBuyClick(const Ref<OfferPackage>& package) {
   const Ref<BankItemVO> product = package->BankItem();
   if (!product) return;
 
-  BankPay::Buy(
-      product, [this, package](const PayRespVO&) { PaySuccess(*package); },
-      [](const PayRespVO&) { Debug::Log("pay fail"); });
+  const auto paid = [this, package, offerId = CurrentOffer().id](const PayRespVO&) {
+    PaySuccess(*package);
+    // An offer that has ended meanwhile is not booked again, nor does the one after it end in its place.
+    if (CurrentOffer().id == offerId && CurrentOffer().finishTime > 0) OnBought(*package);
+  };
+  BankPay::Buy(product, paid, [](const PayRespVO&) { Debug::Log("pay fail"); });
   Debug::Log("buy: " + product->productId);
 }
 
@@ -52,7 +55,6 @@ void OfferManager::PaySuccess(const OfferPackage& package) {
   const std::vector<Ref<SuperItem>> rewards = package.Rewards();
   CommonHelper::GetBankReward(rewards);
   PopTaskManager::NewTask(PopTaskType::TaskReward, rewards, _rewardKey, /*distinct=*/true, /*rightNow=*/true);
-  OnBought(package);
 }
 
 void OfferManager::Dispose() {

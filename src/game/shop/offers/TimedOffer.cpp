@@ -28,8 +28,12 @@ int DiscountUtils::GetTimeRemaining(int64_t finishTime) {
   return static_cast<int>(std::clamp<int64_t>(finishTime - GetCurrentTime(), 0, INT32_MAX));
 }
 
+std::string DiscountUtils::GetShowTimeDate(int64_t time) {
+  return DateTime::Local(time).ToString("yyyy-MM-dd");
+}
+
 bool DiscountUtils::ShowTimeIsToday(int64_t time) {
-  return DateTime::Local(time).Date() == DateTime::Local(GetCurrentTime()).Date();
+  return GetShowTimeDate(time) == GetTodayDate();
 }
 
 std::string JoinIds(const std::vector<int>& ids, std::string_view separator) {

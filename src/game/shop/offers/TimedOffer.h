@@ -27,7 +27,9 @@ class DiscountUtils {
   static int64_t GetFinishTime(int seconds) { return GetCurrentTime() + seconds; }
   // 0 once it has passed.
   static int GetTimeRemaining(int64_t finishTime);
-  // By the device's calendar.
+  // By the device's calendar, as "yyyy-MM-dd".
+  static std::string GetShowTimeDate(int64_t time);
+  static std::string GetTodayDate() { return GetShowTimeDate(GetCurrentTime()); }
   static bool ShowTimeIsToday(int64_t time);
 };
 

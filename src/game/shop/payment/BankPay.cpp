@@ -1,5 +1,7 @@
 #include "game/shop/payment/BankPay.h"
 
+#include "game/events/candy/CandyManager.h"
+#include "game/events/passport/PassportModule.h"
 #include "game/framework/core/XTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
@@ -93,6 +95,10 @@ void BankPay::ReportFailure(const PayRespVO& result) {
 }
 
 void BankPay::RepairOrder(const PayRespVO& purchase) {
+  // What these two sell is not in the catalogue, whose items only make up for a pass or a jar that cannot be had.
+  if (GameManager::GetPassportModule().RepairOrder(purchase.productId)) return;
+  if (CandyManager::Instance().RepairOrder(purchase)) return;
+
   if (const Ref<BankItemVO> product = TryGetBankItemVO(purchase.productId)) {
     CommonHelper::RepairOrder(product->Rewards());
   } else {
