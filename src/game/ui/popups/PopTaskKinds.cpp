@@ -146,8 +146,6 @@ class PopTaskMissionReward : public PopTaskPanel {
     UIData().MissionRewards = AsRewards(_params.obj1);
     OpenPanel(/*anim=*/false);
   }
-
-  bool IsPanelPresent() const override { return UICollection::GetIns().IsUIShow(UIPanel::MissionRewardShow); }
 };
 
 class PopTaskCandy : public PopTaskPanel {
