@@ -59,7 +59,6 @@ TEST_F(Activities, TheFestivalPaysItsStagesAndTradesLeftoversWhenItEnds) {
   Mission(350104)->SetState(MissionState::Complete);
   SailTo(1);
   game.SkipTime(8 * kDay);
-  game.LogInAgain();
   game.RunUntil([&] { return Activity(kFestival)->State() == ActivityState::Close; }, 120);
   game.WaitFor(UIPanel::ActivityItemChange);
   game.RunFor(1);
