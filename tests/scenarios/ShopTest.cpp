@@ -9,6 +9,7 @@
 #include "game/inventory/items/ItemTypes.h"
 #include "game/sdk/bridge/DesktopBridge.h"
 #include "game/shop/bank/BankModule.h"
+#include "game/shop/bank/BankUtil.h"
 #include "game/shop/discount/DiscountInfo.h"
 #include "game/shop/discount/DiscountManager.h"
 #include "game/shop/discountpro/DiscountProInfo.h"
@@ -120,6 +121,7 @@ TEST_F(Shop, DailyGiftComesBackTheNextDayDespiteADamagedDate) {
   game.Tap("daily_gift/BuyBtn");
   ClaimRewards();
   EXPECT_EQ(DiamondsGained(), 4);
+  EXPECT_EQ(BankUtil::GetTodayRefreshDT("5"), BankUtil::GetTodayDate() + " 05:00:00");
 }
 
 TEST_F(Shop, CancelledPurchaseGivesNothingAndALateOneItsOwnGoods) {
@@ -284,6 +286,42 @@ TEST_F(Offers, LateAnswerForAnExpiredOfferDeliversWithoutEndingItTwice) {
   EXPECT_EQ(DiamondsGained(), 80);
   EXPECT_TRUE(WasTraced("discount_package_close"));
   EXPECT_EQ(Advanced().RuntimeVO.packageShowCount, 1);
+}
+
+TEST_F(Offers, AnotherSaveInheritsNoOffer) {
+  Start(kOpenLevel);
+  game.WaitUntilSaved();
+  const std::string saveWithoutOffer = game.Backend().ExportSave(game.Account());
+  VisitShop(3);
+  game.WaitFor(UIPanel::DiscountPro);
+  game.WaitUntilSaved();
+
+  game.Backend().ImportSave(game.Account(), saveWithoutOffer);
+  game.LogInAgain();
+  EXPECT_FALSE(Advanced().HasBeenOpened());
+  EXPECT_EQ(Advanced().currentVO->id, 0);
+  EXPECT_FALSE(DiscountProManager::Instance().EntranceBtnVisible());
+}
+
+TEST_F(Offers, AMissingProductOrPackageIsLoggedAndNothingIsSold) {
+  Start(3);
+  DiscountManager& discounts = DiscountManager::Instance();
+  discounts.CheckDiscount();
+  game.WaitFor(UIPanel::Discount);
+  game.RunFor(1);
+
+  DiscountVO& offer = *DiscountManager::Info().currentVO;
+  DiscountManager::Info().GetPackageById(offer.packageId.at(0))->productId = "withdrawn";
+  game.Tap("DiscountPanel/BuyBtn");
+  EXPECT_EQ(game.Errors().Take("Can not found productId:withdrawn"), 1);
+  EXPECT_FALSE(WasTraced("clickaddsource"));
+  TapToClose("DiscountPanel/CloseBtn", UIPanel::Discount);
+
+  offer.packageId.clear();
+  discounts.OpenByMainUI();
+  game.RunFor(1);
+  EXPECT_EQ(game.Errors().Take("has no package"), 1);
+  EXPECT_FALSE(game.IsShown("DiscountPanel/BuyBtn"));
 }
 
 TEST_F(Offers, TierFollowsThePaymentsAndTheLastOffer) {
