@@ -25,6 +25,8 @@ constexpr const char* kAnswers[] = {"MessageBoxPanel/CancelBtn",
                                     "LevelUpPanel/SellBtn",
                                     "openBtn",
                                     "ChoosePanel/Grid/lab[2]",
+                                    "DiscountPanel/CloseBtn",
+                                    "DiscountProPanel/CloseBtn",
                                     "CloseBtn"};
 
 }  // namespace
