@@ -22,6 +22,8 @@ using support::Save;
 constexpr int kMovesPerRound = 120;
 // For the character to finish its errands and a lit bomb to go off.
 constexpr int kWindDownSeconds = 10;
+constexpr int kPinewood = 2;
+constexpr int kCove = 3;
 constexpr int kLastCurrencyId = 4;
 
 int Setting(const char* name, int fallback) {
@@ -56,11 +58,15 @@ std::string Differences(const LiveState& before, const LiveState& after) {
 
 class RandomPlay : public support::Scenario {
  protected:
-  void StartLate() { game.Start(Save::AfterTutorial, LateSave()); }
+  void StartLate() {
+    game.Start(Save::AfterTutorial, LateSave());
+    for (const int island : {kPinewood, kCove}) game.OpenIsland(island);
+  }
 
   void Play() {
-    // Reported as errors, but harmless: a panel that closes after the HUD was reset, and a tap on a feeder.
-    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久"}) game.Errors().Allow(error);
+    // Reported as errors, but harmless: a panel that closes after the HUD was reset, a tap on a feeder, and a
+    // search that finds nothing.
+    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久", ">>>>msg:"}) game.Errors().Allow(error);
 
     for (int round = Setting("FERNHOLLOW_ROUNDS", 1); round > 0; --round) {
       if (_isNetworkBad) SpoilOneReplyInFive();

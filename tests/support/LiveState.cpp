@@ -33,11 +33,16 @@ using Json = nlohmann::json;
 
 constexpr int kOrderSlots = 12;
 
-// Not progress, and saved only along with something else: what the analytics report, stamps that nothing waits
-// for, countdowns and the clip that an object plays.
+// What is no progress, or is saved only along with something else.
 const std::regex kIncidental(
-    "/scene/scene_data/(loid|\\d+/et)|/role/role_data/last_get_phy_time|"
-    "/discount_pro/.*/checkCD.*|/(online|order)/\\w+_data/t|/map/.*/nbs");
+    // Reported by the analytics.
+    "/scene/scene_data/(loid|\\d+/et)"
+    // Countdowns, and stamps that nothing waits for.
+    "|/(online|order)/\\w+_data/t|/role/role_data/last_get_phy_time|/discount_pro/.*/checkCD.*"
+    // A lesson of the tutorial starts over, with its story.
+    "|/new_hand/new_hand_data/ls|/story/story_data/lps"
+    // The clip that an object plays, and whether a resource is selected.
+    "|/map/\\w+/nbs|/map/r\\d+/s");
 
 template <class Unit, class... Arguments>
 void AddBlock(Json& state, Arguments... arguments) {
@@ -101,6 +106,7 @@ void Normalize(Json& record) {
   for (const char* stamp : {"edsp", "ns"}) {
     if (record.value(stamp, int64_t{0}) <= GameManager::ServerTime()) record.erase(stamp);
   }
+  if (!record.contains("ns")) record.erase("ri");
   if (!record.contains("bds")) return;
 
   int points = 0;

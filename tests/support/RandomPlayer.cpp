@@ -135,7 +135,10 @@ void RandomPlayer::ReturnToTheMap() {
                     cover ? cover->FullPath() : "nothing"));
 }
 
+// A lesson of the tutorial rightly waits until it is done.
 bool RandomPlayer::IsMapFree() const {
+  if (PopTaskManager::CurrentIsType(PopTaskType::TaskNewHand)) return true;
+
   const bool isCovered = EventSystem::Raycast(Screen::Size() * Vec2(0.3f, 0.7f)) &&
                          EventSystem::Raycast(Screen::Size() * Vec2(0.7f, 0.4f));
   return !isCovered && !ModuleConst::Isloading && !PopTaskManager::Current() && !_game.IsOpen(UIPanel::BuildPlace) &&
@@ -235,7 +238,7 @@ void RandomPlayer::SkipTime() {
 }
 
 void RandomPlayer::Travel() {
-  if (!IsMapFree()) return;
+  if (!IsMapFree() || PopTaskManager::Current()) return;
 
   SceneModule& scenes = GameManager::GetSceneModule();
   const Ref<PassData> target = scenes.GetPassDataAt(OneIn(2) ? 0 : _random.Next(scenes.PassCount()));
