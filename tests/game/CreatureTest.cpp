@@ -56,6 +56,25 @@ TEST_F(Creatures, StopFinishesOnlyAStepThatIsUnderWay) {
   EXPECT_EQ(ai.As<Walker>()->clip, "idle_r");
 }
 
+TEST_F(Creatures, CrabAndCockRetraceEveryWalk) {
+  const auto place = [this] { return std::tuple(hen->RowIndex(), hen->ColIndex(), RoundToInt(hen->OffsetX() / 16)); };
+  const auto isWalking = [this] { return ai->CurMission() && ai->CurMission()->MissionType() != AIMissionType::Idle; };
+  const auto placeAfterAWalk = [&] {
+    while (!isWalking()) Run(1);
+    while (isWalking()) Run(1);
+    return place();
+  };
+
+  const auto home = place();
+  for (const bool isCrab : {true, false}) {
+    ai = isCrab ? Ref<AbstractAI>(MakeRef<CrabAI>(*hen, *map)) : MakeRef<CockAI>(*hen, *map);
+    for (int trip = 0; trip < 5; ++trip) {
+      EXPECT_NE(placeAfterAWalk(), home);
+      EXPECT_EQ(placeAfterAWalk(), home);
+    }
+  }
+}
+
 TEST_F(Creatures, ButterflyStaysNearItsPoint) {
   ai = MakeRef<ButterflyAI>(*hen, *map);
   float farthest = 0;

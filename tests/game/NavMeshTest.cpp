@@ -39,6 +39,24 @@ TEST(NavMesh, EndsOutsideAreMovedOrRefusedAndWallsAreFiltered) {
   EXPECT_THROW(MeshOf({"0,0,0,10,10,0"}), std::invalid_argument);
 }
 
+TEST(NavMesh, FlippingADiagonalKeepsTheSharedPointsAndTheOuterFlags) {
+  const auto at = [](double x, double y) { return MakeRef<EdgePoint>(NavPoint{x, y}); };
+  const auto [a, b, c, d] = std::array{at(0, 0), at(1, 0), at(1, 1), at(0, 1)};
+  Triangle lower(a, b, d);
+  Triangle upper(c, d, b);
+  EXPECT_FALSE(lower.getNeighborEdge(Triangle(c, d->clonePoint(), b)));
+
+  lower.markNeighborTriangle(upper);
+  lower.markConstrainedEdgeByPoints(*a, *b);
+  Triangle::rotateTrianglePair(lower, *a, upper, *c);
+
+  const Ref<Edge> diagonal = lower.getNeighborEdge(upper);
+  EXPECT_EQ(diagonal->toString(), "Edge(Point(0.00, 0.00), Point(1.00, 1.00))");
+  EXPECT_EQ(diagonal->q->getEdge(0).Get(), diagonal.Get());
+  EXPECT_EQ(upper.neighborAcross(*b).Get(), &lower);
+  EXPECT_TRUE(upper.BorderAcross(*c).isConstrained);
+}
+
 TEST(NavMesh, OverlappingSquaresUnite) {
   const NavPolygon square({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, 0, 0, 0);
   const auto united = square.Union(NavPolygon({{1, 1}, {3, 1}, {3, 3}, {1, 3}}, 0, 0, 0));

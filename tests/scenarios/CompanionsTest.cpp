@@ -86,6 +86,15 @@ TEST_F(Companions, OneIsUnlockedInvitedAndFollowsAfterLoggingInAgain) {
   game.RunUntil([&] { return static_cast<bool>(Companion(kFox).FindPartnerAnimal()); });
   EXPECT_EQ(GameManager::GetPartnerModule().Info().followVO->id, kFox);
   EXPECT_TRUE(Companion(kRabbit).IsLocked());
+
+  const GridIndex pasture{28, 62};
+  const Ref<MSpriteInfo> fox = Companion(kFox).FindPartnerAnimal()->MsInfo();
+  const auto isNear = [&] {
+    return std::abs(fox->RowIndex() - pasture.Row) + std::abs(fox->ColIndex() - pasture.Col) <= 8;
+  };
+  ASSERT_FALSE(isNear());
+  game.TapCell(pasture);
+  game.RunUntil(isNear);
 }
 
 TEST_F(Companions, FollowerEarnsItsRewardOnceAndMakesWayForAnother) {

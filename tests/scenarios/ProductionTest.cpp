@@ -2,16 +2,20 @@
 
 #include "engine/scene/Node.h"
 #include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/inventory/items/SuperItem.h"
 #include "game/inventory/workers/WorkerModule.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemHelper.h"
+#include "game/mapitems/data/MapItemDataExchange.h"
 #include "game/production/animals/MapItemAnimal.h"
 #include "game/production/animals/MapItemPoultryYard.h"
 #include "game/production/crops/MapItemPlant.h"
 #include "game/production/exchange/MapItemExchangeMachine.h"
 #include "game/production/exchange/SlotInfo.h"
 #include "game/production/machines/MapItemProduceMachine.h"
+#include "game/production/recipes/RecipePlus.h"
 #include "game/ui/UIIds.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
@@ -25,15 +29,21 @@ using support::Save;
 constexpr int kWood = 201001;
 constexpr int kWheat = 201021;
 constexpr int kStrawberry = 201025;
+constexpr int kPumpkin = 201026;
 constexpr int kEgg = 201031;
 constexpr int kFlour = 201041;
 constexpr int kCornmeal = 201042;
+constexpr int kPlank = 201071;
 constexpr int kFertiliser = 201081;
 constexpr int kHourglass = 201082;
 constexpr int kHenHouse = 202016;
 constexpr int kGrainFeeder = 202023;
 constexpr int kHen = 203101;
 constexpr int kHenStatue = 203121;
+constexpr int kCow = 203102;
+constexpr int kHayFeeder = 202024;
+constexpr int kMilk = 201032;
+constexpr int kWoodenChest = 10002500;
 constexpr double kHour = 3600;
 
 constexpr char kFarmer[] = R"({
@@ -156,6 +166,23 @@ TEST_F(Production, AQueueIsSavedOnLeavingCatchesUpAndIsGatheredNewestFirst) {
   EXPECT_EQ(Object<MapItemProduceMachine>("windmill")->ProductCnt(), 1);
 }
 
+TEST_F(Production, AWorkerIsLentOnceHoweverOftenThePlayerTravels) {
+  const int workers = FreeWorkers();
+  Open("windmill", UIPanel::Produce);
+  DropRecipe(2);
+  Close("ProducePanel");
+
+  game.TravelTo(2);
+  game.TravelTo(1);
+  ASSERT_TRUE(Object<MapItemProduceMachine>("windmill")->IsProducing());
+  EXPECT_EQ(FreeWorkers(), workers - 1);
+
+  game.TravelTo(2);
+  game.SkipTime(kHour);
+  game.TravelTo(1);
+  EXPECT_EQ(FreeWorkers(), workers);
+}
+
 TEST_F(Production, DiamondsBuyASlotAndFinishARecipe) {
   Open("windmill", UIPanel::Produce);
   game.Tap("Cost");
@@ -196,6 +223,13 @@ TEST_F(Production, TheRowPagesToALockedRecipeAndMissingMaterialsAreBought) {
   EXPECT_LT(game.Count(kDiamondId), 50);
 }
 
+TEST_F(Production, AMissingMaterialsFindButtonLeadsOutOfThePanel) {
+  Open("workshop", UIPanel::Produce);
+  game.Tap("ProduceItem/Icon");
+  game.Tap("MaterialGroup/GlassImg");
+  EXPECT_FALSE(game.IsOpen(UIPanel::Produce));
+}
+
 TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
   const int energy = game.Count(kPhyId);
   Open("press", UIPanel::Conversion);
@@ -218,6 +252,38 @@ TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
   game.SkipTime(kHour);
   game.LogInAgain();
   EXPECT_TRUE(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(1)->IsIdle());
+}
+
+TEST_F(Production, HoldingAMaterialRepeatsItsUseUntilNoneIsLeft) {
+  const int energy = game.Count(kPhyId);
+  Open("press", UIPanel::Conversion);
+  game.LongPressAt(game.PlaceOf(game.Widget("ConverMaterialItem/ConverOffset")), 5);
+  game.RunFor(2);
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kWheat), 0);
+  EXPECT_EQ(game.Count(kPhyId), energy + 10);
+  EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(1)->CurProgress(), 8);
+}
+
+TEST_F(Production, ThePressSavesItsLastUseOnLeaving) {
+  Open("press", UIPanel::Conversion);
+  game.Tap("ConverMaterialItem/ConverOffset");
+  game.CurrentScene().Hide();
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kWheat), 9);
+  EXPECT_EQ(Object<MapItemExchangeMachine>("press")->ExchangeData()->SlotDataArr().at(1)->Index, 1);
+  EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(0)->CurProgress(), 2);
+}
+
+TEST_F(Production, ASlotThatOnlyTheOverflowFillsShowsItsCoolDown) {
+  Open("press", UIPanel::Conversion);
+  for (const int slot : {0, 1}) Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(slot)->SetCurProgress(6);
+  game.Tap("ConverMaterialItem[4]/ConverOffset");
+  game.RunFor(2);
+  EXPECT_TRUE(game.IsShown("MachineItem[0]/SpeedBtn"));
+  EXPECT_TRUE(game.IsShown("MachineItem[1]/SpeedBtn"));
 }
 
 TEST_F(Production, TheYardsEggsAreGatheredOnce) {
@@ -246,12 +312,21 @@ TEST_F(Production, AHenStarvesEatsYieldsAndLeavesAStatue) {
   game.TapMapObject(home);
   game.RunFor(1);
   game.Screenshot("production_home");
-  game.TapAt({100, 400});
 
-  Place(kGrainFeeder, 25, 66);
+  const Vec2 card = game.PlaceOf(game.Widget("DragPart"));
+  game.PressAt(card);
+  game.MoveFingerTo(card + Vec2(300, 0));
+  game.MoveFingerTo(game.OnScreen(home->BottomPos() + Vec3(0, -1, 0)));
+  game.Release();
+  game.Screenshot("production_feeder");
+  game.Tap("BuildPlacePanel/Menu5");
+  game.RunFor(1);
+  if (game.IsShown("BuildPlacePanel/Menu1")) game.Tap("BuildPlacePanel/Menu1");
   game.RunUntil([&] { return hen->State() == MapItemState::Animal_WaitGather; });
   game.LookAt(hen->MidPos());
   game.Tap("AnimalProductItem/Icon1");
+  game.RunFor(0.5);
+  game.Screenshot("production_statue");
   game.RunFor(3);
 
   game.LogInAgain();
@@ -259,6 +334,89 @@ TEST_F(Production, AHenStarvesEatsYieldsAndLeavesAStatue) {
   EXPECT_FALSE(game.CurrentScene().FindItemById(kHen, MSpriteType::Building));
   EXPECT_TRUE(game.CurrentScene().FindItemById(kHenStatue, MSpriteType::MapRes));
   EXPECT_EQ(game.CurrentScene().FindItemById(kGrainFeeder, MSpriteType::Building)->Durability(), 3);
+}
+
+TEST_F(Production, ACowEatsOnWhileThePlayerIsAway) {
+  Place(kHayFeeder, 25, 66);
+  Place(kCow, 26, 60);
+  game.WaitUntilSaved();
+  game.RunFor(3);
+  game.SkipTime(kHour);
+  game.LogInAgain();
+  game.RunFor(3);
+  game.LogInAgain();
+
+  const auto cow = game.CurrentScene().FindItemById(kCow, MSpriteType::Building).As<MapItemAnimal>();
+  EXPECT_EQ(cow->ProductCnt(), 3);
+  EXPECT_EQ(game.CurrentScene().FindItemById(kHayFeeder, MSpriteType::Building)->Durability(), 2);
+  game.LookAt(cow->MidPos());
+  game.Screenshot("production_cow");
+  game.Tap("AnimalProductItem/Icon1");
+  EXPECT_EQ(game.Count(kMilk), 1);
+}
+
+TEST_F(Production, AnAnimalsRandomDropsAreSavedAsTheyWereGiven) {
+  const auto hen = Place(kHen, 26, 60).As<MapItemAnimal>();
+  *hen->CurRecipe()->GetProduct(0) = SuperItem(MissionRewardType::ResourceDrop, kWoodenChest, 1);
+  hen->AddProduct(3);
+  const auto holdings = [this] {
+    return std::array{game.Count(kGoldId), game.Count(kPhyId), game.Count(kPlank), game.Count(kFertiliser)};
+  };
+  const auto before = holdings();
+  for (int i = 0; i < 3; ++i) hen->Gather({});
+  const auto given = holdings();
+  EXPECT_NE(given, before);
+
+  game.RunFor(3);
+  game.LogInAgain();
+  EXPECT_EQ(holdings(), given);
+}
+
+TEST_F(Production, AStrokeSowsOnlyWhatTheGoldPaysFor) {
+  Harvest({"field1", "field2", "field3"});
+  GameManager::UseItem(kGoldId, game.Count(kGoldId) - 2, "test");
+  Open("field1", UIPanel::SelectCrop);
+  Stroke("CropItem", {"field1", "field2", "field3"});
+
+  EXPECT_EQ(game.Count(kGoldId), 0);
+  EXPECT_EQ(game.MapObject("field2")->State(), MapItemState::Plant_Seed);
+  EXPECT_EQ(game.MapObject("field3")->State(), MapItemState::Idle);
+  EXPECT_FALSE(game.IsOpen(UIPanel::SelectCrop));
+  EXPECT_TRUE(game.IsOpen(UIPanel::MessageBox));
+}
+
+TEST_F(Production, AnAnimalWalksBackToItsHomeAndEatsThere) {
+  Place(kHenHouse, 29, 63);
+  Place(kHen, 28, 36);
+  game.LogInAgain();
+  const Ref<MSpriteInfo> hen = game.CurrentScene().FindItemById(kHen, MSpriteType::Building)->MsInfo();
+  game.RunUntil([&] { return hen->ColIndex() >= 44; });
+
+  Place(kGrainFeeder, 25, 66);
+  game.RunUntil([&] { return hen->BuildingStateString().starts_with("eat_"); }, 120);
+}
+
+class SeasonedFarming : public Production {
+  void SetUp() override {
+    game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 8, "gold": 100}}})");
+    // The offers that greet a player of this level.
+    while (game.TryRunUntil([this] { return game.IsShown("CloseBtn"); }, 3)) {
+      game.Tap("CloseBtn");
+      game.RunFor(1);
+    }
+  }
+};
+
+TEST_F(SeasonedFarming, ASwipeBringsTheSixthSeedIntoReach) {
+  Harvest({"field1"});
+  Open("field1", UIPanel::SelectCrop);
+  game.Drag(game.PlaceOf(game.Widget("CropItem[3]")), game.PlaceOf(game.Widget("CropItem[1]")));
+  game.RunFor(1);
+  game.Screenshot("production_more_seeds");
+
+  Stroke("CropItem[5]", {"field1"});
+  EXPECT_EQ(game.MapObject("field1")->State(), MapItemState::Plant_Seed);
+  EXPECT_EQ(Object<MapItemPlant>("field1")->CurRecipe()->ProductID(), kPumpkin);
 }
 
 }  // namespace

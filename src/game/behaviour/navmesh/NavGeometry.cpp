@@ -1,7 +1,6 @@
 #include "game/behaviour/navmesh/NavGeometry.h"
 
 #include <fmt/core.h>
-#include <set>
 
 namespace Tessel::AI {
 
@@ -20,34 +19,6 @@ bool NavPoint::equals(NavPoint that) const {
 
 std::string NavPoint::toString() const {
   return fmt::format("Point({:.2f}, {:.2f})", x, y);
-}
-
-std::vector<NavPoint> getUniqueList(const std::vector<NavPoint>& points) {
-  std::set<std::string> seen;
-  std::vector<NavPoint> unique;
-  for (const NavPoint point : points) {
-    if (seen.insert(point.toString()).second) unique.push_back(point);
-  }
-  return unique;
-}
-
-Edge::Edge(NavPoint p1, NavPoint p2) : p(p1), q(p2) {
-  if (p.y > q.y || (p.y == q.y && p.x > q.x)) std::swap(p, q);
-}
-
-int Edge::classifyPoints(NavPoint pt, NavPoint q1, NavPoint p1) {
-  const double side = (q1 - p1).cross(pt - p1);
-  return (side > 0) - (side < 0);
-}
-
-std::vector<NavPoint> Edge::getUniquePointsFromEdges(const std::vector<Edge>& edges) {
-  std::vector<NavPoint> points;
-  for (const Edge& edge : edges) points.insert(points.end(), {edge.p, edge.q});
-  return getUniqueList(points);
-}
-
-std::string Edge::toString() const {
-  return fmt::format("Edge({}, {})", p.toString(), q.toString());
 }
 
 NavPoint Line2D::getDirection() const {

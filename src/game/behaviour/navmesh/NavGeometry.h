@@ -33,21 +33,6 @@ struct NavPoint {
   double y = 0;
 };
 
-// The first of each set of points that agree to two decimals.
-std::vector<NavPoint> getUniqueList(const std::vector<NavPoint>& points);
-
-// Two points, of which q is the upper, or else the right one.
-struct Edge {
-  Edge(NavPoint p1, NavPoint p2);
-  // 1 when `pt` lies left of the way from p1 to q1, -1 when right, else 0.
-  static int classifyPoints(NavPoint pt, NavPoint q1, NavPoint p1);
-  static std::vector<NavPoint> getUniquePointsFromEdges(const std::vector<Edge>& edges);
-  std::string toString() const;
-
-  NavPoint p;
-  NavPoint q;
-};
-
 enum class LineRelation { COLLINEAR, LINES_INTERSECT, SEGMENTS_INTERSECT, A_BISECTS_B, B_BISECTS_A, PARALELL };
 
 struct Line2D {

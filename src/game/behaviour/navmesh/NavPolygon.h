@@ -11,6 +11,10 @@ class NavPolygon {
   NavPolygon(std::vector<NavPoint> vertices, int shape, int type, int pass);
 
   const std::vector<NavPoint>& Vertices() const { return _vertices; }
+  int vertexCount() const { return static_cast<int>(_vertices.size()); }
+  std::optional<NavPoint> getVertex(int idx) const {
+    return idx >= 0 && idx < vertexCount() ? std::optional(_vertices[idx]) : std::nullopt;
+  }
   const NavRectangle& rectangle() const { return _rect; }
   int getShape() const { return _shape; }
   int getType() const { return _type; }

@@ -30,14 +30,14 @@ PathCell::PathCell(const Triangle& triangle, int index)
 void PathCell::checkAndLink(PathCell& other) {
   for (int side = 0; side < 3; ++side) {
     if (_links[side] >= 0 || !other.requestLink(getSide(side), *this)) continue;
-    _links[side] = other._index;
+    setLink(side, other);
     return;
   }
 }
 
 bool PathCell::requestLink(const Line2D& side, const PathCell& caller) {
   const int opposite = edgeIndex(side.pointA, side.pointB);
-  if (opposite >= 0) _links[(opposite + 1) % 3] = caller._index;
+  if (opposite >= 0) setLink((opposite + 1) % 3, caller);
   return opposite >= 0;
 }
 
@@ -49,8 +49,12 @@ int PathCell::setAndGetArrivalWall(int index) {
   return m_ArrivalWall;
 }
 
+std::string PathCell::getLinkText() const {
+  return fmt::format(",{},{},{}", _links[0], _links[1], _links[2]);
+}
+
 std::string PathCell::toString() const {
-  return fmt::format("Cell({},link=,{},{},{})", IdAndCorners(), _links[0], _links[1], _links[2]);
+  return fmt::format("Cell({},link={})", IdAndCorners(), getLinkText());
 }
 
 void NavigationData::addNavCell(std::string_view text, NavPoint offset, double scale) {
@@ -62,7 +66,7 @@ void NavigationData::addNavCell(std::string_view text, NavPoint offset, double s
     _min = {std::min(_min.x, corner.x), std::min(_min.y, corner.y)};
     _max = {std::max(_max.x, corner.x), std::max(_max.y, corner.y)};
   }
-  addNavCell(MakeRef<Triangle>(corners[0], corners[1], corners[2]));
+  addNavCell(MakeRef<EdgePoint>(corners[0]), MakeRef<EdgePoint>(corners[1]), MakeRef<EdgePoint>(corners[2]));
 }
 
 void NavigationData::AddWall(int wallType, std::string_view text) {

@@ -15,10 +15,10 @@ std::optional<NavPoint> NearestCrossing(const Triangle& triangle, const Line2D& 
 
 }  // namespace
 
-Triangle::Triangle(NavPoint p1, NavPoint p2, NavPoint p3, bool fixOrientation, bool checkOrientation)
-    : points{p1, p2, p3} {
-  if (fixOrientation && orient2d(p1, p2, p3) == Orientation::CW) std::swap(points[1], points[2]);
-  if (checkOrientation && orient2d(points[2], points[1], points[0]) != Orientation::CW) {
+Triangle::Triangle(Ref<EdgePoint> p1, Ref<EdgePoint> p2, Ref<EdgePoint> p3, bool fixOrientation, bool checkOrientation)
+    : points{std::move(p1), std::move(p2), std::move(p3)} {
+  if (fixOrientation && orient2d(pointA(), pointB(), pointC()) == Orientation::CW) std::swap(points[1], points[2]);
+  if (checkOrientation && orient2d(pointC(), pointB(), pointA()) != Orientation::CW) {
     throw std::invalid_argument("Triangle must defined with Orientation.CW");
   }
 }
@@ -38,7 +38,7 @@ bool Triangle::isOnSameSide(NavPoint a, NavPoint b, NavPoint c, NavPoint d) {
 }
 
 bool Triangle::isPointInside(NavPoint point) const {
-  const auto [a, b, c] = points;
+  const auto [a, b, c] = std::array{pointA(), pointB(), pointC()};
   return !isOnSameSide(point, a, b, c) && !isOnSameSide(point, b, c, a) && !isOnSameSide(point, c, a, b);
 }
 
@@ -53,7 +53,7 @@ std::optional<NavPoint> Triangle::intersectTest(const Line2D& line) const {
 
 int Triangle::getPointIndex(NavPoint p) const {
   for (int index = 0; index < 3; ++index) {
-    if (points[index].equals(p)) return index;
+    if (points[index]->equals(p)) return index;
   }
   return -1;
 }
@@ -70,7 +70,7 @@ int Triangle::edgeIndex(NavPoint p1, NavPoint p2) const {
 }
 
 bool Triangle::equals(const Triangle& t) const {
-  return std::ranges::equal(points, t.points, &NavPoint::equals);
+  return pointA().equals(t.pointA()) && pointB().equals(t.pointB()) && pointC().equals(t.pointC());
 }
 
 void Triangle::markConstrainedEdgeByPoints(NavPoint p, NavPoint q) {
@@ -110,22 +110,25 @@ void Triangle::clearNeigbors() {
   for (Border& border : borders) border.neighbor = nullptr;
 }
 
-std::optional<Edge> Triangle::getNeighborEdge(const Triangle& t) const {
-  std::vector<NavPoint> shared;
-  std::ranges::copy_if(t.points, std::back_inserter(shared), [this](NavPoint p) { return containsPoint(p); });
-  return shared.size() == 2 ? std::optional(Edge(shared[0], shared[1])) : std::nullopt;
+Ref<Edge> Triangle::getNeighborEdge(const Triangle& t) const {
+  std::vector<Ref<EdgePoint>> shared;
+  for (const Ref<EdgePoint>& corner : t.points) {
+    if (std::find(points.begin(), points.end(), corner) != points.end()) shared.push_back(corner->clonePoint());
+  }
+  return shared.size() == 2 ? MakeRef<Edge>(shared[0], shared[1]) : nullptr;
 }
 
-void Triangle::legalize(NavPoint opoint, NavPoint npoint) {
+void Triangle::legalize(NavPoint opoint, Ref<EdgePoint> npoint) {
   const int index = getPointIndexOffset(opoint, 0);
   std::ranges::rotate(points, points.end() - 1);
-  points[(index + 2) % 3] = npoint;
+  points[(index + 2) % 3] = std::move(npoint);
 }
 
 void Triangle::rotateTrianglePair(Triangle& t, NavPoint p, Triangle& ot, NavPoint op) {
   const std::array outer = {t.BorderCCW(p), t.BorderCW(p), ot.BorderCCW(op), ot.BorderCW(op)};
-  t.legalize(p, op);
-  ot.legalize(op, p);
+  const Ref<EdgePoint> corner = t.points[t.getPointIndex(p)];
+  t.legalize(p, ot.points[ot.getPointIndex(op)]);
+  ot.legalize(op, corner);
   ot.BorderCCW(p) = outer[0];
   t.BorderCW(p) = outer[1];
   t.BorderCCW(op) = outer[2];
@@ -140,15 +143,15 @@ void Triangle::rotateTrianglePair(Triangle& t, NavPoint p, Triangle& ot, NavPoin
   t.markNeighborTriangle(ot);
 }
 
-std::vector<NavPoint> Triangle::getUniquePointsFromTriangles(const std::vector<Ref<Triangle>>& triangles) {
-  std::vector<NavPoint> corners;
+std::vector<Ref<EdgePoint>> Triangle::getUniquePointsFromTriangles(const std::vector<Ref<Triangle>>& triangles) {
+  std::vector<Ref<EdgePoint>> corners;
   for (const Ref<Triangle>& triangle : triangles) std::ranges::copy(triangle->points, std::back_inserter(corners));
-  return getUniqueList(corners);
+  return EdgePoint::getUniqueList(corners);
 }
 
 std::string Triangle::IdAndCorners() const {
   std::string text = std::to_string(_triangleId);
-  for (const NavPoint corner : points) text += ", " + corner.toString();
+  for (const Ref<EdgePoint>& corner : points) text += ", " + corner->toString();
   return text;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/Prelude.h"
-#include "game/behaviour/navmesh/NavGeometry.h"
+#include "game/behaviour/navmesh/Edge.h"
 
 namespace Tessel::AI {
 
@@ -11,12 +11,18 @@ namespace Tessel::AI {
 // the next; neighbour k and the flags k lie opposite corner k. A point that should be a corner and is none throws.
 class Triangle : public Object {
  public:
-  // The check throws unless the corners run counter-clockwise.
-  Triangle(NavPoint p1, NavPoint p2, NavPoint p3, bool fixOrientation = false, bool checkOrientation = false);
+  // The corners are shared, not copied. The check throws unless they run counter-clockwise.
+  Triangle(Ref<EdgePoint> p1, Ref<EdgePoint> p2, Ref<EdgePoint> p3, bool fixOrientation = false,
+           bool checkOrientation = false);
 
   int getId() const { return _triangleId; }
-  NavPoint getCenter() const { return (points[0] + points[1] + points[2]) * (1.0 / 3); }
-  Line2D getSide(int side) const { return {points.at(side), points[(side + 1) % 3]}; }
+  // Empty for an index that is no corner.
+  Ref<EdgePoint> getVertex(int index) const { return ElementOr(points, index); }
+  NavPoint pointA() const { return *points[0]; }
+  NavPoint pointB() const { return *points[1]; }
+  NavPoint pointC() const { return *points[2]; }
+  NavPoint getCenter() const { return (pointA() + pointB() + pointC()) * (1.0 / 3); }
+  Line2D getSide(int side) const { return {*points.at(side), *points[(side + 1) % 3]}; }
 
   // 0 inside; outside, minus the distance to the middle of the nearest side that faces the point.
   double isPointIn(NavPoint point) const;
@@ -33,12 +39,12 @@ class Triangle : public Object {
   int getPointIndexOffset(NavPoint p, int offset) const;
   bool containsPoint(NavPoint p) const { return getPointIndex(p) >= 0; }
   bool containsEdgePoints(NavPoint p1, NavPoint p2) const { return containsPoint(p1) && containsPoint(p2); }
-  bool containsEdge(const Edge& edge) const { return containsEdgePoints(edge.p, edge.q); }
+  bool containsEdge(const Edge& edge) const { return containsEdgePoints(*edge.p, *edge.q); }
   bool equals(const Triangle& t) const;
 
-  NavPoint pointCW(NavPoint p) const { return points[getPointIndexOffset(p, -1)]; }
-  NavPoint pointCCW(NavPoint p) const { return points[getPointIndexOffset(p, 1)]; }
-  NavPoint oppositePoint(const Triangle& t, NavPoint p) const { return pointCW(t.pointCW(p)); }
+  Ref<EdgePoint> pointCW(NavPoint p) const { return points[getPointIndexOffset(p, -1)]; }
+  Ref<EdgePoint> pointCCW(NavPoint p) const { return points[getPointIndexOffset(p, 1)]; }
+  Ref<EdgePoint> oppositePoint(const Triangle& t, NavPoint p) const { return pointCW(*t.pointCW(p)); }
 
   // What is known about one side.
   struct Border {
@@ -50,6 +56,12 @@ class Triangle : public Object {
   Border& BorderCCW(NavPoint p) { return borders[getPointIndexOffset(p, -1)]; }
   Border& BorderAcross(NavPoint p) { return borders[getPointIndexOffset(p, 0)]; }
 
+  Handle<Triangle> neighborCW(NavPoint p) { return BorderCW(p).neighbor; }
+  Handle<Triangle> neighborCCW(NavPoint p) { return BorderCCW(p).neighbor; }
+  Handle<Triangle> neighborAcross(NavPoint p) { return BorderAcross(p).neighbor; }
+
+  void markConstrainedEdgeByIndex(int index) { borders.at(index).isConstrained = true; }
+  void markConstrainedEdgeByEdge(const Edge& edge) { markConstrainedEdgeByPoints(*edge.p, *edge.q); }
   void markConstrainedEdgeByPoints(NavPoint p, NavPoint q);
   // Constrains the side here and in the neighbour. False when it is no side.
   bool isEdgeSide(NavPoint ep, NavPoint eq);
@@ -58,17 +70,19 @@ class Triangle : public Object {
   void markNeighbor(Triangle& t, NavPoint p1, NavPoint p2);
   void markNeighborTriangle(Triangle& t);
   void clearNeigbors();
-  std::optional<Edge> getNeighborEdge(const Triangle& t) const;
+  // A copy of the side whose very points both hold; equal points are not enough.
+  Ref<Edge> getNeighborEdge(const Triangle& t) const;
 
   // Turns the corners about `opoint`, taking in `npoint`.
-  void legalize(NavPoint opoint, NavPoint npoint);
+  void legalize(NavPoint opoint, Ref<EdgePoint> npoint);
+  void legalize(Ref<EdgePoint> npoint) { legalize(pointA(), std::move(npoint)); }
   // Flips the diagonal that the two share; `p` and `op` are the corners across from it.
   static void rotateTrianglePair(Triangle& t, NavPoint p, Triangle& ot, NavPoint op);
 
-  static std::vector<NavPoint> getUniquePointsFromTriangles(const std::vector<Ref<Triangle>>& triangles);
+  static std::vector<Ref<EdgePoint>> getUniquePointsFromTriangles(const std::vector<Ref<Triangle>>& triangles);
   virtual std::string toString() const;
 
-  std::array<NavPoint, 3> points;
+  std::array<Ref<EdgePoint>, 3> points;
   std::array<Border, 3> borders;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "game/framework/json/JsonExporter.h"
 #include "game/framework/json/JsonNode.h"
+#include "game/framework/log/Debug.h"
 #include "game/mapitems/data/MapItemDataRecipe.h"
 #include "game/mapitems/data/RecordLists.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -12,7 +13,7 @@ namespace Tessel {
 MapItemDataExchange::MapItemDataExchange(int id) : MapItemDataRecipe(id) {
   const auto row = StaticDataFactory::findMapBuilding(id);
   const int slotCount = row ? row->getUnlockMesCount() : 0;
-  for (int i = 0; i < slotCount; ++i) _slotDataArr.push_back(MakeRef<SlotInfoData>());
+  for (int i = 0; i < slotCount; ++i) _slotDataArr.emplace_back(MakeRef<SlotInfoData>())->Index = i;
 }
 
 void MapItemDataExchange::ImportFromJson(const JsonNode& node) {
@@ -21,6 +22,7 @@ void MapItemDataExchange::ImportFromJson(const JsonNode& node) {
   LeftProgress = node.GetAttributeInt("lpro");
 
   const std::vector<Ref<JsonNode>> saved = ElementsOf(node, "bds");
+  for (int i = Count(_slotDataArr); i < Count(saved); ++i) Debug::LogError(Format("{0}索引不存在：{1}", ID(), i));
   for (int i = 0; i < std::min(Count(saved), Count(_slotDataArr)); ++i) {
     SlotInfoData& slot = *_slotDataArr[i];
     slot.Index = saved[i]->GetAttributeInt("i");

@@ -1,4 +1,5 @@
 #include "game/production/animalhome/AnimalHomeItemLogic.h"
+#include "engine/base/Clock.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,7 @@ const ItemRegistration<AnimalHomeItemLogic> kRegistration(UIItem::AnimalHomeItem
 constexpr int kHeldCountText = 1019;
 constexpr float kPressedLift = 10;
 constexpr float kDragDistance = 20;
+constexpr float kLongClickSeconds = 0.2f;
 // Where the panel ends, seen from the icon's place.
 constexpr float kPanelHalfWidth = 270;
 constexpr float kPanelTop = 160;
@@ -66,6 +68,17 @@ void AnimalHomeDragIconLogic::OnPointerDown(const PointerEvent& /*event*/) {
     _arrow->SetActive(true);
   }
   _icon->SetLocalPosition({0, kPressedLift, 0});
+  _pressTime = 0.0f;
+}
+
+void AnimalHomeDragIconLogic::OnUpdate() {
+  if (!_pressTime || _isDraing) return;
+
+  *_pressTime += Clock::DeltaTime();
+  if (*_pressTime <= kLongClickSeconds) return;
+
+  _pressTime.reset();
+  LongClickCallback();
 }
 
 void AnimalHomeDragIconLogic::OnPointerUp(const PointerEvent& /*event*/) {
@@ -116,6 +129,7 @@ void AnimalHomeDragIconLogic::LeavePanel() {
 }
 
 void AnimalHomeDragIconLogic::PutBack() {
+  _pressTime.reset();
   _isDraing = false;
   _arrow->SetActive(false);
   SetOnTop(*_icon, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/production/recipes/DragIcon.h"
 #include "game/ui/BaseUIItem.h"
 
@@ -19,11 +21,14 @@ class AnimalHomeDragIconLogic : public DragIcon {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
+  // Once a press, when the feeder is held without being dragged.
+  Action LongClickCallback;
   Action RealStartDragCallback;
   // Hears whether the feeder has been handed over.
   Callback<void(bool)> EndDragCallback;
 
  private:
+  void OnUpdate() override;
   void StartDragging();
   void LeavePanel();
   void PutBack();
@@ -32,6 +37,8 @@ class AnimalHomeDragIconLogic : public DragIcon {
   Handle<Node> _arrow;
   Ref<MarketInfo> _marketInfo;
   Vec2 _startDragPos;
+  // Seconds for which the press has lasted; nothing once it cannot become a long click.
+  std::optional<float> _pressTime;
   bool _isDraing = false;
   // The pointer has left the panel, which ends the gesture.
   bool _isEnd = false;
