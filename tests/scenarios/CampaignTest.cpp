@@ -40,8 +40,14 @@ class Campaign : public support::Scenario {
 
 TEST_F(Campaign, ANewPlayerLightsTheLighthouseInAboutAnHour) {
   if (std::getenv("CAMPAIGN_PICTURES")) player.picturePrefix = "campaign_";
-  game.Start(support::Save::AfterTutorial, R"({"story": {"story_data": {"c": "1;300002;"}}})");
+  game.Start(support::Save::New);
   const int diamonds = game.Count(kDiamondId);
+
+  support::Newcomer newcomer(game);
+  newcomer.FollowThrough("5.5");
+  game.RunFor(1);
+  game.Tap("MissionItem/ClaimBtn");
+  newcomer.FollowThrough("8.3");
 
   for (int move = 0, left = MissionsLeft(); left > 0; ++move) {
     ASSERT_LT(move, kMostMoves) << "the missions go round in circles";

@@ -6,8 +6,10 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/ModuleConst.h"
 #include "game/map/model/MapHelper.h"
+#include "game/missions/tutorial/NewHandManager.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/scene/SceneEx.h"
+#include "game/world/scene/SceneInfo.h"
 
 namespace support {
 namespace {
@@ -24,9 +26,7 @@ constexpr const char* kAnswers[] = {"MessageBoxPanel/CancelBtn",
                                     "RewardShow/ClaimBtn",
                                     "LevelUpPanel/SellBtn",
                                     "openBtn",
-                                    "ChoosePanel/Grid/lab[2]",
-                                    "DiscountPanel/CloseBtn",
-                                    "DiscountProPanel/CloseBtn",
+                                    "ChoosePanel/Grid/lab",
                                     "CloseBtn"};
 
 }  // namespace
@@ -67,6 +67,7 @@ void Player::Settle() {
 
 // False when there is nothing to answer or to wait for.
 bool Player::AnswerScreen() {
+  if (FollowLesson()) return true;
   if (_game.IsShown("NPCTalkPanelNew/ArrowImg") || _game.IsOpen(UIPanel::Conversation)) {
     Photograph(Format("scene_after_{0}", GameManager::LastMissionID()));
     _game.TapAt(kAnywhere);
@@ -75,19 +76,28 @@ bool Player::AnswerScreen() {
   if (std::ranges::any_of(kAnswers, [this](const char* path) { return TapIfShown(path); })) return true;
 
   return PopTaskManager::Current() || MapHelper::GetStoryIsPlaying() || ModuleConst::Isloading ||
-         _game.IsOpen(UIPanel::Dark) || _game.IsOpen(UIPanel::Loading);
+         _game.CurrentScene().CurIsBombing() || _game.IsOpen(UIPanel::Dark) || _game.IsOpen(UIPanel::Loading);
 }
 
-bool Player::TapIfShown(std::string_view path) {
-  const Handle<Node> widget = _game.FindWidget(path);
-  if (!widget) return false;
+// The steps after the last lesson are reminders, which need no answer.
+bool Player::FollowLesson() {
+  if (!NewHandManager::IsGuilding() || NewHandManager::CurStep() > NewHandID::LIMIT_MAP) return false;
 
-  const Vec2 place = _game.PlaceOf(*widget);
-  const Handle<Node> hit = EventSystem::Raycast(place);
-  if (!hit || !(hit->IsInside(*widget) || widget->IsInside(*hit))) return false;
-
-  _game.TapAt(place);
+  if (NewHandManager::CurState() == NewHandState::Playing) _pupil.FollowThrough(_pupil.Next());
   return true;
+}
+
+// The first of that name that nothing covers.
+bool Player::TapIfShown(std::string_view path) {
+  for (int i = 0; const Handle<Node> widget = _game.FindWidget(Format("{0}[{1}]", path, i)); ++i) {
+    const Vec2 place = _game.PlaceOf(*widget);
+    const Handle<Node> hit = EventSystem::Raycast(place);
+    if (!hit || !(hit->IsInside(*widget) || widget->IsInside(*hit))) continue;
+
+    _game.TapAt(place);
+    return true;
+  }
+  return false;
 }
 
 void Player::Photograph(const std::string& name) {
@@ -97,7 +107,9 @@ void Player::Photograph(const std::string& name) {
 void Player::Open(const GameDriver::MapItem& item, UIPanel panel) {
   _game.TapMapObject(item);
   _game.WaitFor(panel);
-  Pass(1);
+  do {
+    _game.RunFor(1);
+  } while (FollowLesson());
 }
 
 void Player::TravelTo(int sceneId) {

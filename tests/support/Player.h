@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "tests/support/GameDriver.h"
+#include "tests/support/Newcomer.h"
 
 namespace Tessel {
 class BaseMissionInfo;
@@ -25,7 +26,8 @@ class Player {
  public:
   explicit Player(GameDriver& game) : _game(game) {}
 
-  // Reads what is told, takes what is given and closes what pops up, until the screen stays quiet.
+  // Reads what is told, does as lessons show, takes what is given and closes what pops up, until the screen stays
+  // quiet.
   void Settle();
   // Lets time pass in long frames.
   void WaitUntil(const std::function<bool()>& condition, std::string_view what);
@@ -59,6 +61,7 @@ class Player {
   void Pass(double seconds);
   void Photograph(const std::string& name);
   bool AnswerScreen();
+  bool FollowLesson();
   bool TapIfShown(std::string_view path);
   void Open(const GameDriver::MapItem& item, Tessel::UIPanel panel);
   void SailTo(int sceneId);
@@ -72,7 +75,7 @@ class Player {
   void Meet(const Tessel::MissionActionBase& condition);
 
   void Select(const GameDriver::MapItem& resource);
-  engine::Node& CostBubbleOf(const Tessel::MapItemBase& resource);
+  engine::Node& BubbleOf(const Tessel::MapItemBase& item, const std::string& name);
   // The target of the last hint, once the way to it is clear.
   GameDriver::MapItem ReachPointedObject();
 
@@ -86,6 +89,7 @@ class Player {
   void PlaceNear(engine::Node& card, Tessel::GridIndex cell);
 
   GameDriver& _game;
+  Newcomer _pupil{_game};
   std::string _lastPicture;
   int _secondsWaitedForEnergy = 0;
 };

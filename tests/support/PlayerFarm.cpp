@@ -160,7 +160,8 @@ void Player::Tend(const Ref<MapItemAnimal>& animal) {
   WaitUntil([&] { return animal->ProductCnt() > 0; }, "the animal");
   _game.LookAt(animal->MidPos());
   Photograph(Format("animal_{0}", animal->ID()));
-  _game.Tap("AnimalProductItem/Icon1");
+  // If a neighbour's bubble lies on top, this round gathers that.
+  _game.TapAt(_game.PlaceOf(*BubbleOf(*animal, "AnimalProductItem").Find("Icon1")));
   Settle();
 }
 

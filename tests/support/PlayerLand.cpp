@@ -80,6 +80,9 @@ Ref<MapItemResource> FirstObstacle(const SceneInfo& scene, Block goal) {
 }  // namespace
 
 void Player::Clear(const GameDriver::MapItem& item) {
+  // A lesson's bomb may have been quicker.
+  if (!item->Valid()) return;
+
   if (const auto resource = item.As<MapItemNormalResource>()) {
     const int64_t start = Clock::UnixSeconds();
     while (_game.Count(kPhyId) < resource->NeedPhy()) {
@@ -89,7 +92,7 @@ void Player::Clear(const GameDriver::MapItem& item) {
     _secondsWaitedForEnergy += static_cast<int>(Clock::UnixSeconds() - start);
 
     Select(item);
-    _game.Tap(CostBubbleOf(*item));
+    _game.Tap(*BubbleOf(*item, "ResourcePhyItem").Find("BackImg"));
   } else {
     _game.TapMapObject(item);
   }
@@ -111,21 +114,21 @@ void Player::Select(const GameDriver::MapItem& resource) {
 }
 
 // Its neighbours may show theirs too.
-Node& Player::CostBubbleOf(const MapItemBase& resource) {
+Node& Player::BubbleOf(const MapItemBase& item, const std::string& name) {
   const auto distance = [&](const Node& bubble) {
-    return glm::distance(Canvas::LocalToScreen(bubble), _game.OnScreen(resource.TopPos()));
+    return glm::distance(Canvas::LocalToScreen(bubble), _game.OnScreen(item.TopPos()));
   };
-  Handle<Node> nearest = &_game.Widget("ResourcePhyItem");
-  for (int i = 1; const Handle<Node> bubble = _game.FindWidget(Format("ResourcePhyItem[{0}]", i)); ++i) {
+  Handle<Node> nearest = &_game.Widget(name);
+  for (int i = 1; const Handle<Node> bubble = _game.FindWidget(Format("{0}[{1}]", name, i)); ++i) {
     if (distance(*bubble) < distance(*nearest)) nearest = bubble;
   }
-  return *nearest->Find("BackImg");
+  return *nearest;
 }
 
 void Player::ClearWayTo(GridIndex cell) {
   constexpr int kFogSeconds = 3;
   while (const Ref<MapItemResource> obstacle = FirstObstacle(_game.CurrentScene(), BlockAt(cell))) {
-    WaitUntil([&] { return !obstacle->MsInfo()->IsInFog(); }, "the fog to lift");
+    WaitUntil([&] { return !obstacle->Valid() || !obstacle->MsInfo()->IsInFog(); }, "the fog to lift");
     Clear(obstacle);
   }
   Pass(kFogSeconds);
