@@ -98,10 +98,9 @@ void BuildPlacePanelLogic::OnOkClick() {
 
   const BuildPlaceSource source = UIData().CurBuildPlaceSource;
   const bool isSpotFree = MapMoudle::Get().BuildingPlantState();
-  if (!isSpotFree && !NewHandManager::IsGuilding())
-    return ShowHint(source == BuildPlaceSource::BombDrag ? kNoBombTargetText : kNoRoomText);
-
   const bool isLesson = IsPlacingLesson();
+  if (!isSpotFree && !isLesson) return ShowHint(source == BuildPlaceSource::BombDrag ? kNoBombTargetText : kNoRoomText);
+
   if (isLesson && !isSpotFree) return MoveToLessonSpot();
   if (isLesson) NewHandManager::CurGuideComplete(false);
 
