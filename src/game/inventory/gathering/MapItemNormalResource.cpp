@@ -81,6 +81,8 @@ void MapItemNormalResource::SendInvalidBroadcast() const {
 }
 
 bool MapItemNormalResource::SetState(MapItemState state) {
+  // A bomb or a queue may still hold one that is fading away. Taken out of its fade, it would never be removed.
+  if (State() == MapItemState::Disapear && Durability() < 1 && state != MapItemState::Invild) return false;
   if (!MapItemResource::SetState(state)) return false;
   if (!_msInfo) return true;
 
