@@ -134,6 +134,31 @@ TEST_F(Companions, InvitingWithoutTheTreatsGoesBackToGathering) {
   EXPECT_FALSE(game.IsShown("203111/InviteCD"));
 }
 
+TEST_F(Companions, OnlyTheFollowerTravelsAndStaysBehindOnceItRests) {
+  StartWith(R"("role": {"role_data": {"level": 7, "diamond": 50}},
+               "partner": {"203111": {"id": 203111, "status": 6}, "203112": {"id": 203112, "status": 5, "phy": 900}})");
+  game.TravelTo(6);
+  game.RunFor(3);
+  EXPECT_TRUE(Companion(kFox).FindPartnerAnimal());
+  EXPECT_FALSE(Companion(kRabbit).FindPartnerAnimal());
+
+  game.TravelTo(1);
+  game.RunFor(3);
+  EXPECT_EQ(Count(game.CurrentScene().FindBuildingByType<MapItemPartnerAnimal>()), 2);
+  OpenLodge();
+  game.Tap("203111/RestBtn");
+  game.RunFor(1);
+
+  game.TravelTo(6);
+  game.RunFor(3);
+  EXPECT_FALSE(Companion(kFox).FindPartnerAnimal());
+
+  game.TravelTo(1);
+  game.LogInAgain();
+  game.RunFor(3);
+  EXPECT_EQ(Count(game.CurrentScene().FindBuildingByType<MapItemPartnerAnimal>()), 2);
+}
+
 class CandyJar : public Pastimes {
  protected:
   void StartWithJar(std::string_view members) {
@@ -182,6 +207,22 @@ TEST_F(CandyJar, PurchasesComeBackAfterAWindowHasEndedUnseen) {
   game.RunFor(2);
   EXPECT_EQ(CandyManager::Jar().purchasedCount, 0);
   EXPECT_TRUE(game.IsShown("Candy/FullTxt"));
+}
+
+TEST_F(CandyJar, FullJarOffersItselfAndTheLastPurchaseEndsTheOffer) {
+  StartWithJar(R"("firstOpenedFlag": 1, "purchasedCount": 2, "currentProgress": 199)");
+  ClearOak();
+  game.WaitFor(UIPanel::Candy);
+  Picture("candy_full");
+  game.Tap("CandyPanel/BuyBtn");
+  game.WaitFor(UIPanel::RewardShow);
+  game.RunFor(2);
+  Picture("candy_sold_out");
+
+  game.LogInAgain();
+  game.RunFor(2);
+  EXPECT_EQ(CandyManager::Jar().purchasedCount, 3);
+  EXPECT_FALSE(game.IsShown("CandyBtn"));
 }
 
 using Hunting = Pastimes;
@@ -258,6 +299,25 @@ TEST_F(CollectionSets, LastPieceIsAnnouncedAndTheSetExchangedOnce) {
   EXPECT_EQ(game.Count(kDiamondId), diamonds + 5);
   EXPECT_EQ(game.Count(kBone), 1);
   EXPECT_EQ(game.Count(kIdol), 0);
+}
+
+TEST_F(CollectionSets, NoticesComeOneAfterTheOtherAndLeadToTheList) {
+  constexpr int kLastOfFirstSet = 360104;
+  StartWith(R"("role": {"role_data": {"level": 4, "exp": 0}},
+               "bag": {"360105": {"n": 1}, "360106": {"n": 1},
+                       "360101": {"n": 1}, "360102": {"n": 1}, "360103": {"n": 1}})");
+  ItemHelper::NewHandAddItem(kIdol, 1);
+  ItemHelper::NewHandAddItem(kLastOfFirstSet, 1);
+  game.WaitFor(UIPanel::CollectionsNotice);
+  game.RunFor(1);
+  const std::string first = game.TextOf("SetNameTxt");
+  game.Tap("CollectionsNoticePanel/CloseBtn");
+  game.RunFor(1);
+  EXPECT_NE(game.TextOf("SetNameTxt"), first);
+
+  game.Tap("CollectionsNoticePanel/ExchangeBtn");
+  game.WaitFor(UIPanel::Collections);
+  EXPECT_EQ(game.TextOf("CcTxt"), "2/2");
 }
 
 using Surveys = Pastimes;

@@ -149,6 +149,15 @@ TEST_F(Mail, AFullBoxMakesRoomForNewMailsOnlyAndSparesAttachments) {
   EXPECT_EQ(MailModule::Get().unReward_mails_count(), 3);
 }
 
+TEST_F(Mail, HeldMailsAreLeftAloneWhileNoSaveIsLoaded) {
+  StartWithMails();
+  game.Errors().Allow("服务器数据还没取下来呢");  // The map is still up, and its animals save where they walk.
+  GameManager::HasLoadedData = false;
+  MailModule::SetMaxMailCount(0);
+  game.RunFor(0.1);
+  EXPECT_EQ(Count(Mails()), 3);
+}
+
 using Notices = support::Scenario;
 
 TEST_F(Notices, TabsAreMarkedReadOnTheDevice) {

@@ -72,6 +72,21 @@ TEST_F(Activities, TheFestivalPaysItsStagesAndTradesLeftoversWhenItEnds) {
   EXPECT_FALSE(Mission(350101));
 }
 
+TEST_F(Activities, TheFestivalExplainsItsFinalRewardAndLeadsToATask) {
+  StartOn(5);
+  game.Tap("FlowerMissionBtn");
+  game.WaitFor(UIPanel::FlowerFestival);
+  game.Tap("RightRewardTitleBtn");
+  game.RunFor(1);
+  game.Screenshot("festival_final_tip");
+  game.Tap("HideTipsBtn");
+  EXPECT_FALSE(game.IsShown("RightTips"));
+
+  game.Tap("350101/SearchBtn");
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsOpen(UIPanel::FlowerFestival));
+}
+
 TEST_F(Activities, AGainScoresOnceAndOnlyOnTheActivitysMap) {
   constexpr int kPineWood = 201005;
   StartOn(6);
@@ -123,6 +138,21 @@ TEST_F(SeasonPass, BoughtInTimeItPaysBothRewards) {
   EXPECT_GE(game.Count(kPhyId), energy + 50);
   EXPECT_EQ(Pass()->GetAwardItemInfoByIndex(0)->status, PassportAwardStatus::Drawed);
   EXPECT_EQ(Pass()->GetAwardItemInfoByIndex(1)->status, PassportAwardStatus::WaitDraw);
+}
+
+TEST_F(SeasonPass, TheLastAwardFinishesItForGood) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 5, "diamond": 50}},
+      "passport": {"350001": {"d": 350001, "s": 3, "ids": [{"d": 350031, "s": 1}, {"d": 350032, "s": 4}]}}})");
+  game.RunFor(2);
+  const int diamonds = game.Count(kDiamondId);
+  game.Tap("PassportBtn");
+  game.Tap("PassportItem/DrawBtn");
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsShown("PassportBtn"));
+
+  game.LogInAgain();
+  EXPECT_FALSE(Pass());
+  EXPECT_EQ(game.Count(kDiamondId), diamonds + 100);
 }
 
 TEST_F(SeasonPass, BoughtLateItPaysNoExtra) {

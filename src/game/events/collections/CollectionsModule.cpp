@@ -25,7 +25,10 @@ namespace {
 const ModuleRegistration<CollectionsModule> kRegistration(GameModule::Collections);
 
 bool IsHouseInReach() {
-  const auto houses = GameManager::GetSceneModule().CurSceneInfo()->FindBuildingByType(MapBuildingType::CollectHouse);
+  const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
+  if (!scene) return false;
+
+  const auto houses = scene->FindBuildingByType(MapBuildingType::CollectHouse);
   if (houses.empty() || !houses.front().As<MapItemCollectHouse>()) {
     Debug::Log("没有找到收藏屋！");
     return false;

@@ -55,7 +55,8 @@ MailModule& MailModule::Get() {
 }
 
 void MailModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
-  if (ModuleConst::IsSleeping) return;
+  // During a login the held mails are still the previous account's, and must not be stored under the new session.
+  if (ModuleConst::IsSleeping || !GameManager::HasLoadedData) return;
 
   CheckDelMails();
   CheckMailsOverMax();
@@ -68,6 +69,7 @@ void MailModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
 void MailModule::InitMailLocalData() {
   _mailList.clear();
   _maxMailId = 0;
+  _unreadForGM = 0;
   ReadMailLocalData();
   BroadcastData(GameEvents::EVENT_MAIL_HAS_UNREAD);
 }

@@ -6,12 +6,13 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/map/model/MMapInfo.h"
-#include "game/map/model/MapHelper.h"
 #include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/events/CompanionEvents.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
 #include "game/staticdata/MapBuildingType.h"
+#include "game/staticdata/rows/MapBuilding.h"
+#include "game/world/GameWorld.h"
 #include "game/world/tips/SceneTipType.h"
 #include "game/world/tips/SceneTipsManager.h"
 
@@ -28,6 +29,10 @@ MapItemPartnerAnimal::MapItemPartnerAnimal(int id) : MapItemBuilding(id) {
   _frameActive = true;
 }
 
+int MapItemPartnerAnimal::StatueID() const {
+  return _mapBuildingData->getDurabilityID(0);
+}
+
 Ref<IMapItemEvent> MapItemPartnerAnimal::_initEvent() {
   return MakeRef<MapItemEventPartnerAnimal>(*this);
 }
@@ -35,7 +40,7 @@ Ref<IMapItemEvent> MapItemPartnerAnimal::_initEvent() {
 void MapItemPartnerAnimal::OnInit() {
   if (_ai) return;
 
-  MMapInfo& map = *MapHelper::CurMapData();
+  MMapInfo& map = *GameWorld::GetIns().MapData();
   if (_msInfo->Is3DModel()) {
     _ai = MakeRef<Partner3DAI>(*this, map);
   } else {
@@ -52,7 +57,7 @@ void MapItemPartnerAnimal::AfterImportData() {
   StopAI();
 
   const GridIndex at = MGridInfo::BlockOf({_msInfo->RowIndex(), _msInfo->ColIndex()});
-  const Ref<MGridBlock> block = MapHelper::CurMapData()->LogicGrid()->getBlock(at.Row, at.Col);
+  const Ref<MGridBlock> block = GameWorld::GetIns().MapData()->LogicGrid()->getBlock(at.Row, at.Col);
   if (block && block->AccessTag() <= kLastOpenAccessTag) ResumeAnimal();
 }
 

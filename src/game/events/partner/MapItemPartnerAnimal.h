@@ -15,6 +15,10 @@ class MapItemPartnerAnimal : public MapItemBuilding {
 
   explicit MapItemPartnerAnimal(int id);
 
+  bool HasAI() const { return true; }
+  int StatueID() const;
+  float StatusEffectFactor() const { return 90; }
+
   void ShowAnimal() { SetShown(true); }
   void HideAnimal() { SetShown(false); }
   void ActiveFollow() { Command("follow", 0, 0); }

@@ -1,6 +1,7 @@
 #include "game/events/partner/PartnerItemVO.h"
 
 #include "game/events/partner/MapItemPartnerAnimal.h"
+#include "game/events/partner/PartnerUtils.h"
 #include "game/framework/core/XTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/SuperItem.h"
@@ -59,12 +60,12 @@ void PartnerItemVO::UpdateStatus() {
 }
 
 void PartnerItemVO::UpdateInviteFinishTime() {
-  inviteFinishTime = GameManager::ServerTime() + inviteDuration;
+  inviteFinishTime = PartnerUtils::GetFinishTime(inviteDuration);
 }
 
 int PartnerItemVO::GetTimeRemaining() const {
   if (inviteDuration <= 0 || inviteFinishTime <= 0) return inviteDuration;
-  return static_cast<int>(std::max<int64_t>(0, inviteFinishTime - GameManager::ServerTime()));
+  return static_cast<int>(std::max<int64_t>(0, PartnerUtils::GetTimeRemaining(inviteFinishTime)));
 }
 
 void PartnerItemVO::Reset() {

@@ -1,9 +1,10 @@
 #include "game/transactions/mapitems/CompanionTransactions.h"
 
 #include "game/debug/analysis/GameAnalysisUtils.h"
+#include "game/events/hunting/HuntingInfoItem.h"
+#include "game/events/hunting/HuntingModule.h"
 #include "game/events/hunting/MapItemHunting.h"
 #include "game/framework/gamemanager/GameManager.h"
-#include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/inventory/items/SuperItem.h"
@@ -36,7 +37,8 @@ void TransactionHunting::_initUnit() {
   AddUnit<TransactionUnitHunting>();
   if (_useItem) {
     ItemHelper::TransactionSubItemCurValue(this, _useItem->ID(), _useItem->Cnt());
-    GameAnalysisUtils::Analysis_Hunting(GameManager::GetUIDataModule().HuntingResID, _useItem->ID(), _useItem->Cnt());
+    GameAnalysisUtils::Analysis_Hunting(GameManager::GetHuntingModule().InfoItem()->id, _useItem->ID(),
+                                        _useItem->Cnt());
   }
   if (!_removeBuilding) return;
 
