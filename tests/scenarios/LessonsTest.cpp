@@ -24,6 +24,7 @@ constexpr int kBombColumn = 100;
 constexpr int kBerries = 201011;
 constexpr int kPinewood = 2;
 constexpr int kFrostIsle = 6;
+constexpr char kCompanionMet[] = R"(, "mission": {"mission_list": {"h": true, "1": {"u": 1, "i": 10005, "s": 3}}})";
 
 class Lessons : public support::Scenario {
  protected:
@@ -35,6 +36,12 @@ class Lessons : public support::Scenario {
                Format(R"({{"new_hand": {{"new_hand_data": {{"s": {0}}}}}{1}}})", finished, groups));
     game.RunFor(1);
     player.takesPictures = true;
+  }
+
+  void LeaveAt(const std::string& smallStep) {
+    player.FollowTo(smallStep);
+    player.TakeSeen();
+    game.LogInAgain();
   }
 
   void ExpectFinished(int step) {
@@ -67,6 +74,7 @@ TEST_F(Lessons, TheChartLeadsToTheSecondIsland) {
   StartBefore(NewHandID::SWITCH_MAP, R"(, "func": {"function_open_data": {"f": 2039}})");
   Open(kPinewood);
   GameManager::SetFunctionOpen(FunctionType::Map);
+  LeaveAt("9.2");
   player.FollowThrough("9.2");
   EXPECT_EQ(player.TakeSeen(), "9.1 9.2");
   ArriveAt(kPinewood);
@@ -76,6 +84,7 @@ TEST_F(Lessons, TheChartLeadsToTheSecondIsland) {
 TEST_F(Lessons, APassingIslandIsPointedOut) {
   StartBefore(NewHandID::LIMIT_MAP);
   Open(kFrostIsle);
+  LeaveAt("13.2");
   player.FollowThrough("13.2");
   EXPECT_EQ(player.TakeSeen(), "13.1 13.2");
   ArriveAt(kFrostIsle);
@@ -109,10 +118,19 @@ TEST_F(Lessons, TheFirstBombIsFree) {
 }
 
 TEST_F(Lessons, TheFirstCompanionIsInvitedAndTakenAlong) {
-  StartBefore(NewHandID::PARTNER, R"(, "mission": {"mission_list": {"h": true, "1": {"u": 1, "i": 10005, "s": 3}}})");
+  StartBefore(NewHandID::PARTNER, kCompanionMet);
   ItemHelper::NewHandAddItem(kBerries, 20);
   player.FollowThrough("12.6");
   EXPECT_EQ(player.TakeSeen(), "12.1 12.2 12.3 12.4 12.5 12.6");
+  ExpectFinished(NewHandID::PARTNER);
+}
+
+TEST_F(Lessons, AnInvitedCompanionIsStillTakenAlongAfterLoggingInAgain) {
+  StartBefore(NewHandID::PARTNER, kCompanionMet);
+  ItemHelper::NewHandAddItem(kBerries, 20);
+  LeaveAt("12.3");
+  player.FollowThrough("12.6");
+  EXPECT_EQ(player.TakeSeen(), "12.4 12.5 12.6");
   ExpectFinished(NewHandID::PARTNER);
 }
 

@@ -77,6 +77,27 @@ TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {
   EXPECT_EQ(game.Count(kEgg), 1);
 }
 
+TEST_F(Tutorial, GoesOnWhenATargetNeverComes) {
+  player.FollowTo("1.1");
+  NewHandManager::CloseNewHand();
+
+  // Nobody has opened the repair panel, whose button this small step waits for.
+  NewHandManager::TryPushNewHand2TaskQueue(NewHandID::REPAIR_ORDER, 2, /*force=*/true, /*rightNow=*/true);
+  EXPECT_EQ(player.Next(), "1.1");
+  EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::REPAIR_ORDER));
+  EXPECT_EQ(game.Errors().Take("STEP==3,SMALL_STEP==2"), 1);
+}
+
+TEST_F(Tutorial, GoesOnToTheMarketWhenTheFlourWasMilledInThePlayersAbsence) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("6.3");
+  game.SkipTime(3600);
+  game.LogInAgain();
+  EXPECT_EQ(player.Next(), "7.1");
+  player.FollowThrough("8.3");
+}
+
 TEST_F(Tutorial, StrayTapsAndHalfStrokesDoNotLoseTheWay) {
   player.FollowTo("1.1");
   for (int miss = 1; miss <= 3; ++miss) {

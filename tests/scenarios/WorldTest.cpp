@@ -135,5 +135,15 @@ TEST_F(World, TheCameraPinchesFollowsShakesAndStaysInsideTheMap) {
   EXPECT_EQ(CameraPlace(), rest);
 }
 
+// A kind without a view would never show, and never say so.
+TEST_F(World, EveryKindOfTipHasAView) {
+  game.Start(Save::AfterTutorial);
+  for (int kind = 0; kind <= static_cast<int>(SceneTipType::GiftDetail); ++kind) {
+    const Handle<BaseUIItem> item = UIItemPool::Get(SceneTipFactory::TraitsOf(static_cast<SceneTipType>(kind)).item);
+    const auto* view = dynamic_cast<ISceneTipUI*>(item.Get());
+    EXPECT_TRUE(view && view->TipAnimTran() && view->TipPosTran()) << "kind " << kind;
+  }
+}
+
 }  // namespace
 }  // namespace Tessel

@@ -129,8 +129,9 @@ bool NewHandManager::ChooseSmallStep() {
 bool NewHandManager::ChoosePlantingSmallStep() {
   if (GameManager::Level() >= 2) {
     StoryMoudle& stories = StoryMoudle::Get();
-    const int storyId = GetNewHandData(NewHandID::PLANT_ORDER_LEVELUP, PlantingLesson::kLevelUp)->getClickDoWhat(1);
-    if (!stories.GetStoryPlayed(storyId)) {
+    const Ref<NewHand> row = GetNewHandData(NewHandID::PLANT_ORDER_LEVELUP, PlantingLesson::kLevelUp);
+    const int storyId = row ? row->getClickDoWhat(1) : 0;
+    if (row && !stories.GetStoryPlayed(storyId)) {
       if (stories.LastPlayStoryID() != storyId) stories.PlayStory(storyId, /*rightNow=*/false);
       return false;
     }
