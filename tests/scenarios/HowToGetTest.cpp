@@ -136,5 +136,11 @@ TEST_F(HowToGet, APictureDoesNotKeepTheLastCaption) {
   EXPECT_FALSE(caption->IsEnabled());
 }
 
+TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {
+  game.Start(Save::AfterTutorial);
+  game.TravelTo(kPinewood);
+  EXPECT_FALSE(GetWayMoudule::Get().FindWays({.type = WayType::Buy, .dataId = kWorkerHouse}));
+}
+
 }  // namespace
 }  // namespace Tessel

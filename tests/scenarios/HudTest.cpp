@@ -4,7 +4,9 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
+#include "game/hud/flying/ModuleTool.h"
 #include "game/hud/functions/FunctionOpenModule.h"
+#include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/ui/UICollection.h"
@@ -148,6 +150,57 @@ TEST_F(Hud, SettingsAreKeptAndFeedbackIsSent) {
 
   game.LogInAgain();
   EXPECT_TRUE(GameManager::GetRoleModule().IsCloseMusic());
+}
+
+TEST_F(Hud, RefillsStrengthFromItsTip) {
+  game.Start(Save::AfterTutorial);
+  GameManager::AddItem(kDiamondId, 500, "test");
+  GameManager::UseItem(kPhyId, game.Count(kPhyId) - 3, "test");
+  game.RunFor(1);
+  game.Tap("PhyIcon");
+  game.RunFor(0.5);
+  game.Screenshot("hud_strength_tip");
+
+  const int diamonds = game.Count(kDiamondId) - Shown("Price1Txt");
+  game.Tap("SellBtn1");
+  game.RunFor(3);
+  EXPECT_EQ(Shown("Top/PhyTxt"), GameManager::GetRoleModule().MaxPhy());
+  EXPECT_EQ(game.Count(kDiamondId), diamonds);
+}
+
+TEST_F(Hud, IgnoresTapsWhileLocked) {
+  game.Start(Save::AfterTutorial);
+  const Vec2 bag = game.PlaceOf(game.Widget("BagBtn"));
+  GameManager::GetUIDataModule().LockMainUI(3000);
+  EXPECT_EQ(game.Errors().Take("锁屏时间超过1秒"), 1);
+
+  game.TapAt(bag);
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Bag));
+  game.TapAt(bag);
+  game.WaitFor(UIPanel::Bag);
+}
+
+TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
+  constexpr int kBuff = 900001;
+  constexpr int kGrainFeeder = 202023;
+  game.Start(Save::AfterTutorial);
+  GameManager::AddBuff(kBuff, /*noPop=*/true);
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_REFRESH_BUFF);
+  GetWayMoudule::Get().FindWays({.type = WayType::MainUI, .dataId = PointOutTarget::kBombButton});
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_BEFORE_FLY_FEEDER, kGrainFeeder);
+  game.Tap("FoldBtn");
+  game.Tap("HideBtn");
+  game.RunFor(1);
+  game.Screenshot("hud_busy");
+  EXPECT_TRUE(game.IsShown("BuffGrid/BuffItem"));
+  EXPECT_TRUE(game.IsShown("arrow_bomb/Arrow_UV"));
+  EXPECT_TRUE(GameManager::GetUIDataModule().HideStatus);
+
+  game.RunFor(5);
+  EXPECT_FALSE(game.IsShown("arrow_bomb/Arrow_UV"));
+  ModuleTool::SetFlyStartPos(kBuff, {1, 2, 0});
+  EXPECT_EQ(ModuleTool::GetFlyStartPos(kBuff), Vec3(1, 2, 0));
 }
 
 }  // namespace

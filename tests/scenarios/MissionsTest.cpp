@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
+#include "game/framework/core/GameEvents.h"
+#include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
-#include "game/mapitems/MapItemBase.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionActionBase.h"
 #include "game/missions/MissionEx.h"
@@ -11,7 +15,10 @@
 #include "game/missions/MissionHelper.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/guides/AssistGuideManager.h"
+#include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Mission.h"
+#include "game/staticdata/rows/MissionCondition.h"
+#include "game/staticdata/schema/Column.h"
 #include "game/ui/UIIds.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
@@ -32,6 +39,22 @@ constexpr int kStone = 201002;
 constexpr int kWheat = 201021;
 constexpr int kFlour = 201041;
 
+constexpr int kBomb = 202028;
+constexpr int kUndergrowthCondition = 290011;
+constexpr int kHome = 1;
+
+// For what the sample world has no row for.
+template <class T>
+void SetCell(AbstractStaticData& row, std::string_view name, T value) {
+  for (const Column& column : row.Columns()) {
+    if (column.name == name) *std::get<T*>(column.field) = value;
+  }
+}
+
+void Broadcast(int event, int tag = 0) {
+  TesselGame::GetDataDispatcher().BroadcastData(event, tag);
+}
+
 class Missions : public support::Scenario {
  protected:
   // The records are members of the mission block.
@@ -41,6 +64,17 @@ class Missions : public support::Scenario {
 
   static MissionModule& Module() { return GameManager::GetMissionModule(); }
   static Ref<BaseMissionInfo> Held(int id) { return Module().FindMissionByID(id); }
+
+  // A new mission that asks for two of something, and its condition.
+  static Ref<MissionActionBase> Receive(MissionActionType type, int dataId, int sceneId) {
+    MissionCondition& row = *StaticDataFactory::findMissionCondition(kUndergrowthCondition);
+    SetCell(row, "actionType", static_cast<int>(type));
+    SetCell(row, "dataID", dataId);
+    SetCell(row, "cnt", 2);
+    SetCell(row, "hintSceneID", sceneId);
+    Module().AddMission(kClearUndergrowth, /*force=*/true);
+    return Module().GetMissionListByTypeAndSceneID(MissionType::Normal, kHome).back()->GetCondationByIndex(0);
+  }
 
   void OpenPanel() {
     game.Tap("MissionBtn");
@@ -190,6 +224,117 @@ TEST_F(Missions, TheAssistantLeadsToAWaitingRewardAndCountsItsLessons) {
   AssistGuideManager::AddGuideTimes(AssistGuideConst::EXCHANGE);
   game.LogInAgain();
   EXPECT_FALSE(AssistGuideManager::GetCanGuide(AssistGuideConst::EXCHANGE));
+}
+
+TEST_F(Missions, MaterialsSpentBeforeTheClaimMustBeGatheredAgain) {
+  StartWith(R"("101": {"u": 101, "i": 10004, "s": 2, "c1": 2})");
+  GameManager::AddItem(kStone, 3, "test");
+  GameManager::UseItem(kStone, game.Count(kStone), "test");
+
+  OpenPanel();
+  game.Tap("MissionItem/ClaimBtn");
+  game.RunFor(1);
+  game.Screenshot("mission_materials_spent");
+  ASSERT_TRUE(Held(kRocks));
+  EXPECT_EQ(Held(kRocks)->State(), MissionState::Received);
+
+  GameManager::AddItem(kStone, 3, "test");
+  game.RunFor(1);
+  game.Tap("MissionItem/ClaimBtn");
+  game.RunUntil([] { return Module().IsMissionOver(kRocks); }, 3);
+  EXPECT_EQ(game.Count(kStone), 0);
+}
+
+TEST_F(Missions, AClaimGoesThroughWhenTheBackdropClosesThePanelOverIt) {
+  StartWith(R"("101": {"u": 101, "i": 10002, "s": 1, "c1": 2, "c2": 4})");
+  OpenPanel();
+  game.Tap("MissionItem/ClaimBtn");
+  game.TapAt({20, 360});
+  game.RunFor(3);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+  EXPECT_TRUE(Module().IsMissionOver(kTimber));
+}
+
+TEST_F(Missions, TheRarerKindsCountOnlyTheirOwnSubject) {
+  game.Start(Save::AfterTutorial);
+  UIDataModule& last = GameManager::GetUIDataModule();
+  const auto report = [](int& field, int event) {
+    return [&field, event](int id) {
+      field = id;
+      Broadcast(event);
+    };
+  };
+  const auto clearTagged = [&](int id) {
+    last.ClearResourceTag = Format("m{0};1", id);
+    Broadcast(GameEvents::EVENT_MAP_CLEAR_RESOURCE);
+  };
+
+  using enum MissionActionType;
+  const std::pair<MissionActionType, std::function<void(int)>> deeds[] = {
+      {Produce, report(last.ProduceID, GameEvents::EVENT_MACHINE_ADD_RECIPE)},
+      {Buy, report(last.BuyBuildingID, GameEvents::EVENT_BUY_FROM_MARKET)},
+      {Exchange, report(last.ReceiveCollections, GameEvents::EVENT_GET_SHOUCANG_REWARD)},
+      {Hunt, report(last.HuntingResID, GameEvents::EVENT_HUNTING_OVER)},
+      {ClearTag, clearTagged},
+      {Turn, [](int id) { GameManager::AddItem(id, 1, "Exchange;1"); }},
+      {UseTool, [](int id) { GameManager::UseItem(id, 1, "UseBoom"); }},
+  };
+  for (const int id : {kStone, kBomb}) GameManager::AddItem(id, 1, "test");
+  for (const auto& [type, perform] : deeds) {
+    const Ref<MissionActionBase> action = Receive(type, kBomb, /*sceneId=*/0);
+    perform(kStone);
+    perform(kBomb);
+    EXPECT_EQ(action->CurCnt(), 1) << static_cast<int>(type);
+  }
+}
+
+TEST_F(Missions, ATargetThatIsNotOnItsMapCountsAsDone) {
+  constexpr int kNothing = 987;
+  game.Start(Save::AfterTutorial);
+
+  using enum MissionActionType;
+  for (const MissionActionType type : {Repair, Clear, OpenChest, ClearTag, Hunt}) {
+    EXPECT_TRUE(Receive(type, kNothing, kHome)->IsComplete()) << static_cast<int>(type);
+    EXPECT_EQ(game.Errors().Take("强制置为完成"), 1);
+  }
+}
+
+TEST_F(Missions, LevelsAndMapPointsBringTheMissionsThatWaitForThem) {
+  constexpr int kLevel = 9;
+  constexpr int kPoint = 987;
+  game.Start(Save::AfterTutorial);
+  SetCell(*StaticDataFactory::findMission(kBreadMission), "trigger", std::vector{1, kLevel});
+  SetCell(*StaticDataFactory::findMission(kStores), "trigger", std::vector{2, kPoint});
+  game.LogInAgain();
+
+  Broadcast(GameEvents::EVENT_UNLOCK_MAP_POINT, kLevel);
+  EXPECT_FALSE(Held(kBreadMission) || Held(kStores));
+  Broadcast(GameEvents::EVENT_UNLOCK_MAP_POINT, kPoint);
+  Broadcast(GameEvents::EVENT_UPDATE_LEVEL, kLevel);
+  EXPECT_TRUE(Held(kBreadMission) && Held(kStores));
+}
+
+TEST_F(Missions, ALoopOfFinishedMissionsEndsTheMainLine) {
+  StartWith(R"("101": {"u": 101, "i": 10001, "s": 3}, "102": {"u": 102, "i": 10002, "s": 1, "c1": 2, "c2": 4})");
+  SetCell(*StaticDataFactory::findMission(kTimber), "nextMissionArr", std::vector{kClearUndergrowth});
+  Held(kTimber)->TryComplete("test");
+  game.RunFrames(2);
+  EXPECT_FALSE(Module().HasMission(MissionType::Normal));
+}
+
+TEST_F(Missions, ACharacterWearsABubbleUntilItHasBeenTalkedTo) {
+  StartWith(R"("101": {"u": 101, "i": 10002, "s": 2})");
+  const auto character = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
+  character->MsInfo()->SetTag("talk7");
+  const Ref<MissionActionBase> talk = Receive(MissionActionType::Talk, 7, kHome);
+  character->RefreshMissionPaoPaoUI();
+  game.RunFor(1);
+  game.Screenshot("mission_talk");
+
+  for (int i = 0; i < talk->Cnt(); ++i) game.Tap("MissionPaoPaoItem/BackImg");
+  game.RunFor(1);
+  EXPECT_TRUE(talk->IsComplete());
+  EXPECT_FALSE(game.IsShown("MissionPaoPaoItem"));
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/Story.h"
+#include "game/staticdata/rows/Talk.h"
 #include "game/story/StoryMoudle.h"
 #include "game/story/player/OperaEnv.h"
+#include "game/story/player/OperaRecoder.h"
 #include "game/ui/UICollection.h"
 #include "game/world/scene/SceneModule.h"
 #include "tests/support/GameDriver.h"
@@ -221,6 +224,66 @@ TEST_F(Stories, StoppingBringsEveryMoveToItsEnd) {
   Module().Opera()->Stop(/*complete=*/false);
   EXPECT_FALSE(IsPlaying());
   EXPECT_EQ(MapHelper::GetSpriteInfoByTag("main")->RowIndex(), 52);
+}
+
+TEST_F(Stories, APictureThatReplacesAnotherKeepsItsOwnCaption) {
+  StartWithPlayed("1;");
+  PlayScript(R"([{"t":31,"vis":true,"icon":201001,"tid":291001},{"t":4,"dt":500,"ex":true},
+                 {"t":31,"vis":true,"icon":201002,"tid":291002}])");
+  game.RunFor(0.4);
+  const std::string first = game.TextOf("ShowPicturePanel/text");
+  game.RunFor(1);
+  EXPECT_NE(game.TextOf("ShowPicturePanel/text"), first);
+}
+
+TEST_F(Stories, AMovieClosesAtItsEndAndTheLightStaysOn) {
+  StartWithPlayed("1;");
+  PlayScript(R"([{"t":28,"mn":"arrival.mp4"},{"t":5,"v":true,"nn":"main","ft":true,"rid":250}])");
+  game.WaitFor(UIPanel::Video);
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::Video); });
+  EXPECT_FALSE(IsPlaying());
+  game.Screenshot("story_light");
+}
+
+TEST_F(Stories, RecordedChangesAreUndoneNewestFirst) {
+  StartWithPlayed("1;");
+  const Ref<MSpriteInfo> hero = MapHelper::GetSpriteInfoByTag("main");
+  for (const int row : {47, 52}) {
+    OperaRecoder::recData.push_back(
+        {.ty = OperaAction::POS, .spriteId = hero->SpriteId(), .row = row, .col = hero->ColIndex()});
+  }
+  PlayScript("[]");
+  EXPECT_EQ(hero->RowIndex(), 47);
+}
+
+TEST_F(Stories, EveryInstructionEndsWithoutItsKeys) {
+  constexpr int kTypeCount = 32;
+  constexpr int kChoice = 14;
+  StartWithPlayed("1;");
+  for (int type = -1; type <= kTypeCount; ++type) {
+    if (type == kChoice) continue;
+
+    PlayScript(Format(R"([{{"t":{0}}}])", type));
+    EXPECT_TRUE(game.TryRunUntil([] { return !IsPlaying(); }, 2)) << type;
+  }
+  EXPECT_EQ(game.Errors().Take("目标没有找到"), 1);
+  EXPECT_EQ(game.Errors().Take("当前使用的转换点"), 1);
+}
+
+TEST_F(Stories, ADialogueThatStaysOpenLetsTheNextOneBeRead) {
+  StartWithPlayed("1;");
+  const int talk = StaticDataManager::getSheetDatas<Talk>().front()->getId();
+  PlayScript(Format(R"([{{"t":29,"convid":{0},"cui":true,"na":true,"nfo":true,"ex":true}},{{"t":4,"dt":500,"ex":true}},
+                        {{"t":29,"convid":{0},"nm":true,"nfi":true}}])",
+                    talk));
+  ReadUntil(
+      [] { return !GameManager::GetUIDataModule().ShowAVGConversation && GameManager::GetUIDataModule().ContinueUI; });
+  EXPECT_TRUE(game.IsOpen(UIPanel::AVG));
+
+  game.RunFor(3);
+  EXPECT_TRUE(IsPlaying());
+  ReadUntil([] { return !IsPlaying(); });
+  EXPECT_FALSE(game.IsOpen(UIPanel::AVG));
 }
 
 }  // namespace

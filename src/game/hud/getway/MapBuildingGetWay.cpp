@@ -73,6 +73,11 @@ void MapBuildingGetWay::Candidates::Add(const Ref<MSpriteInfo>& sprite) {
   (sprite->IsInFog() ? inFog : clear).push_back(sprite);
 }
 
+int MapBuildingGetWay::FirstSpriteID() const {
+  const Ref<MSpriteInfo> nearest = Nearest(FindCandidates().clear);
+  return nearest ? nearest->SpriteId() : 0;
+}
+
 void MapBuildingGetWay::DoFind() {
   const Candidates found = FindCandidates();
   if (!found.clear.empty() || (_data.findInFog && !found.inFog.empty())) {

@@ -17,6 +17,10 @@ class MapBuyGetWay : public GetWayBase {
 
 // Points at the nearest of some buildings, or at its ruin. Without one it leads to the market, or home.
 class MapBuildingGetWay : public MapBuyGetWay {
+ public:
+  // The nearest match of the last request outside the fog, or 0.
+  int FirstSpriteID() const;
+
  protected:
   virtual void OnShowPoint(MSpriteInfo& target) const { PointAtBuilding(target); }
 

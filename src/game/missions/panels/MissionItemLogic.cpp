@@ -12,6 +12,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemSource.h"
 #include "game/missions/BaseMissionInfo.h"
+#include "game/missions/MissionActionBase.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/panels/MissionConditionItemLogic.h"
@@ -76,6 +77,11 @@ UIAnimActionBase& AddFadeOut(UIAnimLogic& anim, int time) {
       .SetPara(UIAnimParaKey::TarAlpha, 0.0f)
       .SetPara(UIAnimParaKey::CondtainChild, true)
       .SetEase(Ease::InCubic);
+}
+
+bool LacksMaterials(const BaseMissionInfo& mission) {
+  return std::ranges::any_of(mission.AllCondation(),
+                             [](const auto& action) { return action->Material() && !action->IsComplete(); });
 }
 
 void MakeOpaque(Node& node) {
@@ -269,6 +275,13 @@ void MissionItemLogic::OnMissionClick() {
 
 void MissionItemLogic::OnClaimClick() {
   if (IsBusy()) return;
+
+  // What it takes from the bag may have been spent since it was completed.
+  if (const Ref<BaseMissionInfo> mission = _missionInfo; LacksMaterials(*mission)) {
+    GameManager::GetUIDataModule().CurMissionInfo = mission;
+    mission->SetState(MissionState::Received);
+    return AssistGuideManager::OnMissionRewardClick(mission->MissionID());
+  }
 
   const int missionID = _missionInfo->MissionID();
   if (_missionInfo->State() == MissionState::Complete) {

@@ -6,6 +6,7 @@
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/GameText.h"
 #include "game/staticdata/rows/Talk.h"
+#include "game/ui/UICollection.h"
 #include "game/ui/UIIds.h"
 
 namespace Tessel {
@@ -130,6 +131,8 @@ void InsShowPicture::doPreparePlaying() {
   const std::string path = IconEx::GetIconPathByIconId(IconId);
   if (path.empty()) return;
 
+  // A picture forgets the caption as it goes, so the last one must go first.
+  if (UICollection::GetIns().IsUIShow(UIPanel::ShowPicture)) ClosePanel(UIPanel::ShowPicture);
   ui.ShowPicIcon = path;
   ui.HideClose = HideClose;
   ui.PicOffset = Vec2(OffsetX, OffsetY);

@@ -4,9 +4,9 @@
 #include "game/framework/log/Debug.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapHelper.h"
-#include "game/map/model/layers/MLayerInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/sprites/MMapSprite.h"
+#include "game/story/player/OperaRecoder.h"
 #include "game/story/player/StoryNpc.h"
 
 namespace Tessel {
@@ -50,14 +50,9 @@ void OperaPlayer::reset() {
   _appendDelta = 0;
   for (const auto& [name, npc] : std::exchange(_storyNpcMap, {})) {
     const Ref<MSpriteInfo> sprite = npc->Info();
-    if (!sprite || !sprite->CreateByStory()) continue;
-
-    if (const Handle<MLayerInfo> layer = sprite->GetSpriteLayer()) {
-      layer->removeSprite(sprite.Get());
-    } else {
-      sprite->dispose();
-    }
+    if (sprite && sprite->CreateByStory()) OperaRecoder::TakeOffTheMap(*sprite);
   }
+  OperaRecoder::RecoderBack();
 }
 
 void OperaPlayer::Stop() {
