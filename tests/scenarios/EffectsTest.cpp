@@ -1,24 +1,37 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/BuiltinResources.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/RawImage.h"
 #include "game/effects/avatar/GAniAvaterCanvas.h"
 #include "game/effects/camera/CameraEffectManager.h"
+#include "game/effects/camera/CameraEffects.h"
 #include "game/effects/controllers/AnimationCtrl.h"
 #include "game/effects/controllers/CellEffects.h"
 #include "game/effects/controllers/EffectItem.h"
 #include "game/effects/controllers/ParticleSystemCtrl.h"
 #include "game/effects/display/OndrelDisplayObject.h"
+#include "game/effects/display/PhysGeoInfo.h"
+#include "game/effects/items/NpcEffectItems.h"
 #include "game/effects/lighting/SceneLightData.h"
+#include "game/effects/passes/DepthPasses.h"
+#include "game/effects/passes/SceneBackground.h"
+#include "game/effects/passes/ShadowComponent.h"
 #include "game/effects/passes/SnapMirrorReflection.h"
 #include "game/effects/quality/DevicesQuality.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/gathering/MapItemNormalResource.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/resources/cache/GameObjectManager.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/UIPanelPrefabConfig.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneModule.h"
 #include "tests/support/GameDriver.h"
@@ -49,6 +62,16 @@ class Effects : public support::Scenario {
 
   static Color32 Corner() { return Rendering::CaptureFrame().At(2, 2); }
 
+  Node& ShowOnQuad(const Ref<Texture>& texture, Vec3 place, Vec2 size) const {
+    const Ref<Material> material = Material::Create(Shader::Find("Ember/Shadow/Background"));
+    material->SetMainTexture(texture);
+    Node& quad = *Node::Create("Quad", gallery.Get());
+    quad.SetLocalPosition(place);
+    quad.SetLocalScale({size, 1});
+    quad.AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+    return quad;
+  }
+
   Handle<Node> gallery;
 };
 
@@ -76,6 +99,56 @@ TEST_F(Effects, GalleryIsDrawnPlainAndThroughEachCameraEffect) {
   EXPECT_FALSE(*isOver);
   game.RunUntil([&] { return *isOver; }, 2);
   EXPECT_EQ(Corner(), Color32(0, 0, 0));
+}
+
+TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
+  constexpr int kCasterLayer = 8;
+  const Handle<Node> light = gallery->Find("Shadows")->Child(2);
+  light->GetComponent<SnapShadowDepth>()->SetEnabled(false);
+  const Handle<Node> catcherNode = Node::Create("Catcher", gallery.Get());
+  catcherNode->SetActive(false);
+  const Handle<DepthTextureCatcher> catcher = catcherNode->AddComponent<DepthTextureCatcher>();
+  catcher->shader = "Ember/Shadow/RenderDepthTexture";
+  catcher->casterLayer = 1 << kCasterLayer;
+  catcher->Size = 2;
+  catcher->Far = 20;
+  catcherNode->SetActive(true);
+  catcherNode->Child(0)->SetPosition(light->Position());
+
+  ShadowComponent shadow;
+  shadow.SetPosition(gallery->Find("Shadows")->Position());
+  shadow.SetUp({0, 0, -1});
+  shadow.SetCastPosition(1, 10, -3);
+  shadow.SetCullingMask(kCasterLayer);
+  shadow.Update(0, 0);
+
+  const Handle<SceneBackground> background = ShowOnQuad(&Texture::White(), {}, {1, 1}).AddComponent<SceneBackground>();
+  Camera::Main()->SetBackgroundColor(Color::Clear());
+  Camera::Main()->SetAspect(1.8f);
+  background->SetTargetRender(Node::Create("View")->AddComponent<RawImage>().Get());
+  const Handle<Node> viewer = Node::Create("Viewer", gallery.Get());
+  viewer->SetLocalPosition({100, 0, -20});
+  viewer->AddComponent<Camera>();
+  ShowOnQuad(background->TargetRenderTexture(), {100, 0, 0}, {18, 10});
+  game.RunFrames(2);
+  game.Screenshot("effects_background");
+  EXPECT_GT(Corner().r, 250) << "the white background";
+  EXPECT_FLOAT_EQ(Shader::Globals().GetFloat("_farplaneScale"), 0.05f);
+
+  background->GetNode().DestroyNow();
+  EXPECT_FALSE(Camera::Main()->TargetTexture());
+}
+
+TEST_F(Effects, GreyComesAndGoesInItsTime) {
+  ASSERT_TRUE(CameraEffectManager::BindCamera());
+  ASSERT_TRUE(CameraEffectManager::EnableCameraGray());
+  const auto gray = CameraEffectManager::GetCameraEffectByType(CameraEffectTypes::CET_GRAY).As<CameraGray>();
+  CameraEffectManager::ActiveCameraEffectOp("pulse", CameraEffectTypes::CET_GRAY, EffectOpBase::OpType::OPT_UponTime,
+                                            {EffectOpBase::OpWorkType::OPWT_ProcessThanInverse, {2}});
+  for (const float expected : {0.5f, 1.0f, 0.5f, 0.0f, 0.0f}) {
+    game.RunFor(1);
+    EXPECT_NEAR(gray->perc_gray, expected, 0.1f);
+  }
 }
 
 TEST_F(Effects, ControllersFadeAndExpire) {
@@ -129,10 +202,46 @@ TEST_F(MapEffects, ObjectBlinksUntilClearedAndFadesOnce) {
   game.RunFor(0.5);
   EXPECT_EQ(picture->GetColor(), Color::White());
 
+  const float width = picture->GetNode().LocalToWorld()[0].x;
+  oak->SetResTweenEffect(EffectType::Scale, /*time=*/0.5f, /*rate=*/0.65f, /*loop=*/2, /*start=*/1);
+  game.RunFor(0.5);
+  EXPECT_NEAR(picture->GetNode().LocalToWorld()[0].x / width, 0.65f, 0.05f);
+  game.RunFor(1);
+  EXPECT_FLOAT_EQ(picture->GetNode().LocalToWorld()[0].x, width);
+
   oak->SetResTweenEffect(EffectType::Alpha, /*time=*/0.4f, /*rate=*/0, /*loop=*/1, /*start=*/0.4f);
   game.RunFor(1);
   EXPECT_EQ(picture->GetColor().a, 0);
   EXPECT_EQ(oak->EType(), EffectType::None);
+}
+
+TEST_F(MapEffects, WorkFlashesShowOverTheirResourceAndHide) {
+  game.Start(support::Save::AfterTutorial);
+  const Ref<MapItemNormalResource> oak = game.MapObject("oak1").As<MapItemNormalResource>();
+  game.LookAt(oak->MidPos());
+  game.RunFor(0.5);
+
+  const Handle<Node> layer = game.Widget("FlyItemUIPanel").Parent();
+  // No panel lists the two, so nothing has loaded them.
+  for (const UIItem id : {UIItem::NpcKanEffectItem, UIItem::NpcZaEffectItem}) {
+    const Ref<UIItemPrefabConfig> config = UICollection::GetUIItemConfig(id);
+    const auto keep = [config](const CallBackParms& loaded) { config->SetItem(loaded.loadObject.As<Template>()); };
+    GameObjectManager::GetIns().LoadObject(ToLower(config->Path()) + ".prefab", keep, {},
+                                           ResourceType::AssetType_prefab, layer.Get());
+    game.RunUntil([&] { return static_cast<bool>(config->Item()); });
+  }
+
+  const auto stroke = UICollection::GetIns().GetItem<NpcEffectItemLogic>(UIItem::NpcKanEffectItem, layer);
+  const auto blow = UICollection::GetIns().GetItem<NpcEffectItemLogic>(UIItem::NpcZaEffectItem, layer);
+  stroke->RefreshUI(*oak);
+  blow->RefreshUI(*oak);
+  game.RunFor(0.08);
+  game.Screenshot("effects_work");
+  game.RunFor(0.15);
+  EXPECT_FALSE(stroke->GetNode().IsActiveSelf());
+  EXPECT_TRUE(blow->GetNode().IsActiveSelf());
+  game.RunFor(0.3);
+  EXPECT_FALSE(blow->GetNode().IsActiveSelf());
 }
 
 TEST_F(MapEffects, LampsLightTheGrotto) {
@@ -165,6 +274,12 @@ TEST(Quality, WeakestPartRatesAPhone) {
   EXPECT_EQ(rate(3100, 2000, 1100), Medium);
   EXPECT_EQ(rate(2100, 4000, 4000), Low);
   EXPECT_EQ(rate(8000, 1999, 4000), Low);
+}
+
+TEST(DisplayObjects, GeometryIsSignedByItsRadiusAndScope) {
+  PhysGeoInfo geometry;
+  geometry.SetScope(1.5f, 2);
+  EXPECT_EQ(geometry.Signature(), "1.5000-2.0000");
 }
 
 TEST(DisplayObjects, RiderSitsOnItsBoneAndIsHiddenWhenTakenOff) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -9,6 +10,8 @@
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/role/RoleModule.h"
+#include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/staticdata/rows/MapBuilding.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "tests/support/GameDriver.h"
@@ -58,6 +61,58 @@ TEST_F(Hud, GainShowsWhenItsIconArrivesAndCostAtOnce) {
   GameManager::UseItem(kGoldId, 3, "test");
   game.RunFor(0.2);
   EXPECT_EQ(Shown("GoldTxt"), gold + 497);
+}
+
+TEST_F(Hud, EveryRequestedFlightArrivesOnce) {
+  game.Start(Save::AfterTutorial);
+  DataDispatcher& events = TesselGame::GetDataDispatcher();
+  const auto arrivals = std::make_shared<std::multiset<int>>();
+  const std::multiset expected{GameEvents::EVENT_AFTER_FLYITEM, GameEvents::EVENT_AFTER_FLYMARKET,
+                               GameEvents::EVENT_AFTER_FLYMONEY, GameEvents::EVENT_AFTER_FLYDYNAMIT};
+  for (const int arrival : expected) {
+    events.RegisterDataListener(arrival, [arrivals](int id, int64_t, IShareableData*) { arrivals->insert(id); });
+  }
+
+  // The second round takes the cells of the first.
+  for (const bool isCurved : {false, true}) {
+    GameManager::GetUIDataModule().ItemFlyRandom = isCurved;
+    events.BroadcastData(GameEvents::EVENT_FLYITEM, kWood);
+    events.BroadcastData(GameEvents::EVENT_FLYMARKET,
+                         game.MapObject("press").As<MapItemBuilding>()->MapBuildingData()->getId());
+    events.BroadcastData(GameEvents::EVENT_FLYMONEY, kGoldId);
+    events.BroadcastData(GameEvents::EVENT_FLYDYNAMIT);
+    game.RunFor(0.6);
+    if (!isCurved) game.Screenshot("hud_flights");
+    EXPECT_TRUE(arrivals->empty());
+
+    game.RunFor(2);
+    EXPECT_EQ(std::exchange(*arrivals, {}), expected);
+    EXPECT_FALSE(game.IsShown("FlyItem"));
+  }
+}
+
+TEST_F(Hud, ArrowStaysOverItsBuildingForFiveSeconds) {
+  game.Start(Save::AfterTutorial);
+  const Ref<MapItemBuilding> press = game.MapObject("press").As<MapItemBuilding>();
+  GameManager::GetUIDataModule().ArrowBuildingInfo = press;
+  UICollection::GetIns().OpenUI(UIPanel::Arrow, /*anim=*/false);
+  game.RunFor(3);
+
+  UICollection::GetIns().OpenUI(UIPanel::Arrow, /*anim=*/false);
+  game.LookAt(press->TopPos());
+  game.RunFor(3);
+  game.Screenshot("hud_arrow");
+  ASSERT_TRUE(game.IsOpen(UIPanel::Arrow));
+  EXPECT_LT(glm::length(Vec2(game.Widget("ArrowPanel/Offset").LocalPosition())), 5);
+
+  game.RunFor(2.5);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Arrow));
+}
+
+TEST_F(Hud, NewPlayerWaitsOnlyForFunctionsThatAreAnnounced) {
+  game.Start(Save::New);
+  EXPECT_TRUE(GameManager::GetFunctionOpenModule().GetHasShowAnim(FunctionType::Bomb));
+  EXPECT_FALSE(GameManager::GetFunctionOpenModule().GetHasShowAnim(FunctionType::Map));
 }
 
 TEST_F(Hud, SellsTheMissingStrength) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "game/Prelude.h"
 
@@ -33,6 +35,9 @@ class IPhysGeom : public IPhys2D {
 // A geometry's values at one moment.
 struct PhysGeoInfo {
   void Reset() { *this = {}; }
+  void SetPosition(float posx, float posy) { std::tie(PosX, PosY) = std::pair(posx, posy); }
+  void SetScope(float radius, float scope) { std::tie(Radius, Scope) = std::pair(radius, scope); }
+  void SetScale(float scalex, float scaley) { std::tie(ScaleX, ScaleY) = std::pair(scalex, scaley); }
   void loadData(const IPhysGeom& geom) {
     *this = {geom.posX(), geom.posY(), geom.Rotation(), geom.Radius(), geom.Scope(), geom.ScaleX(), geom.ScaleY()};
   }

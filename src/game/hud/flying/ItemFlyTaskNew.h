@@ -15,13 +15,18 @@ struct FlyStr {
   // Reads the form of `ModuleConst::FlyStr`.
   static FlyStr Parse(std::string_view text);
 
-  float speed = 0;
-  float g = 0;
-  float time = 0;
+  float speed = 0.7f;
+  float g = -0.002f;
+  float time = 600;
+  // Part of the text, but no flight reads them.
+  float angleA1 = 45;
+  float angleA2 = 75;
+  float angleA3 = 105;
+  float angleA4 = 135;
   // The launch direction lies between `angleB1` and `angleB1 + angleB2`.
   float angleB1 = 0;
-  float angleB2 = 0;
-  float factor = 0;
+  float angleB2 = 360;
+  float factor = 0.866f;
   float damp = 0;
   float flyTime = 0;
   float growTime = 0;
@@ -36,6 +41,10 @@ class ItemFlyTaskNew : public SimpleTask {
  public:
   // `tagPos` is in the space of the node's parent. At the end the node is deactivated.
   void Reset(Node& tran, Vec2 speed, const FlyStr& numbers, Vec3 tagPos, Action callback);
+
+  // What it calls at the end of the flight.
+  const Action& GetCallback() const { return _callback; }
+  void SetCallback(Action callback) { _callback = std::move(callback); }
 
   int TaskType() const override { return 0; }
   void Dispose() override { _isDone = true; }

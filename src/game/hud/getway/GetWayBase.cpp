@@ -78,6 +78,10 @@ void GetWayBase::addPointOut(PointType type, MFuncPoint& point, int delay) const
   MapHelper::CurMap()->addPointOut(type, &point, _data.lightTime, delay, /*ignoreTime=*/false);
 }
 
+void GetWayBase::addPointOut(PointType type, Vec2 position, int delay) const {
+  MapHelper::CurMap()->addPointOut(type, position, _data.lightTime, delay, /*ignoreTime=*/false);
+}
+
 void GetWayBase::ReplacePoint(PointType type, MSpriteInfo& sprite, int delay) const {
   HidePoint(type);
   addPointOut(type, sprite, delay);

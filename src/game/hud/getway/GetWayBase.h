@@ -61,6 +61,7 @@ class GetWayBase : public Object {
   static void HidePoint(PointType type);
   void addPointOut(PointType type, MSpriteInfo& sprite, int delay) const;
   void addPointOut(PointType type, MFuncPoint& point, int delay) const;
+  void addPointOut(PointType type, Vec2 position, int delay) const;
   // The only marker of its kind.
   void ReplacePoint(PointType type, MSpriteInfo& sprite, int delay) const;
   // An arrow, unless it would cover a tip or only a light is asked for.

@@ -19,6 +19,9 @@ class Scene;
 // It also points at the scene of a how-to-get search.
 class SwitchMapPanelLogic : public BaseUIPanel {
  public:
+  // Milliseconds, at 30 frames a second.
+  static int GetTimeByFrame(int frames) { return RoundToInt(static_cast<float>(frames) / 30 * 1000); }
+
   void OnFrameUpdate(int time, int delta) override;
 
  private:
