@@ -1,12 +1,20 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemHelper.h"
+#include "game/inventory/items/SuperItem.h"
+#include "game/inventory/role/RoleModule.h"
 #include "game/inventory/workers/WorkerModule.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/mapitems/MapItemHelper.h"
+#include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Item.h"
 #include "game/staticdata/rows/LevelUp.h"
+#include "game/transactions/TransactionBase.h"
 #include "game/ui/UICollection.h"
+#include "game/world/GameWorld.h"
+#include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -15,6 +23,15 @@ namespace {
 using support::Save;
 
 constexpr int kWood = 201001;
+constexpr int kApple = 201012;
+constexpr int kAppleTree = 200107;
+constexpr int kRock = 200121;
+constexpr int kBigRock = 200122;
+constexpr int kSunMelon = 200127;
+constexpr int kWoodenChest = 202031;
+constexpr int kBombColumn = 100;
+constexpr int kBombPower = 150;
+constexpr int kPinewood = 2;
 constexpr int kHalfEnergyBuff = 900002;
 
 class Inventory : public support::Scenario {
@@ -30,10 +47,16 @@ class Inventory : public support::Scenario {
     game.Screenshot(name);
   }
 
-  void WorkOnOak() {
-    game.TapMapObject("oak1");
-    Look("energy_tip");
+  void WorkOn(const std::string& tag) {
+    game.TapMapObject(tag);
+    Look("energy_tip_" + tag);
     game.Tap("ResourcePhyItem/BackImg");
+  }
+
+  // On free ground, and saved.
+  void Plant(int resourceId, const std::string& tag) {
+    const auto sprite = GameWorld::GetIns().AddSprite(MSpriteType::MapRes, resourceId, 40, 50);
+    MapItemHelper::MapItemChangePos(game.CurrentScene().AddMapResource(sprite, tag));
   }
 };
 
@@ -42,7 +65,7 @@ TEST_F(Inventory, ResourceIsClearedInPartWhenStrengthRunsShortAndStaysSo) {
   const int durability = game.MapObject("oak1")->Durability();
   GameManager::UseItem(kPhyId, game.Count(kPhyId) - 3, "test");
 
-  WorkOnOak();
+  WorkOn("oak1");
   game.RunUntil([&] { return game.MapObject("oak1")->Durability() < durability; });
   EXPECT_EQ(game.Count(kPhyId), 0);
   const int wood = game.Count(kWood);
@@ -52,11 +75,114 @@ TEST_F(Inventory, ResourceIsClearedInPartWhenStrengthRunsShortAndStaysSo) {
   EXPECT_EQ(game.Count(kWood), wood);
 
   ItemHelper::NewHandAddItem(kPhyId, durability);
-  WorkOnOak();
+  WorkOn("oak1");
   game.RunUntil([&] { return !game.HasMapObject("oak1"); });
   game.LogInAgain();
   EXPECT_FALSE(game.HasMapObject("oak1"));
   EXPECT_GT(game.Count(kWood), wood);
+}
+
+TEST_F(Inventory, ABigRockLeavesARockAndALongPressDescribesIt) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 3, "exp": 0, "phy": 200}}})");
+  Plant(kBigRock, "boulder");
+  WorkOn("boulder");
+  game.RunUntil([&] { return game.HasMapObject("boulder") && game.MapObject("boulder")->ID() == kRock; });
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kPhyId), 200 - 25);
+  game.PressAt(game.PlaceOfMapObject(game.MapObject("boulder")));
+  game.WaitFor(UIPanel::ResourceDetail);
+  Look("resource_detail");
+  EXPECT_TRUE(game.TextOf("ResourceDetailPanel/CostLbl").ends_with(":10"));
+  game.Release();
+}
+
+TEST_F(Inventory, ClearedDurabilityBuysFruit) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 3, "exp": 0, "phy": 200}}})");
+  Plant(kAppleTree, "tree");
+  WorkOn("tree");
+  game.RunUntil([&] { return !game.HasMapObject("tree"); });
+
+  // Twelve points allow a value of 6, which rounds to two apples worth 8. Each of the tree's two rolls saves them up.
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kApple), 3 + 2);
+  EXPECT_EQ(GameManager::GetRoleModule().Durability(), 2 * 12 - 8);
+}
+
+TEST_F(Inventory, AMelonGivesStrengthAndABuffThatLowersTheNextCost) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 3, "exp": 0, "phy": 200}}})");
+  Plant(kSunMelon, "sun_melon");
+  WorkOn("sun_melon");
+  game.Tap("PhySavePanel/ClickBtn");
+  game.RunFor(1);
+
+  WorkOn("oak1");
+  game.RunUntil([&] { return !game.HasMapObject("oak1"); });
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kPhyId), 200 - 1 + 15 - 7);
+}
+
+TEST_F(Inventory, ABombOnTheMapClearsWhatIsAroundItForDiamonds) {
+  // Far from the next level, whose reward has diamonds.
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 4, "exp": 0, "diamond": 50}}})");
+  const auto resources = [&](int subType) {
+    return game.CurrentScene().FindResourceByTypeAndSubType(static_cast<int>(MapResourceType::Normal), subType);
+  };
+  const auto durability = [&] {
+    int sum = 0;
+    for (const int subType : {1, 2, 3}) {
+      for (const auto& resource : resources(subType)) sum += resource->Durability();
+    }
+    return sum;
+  };
+  // Opens the way to it, which lifts its fog.
+  for (const int subType : {1, 2, 3}) {
+    for (const auto& resource : resources(subType)) {
+      if (resource->OrginalColIndex() < kBombColumn) resource->SubDurability(resource->Durability());
+    }
+  }
+  game.RunFor(3);
+  const int diamonds = game.Count(kDiamondId);
+  const int before = durability();
+
+  game.LookAt(game.MapObject("bomb1")->MidPos());
+  Look("map_bomb");
+  game.Tap("ResourceBombItem/BackImg");
+  game.RunUntil([&] { return !game.HasMapObject("bomb1"); });
+  EXPECT_LT(durability(), before);
+  EXPECT_GE(durability(), before - kBombPower);
+
+  game.LogInAgain();
+  EXPECT_FALSE(game.HasMapObject("bomb1"));
+  EXPECT_EQ(game.Count(kDiamondId), diamonds - 10);
+}
+
+TEST_F(Inventory, StrengthRecoversByWholePeriodsWhileAway) {
+  game.Start(Save::AfterTutorial);
+  const RoleModule& role = GameManager::GetRoleModule();
+  ItemHelper::NewHandAddItem(kPhyId, role.MaxPhy());
+  ItemHelper::ItemChangeGold(kPhyId, role.Phy() - 5, kGoldId, 1, "test", /*fly=*/false, ItemFlyType::Normal);
+  game.WaitUntilSaved();
+
+  game.SkipTime(3.5 * Options::GetIntOption(OptionId::OP_INIT_RECOVER_PHY));
+  for (int login = 0; login < 2; ++login) {
+    game.LogInAgain();
+    EXPECT_EQ(role.Phy(), 5 + 3);
+  }
+}
+
+TEST_F(Inventory, ADropRewardIsRolledOnceForItsTransaction) {
+  game.Start(Save::AfterTutorial);
+  const auto reward = MakeRef<SuperItem>(MissionRewardType::ResourceDrop, kWoodenChest, 1);
+
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const auto transaction = MakeRef<TransactionBase>(TransactionCmd::LevelUpAddItem);
+    reward->ConditionAddItem(transaction.Get());
+    reward->TransactionAddItem(transaction.Get(), "test", /*fly=*/false, ItemFlyType::Normal);
+    for (const char* item : {"201071", "201081"}) {
+      EXPECT_EQ(Contains(transaction->ExportConditions(), item), Contains(transaction->ExportDatas(), item));
+    }
+  }
 }
 
 TEST_F(Inventory, SellsTheChosenCountFromTheBag) {
@@ -138,6 +264,19 @@ TEST_F(Inventory, LentTemporaryWorkersLeaveWhenTheyComeBack) {
   EXPECT_EQ(workers.GetTempWorkdersCount(), 2);
 
   workers.ReturnWorker(regular + 2);
+  EXPECT_EQ(workers.WorkersCount(), regular);
+}
+
+TEST_F(Inventory, LeavingWhileWorkersAreLentGainsNone) {
+  game.Start(Save::AfterTutorial);
+  WorkerModule& workers = *FindModule<WorkerModule>(GameModule::Worker);
+  const int regular = workers.WorkersCount();
+  ASSERT_GT(regular, 0);
+  const int home = GameManager::CurSceneID();
+
+  workers.BorrowWorker(regular);
+  game.TravelTo(kPinewood);
+  game.TravelTo(home);
   EXPECT_EQ(workers.WorkersCount(), regular);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/mapitems/MapItemFunc.h"
 #include "game/orders/board/OrderModule.h"
@@ -21,6 +22,7 @@ constexpr int kFertiliser = 201081;
 constexpr int kCoupon = 270021;
 constexpr int kBomb = 202028;
 constexpr int kOrderBoard = 202002;
+constexpr int kBeehive = 202018;
 constexpr int kTulips = 270305;
 
 class Trade : public support::Scenario {
@@ -81,6 +83,10 @@ TEST_F(OrderBoard, TheFirstDeliveryPaysAndItsLevelOpensMoreSlots) {
   EXPECT_EQ(game.TextOf("OrderMaterialItem/NeedNumTxt"), "6/5");
   EXPECT_FALSE(game.IsShown("DeleteBtn"));
   game.Screenshot("orders_first");
+  game.PressAt(game.PlaceOf(game.Widget("OrderMaterialItem/IconImg")));
+  game.WaitFor(UIPanel::CommonTip);
+  game.Release();
+  WaitUntilClosed(UIPanel::CommonTip);
 
   game.Tap("OrderBoardPanel/Delivery");
   WaitUntilClosed(UIPanel::OrderBoard);
@@ -148,7 +154,8 @@ TEST_F(OrderBoard, ANewSaveInTheSameRunStartsWithTheFirstSpecialOrder) {
 }
 
 TEST_F(OrderBoard, ADeliveryIsPaidEvenWhenNoOrderCanFollow) {
-  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 1000, "gold": 0}}, "bag": {"201021": {"n": 2}},
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 1000, "gold": 0}},
+    "bag": {"201001": {"n": 4}, "201021": {"n": 2}},
     "order": {"order_data": {"fi": 3}, "0": {"g": 1, "s": 1, "m": [{"t": 1, "i": 201021, "c": 2}]}}})");
   GameManager::GetOrderModule().DeliveryOrder(&Slot(0));
   game.RunFor(5);
@@ -156,6 +163,11 @@ TEST_F(OrderBoard, ADeliveryIsPaidEvenWhenNoOrderCanFollow) {
   EXPECT_EQ(game.Count(kWheat), 0);
   EXPECT_EQ(game.Count(kGoldId), 6);
   EXPECT_EQ(Slot(0).Status(), OrderStatus::None);
+
+  RepairAndOpen();
+  const int deliveries = GameManager::GetOrderModule().Pg_state();
+  game.Tap("OrderBoardPanel/Delivery");
+  EXPECT_EQ(GameManager::GetOrderModule().Pg_state(), deliveries);
 }
 
 using Ship = Trade;
@@ -197,6 +209,30 @@ TEST_F(Ship, AFullLineEarnsOneTierOnceAndTheWaitCanBeBoughtOff) {
   EXPECT_EQ(ship.State(), ShipState::Ship_Wait_Fill);
   EXPECT_EQ(game.Count(kGoldId), 500 + boxPay + 50);
   EXPECT_EQ(game.Count(kDiamondId), 100 - 14);
+}
+
+TEST_F(Ship, AFullLoadBoughtForDiamondsLeavesOnTimeAndPaysEveryTier) {
+  StartAtLevel3(R"("bag": {"201021": {"n": 1}}, "ship_order": {"ship_order_data": {
+    "ia": true, "st": 2, "sp": 1780315240, "e": 3, "m": [{"t": 1, "i": 201021, "c": 3}],
+    "r": [[{"t": 2, "i": 2, "c": 50}], [{"t": 2, "i": 2, "c": 90}], [{"t": 1, "i": 201081, "c": 2}]]}})");
+  Open("dock", UIPanel::ShipOrder);
+  game.Tap("ShipOrderItem[2]/ShipBoxItem");
+  game.Tap("LoadBtn");
+  Pay();
+  game.Tap("LoadBtn");
+  Look("ship_full");
+  EXPECT_TRUE(game.IsShown("DevlerGreenBtn"));
+
+  // The question outlasts the ship, and then changes nothing.
+  WaitUntilClosed(UIPanel::ShipOrder);
+  game.Tap("DevlerGreenBtn");
+  WaitUntilClosed(UIPanel::ShipOrderHint);
+  game.Tap("ResourceBoxItem/BackImg");
+  ClaimRewards();
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kGoldId), 500 + 3 * 4 + 50 + 90);
+  EXPECT_EQ(game.Count(kFertiliser), 2);
+  EXPECT_LT(game.Count(kDiamondId), 100);
 }
 
 TEST_F(Ship, EachLoginTakesOneStepOfTheCycleThatIsDue) {
@@ -266,6 +302,23 @@ TEST_F(MarketVisit, ACardDraggedOntoTheMapIsBoughtAndStays) {
   game.LogInAgain();
   EXPECT_EQ(game.Count(kGoldId), 500 - 15);
   EXPECT_EQ(GameManager::GetBuildingCntBySourceID(kTulips), 1);
+}
+
+TEST_F(MarketVisit, AHintPointsAtTheBeehiveWhichNeedsNoHome) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 6, "gold": 500, "diamond": 100}}})");
+  const int hives = GameManager::GetBuildingCntBySourceID(kBeehive);
+  const Vec2 freeCell = game.PlaceOfCell({28, 62});
+  GameManager::GetUIDataModule().JumpMarketID = kBeehive;
+  game.Tap("ShopBtn");
+  Look("market_hint");
+
+  const float x = game.PlaceOf(game.Widget("ItemGrid/Arrow")).x;
+  game.Drag({x, game.PlaceOf(game.Widget("MarketItem/DragPart")).y}, freeCell, 1);
+  game.Tap("BuildPlacePanel/Menu5");
+  game.RunFor(1);
+  game.LogInAgain();
+  EXPECT_EQ(GameManager::GetBuildingCntBySourceID(kBeehive), hives + 1);
+  EXPECT_EQ(game.Count(kGoldId), 500 - 260);
 }
 
 using ResourceShopVisit = Trade;

@@ -21,13 +21,10 @@ constexpr double kGlanceSeconds = 0.25;
 constexpr Vec2 kAnywhere{300, 300};
 
 // In the order in which they may cover each other.
-constexpr const char* kAnswers[] = {"MessageBoxPanel/CancelBtn",
-                                    "MessageBoxPanel/OkBtn",
-                                    "RewardShow/ClaimBtn",
-                                    "LevelUpPanel/SellBtn",
-                                    "openBtn",
-                                    "ChoosePanel/Grid/lab",
-                                    "CloseBtn"};
+constexpr const char* kAnswers[] = {"MessageBoxPanel/CancelBtn", "MessageBoxPanel/OkBtn",
+                                    "RewardShow/ClaimBtn",       "LevelUpPanel/SellBtn",
+                                    "PhySavePanel/ClickBtn",     "openBtn",
+                                    "ChoosePanel/Grid/lab",      "CloseBtn"};
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include "game/framework/log/Debug.h"
 #include "game/framework/util/ComUtils.h"
 #include "game/hud/UIDataModule.h"
-#include "game/inventory/CellList.h"
 #include "game/inventory/bag/BagItemLogic.h"
 #include "game/inventory/bag/BagModule.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIItemList.h"
 
 namespace Tessel {
 namespace {
@@ -33,7 +33,7 @@ class BagPanelLogic : public BaseUIPanel {
   void OnInit() override {
     Bind(_bg, "BackGround");
     Bind(_offset, "Offset");
-    Bind(_itemGrid, "ItemGrid");
+    _items.Init(UIItem::BagItem, GetUIGameObject("ItemGrid"));
     Bind(_scRect, "ItemListBg/ItemList");
     BindCloseButton("BackGround");
     BindCloseButton("CloseBtn");
@@ -50,7 +50,7 @@ class BagPanelLogic : public BaseUIPanel {
     RefreshWhileShown({GameEvents::EVENT_CLICK_ITEM}, {this, &BagPanelLogic::OpenTip});
     if (const Handle<Toggle> tab = ValueOr(_tabs, CurrentTab())) tab->SetOn(true);
     refreshItem();
-    Layout::RebuildNow(*_itemGrid);
+    Layout::RebuildNow(_items.Parent());
     GameManager::PlaySoundByEnum(SoundID::Open_panel);
   }
 
@@ -79,23 +79,19 @@ class BagPanelLogic : public BaseUIPanel {
 
   void refreshItem() {
     const BagModule& bag = GameManager::GetBagModule();
-    const int count = bag.GetItemCntByBagType(CurrentTab());
-    _items.Resize(count, _itemGrid);
-    for (int i = 0; i < count; ++i) {
-      const int id = bag.GetItemIDByBagTypeAndIndex(CurrentTab(), i);
+    _items.Show(bag.GetItemCntByBagType(CurrentTab()), [&](BagItemLogic& cell, int index) {
+      const int id = bag.GetItemIDByBagTypeAndIndex(CurrentTab(), index);
       const int num = bag.GetItemCnt(CurrentTab(), id);
-      if (id < 1 || num < 1) {
-        Debug::LogError("数量为0 的项目");
-        continue;
-      }
-      _items[i]->RefreshUI(id, num, i);
-    }
+      if (id < 1 || num < 1) return Debug::LogError("数量为0 的项目");
+
+      cell.RefreshUI(id, num, index);
+    });
   }
 
   void OpenTip() {
     UIDataModule& uiData = GameManager::GetUIDataModule();
     BringRowIntoView(uiData.CurItemIndex / BagItemLogic::kColumns);
-    const Handle<BagItemLogic> cell = _items[uiData.CurItemIndex];
+    const Handle<BagItemLogic> cell = _items.At(uiData.CurItemIndex);
     if (!cell) return;
 
     uiData.CurItemPosition = cell->Root()->Position();
@@ -117,10 +113,9 @@ class BagPanelLogic : public BaseUIPanel {
 
   Handle<Node> _bg;
   Handle<Node> _offset;
-  Handle<Node> _itemGrid;
   Handle<ScrollRect> _scRect;
   std::map<BagType, Handle<Toggle>> _tabs;
-  CellList<BagItemLogic> _items{UIItem::BagItem};
+  UIItemList<BagItemLogic> _items;
   std::optional<float> _pressY;  // Where the present touch began.
 };
 

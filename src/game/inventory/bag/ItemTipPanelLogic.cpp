@@ -6,12 +6,14 @@
 #include "game/inventory/bag/BagItemLogic.h"
 #include "game/inventory/items/ItemEx.h"
 #include "game/inventory/items/ItemHelper.h"
+#include "game/orders/TradePrompts.h"
 #include "game/sdk/analytics/BI.h"
 #include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Item.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
 #include "game/ui/widgets/LongPressButton.h"
 
@@ -42,6 +44,15 @@ float SellBoxPivot(float cellY) {
 
 // The call-out beside a cell of the bag, which describes the item and sells it.
 class ItemTipPanelLogic : public BaseUIPanel {
+ public:
+  // Leaves the bag for a place where the item can be had.
+  void OnFindItem() {
+    if (_itemData && TradePrompts::FindSourceOrDescribe(_itemData->getId())) {
+      UIManager().CloseUI(UIPanel::Bag, /*anim=*/false);
+    }
+  }
+
+ private:
   void OnInit() override {
     _isTip = true;
     Bind(_offset, "Offset");

@@ -5,12 +5,12 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/UIDataModule.h"
-#include "game/inventory/CellList.h"
 #include "game/inventory/giftbag/GiftBagHelper.h"
 #include "game/inventory/giftbag/GiftBagModule.h"
 #include "game/map/model/MapCommon.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/ui/UIEx.h"
+#include "game/ui/UIItemList.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/scene/SceneModule.h"
@@ -99,7 +99,7 @@ class GiftBagPanelLogic : public BaseUIPanel {
   void OnInit() override {
     Bind(_offset, "Offset");
     Bind(_scrollRect, "ScrollRect");
-    Bind(_giftGrid, "GiftGrid");
+    _cells.Init(UIItem::GiftItem, GetUIGameObject("GiftGrid"));
     BindCloseButton("BackImg");
     BindCloseButton("CloseBtn");
   }
@@ -116,18 +116,16 @@ class GiftBagPanelLogic : public BaseUIPanel {
   void Refresh() {
     const int giftCount = GiftBagModule::Get().GiftCnt();
     const int cellCount = giftCount > 0 ? std::max(giftCount, kVisibleCells) : 0;
-    _cells.Resize(cellCount, _giftGrid);
+    _cells.Show(cellCount, [](GiftItemLogic& cell, int index) { cell.RefreshUI(index); });
     if (giftCount < 1) return CloseSelf();
 
-    for (int i = 0; i < cellCount; ++i) _cells[i]->RefreshUI(i);
     _scrollRect->SetScrolls(Axis::Horizontal, giftCount > kVisibleCells);
     if (giftCount <= kVisibleCells) _scrollRect->SetHorizontalNormalizedPosition(0);
   }
 
   Handle<Node> _offset;
   Handle<ScrollRect> _scrollRect;
-  Handle<Node> _giftGrid;
-  CellList<GiftItemLogic> _cells{UIItem::GiftItem};
+  UIItemList<GiftItemLogic> _cells;
 };
 
 const ItemRegistration<GiftItemLogic> kItemRegistration(UIItem::GiftItem);

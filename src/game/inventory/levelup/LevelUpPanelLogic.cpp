@@ -6,7 +6,6 @@
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/rewards/AwardItemLogic.h"
-#include "game/inventory/CellList.h"
 #include "game/inventory/levelup/LevelUpEx.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
@@ -16,6 +15,7 @@
 #include "game/staticdata/rows/LevelUp.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/ui/UIEx.h"
+#include "game/ui/UIItemList.h"
 #include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
@@ -24,6 +24,7 @@ namespace {
 constexpr int kConfirmText = 1047;
 constexpr int kLeastShowTime = 1000;  // Milliseconds.
 constexpr int kVisibleUnlocks = 8;
+constexpr int kTestUnlocks = 20;
 
 constexpr int kLastLevelInLargeFont = 98;
 constexpr int kLargeFont = 80;
@@ -44,14 +45,36 @@ struct RewardCell {
 
 // Shows a new level with what it brings. The rewards have been granted already.
 class LevelUpPanelLogic : public BaseUIPanel {
+ public:
+  // For a list that is dragged page by page.
+  void OnDragEnd(int page) {
+    _upArrows->SetActive(page > 0);
+    ShowDownArrow(page < pageMax - 1);
+  }
+
+  // Milliseconds, at 30 frames a second.
+  static int GetTimeByFrame(int frames) { return RoundToInt(static_cast<float>(frames) / 30 * 1000); }
+
+  // More entries than fit, for trying out the layout.
+  static std::vector<Ref<LevelUnlockInfo>> GetTestList() {
+    std::vector<Ref<LevelUnlockInfo>> unlocks;
+    for (int id = 0; id < kTestUnlocks; ++id) {
+      unlocks.push_back(MakeRef<LevelUnlockInfo>());
+      unlocks.back()->Init(UnlockType::GAIN_ITEM, id, /*level=*/1, "UI/common/common_duanxian");
+    }
+    return unlocks;
+  }
+
+ private:
   void OnInit() override {
     Bind(_bg, "BackGround");
     Bind(_offset, "Offset");
     Bind(_levelTxt, "LevelTxt");
     Bind(_sellBtn, "SellBtn");
     Bind(_btnTxt, "BtnTxt");
+    Bind(_upArrows, "UpArrows");
     Bind(_downArrows, "DownArrows");
-    Bind(_itemGrid, "ItemGrid");
+    _items.Init(UIItem::AwardItem, GetUIGameObject("ItemGrid"));
     Bind(_scRect, "ItemListBg/ItemList");
     _moneyCells = {{kGoldId, FindCell("GoldImg", "GoldTxt")},
                    {kDiamondId, FindCell("PriceImg", "DiamondTxt")},
@@ -115,17 +138,18 @@ class LevelUpPanelLogic : public BaseUIPanel {
 
   void ShowUnlocks(int oldLevel) {
     const std::vector<Ref<LevelUnlockInfo>> unlocks = LevelUpEx::GetUnlockListByLevel(oldLevel);
-    _unlockCount = Count(unlocks);
-    _items.Resize(_unlockCount, _itemGrid);
-    for (int i = 0; i < _unlockCount; ++i) _items[i]->RefreshUI(unlocks[i], i);
+    _items.Show(Count(unlocks), [&](AwardItemLogic& cell, int index) { cell.RefreshUI(unlocks[index], index); });
 
-    Layout::RebuildNow(*_itemGrid);
+    Layout::RebuildNow(_items.Parent());
     _scRect->SetVerticalNormalizedPosition(1);
     RefreshDownArrow();
   }
 
   void RefreshDownArrow() {
-    const bool hasMore = _unlockCount > kVisibleUnlocks && _scRect->VerticalNormalizedPosition() > 0;
+    ShowDownArrow(_items.ShownCount() > kVisibleUnlocks && _scRect->VerticalNormalizedPosition() > 0);
+  }
+
+  void ShowDownArrow(bool hasMore) {
     if (hasMore == _downArrows->IsActiveSelf()) return;
 
     _downArrows->SetActive(hasMore);
@@ -142,15 +166,15 @@ class LevelUpPanelLogic : public BaseUIPanel {
   Handle<Text> _levelTxt;
   Handle<Node> _sellBtn;
   Handle<Text> _btnTxt;
+  Handle<Node> _upArrows;
   Handle<Node> _downArrows;
-  Handle<Node> _itemGrid;
   Handle<ScrollRect> _scRect;
   std::map<int, RewardCell> _moneyCells;
   RewardCell _phyMaxCell;
-  CellList<AwardItemLogic> _items{UIItem::AwardItem};
+  UIItemList<AwardItemLogic> _items;
 
   float _initDownArrowY = 0;
-  int _unlockCount = 0;
+  int pageMax = 0;
   int _closeStamp = 0;
   bool _needShowNewHand = false;
 };

@@ -52,13 +52,13 @@ void WorkerModule::AddTempWorker(int count, int64_t releaseTime) {
 }
 
 void WorkerModule::BorrowWorker(int count) {
-  if (CheckRemainCount(count)) Change(0, -count);
+  if (CheckRemainCount(count)) Borrow(count);
 }
 
 void WorkerModule::ReturnWorker(int count) {
   if (_freeWorkersCount + count > _workersCount) return;
 
-  Change(0, count);
+  AddFree(count);
   TiggerRemove(/*save=*/true);
 }
 

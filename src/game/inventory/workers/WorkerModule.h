@@ -29,6 +29,13 @@ class WorkerModule : public BaseGameModule {
   int GetRegularWorkersCount() const { return _workersCount - GetTempWorkdersCount(); }
   std::string GetWorkerState() const;
 
+  // Each changes one count, unchecked.
+  void Add(int count) { Change(count, 0); }
+  void AddFree(int count) { Change(0, count); }
+  void RemoveTotal(int count) { Change(-count, 0); }
+  void RemoveFree(int count) { Change(0, -count); }
+  void Borrow(int count) { RemoveFree(count); }
+
   void AddWorker(int count);
   void AddTempWorker(int count, int64_t releaseTime);
   // These three do nothing when the counts do not allow it.

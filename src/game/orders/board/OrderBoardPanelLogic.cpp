@@ -233,7 +233,8 @@ void OrderBoardPanelLogic::OnResetOrder() {
 
 void OrderBoardPanelLogic::OnDeliveryOrder() {
   const Ref<PlayerOrder> order = SelectedOrder();
-  if (!order) return;
+  // An empty slot lacks nothing, and would count as a delivery.
+  if (!order || order->Status() != OrderStatus::Valid) return;
 
   OrderModule& board = GameManager::GetOrderModule();
   if (board.Delivering()) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "game/orders/ItemList.h"
+#include "game/orders/SecondTicker.h"
 #include "game/orders/board/OrderBoardItems.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIItemList.h"
 
 namespace Tessel {
 
@@ -53,8 +54,8 @@ class OrderBoardPanelLogic : public BaseUIPanel {
   Handle<Node> _resetDetail;
   Handle<Text> _speedCostTxt;
   Handle<Text> _resetTime;
-  ItemList<OrderPageItemLogic> _pageItems;
-  ItemList<OrderMaterialItemLogic> _materialItems;
+  UIItemList<OrderPageItemLogic> _pageItems;
+  UIItemList<OrderMaterialItemLogic> _materialItems;
   Handle<CommonHintItemLogic> _hint;
   SecondTicker _ticker;
   bool _hasAssGuide = false;

@@ -1,5 +1,6 @@
 #include "game/orders/market/MarketDragIconLogic.h"
 
+#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
@@ -23,6 +24,7 @@ const Vec3 kPressedPos(-4.19f, 64.78f, 0);
 // How far a drag must rise to lift the icon, and the height in the card at which it ends.
 constexpr float kLiftDistance = 20;
 constexpr float kTopY = 250;
+constexpr float kLongPressSeconds = 0.2f;
 constexpr int kLiftedOrder = 99;
 constexpr int kRestOrder = 5;
 
@@ -40,7 +42,18 @@ void MarketDragIconLogic::Show(int index, Ref<MarketInfo> info, Handle<ScrollRec
   ResetState();
 }
 
+void MarketDragIconLogic::OnUpdate() {
+  if (!_pressTime || _isDraing || _isEnd) return;
+
+  *_pressTime += Clock::DeltaTime();
+  if (*_pressTime <= kLongPressSeconds) return;
+
+  _pressTime.reset();
+  longClickCallback();
+}
+
 void MarketDragIconLogic::ResetState() {
+  _pressTime.reset();
   _arrow->SetActive(false);
   _icon->SetLocalPosition(kRestPos);
 }
@@ -57,6 +70,7 @@ void MarketDragIconLogic::OnPointerDown(const PointerEvent& /*event*/) {
   if (IsBarredByTutorial()) return;
 
   _icon->SetLocalPosition(kPressedPos);
+  _pressTime = 0.0f;
   if (!_marketInfo->CanBuy()) return;
 
   _arrow->SetActive(true);
@@ -67,6 +81,7 @@ void MarketDragIconLogic::OnPointerDown(const PointerEvent& /*event*/) {
 
 void MarketDragIconLogic::OnPointerUp(const PointerEvent& /*event*/) {
   ResetState();
+  pointerUpCallback();
 }
 
 void MarketDragIconLogic::OnBeginDrag(const PointerEvent& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
 #include "game/Prelude.h"
@@ -25,11 +27,14 @@ class MarketDragIconLogic : public Component, public PressHandler, public DragHa
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
+  Action longClickCallback;
+  Action pointerUpCallback;
   Action realStartDragCallback;
   // Hears whether the building was handed over.
   Callback<void(bool)> endDragCallback;
 
  private:
+  void OnUpdate() override;
   bool IsBarredByTutorial() const;
   Vec2 PointerPos(const PointerEvent& event) const;
   void ResetState();
@@ -45,6 +50,8 @@ class MarketDragIconLogic : public Component, public PressHandler, public DragHa
   bool _isDraing = false;
   // The drag has ended at the top, though the finger is still down.
   bool _isEnd = false;
+  // Seconds for which the icon has been held, until that counts as a long press.
+  std::optional<float> _pressTime;
   Vec2 _startDragPos{};
 };
 

@@ -86,7 +86,7 @@ int MarketInfo::PlacedCnt() const {
 }
 
 bool MarketInfo::NeedsHome() const {
-  if (!_buildingData) return false;
+  if (!_buildingData || IsUnlimited()) return false;
 
   const auto type = static_cast<MapBuildingType>(_buildingData->getFuncType());
   const bool isAnimal =

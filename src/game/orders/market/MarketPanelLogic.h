@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/orders/ItemList.h"
 #include "game/orders/market/MarketItemLogic.h"
 #include "game/orders/market/MarketTopMenuItemLogic.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIItemList.h"
 
 namespace Tessel {
 
@@ -47,8 +47,8 @@ class MarketPanelLogic : public BaseUIPanel {
 
   Handle<Node> _backBtn;
   Handle<ScrollRect> _scrollrect;
-  ItemList<MarketItemLogic> _cards;
-  ItemList<MarketTopMenuItemLogic> _tabs;
+  UIItemList<MarketItemLogic> _cards;
+  UIItemList<MarketTopMenuItemLogic> _tabs;
   bool _needRefresh = false;
   // No cards have been built since it was shown.
   bool _first = false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/orders/ItemList.h"
 #include "game/orders/resourceshop/ResShopItemLogic.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIItemList.h"
 
 namespace engine {
 class ScrollRect;
@@ -33,7 +33,7 @@ class ResShopPanelLogic : public BaseUIPanel {
   Handle<Node> _rightArrows;
   int pageIndex = 0;
   int pageMax = 0;
-  ItemList<ResShopItemLogic> _shopItems;
+  UIItemList<ResShopItemLogic> _shopItems;
 };
 
 }  // namespace Tessel

@@ -156,6 +156,11 @@ void ShipBoxTipPanelLogic::ExchangeOrder(int useID, int useCnt) {
   OnCloseClick();
 }
 
+void ShipBoxTipPanelLogic::OnClaimClick() {
+  GameManager::ShowBuyDiamond(/*isClick=*/false);
+  OnCloseClick();
+}
+
 void ShipBoxTipPanelLogic::OnFindItem() {
   const Ref<SuperItem> goods = CurSuperItem();
   if (!goods || !TradePrompts::FindSourceOrDescribe(goods->ID())) return;

@@ -26,6 +26,7 @@ class ShipBoxTipPanelLogic : public BaseUIPanel {
   void OnLoadClick();
   void OnQuickClick();
   void OnFindItem();
+  void OnClaimClick();
   void ExchangeOrder(int useID, int useCnt);
   void OnCloseClick() { CloseSelf(/*anim=*/false); }
 

@@ -125,7 +125,7 @@ void ShipOrderItemLogic::RefreshUI(int index) {
   _cntText->SetText(Format("{0}/{1}", loaded, boxes));
 }
 
-void ShipRwardItemLogic::ShowTiers(ItemList<ShipRwardItemLogic>& items) {
+void ShipRwardItemLogic::ShowTiers(UIItemList<ShipRwardItemLogic>& items) {
   items.Show(ShipOrderModule::kLineCnt, [](ShipRwardItemLogic& item, int tier) { item.RefreshUI(tier); });
 }
 

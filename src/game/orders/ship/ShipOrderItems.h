@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/orders/ItemList.h"
 #include "game/ui/BaseUIItem.h"
+#include "game/ui/UIItemList.h"
 
 namespace engine {
 class Image;
@@ -47,13 +47,13 @@ class ShipOrderItemLogic : public BaseUIItem {
   Handle<Text> _cntText;
   Handle<Node> _backImg;
   Handle<Node> _backImgOk;
-  ItemList<ShipBoxItemLogic> _boxItems;
+  UIItemList<ShipBoxItemLogic> _boxItems;
 };
 
 // One tier of the reward, grey until enough lines are full.
 class ShipRwardItemLogic : public BaseUIItem {
  public:
-  static void ShowTiers(ItemList<ShipRwardItemLogic>& items);
+  static void ShowTiers(UIItemList<ShipRwardItemLogic>& items);
   void RefreshUI(int index);
 
  private:

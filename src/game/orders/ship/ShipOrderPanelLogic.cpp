@@ -8,6 +8,7 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/log/Debug.h"
 #include "game/framework/sound/SoundInfo.h"
 #include "game/framework/util/ComUtils.h"
 #include "game/inventory/items/SuperItem.h"
@@ -110,6 +111,16 @@ void ShipOrderPanelLogic::RefreshTime() {
 void ShipOrderPanelLogic::RefreshAndHintIfFull() {
   RefreshUI();
   if (Ship().IsFull()) UIManager().OpenUI(UIPanel::ShipOrderHint, /*anim=*/true);
+}
+
+void ShipOrderPanelLogic::FindItem(int index) {
+  const Ref<SuperItem> goods = Ship().GetMaterial(index);
+  if (!goods) return;
+
+  Debug::Log("点击商船材料物品");
+  const bool isFound = TradePrompts::FindSourceOrDescribe(goods->ID());
+  if (isFound) CloseSelf(/*anim=*/false);
+  Debug::Log(Format("点击查找不足兑换物品{0}", isFound ? "True" : "False"));
 }
 
 void ShipOrderPanelLogic::StateChange() {

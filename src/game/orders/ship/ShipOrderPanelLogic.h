@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/orders/SecondTicker.h"
 #include "game/orders/ship/ShipOrderItems.h"
 #include "game/ui/BaseUIPanel.h"
 
@@ -9,6 +10,8 @@ namespace Tessel {
 class ShipOrderPanelLogic : public BaseUIPanel {
  public:
   void OnFrameUpdate(int time, int delta) override;
+  // Leaves the panel for a place where the goods of that column can be had.
+  void FindItem(int index);
 
  private:
   void OnInit() override;
@@ -34,8 +37,8 @@ class ShipOrderPanelLogic : public BaseUIPanel {
   std::array<Handle<Image>, 3> _nextItems;
   Handle<Text> _speedCostTxt;
   Handle<Image> _speedIcon;
-  ItemList<ShipOrderItemLogic> _shipOrderItems;
-  ItemList<ShipRwardItemLogic> _shipRewardItems;
+  UIItemList<ShipOrderItemLogic> _shipOrderItems;
+  UIItemList<ShipRwardItemLogic> _shipRewardItems;
   SecondTicker _ticker;
 };
 
@@ -56,7 +59,7 @@ class ShipOrderHintPanelLogic : public BaseUIPanel {
   Handle<Button> _keepLoadingBtn;
   Handle<Button> _devlerGreenBtn;
   Handle<Button> _devlerRedBtn;
-  ItemList<ShipRwardItemLogic> _shipRewardItems;
+  UIItemList<ShipRwardItemLogic> _shipRewardItems;
 };
 
 }  // namespace Tessel

@@ -8,6 +8,7 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/log/Debug.h"
 #include "game/hud/UIDataModule.h"
 #include "game/hud/materials/MaterialItemLogic.h"
 #include "game/inventory/items/SuperItem.h"
@@ -27,6 +28,7 @@ namespace {
 const ItemRegistration<MapShopManItemLogic> kOffer(UIItem::ShopManItem);
 const ItemRegistration<MapShopManTipItemLogic> kTip(UIItem::ShopManTipItem);
 
+constexpr char kFindLog[] = "点击查找不足兑换物品";
 constexpr char kShortCount[] = "<color=#d35e35>{0}</color><color=#7e3b26>/{1}</color>";
 constexpr char kEnoughCount[] = "<color=#7e3b26>{0}/{1}</color>";
 
@@ -108,7 +110,10 @@ void MapShopManItemLogic::OnClickItem() {
 void MapShopManItemLogic::OnFindItem() {
   GameManager::GetUIDataModule().CurShopManItem = po;
   if (!po || po->RecipePlusInfo()->OK()) return;
-  if (!TradePrompts::FindSource(po->RecipePlusInfo()->MaterialID())) return TradePrompts::ShowNoSource();
+  Debug::Log(kFindLog);
+  const bool isFound = TradePrompts::FindSource(po->RecipePlusInfo()->MaterialID());
+  Debug::Log(Format("{0}{1}", kFindLog, isFound ? "True" : "False"));
+  if (!isFound) return TradePrompts::ShowNoSource();
 
   UICollection::GetIns().CloseUI(UIPanel::MapShopMan, /*anim=*/false);
 }

@@ -15,11 +15,14 @@
 #include "game/framework/util/ComUtils.h"
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/items/SuperItem.h"
+#include "game/orders/board/PlayerOrder.h"
 #include "game/orders/shopman/MapItemShopMan.h"
 #include "game/orders/shopman/MapShopManInfo.h"
 #include "game/resources/icons/IconEx.h"
 #include "game/resources/icons/IconManager.h"
 #include "game/staticdata/Localization.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/Npc.h"
 #include "game/ui/widgets/LongPressButton.h"
 
 namespace Tessel {
@@ -32,6 +35,7 @@ constexpr int kSoldOutText = 1129;
 constexpr int kGreetingText = 1130;
 constexpr int kAwardText = 1131;
 constexpr int kPortraitIcon = 400038;
+constexpr float kCustomerY = 25;
 
 // Degrees and seconds.
 constexpr float kShakeAngle = 10;
@@ -119,6 +123,16 @@ void MapShopManPanelLogic::RefreshUI() {
   RefreshAward();
   CheckComplete();
   GameManager::SetUISprite(IconEx::GetIconPathByIconId(kPortraitIcon), _head.Get(), /*nativeSize=*/true);
+}
+
+void MapShopManPanelLogic::RefreshNpc(OrderStatus status, int npcId) {
+  const Ref<Npc> npc = status == OrderStatus::Reseting ? nullptr : StaticDataFactory::findNpc(npcId);
+  const std::string picture =
+      npc ? IconEx::GetIconPathByIconId(npc->getSmallPic()) : "UI/orderboard/orderboard_icon_shalou";
+  GameManager::SetUISprite(picture, _head.Get());
+
+  Node& head = _head->GetNode();
+  head.SetLocalPosition({head.LocalPosition().x, npc ? kCustomerY : 0, 0});
 }
 
 void MapShopManPanelLogic::RefreshAward() {

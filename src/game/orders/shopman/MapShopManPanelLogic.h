@@ -1,17 +1,22 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/orders/ItemList.h"
+#include "game/orders/SecondTicker.h"
 #include "game/orders/shopman/MapShopManItems.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/UIItemList.h"
 
 namespace Tessel {
+
+enum class OrderStatus;
 
 // The shop keeper's exchanges, the special one with its time, and the award. Closing it after the award sends the
 // keeper away.
 class MapShopManPanelLogic : public BaseUIPanel {
  public:
   void OnFrameUpdate(int time, int delta) override;
+  // Shows a customer in place of the keeper, or an hourglass while the order waits.
+  void RefreshNpc(OrderStatus status, int npcId);
 
  private:
   void OnInit() override;
@@ -42,7 +47,7 @@ class MapShopManPanelLogic : public BaseUIPanel {
   Handle<Node> _lightFx;
   Handle<Text> _timeTxt;
   Handle<MapShopManItemLogic> _specialItem;
-  ItemList<MapShopManItemLogic> _pageItems;
+  UIItemList<MapShopManItemLogic> _pageItems;
   Ref<MapItemShopMan> _mem;
   SecondTicker _ticker;
   TweenHandle btnSequence;

@@ -162,6 +162,9 @@ bool SceneModule::CurIsBombing() const {
 }
 
 Vec3 SceneModule::GetCollectionHousePos() const {
+  // A collectible may still be in flight when the world is left.
+  if (!_curSceneInfo || !MapCommon::GetSceneCamera()) return GameManager::GetUIDataModule().BagPos;
+
   const auto house =
       ElementOr(_curSceneInfo->FindBuildingByType(MapBuildingType::CollectHouse), 0).As<MapItemCollectHouse>();
   if (!house || house->MsInfo()->IsInFog()) return GameManager::GetUIDataModule().BagPos;
