@@ -262,10 +262,10 @@ TEST_F(Buildings, TheWishingTreeKeepsOneGiftAndBlossomsAfterItsLast) {
 
 TEST_F(Buildings, AChestNoticesThePlayerAndOpensOnce) {
   const Ref<MapItemBase> chest =
-      game.CurrentScene().AddMapResource(GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kChest, 40, 50), "chest");
+      game.CurrentScene().AddMapResource(GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kChest, 28, 62), "chest");
   MapItemHelper::MapItemChangePos(chest);
   game.LogInAgain();
-  game.TapCell({39, 48});
+  game.TapCell({28, 60});
   game.Widget("ResourceBoxItem");
   Look("chest");
 
