@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Random.h"
 #include "game/framework/log/Debug.h"
@@ -32,7 +33,10 @@ int HuntingUtils::GetHitValue(std::span<const int> values, std::span<const int> 
   return -1;
 }
 
+// A stepped run must be repeatable.
 int HuntingUtils::GetRandomSeed() {
+  if (Clock::IsStepped()) return Random::Shared().Next(INT32_MAX);
+
   uint32_t seed = 0;
   for (const char byte : SecureRandomBytes(sizeof seed)) seed = seed >> 8 | static_cast<uint32_t>(byte) << 24;
   return static_cast<int>(seed);

@@ -1,5 +1,8 @@
 #include "game/resources/download/DownloadRun.h"
 
+#include <condition_variable>
+#include <mutex>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "game/resources/loading/BaseResource.h"
@@ -7,40 +10,26 @@
 namespace Tessel {
 
 DownloadRun::DownloadRun(const std::vector<Ref<BaseResource>>& resources, Settings settings, int now)
-    : _settings(settings), _isStepped(Clock::IsStepped()), _now(now) {
+    : _settings(settings), _now(now) {
   for (const Ref<BaseResource>& resource : resources) _waiting.emplace_back(*resource);
-  _thread = std::jthread([this](const std::stop_token& stop) { ThreadMethod(stop); });
+  if (!Clock::IsStepped()) _thread = std::jthread([this](const std::stop_token& stop) { ThreadMethod(stop); });
 }
 
 void DownloadRun::Tick(int now) {
   _now = now;
-  if (!_isStepped) return;
-
-  const std::lock_guard lock(_mutex);
-  _requestedPass.emplace();
-  _wakeUp.notify_one();
+  if (!_thread.joinable()) UpdateLoaded();
 }
 
 void DownloadRun::ThreadMethod(const std::stop_token& stop) {
-  if (!_isStepped) SetThreadPriority(_settings.priority);
+  SetThreadPriority(_settings.priority);
 
-  std::optional<PendingWork> pass;
-  while (!stop.stop_requested()) {
+  std::mutex mutex;
+  std::condition_variable_any stopSignal;
+  std::unique_lock lock(mutex);
+  while (!stop.stop_requested() && !_isOver) {
     Guarded("bulk download", [this] { UpdateLoaded(); });
-    pass.reset();
-    pass = WaitForPass(stop);
+    stopSignal.wait_for(lock, stop, std::chrono::milliseconds(_settings.sleepTime), [] { return false; });
   }
-}
-
-std::optional<PendingWork> DownloadRun::WaitForPass(const std::stop_token& stop) {
-  const auto isRequested = [this] { return _requestedPass.has_value(); };
-  std::unique_lock lock(_mutex);
-  if (_isStepped || _isOver) {
-    _wakeUp.wait(lock, stop, isRequested);
-  } else {
-    _wakeUp.wait_for(lock, stop, std::chrono::milliseconds(_settings.sleepTime), isRequested);
-  }
-  return std::exchange(_requestedPass, std::nullopt);
 }
 
 void DownloadRun::UpdateLoaded() {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <list>
-#include <mutex>
 #include <thread>
 
-#include "engine/base/PendingWork.h"
 #include "engine/device/ThreadPriority.h"
 #include "game/resources/download/EntiretyLoader.h"
 
@@ -24,7 +21,7 @@ class DownloadRun {
 
   DownloadRun(const std::vector<Ref<BaseResource>>& resources, Settings settings, int now);
 
-  // Once a frame. On a stepped clock each call buys the thread one pass, and it takes no others.
+  // Once a frame. On a stepped clock there is no thread, and each call makes one pass, so that every run is alike.
   void Tick(int now);
 
   // Of finished files and of those in flight.
@@ -33,13 +30,10 @@ class DownloadRun {
 
  private:
   void ThreadMethod(const std::stop_token& stop);
-  // Holds the frame's pending work, if any, for as long as the pass lasts.
-  std::optional<PendingWork> WaitForPass(const std::stop_token& stop);
   void UpdateLoaded();
   void AddNextDownRes();
 
   const Settings _settings;
-  const bool _isStepped;
 
   // The thread's own.
   std::list<EntiretyLoader> _waiting;
@@ -49,10 +43,6 @@ class DownloadRun {
   std::atomic<int> _now;
   std::atomic<int64_t> _downloadedSize = 0;
   std::atomic<bool> _isOver = false;
-
-  std::mutex _mutex;
-  std::condition_variable_any _wakeUp;
-  std::optional<PendingWork> _requestedPass;
 
   std::jthread _thread;  // Last, so that it ends before the rest goes.
 };
