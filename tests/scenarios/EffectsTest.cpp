@@ -39,6 +39,20 @@
 namespace Tessel {
 namespace {
 
+// The share of a square of the view, two units wide around `centre`, that is clearly darker in `after`.
+float ShareDarkened(const Bitmap& before, const Bitmap& after, const Camera& camera, Vec3 centre) {
+  constexpr int kSteps = 40;
+  int darkened = 0;
+  for (int row = 0; row < kSteps; ++row) {
+    for (int column = 0; column < kSteps; ++column) {
+      const Vec2 offset = Vec2(column, row) * (2.0f / kSteps) - 1.0f;
+      const Vec3 place = camera.WorldToViewportPoint(centre + Vec3(offset, 0));
+      if (after.Sample(place.x, place.y).g < before.Sample(place.x, place.y).g - 0.1f) ++darkened;
+    }
+  }
+  return static_cast<float>(darkened) / (kSteps * kSteps);
+}
+
 // The gallery, far from the map, with the main camera's place taken by one that looks at it.
 class Effects : public support::Scenario {
  protected:
@@ -105,6 +119,7 @@ TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
   constexpr int kCasterLayer = 8;
   const Handle<Node> light = gallery->Find("Shadows")->Child(2);
   light->GetComponent<SnapShadowDepth>()->SetEnabled(false);
+  Shader::Globals().SetTexture("_ShadowDepthMap", nullptr);
   const Handle<Node> catcherNode = Node::Create("Catcher", gallery.Get());
   catcherNode->SetActive(false);
   const Handle<DepthTextureCatcher> catcher = catcherNode->AddComponent<DepthTextureCatcher>();
@@ -112,6 +127,8 @@ TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
   catcher->casterLayer = 1 << kCasterLayer;
   catcher->Size = 2;
   catcher->Far = 20;
+  catcher->Bias = 0.002f;
+  catcherNode->SetRotation(light->Rotation());
   catcherNode->SetActive(true);
   catcherNode->Child(0)->SetPosition(light->Position());
 
@@ -120,6 +137,7 @@ TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
   shadow.SetUp({0, 0, -1});
   shadow.SetCastPosition(1, 10, -3);
   shadow.SetCullingMask(kCasterLayer);
+  shadow.SetIntensity(0);
   shadow.Update(0, 0);
 
   const Handle<SceneBackground> background = ShowOnQuad(&Texture::White(), {}, {1, 1}).AddComponent<SceneBackground>();
@@ -128,12 +146,23 @@ TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
   background->SetTargetRender(Node::Create("View")->AddComponent<RawImage>().Get());
   const Handle<Node> viewer = Node::Create("Viewer", gallery.Get());
   viewer->SetLocalPosition({100, 0, -20});
-  viewer->AddComponent<Camera>();
+  const Handle<Camera> view = viewer->AddComponent<Camera>();
   ShowOnQuad(background->TargetRenderTexture(), {100, 0, 0}, {18, 10});
   game.RunFrames(2);
-  game.Screenshot("effects_background");
+  const Bitmap unshaded = Rendering::CaptureFrame();  // Also gives the plane its first outline.
   EXPECT_GT(Corner().r, 250) << "the white background";
   EXPECT_FLOAT_EQ(Shader::Globals().GetFloat("_farplaneScale"), 0.05f);
+
+  catcher->Strength = 0.5f;
+  game.RunFrames(1);
+  const Bitmap withDepthShadow = Rendering::CaptureFrame();
+  shadow.SetIntensity(0.5f);
+  const Bitmap withBoth = Rendering::CaptureFrame();
+  game.Screenshot("effects_background");
+  const Vec3 pine = gallery->Find("Shadows")->Position() + Vec3(100, 0, 0);
+  // Each shadow covers a part of the square: not none of it, and not all.
+  EXPECT_NEAR(ShareDarkened(unshaded, withDepthShadow, *view, pine), 0.11f, 0.1f) << "the catcher's shadow";
+  EXPECT_NEAR(ShareDarkened(withDepthShadow, withBoth, *view, pine), 0.11f, 0.1f) << "the shadow on the plane";
 
   background->GetNode().DestroyNow();
   EXPECT_FALSE(Camera::Main()->TargetTexture());
