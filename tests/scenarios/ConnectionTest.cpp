@@ -123,6 +123,20 @@ TEST_F(Connection, ASignedLoginBringsTheSwitchesAndTheClockAndItsSessionSaves) {
   EXPECT_NEAR(GameManager::ServerTime(), game.Backend().Time(), 1);
 }
 
+TEST_F(Connection, AQuoteInABlocksNameDoesNotChangeTheRequest) {
+  struct OddBlock : TransactionUnitBase {
+    void InitData() { SetBlock("notes", R"(a","b":"\)", R"({"n":1})"); }
+  };
+  struct OddNote : TransactionOf<TransactionCmd::Mission> {
+    void Init() { AddUnit<OddBlock>(); }
+  };
+
+  StartSession();
+  SendTransaction<OddNote>();
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  EXPECT_THAT(Save(), HasSubstr(R"("a\",\"b\":\"\\":{"n":1})"));
+}
+
 TEST_F(Connection, AnUnansweredSaveIsSentAgainAndARefusedOneIsDropped) {
   StartSession();
   CutOff("PostTransaction");

@@ -5,6 +5,7 @@
 #include "engine/assets/BuiltinResources.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
@@ -181,9 +182,10 @@ TEST_F(DeveloperTools, CommandsBuildAndOpenPanels) {
 
 // No cheat may throw or log an error other than its own report, and the save must still load afterwards.
 TEST_F(DeveloperTools, EveryCheatRuns) {
+  constexpr std::string_view kResumeTutorial = "恢复新手";
   game.Errors().Allow("统计");
   for (const GMFunc& cheat : GMFuncClass::All()) {
-    if (cheat.OrderStr == "Restart") continue;
+    if (cheat.OrderStr == "Restart" || cheat.OrderStr == kResumeTutorial) continue;
 
     SCOPED_TRACE(cheat.OrderStr);
     Press(cheat.OrderStr);
@@ -194,6 +196,10 @@ TEST_F(DeveloperTools, EveryCheatRuns) {
 
   Press("Restart");
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::Restart);
+
+  // Last, since the tutorial's cover may then take every tap.
+  Press(kResumeTutorial);
+  EXPECT_EQ(Preferences::GetInt("NewHand"), 1);
 }
 
 TEST_F(DeveloperTools, TestPanelsAndOverlaysShow) {

@@ -18,6 +18,7 @@
 #include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/layers/MLayerInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/model/sprites/MapObjectProperty.h"
 #include "game/map/view/MMapView.h"
 #include "game/map/view/celleffects/MTopEffect.h"
 #include "game/map/view/markers/MMapPoints.h"
@@ -28,6 +29,7 @@
 #include "game/map/view/placement/TransformQTask.h"
 #include "game/map/view/sprites/MMapSprite.h"
 #include "game/production/crops/PlantCropsNode.h"
+#include "game/staticdata/MapObjectEx.h"
 #include "game/ui/UICollection.h"
 #include "tests/support/GameDriver.h"
 
@@ -170,6 +172,12 @@ TEST_F(MapView, CropsOutlastALateStageAndAChangeOfModel) {
   field->SetResAndIndex(kLargeField, 0);
   field->RefreshView();
   EXPECT_EQ(crops(), ripe);
+
+  // A stage that cannot be loaded leaves the last one standing.
+  MapObjectEx::GetMapObjById(kSprout)->res_path = "objects/missing";
+  field->SetSubItem(kSprout);
+  EXPECT_EQ(crops(), ripe);
+  EXPECT_GT(game.Errors().Take("objects/missing"), 0);
 
   field->SetSubItem(kGrowing);
   map->getMainLayer()->removeSprite(field.Get());

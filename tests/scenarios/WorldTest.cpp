@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/base/Files.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
@@ -85,6 +88,28 @@ TEST_F(World, AMapThatCannotBeReadOffersAnotherTry) {
   EXPECT_GT(game.Errors().Take(""), 0);
 
   entry->p = file;
+  game.Tap("OkBtn");
+  game.WaitForTheMap();
+  EXPECT_TRUE(game.HasMapObject("gate"));
+}
+
+TEST_F(World, AMapThatTheServerDoesNotListOffersAnotherTry) {
+  const std::filesystem::path content = game.DataFolder() + "/content";
+  const std::string list = *Files::Read(game.backendSettings.contentDir / "server-list.json");
+  Files::Write(content / "server-list.json", Replace(list, R"("pinewood_bin")", R"("other_bin")"));
+  for (const char* folder : {"package", "cdn", "backend"}) {
+    std::filesystem::create_symlink(game.backendSettings.contentDir / folder, content / folder);
+  }
+  game.backendSettings.contentDir = content;
+  game.Errors().Allow("pinewood");
+
+  game.Start(Save::AfterTutorial);
+  ASSERT_TRUE(SailTo(2));
+  game.WaitFor(UIPanel::MessageBox2);
+
+  const Ref<S2CDetail> entry = AssetsModule::Get().GetDetailByName("other_bin");
+  entry->akey = "pinewood_bin";
+  AssetsModule::Get().RegMapScene(entry);
   game.Tap("OkBtn");
   game.WaitForTheMap();
   EXPECT_TRUE(game.HasMapObject("gate"));
