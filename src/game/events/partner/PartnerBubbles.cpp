@@ -71,7 +71,7 @@ class PartnerProductItemLogic : public PartnerBubble {
     const Ref<PartnerItemVO> vo = PartnerManager::Instance().GetPartnerVO(_mp->ID());
     _mp->HideProductTips();
     // The bubble still takes taps while it fades.
-    if (!vo->IsCapacityValid()) return;
+    if (!vo || !vo->IsCapacityValid() || !vo->capacityItem) return;
 
     const SuperItem& reward = *vo->capacityItem;
     reward.SetFlyStartPos(_backImg->Position());

@@ -51,8 +51,9 @@ PartnerItemVO::PartnerItemVO(const Partner& row)
   if (row.getCapacityItemCount() > 1) capacityItem = MakeRef<SuperItem>(row.getCapacityItem());
 }
 
+// A companion whose row names no invite items can never be invited.
 bool PartnerItemVO::IsItemEnough() const {
-  return inviteItem->OK();
+  return inviteItem->Valid() && inviteItem->OK();
 }
 
 void PartnerItemVO::UpdateStatus() {
