@@ -176,5 +176,19 @@ TEST_F(Notices, TabsAreMarkedReadOnTheDevice) {
   EXPECT_EQ(Preferences::GetString("noticeKey"), R"(["welcome","store"])");
 }
 
+TEST_F(Notices, AnUnansweredFirstFetchForgetsNoReadMark) {
+  game.Backend().Inject({.service = "ActiveNoties"});
+  Preferences::SetString("noticeKey", R"(["welcome"])");
+  game.Start(Save::AfterTutorial);
+  NoticeModule& notices = NoticeModule::Get();
+  EXPECT_EQ(notices.NoticeCount(), 0);
+
+  notices.ForceGetDatas();
+  game.RunUntil([&] { return notices.NoticeCount() == 2; });
+  EXPECT_EQ(notices.UnReadCount(), 1);
+  EXPECT_EQ(Preferences::GetString("noticeKey"), R"(["welcome"])");
+  EXPECT_EQ(game.Errors().Take("URL uget err"), 1);
+}
+
 }  // namespace
 }  // namespace Tessel

@@ -5,6 +5,7 @@
 #include "game/events/activity/ActivityModule.h"
 #include "game/events/passport/PassportInfo.h"
 #include "game/events/passport/PassportModule.h"
+#include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/giftbag/GiftBagModule.h"
 #include "game/missions/BaseMissionInfo.h"
@@ -153,6 +154,20 @@ TEST_F(SeasonPass, TheLastAwardFinishesItForGood) {
   game.LogInAgain();
   EXPECT_FALSE(Pass());
   EXPECT_EQ(game.Count(kDiamondId), diamonds + 100);
+}
+
+// The open panel shows the pass that its buy button sells, whatever other pass changes.
+TEST_F(SeasonPass, ThePanelKeepsToItsOwnPass) {
+  StartWithNewPass();
+  game.Tap("PassportBtn");
+  game.RunFor(0.5);
+  ASSERT_TRUE(game.IsShown("PassportItem"));
+
+  constexpr int kAnotherPass = 350099;
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_REFRESH_PASSPORTAWARD, kAnotherPass);
+  game.RunFor(0.5);
+  EXPECT_TRUE(game.IsShown("PassportItem"));
+  EXPECT_TRUE(game.IsShown("PassportPanel/BuyBtn"));
 }
 
 TEST_F(SeasonPass, BoughtLateItPaysNoExtra) {
