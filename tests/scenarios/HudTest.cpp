@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/RectTransform.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/startup/StaticDataConst.h"
 #include "game/hud/UIDataModule.h"
 #include "game/hud/flying/ModuleTool.h"
 #include "game/hud/functions/FunctionOpenModule.h"
@@ -22,6 +24,7 @@ namespace {
 using support::Save;
 
 constexpr int kWood = 201001;
+constexpr int kHudBomb = 202028;
 
 class Hud : public support::Scenario {
  protected:
@@ -234,6 +237,57 @@ TEST_F(Hud, IgnoresTapsWhileLocked) {
   EXPECT_FALSE(game.IsOpen(UIPanel::Bag));
   game.TapAt(bag);
   game.WaitFor(UIPanel::Bag);
+}
+
+// Flights keep aiming where a button rests, even while it is sunk.
+TEST_F(Hud, BottomButtonsCloseUpForALockedMapAndSinkWhileFunctionsHide) {
+  // Without the story that opens the map.
+  game.Start(Save::AfterTutorial, R"({"func": {"function_open_data": {"f": 2039}},
+      "story": {"story_data": {"c": "1;280001;300002;300003;300004;300006;300012;300013;300014;300015;300016;"}}})");
+  const auto x = [&](std::string_view button) { return game.Widget(button).LocalPosition().x; };
+  EXPECT_FLOAT_EQ(x("BoomBtn"), -285.3f);
+  EXPECT_FLOAT_EQ(x("BagBtn"), -107);
+
+  GameManager::SetFunctionOpen(FunctionType::Map);
+  EXPECT_FLOAT_EQ(x("BoomBtn"), -506.9f);
+  EXPECT_FLOAT_EQ(x("BagBtn"), -328.6f);
+  game.RunUntil([&] { return game.IsShown("MapBtn") && !game.IsOpen(UIPanel::FunctionOpen); });
+  game.RunFor(1);
+
+  UIDataModule& data = GameManager::GetUIDataModule();
+  const Vec3 bagTarget = data.BagPos;
+  const auto y = [&](std::string_view button) { return game.Widget(button).GetRectTransform()->AnchoredPosition().y; };
+  data.AddMainUIState(MainUIState::HideFun, UIPanel::Bag, false, false);
+  EXPECT_FLOAT_EQ(y("ShopBtn"), 130 - 260);
+  game.RunFor(0.5);
+  game.Screenshot("hud_sunk");
+  for (const char* button : {"BagBtn", "BoomBtn"}) EXPECT_FLOAT_EQ(y(button), 102 - 260) << button;
+  EXPECT_FLOAT_EQ(y("MapBtn"), 122 - 260);
+  EXPECT_LT(glm::distance(data.BagPos, bagTarget), 0.01f);
+
+  // The market comes back first, the bag a little later.
+  data.RemoveMainUIState(UIPanel::Bag);
+  game.RunFor(0.45);
+  EXPECT_FLOAT_EQ(y("ShopBtn"), 132.4f);
+  EXPECT_LT(y("BagBtn"), 102);
+  game.RunFor(0.2);
+  for (const char* button : {"BagBtn", "BoomBtn"}) EXPECT_FLOAT_EQ(y(button), 102) << button;
+  EXPECT_FLOAT_EQ(y("MapBtn"), 122);
+}
+
+TEST_F(Hud, BombButtonWithoutBombsSellsThemUnlessTheServerSaysNo) {
+  game.Start(Save::AfterTutorial, Format(R"({{"bag": {{"{0}": {{"n": 0}}}}}})", kHudBomb));
+  ASSERT_EQ(game.Count(kHudBomb), 0);
+  game.Tap("numAdd");
+  game.WaitFor(UIPanel::ResourceShop);
+  UICollection::GetIns().CloseUI(UIPanel::ResourceShop, /*anim=*/false);
+  game.RunFor(1);
+
+  StaticDataConst::DiamondBuyBombOff = true;
+  game.Tap("Boomicon");
+  game.WaitFor(UIPanel::MessageBox);
+  EXPECT_FALSE(game.IsOpen(UIPanel::ResourceShop));
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Closed for now");
 }
 
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {

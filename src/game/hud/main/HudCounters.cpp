@@ -141,12 +141,18 @@ void HudCounters::Redraw() {
   RefreshDiamond();
 }
 
+HudCounters::PhyStatus HudCounters::GetPhyStatus(int cur, int max) {
+  if (cur <= kLowPhy) return PhyStatus::Low;
+  return cur < max ? PhyStatus::Usual : PhyStatus::Full;
+}
+
 void HudCounters::RefreshPhy() {
   _hud.Tips().HidePhyTips();
 
   const int max = Role().MaxPhy();
-  const bool isLow = _phy.Shown() <= kLowPhy;
-  const bool isFull = !isLow && _phy.Shown() >= max;
+  const PhyStatus status = GetPhyStatus(_phy.Shown(), max);
+  const bool isLow = status == PhyStatus::Low;
+  const bool isFull = status == PhyStatus::Full;
   const std::string amount = ComUtils::niceValue(_phy.Shown(), /*useM=*/true);
   _phyTxt->SetText(isFull ? amount : amount + "/" + ToText(max));
   _phyTxt->SetColor(isFull ? kFullPhyColor : isLow ? kLowPhyColor : Color::White());

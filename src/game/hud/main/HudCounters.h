@@ -17,6 +17,10 @@ class HudCounters : public HudSection {
   // A currency's icon has arrived. `addCnt` is what it brought, or 0 to catch up with the balance.
   void ShowGain(int moneyId, int addCnt);
 
+  enum class PhyStatus { Low, Usual, Full };
+  // Low at 4 or less, even when that is the maximum.
+  static PhyStatus GetPhyStatus(int cur, int max);
+
  private:
   void OnInit() override;
   void ListenToBalances();

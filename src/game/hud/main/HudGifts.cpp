@@ -92,7 +92,10 @@ void HudGifts::ApplyState(const MainUIStatePara& state) {
 
 void HudGifts::RefreshOnlineAward() {
   const int seconds = GameManager::GetOnlineAwardModule().GetLeftTime();
-  if (std::exchange(_lastLeftTime, seconds) == seconds) return;
+  if (std::exchange(_lastLeftTime, seconds) == seconds) {
+    if (seconds == 0) ShowBoxAnim();
+    return;
+  }
 
   const bool isClaimable = seconds <= 0;
   _onlineTimeTxt->SetText(isClaimable ? "CLAIM" : ComUtils::SecondsToString(seconds));

@@ -4,6 +4,7 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/StaticDataConst.h"
+#include "game/hud/main/HudCounters.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
@@ -108,7 +109,7 @@ void HudTips::OnOpenExpTip() {
 void HudTips::OnOpenPhyTip() {
   if (NewHandManager::IsGuilding()) return;
 
-  if (Role().Phy() >= Role().MaxPhy()) {
+  if (HudCounters::GetPhyStatus(Role().Phy(), Role().MaxPhy()) == HudCounters::PhyStatus::Full) {
     _fullPhyTxt->SetText(Format("<color=#7BA900>{0}</color>/{1}", Role().Phy(), Role().MaxPhy()));
     return _fullPhyTip.Open();
   }

@@ -13,6 +13,19 @@ namespace Tessel {
 enum class MainUILeftMenu { FlowerMission = 111, SceneMission, Online, Survey, Facebook, Partner };
 enum class MainUIRightMenu { Discount = 121, Candy, Passport };
 
+// The names of the HUD's menu layouts: which of the back, level, settings and question buttons a layout hides, and
+// whether it shows the tool buttons. Each is its own name.
+struct MainMenuType {
+  static constexpr char HideBackQues_showToolBtn[] = "HideBackQues_showToolBtn";
+  static constexpr char HideLevelSetting_showToolBtn[] = "HideLevelSetting_showToolBtn";
+  static constexpr char HideBackSetting_showToolBtn[] = "HideBackSetting_showToolBtn";
+  static constexpr char HideBackQues_hideToolBtn[] = "HideBackQues_hideToolBtn";
+  static constexpr char HideLevelQues_hideToolBtn[] = "HideLevelQues_hideToolBtn";
+  static constexpr char HideLevelSetting_hideToolBtn[] = "HideLevelSetting_hideToolBtn";
+  static constexpr char HideBackSetting_hideToolBtn[] = "HideBackSetting_hideToolBtn";
+  static constexpr char HideResBar_hideToolBtn[] = "HideResBar_hideToolBtn";
+};
+
 // Puts the entries of the HUD's two side menus into the order that the static data asks for.
 class MainUIMenuSortLogic {
  public:
