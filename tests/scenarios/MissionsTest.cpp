@@ -184,6 +184,32 @@ TEST_F(Missions, WithdrawnMissionsLeaveWithoutCountingAsFinished) {
   EXPECT_TRUE(Held(kTimber));
 }
 
+// A claimed record of the main line only marks its mission finished; a festival's stays until the festival ends.
+TEST_F(Missions, SavedRecordsComeBackAsTheyWereLeft) {
+  constexpr int kFestivalTask = 350101;
+  StartWith(R"("101": {"u": 101, "i": 10002, "s": 3},
+               "205": {"u": 205, "i": 350101, "s": 3, "vd": false},
+               "150": {"u": 150, "i": 10004, "s": 2, "vd": true},
+               "151": {"u": 151, "i": 10003, "s": 2, "vd": 0, "n": true, "c1": 1},
+               "152": {"u": 152, "i": 10005, "s": 2, "c1": 1})");
+
+  EXPECT_TRUE(Module().IsMissionOver(kTimber));
+  EXPECT_FALSE(Module().FindMissionByUID(101));
+  ASSERT_TRUE(Held(kFestivalTask));
+  EXPECT_EQ(Held(kFestivalTask)->State(), MissionState::Claimed);
+  EXPECT_FALSE(Held(350102)) << "the festival's tasks were given again";
+  EXPECT_FALSE(Module().FindMissionByUID(150));
+
+  ASSERT_TRUE(Held(kWheatMission));
+  EXPECT_TRUE(Held(kWheatMission)->IsNew());
+  EXPECT_EQ(Held(kWheatMission)->GetCondationByIndex(0)->CurCnt(), 1);
+  EXPECT_EQ(Held(kFlourMission)->State(), MissionState::Complete);
+
+  // The withdrawn follow-up of a finished mission is given anew, under a number that no saved record has.
+  ASSERT_TRUE(Held(kRocks));
+  EXPECT_EQ(Held(kRocks)->UniqueID(), 206);
+}
+
 TEST_F(Missions, EveryConditionOfTheMainLineHasAWay) {
   game.Start(Save::AfterTutorial);
   for (const auto& [id, row] : MissionEx::MainMissionDic()) {
