@@ -172,6 +172,26 @@ TEST_F(Missions, GainsCountOnlyFromTheirOwnSource) {
   EXPECT_EQ(Held(kFlourMission)->State(), MissionState::Complete);
 }
 
+// A mission that arrives while a completion waits to be announced makes no second banner.
+TEST_F(Missions, TheButtonAnnouncesACompletionOnceAndThenPutsItsBannerAway) {
+  StartWith(R"("101": {"u": 101, "i": 10004, "s": 2, "c1": 2})");
+  GameManager::AddItem(kStone, 3, "test");
+  ASSERT_EQ(Held(kRocks)->State(), MissionState::Complete);
+  game.RunFor(0.1);
+  Module().AddMission(kStores);
+  game.RunFor(0.7);
+
+  EXPECT_TRUE(game.IsShown("MissionBtn/GreenMask"));
+  EXPECT_EQ(game.TextOf("MissionBtn/GreenLbl"), "Mission complete!");
+  EXPECT_TRUE(game.IsShown("MissionBtn/DouGouImg"));
+  EXPECT_TRUE(game.IsShown("MissionBtn/TaskRedImg"));
+  game.Screenshot("mission_banner");
+
+  game.RunFor(6);
+  EXPECT_FALSE(game.IsShown("MissionBtn/GreenMask"));
+  EXPECT_TRUE(game.IsShown("MissionBtn/DouGouImg"));
+}
+
 TEST_F(Missions, WithdrawnMissionsLeaveWithoutCountingAsFinished) {
   StartWith(R"("101": {"u": 101, "i": 10002, "s": 2}, "102": {"u": 102, "i": 10007, "s": 2})");
   MissionHelper::RemoveMissionByList({Held(kBreadMission)}, "activityClose");
