@@ -172,6 +172,26 @@ TEST_F(Missions, GainsCountOnlyFromTheirOwnSource) {
   EXPECT_EQ(Held(kFlourMission)->State(), MissionState::Complete);
 }
 
+// A mission that arrives while a completion waits to be announced makes no second banner.
+TEST_F(Missions, TheButtonAnnouncesACompletionOnceAndThenPutsItsBannerAway) {
+  StartWith(R"("101": {"u": 101, "i": 10004, "s": 2, "c1": 2})");
+  GameManager::AddItem(kStone, 3, "test");
+  ASSERT_EQ(Held(kRocks)->State(), MissionState::Complete);
+  game.RunFor(0.1);
+  Module().AddMission(kStores);
+  game.RunFor(0.7);
+
+  EXPECT_TRUE(game.IsShown("MissionBtn/GreenMask"));
+  EXPECT_EQ(game.TextOf("MissionBtn/GreenLbl"), "Mission complete!");
+  EXPECT_TRUE(game.IsShown("MissionBtn/DouGouImg"));
+  EXPECT_TRUE(game.IsShown("MissionBtn/TaskRedImg"));
+  game.Screenshot("mission_banner");
+
+  game.RunFor(6);
+  EXPECT_FALSE(game.IsShown("MissionBtn/GreenMask"));
+  EXPECT_TRUE(game.IsShown("MissionBtn/DouGouImg"));
+}
+
 TEST_F(Missions, WithdrawnMissionsLeaveWithoutCountingAsFinished) {
   StartWith(R"("101": {"u": 101, "i": 10002, "s": 2}, "102": {"u": 102, "i": 10007, "s": 2})");
   MissionHelper::RemoveMissionByList({Held(kBreadMission)}, "activityClose");
@@ -182,6 +202,32 @@ TEST_F(Missions, WithdrawnMissionsLeaveWithoutCountingAsFinished) {
   EXPECT_FALSE(Held(kBreadMission));
   EXPECT_FALSE(Module().IsMissionOver(kBreadMission));
   EXPECT_TRUE(Held(kTimber));
+}
+
+// A claimed record of the main line only marks its mission finished; a festival's stays until the festival ends.
+TEST_F(Missions, SavedRecordsComeBackAsTheyWereLeft) {
+  constexpr int kFestivalTask = 350101;
+  StartWith(R"("101": {"u": 101, "i": 10002, "s": 3},
+               "205": {"u": 205, "i": 350101, "s": 3, "vd": false},
+               "150": {"u": 150, "i": 10004, "s": 2, "vd": true},
+               "151": {"u": 151, "i": 10003, "s": 2, "vd": 0, "n": true, "c1": 1},
+               "152": {"u": 152, "i": 10005, "s": 2, "c1": 1})");
+
+  EXPECT_TRUE(Module().IsMissionOver(kTimber));
+  EXPECT_FALSE(Module().FindMissionByUID(101));
+  ASSERT_TRUE(Held(kFestivalTask));
+  EXPECT_EQ(Held(kFestivalTask)->State(), MissionState::Claimed);
+  EXPECT_FALSE(Held(350102)) << "the festival's tasks were given again";
+  EXPECT_FALSE(Module().FindMissionByUID(150));
+
+  ASSERT_TRUE(Held(kWheatMission));
+  EXPECT_TRUE(Held(kWheatMission)->IsNew());
+  EXPECT_EQ(Held(kWheatMission)->GetCondationByIndex(0)->CurCnt(), 1);
+  EXPECT_EQ(Held(kFlourMission)->State(), MissionState::Complete);
+
+  // The withdrawn follow-up of a finished mission is given anew, under a number that no saved record has.
+  ASSERT_TRUE(Held(kRocks));
+  EXPECT_EQ(Held(kRocks)->UniqueID(), 206);
 }
 
 TEST_F(Missions, EveryConditionOfTheMainLineHasAWay) {
