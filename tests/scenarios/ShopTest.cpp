@@ -220,6 +220,20 @@ TEST_F(Shop, StorePricesReplaceTheSheetsAndAFailureWithoutAProductClosesTheMask)
   EXPECT_EQ(DiamondsGained(), 50);
 }
 
+TEST_F(Shop, SuccessThatNamesNoProductDeliversWhatWasBought) {
+  Start();
+  OpenShop();
+  SetStore(Store::AnswerAtNextStart);
+  game.Tap("farmers_hamper/BuyBtn");
+  game.WaitFor(UIPanel::BankMask);
+  NativeBridge::Current().Answer("OnPaymentPurchaseSuccess", R"({"product_id": "", "order_note": ""})");
+  ClaimRewards();
+  EXPECT_EQ(DiamondsGained(), 260);
+  EXPECT_FALSE(game.IsShown("farmers_hamper"));
+  EXPECT_FALSE(game.IsOpen(UIPanel::BankMask));
+  EXPECT_EQ(game.Errors().Take("Can not found productId:"), 1);
+}
+
 TEST_F(Shop, NoticeClosesByItsButton) {
   Start();
   UICollection::GetIns().OpenUI(UIPanel::Recharge, /*anim=*/true);

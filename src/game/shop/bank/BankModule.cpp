@@ -50,13 +50,15 @@ void BankModule::CloseAndSave() {
   UICollection::GetIns().CloseUI(UIPanel::Bank, /*anim=*/true);
 }
 
+// The purchase keeps its product, as a store may report a success without naming what was bought.
 void BankModule::Buy(const Ref<BankItemVO>& product) {
-  BankPay::Buy(product, {this, &BankModule::PaySuccess}, [](const PayRespVO&) { Debug::Log("pay fail"); });
+  BankPay::Buy(
+      product, [this, product](const PayRespVO&) { PaySuccess(product); },
+      [](const PayRespVO&) { Debug::Log("pay fail"); });
   Debug::Log("buy: " + product->productId);
 }
 
-void BankModule::PaySuccess(const PayRespVO& result) {
-  const Ref<BankItemVO> product = BankPay::GetBankItemVO(result.productId);
+void BankModule::PaySuccess(const Ref<BankItemVO>& product) {
   UpdatePurchasedCount(*product);
 
   const std::vector<Ref<SuperItem>> rewards = product->Rewards();

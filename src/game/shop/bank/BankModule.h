@@ -6,7 +6,6 @@
 namespace Tessel {
 
 class JsonNode;
-struct PayRespVO;
 
 // How often the player has bought a product in its current cycle, and when that began.
 struct BankItemSaveData {
@@ -64,7 +63,7 @@ class BankModule : public BaseGameModule {
   void SetRedIcon(BankType bankType, bool isOn);
   static void UpdateBank();
 
-  void PaySuccess(const PayRespVO& result);
+  void PaySuccess(const Ref<BankItemVO>& product);
   void UpdatePurchasedCount(BankItemVO& product);
 
   BankInfo _info;
