@@ -58,6 +58,19 @@ TEST_F(CompanionRules, EnergyStopsGrowingOnceTheSkillIsReady) {
   EXPECT_FALSE(fox.IsCapacityValid());
 }
 
+// Leaving the world must not let the next account's clearings feed or save this one's follower.
+TEST_F(CompanionRules, LeavingTheWorldForgetsWhoFollowedAndWhatWasSaidLast) {
+  PartnerInfo& info = module->Info();
+  Import(R"({"1": {"id": 1, "status": 6, "phy": 20}})");
+  info.followVO = info.comingVO = info.currentVO = &Companion(1);
+  info.GetStoryVO(1);
+
+  module->Dispose();
+  EXPECT_FALSE(info.followVO || info.comingVO || info.currentVO || info.storyVO);
+  EXPECT_EQ(Companion(1).status, PartnerStatus::ShowLocked);
+  EXPECT_EQ(Companion(1).consumePhy, 0);
+}
+
 TEST_F(CompanionRules, WithoutInviteItemsItCannotBeInvited) {
   PartnerItemVO& hen = Companion(2);
   EXPECT_FALSE(hen.IsItemEnough());
