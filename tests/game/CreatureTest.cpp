@@ -1,3 +1,4 @@
+#include "game/behaviour/MapGridUtils.h"
 #include "game/behaviour/ambient/AmbientAIs.h"
 #include "game/behaviour/characters/HumanAI.h"
 #include "game/behaviour/missions/AIMissions.h"
@@ -84,6 +85,33 @@ TEST_F(Creatures, ButterflyStaysNearItsPoint) {
   }
   EXPECT_GT(farthest, 50);
   EXPECT_LT(farthest, 1000);
+}
+
+// Strolls run along a row or a column, and keep clear of what ends them.
+TEST_F(Creatures, StrollsRunStraightAndStopShortOfWater) {
+  constexpr int kFrom = 22;
+  constexpr int kHomeFarAway = 2;
+  const auto stroll = [this](int homeRow, int homeCol) {
+    GridPath path;
+    EXPECT_TRUE(MapGridUtils::detectSimplePath(*grid, kFrom, kFrom, homeRow, homeCol, /*minDist=*/2, /*maxDist=*/5,
+                                               /*movingScope=*/12, MapGridUtils::kAvoidAllObjects, path));
+    return path;
+  };
+
+  for (int walk = 0; walk < 40; ++walk) {
+    const GridPath path = stroll(kFrom, kFrom);
+    ASSERT_GE(path.size(), 4);
+    ASSERT_LE(path.size(), 6);
+    for (size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i] - path[i - 1], path[1] - path[0]);
+    EXPECT_EQ(std::abs(path[1].x - path[0].x) + std::abs(path[1].y - path[0].y), 1);
+  }
+
+  // Far from home it heads that way first: up the rows it meets water at once, along the columns after six cells.
+  Put(kWater, kFrom - 2, kFrom);
+  Put(kWater, kFrom, kFrom - 7);
+  for (int walk = 0; walk < 10; ++walk) {
+    EXPECT_EQ(stroll(kHomeFarAway, kHomeFarAway), (GridPath{{kFrom, kFrom}, {kFrom - 1, kFrom}, {kFrom - 2, kFrom}}));
+  }
 }
 
 }  // namespace
