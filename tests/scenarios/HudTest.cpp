@@ -10,9 +10,12 @@
 #include "game/hud/flying/ModuleTool.h"
 #include "game/hud/functions/FunctionOpenModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/LevelUp.h"
 #include "game/staticdata/rows/MapBuilding.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
@@ -166,6 +169,26 @@ TEST_F(Hud, UnlockedButtonWaitsForItsAnnouncementAndStays) {
   game.LogInAgain();
   EXPECT_TRUE(game.IsShown("MapBtn"));
   EXPECT_FALSE(game.IsOpen(UIPanel::FunctionOpen));
+}
+
+// Sign opens by a mission that the player has not finished, or at level 4 whatever the mission; nothing announces it.
+TEST_F(Hud, AFunctionOpensAtItsForcedLevelOnceAndStaysOpen) {
+  game.Start(Save::AfterTutorial,
+             R"({"func": {"function_open_data": {"f": 2045}}, "role": {"role_data": {"level": 3, "exp": 0}}})");
+  const auto opened = std::make_shared<std::vector<int64_t>>();
+  TesselGame::GetDataDispatcher().RegisterDataListener(
+      GameEvents::EVENT_FUNCTION_OPEN, [opened](int, int64_t tag, IShareableData*) { opened->push_back(tag); });
+  EXPECT_FALSE(GameManager::GetFunctionOpen(FunctionType::Sign));
+
+  ItemHelper::NewHandAddItem(kExpId, StaticDataFactory::findLevelUp(3)->getNeedExp());
+  ASSERT_EQ(GameManager::Level(), 4);
+  EXPECT_TRUE(GameManager::GetFunctionOpen(FunctionType::Sign));
+  EXPECT_TRUE(GameManager::GetFunctionOpen(FunctionType::Sign));
+  EXPECT_EQ(*opened, std::vector<int64_t>{static_cast<int64_t>(FunctionType::Sign)});
+  EXPECT_FALSE(PopTaskManager::HasType(PopTaskType::FunctionOpen));
+
+  game.LogInAgain();
+  EXPECT_TRUE(GameManager::GetFunctionOpenModule().GetFunctionOpen(FunctionType::Sign, /*check=*/false));
 }
 
 TEST_F(Hud, ChestWaitsToBeClaimed) {
