@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/Files.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/InputField.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
@@ -221,6 +224,13 @@ TEST_F(Hud, SettingsAreKeptAndFeedbackIsSent) {
   game.Type("More \"hens\", please");
   game.Screenshot("feedback");
   game.Tap("FeedBackPanel/ContactBtn");
+  game.RunFor(0.5);
+  const std::string reports = game.backendSettings.dataDir / "reports";
+  EXPECT_THAT(Files::List(reports), testing::ElementsAre("1.txt"));
+  EXPECT_EQ(Files::Read(Path::Join(reports, "1.txt")).value_or(""), "More \"hens\", please");
+  game.Tap("SettingPanel/ContactBtn");
+  EXPECT_EQ(game.Widget("FeedBackPanel/DescTxt").GetComponent<InputField>()->GetText(), "");
+  game.Tap("FeedBackPanel/CloseBtn");
 
   GameManager::GetRoleModule().SetIsCloseAppNotice(false);
   game.Tap("NoticeImg");
