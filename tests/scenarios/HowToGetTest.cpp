@@ -136,6 +136,42 @@ TEST_F(HowToGet, APictureDoesNotKeepTheLastCaption) {
   EXPECT_FALSE(caption->IsEnabled());
 }
 
+// The grotto is not on the chart, so a search there asks whether to go, once it has been explored.
+TEST_F(HowToGet, AnIslandOffTheChartIsOfferedByABoxOnceExplored) {
+  constexpr int kGrotto = 4;
+  constexpr int kWood = 201001;
+  game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  std::vector<bool> reports;
+  const auto search = [&](WayType type, int dataId) {
+    WayFindData request{.type = type, .dataId = dataId, .sceneId = kGrotto};
+    request.findResult = [&](bool found) { reports.push_back(found); };
+    return GetWayMoudule::Get().FindWays(request);
+  };
+
+  EXPECT_FALSE(search(WayType::Item, kWood));
+  EXPECT_FALSE(game.IsOpen(UIPanel::MessageBox));
+
+  game.TravelTo(kPinewood);
+  game.TravelTo(kGrotto);
+  game.TravelTo(kHome);
+  ASSERT_TRUE(search(WayType::Item, kWood));
+  game.WaitFor(UIPanel::MessageBox);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), "Wood can be found at Glowcap Hollow. Go there now?");
+  game.RunFor(0.6);
+  game.Screenshot("way_other_island");
+  game.Tap("MessageBoxPanel/CloseBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::MessageBox); });
+  EXPECT_EQ(GameManager::CurSceneID(), kHome);
+
+  ASSERT_TRUE(search(WayType::Res, kOreRock));
+  game.WaitFor(UIPanel::MessageBox);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), "Go to Glowcap Hollow now?");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunUntil([] { return GameManager::CurSceneID() == kGrotto; });
+  game.WaitForTheMap();
+  EXPECT_EQ(reports, (std::vector{false, true, true}));
+}
+
 TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {
   game.Start(Save::AfterTutorial);
   game.TravelTo(kPinewood);

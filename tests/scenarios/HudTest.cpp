@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/Files.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/InputField.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
@@ -10,9 +13,12 @@
 #include "game/hud/flying/ModuleTool.h"
 #include "game/hud/functions/FunctionOpenModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/LevelUp.h"
 #include "game/staticdata/rows/MapBuilding.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
@@ -168,6 +174,26 @@ TEST_F(Hud, UnlockedButtonWaitsForItsAnnouncementAndStays) {
   EXPECT_FALSE(game.IsOpen(UIPanel::FunctionOpen));
 }
 
+// Sign opens by a mission that the player has not finished, or at level 4 whatever the mission; nothing announces it.
+TEST_F(Hud, AFunctionOpensAtItsForcedLevelOnceAndStaysOpen) {
+  game.Start(Save::AfterTutorial,
+             R"({"func": {"function_open_data": {"f": 2045}}, "role": {"role_data": {"level": 3, "exp": 0}}})");
+  const auto opened = std::make_shared<std::vector<int64_t>>();
+  TesselGame::GetDataDispatcher().RegisterDataListener(
+      GameEvents::EVENT_FUNCTION_OPEN, [opened](int, int64_t tag, IShareableData*) { opened->push_back(tag); });
+  EXPECT_FALSE(GameManager::GetFunctionOpen(FunctionType::Sign));
+
+  ItemHelper::NewHandAddItem(kExpId, StaticDataFactory::findLevelUp(3)->getNeedExp());
+  ASSERT_EQ(GameManager::Level(), 4);
+  EXPECT_TRUE(GameManager::GetFunctionOpen(FunctionType::Sign));
+  EXPECT_TRUE(GameManager::GetFunctionOpen(FunctionType::Sign));
+  EXPECT_EQ(*opened, std::vector<int64_t>{static_cast<int64_t>(FunctionType::Sign)});
+  EXPECT_FALSE(PopTaskManager::HasType(PopTaskType::FunctionOpen));
+
+  game.LogInAgain();
+  EXPECT_TRUE(GameManager::GetFunctionOpenModule().GetFunctionOpen(FunctionType::Sign, /*check=*/false));
+}
+
 TEST_F(Hud, ChestWaitsToBeClaimed) {
   game.Start(Save::AfterTutorial);
   const std::vector base{MakeRef<SuperItem>(MissionRewardType::Money, kGoldId, 40)};
@@ -198,6 +224,13 @@ TEST_F(Hud, SettingsAreKeptAndFeedbackIsSent) {
   game.Type("More \"hens\", please");
   game.Screenshot("feedback");
   game.Tap("FeedBackPanel/ContactBtn");
+  game.RunFor(0.5);
+  const std::string reports = game.backendSettings.dataDir / "reports";
+  EXPECT_THAT(Files::List(reports), testing::ElementsAre("1.txt"));
+  EXPECT_EQ(Files::Read(Path::Join(reports, "1.txt")).value_or(""), "More \"hens\", please");
+  game.Tap("SettingPanel/ContactBtn");
+  EXPECT_EQ(game.Widget("FeedBackPanel/DescTxt").GetComponent<InputField>()->GetText(), "");
+  game.Tap("FeedBackPanel/CloseBtn");
 
   GameManager::GetRoleModule().SetIsCloseAppNotice(false);
   game.Tap("NoticeImg");

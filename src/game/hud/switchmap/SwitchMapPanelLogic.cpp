@@ -91,6 +91,7 @@ void SwitchMapPanelLogic::OnShow() {
     if (SceneEx::GetChapterMesByID(chapter)) _curChapterIndex = SceneEx::GetChapterIndexByID(chapter);
   }
 
+  // A scene that opened while the chart was closed shows its unlocking now: until then its cell stays locked to taps.
   RefreshNormalPassItem(/*needShowUnlock=*/true);
   RefreshActivityPassItem();
   ShowItemInAnim();
