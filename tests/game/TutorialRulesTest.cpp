@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Node.h"
 #include "game/framework/json/JsonNode.h"
 #include "game/framework/json/JsonParser.h"
+#include "game/missions/tutorial/NewHandEvent.h"
 #include "game/missions/tutorial/NewHandLayout.h"
 #include "game/missions/tutorial/NewHandManager.h"
 
@@ -56,6 +58,27 @@ TEST(TutorialRules, TheTextBoxKeepsToItsEdgeOfTheScreen) {
   };
   for (const auto& [descPos, place] : cases)
     EXPECT_EQ(NewHandLayout::TextBoxPos(descPos, box, screen), place) << descPos;
+}
+
+// Only the width sizes a circle, and a press on the edge of either shape falls on the cover.
+TEST(TutorialRules, APressCountsAsInTheHoleOnlyWithinItsEdge) {
+  const Handle<Node> cover = Node::Create("Cover");
+  NewHandEvent& hole = *cover->AddComponent<NewHandEvent>();
+  hole.CenterPos = {100, 50};
+  hole.Size = {200, 40};
+
+  const std::tuple<NewHandMaskType, Vec2, bool> cases[] = {
+      {NewHandMaskType::Rect, {100, 50}, true},     {NewHandMaskType::Rect, {199.9f, 69.9f}, true},
+      {NewHandMaskType::Rect, {200, 50}, false},    {NewHandMaskType::Rect, {100, 70}, false},
+      {NewHandMaskType::Rect, {0, 30}, false},      {NewHandMaskType::Circle, {100, 149.9f}, true},
+      {NewHandMaskType::Circle, {100, 150}, false}, {NewHandMaskType::Circle, {170, 120}, true},
+      {NewHandMaskType::Circle, {171, 121}, false},
+  };
+  for (const auto& [shape, point, isInside] : cases) {
+    hole.MaskType = shape;
+    EXPECT_EQ(hole.IsInside(point), isInside) << static_cast<int>(shape) << " " << point.x << "," << point.y;
+  }
+  cover->DestroyNow();
 }
 
 // The save keeps the finished steps as the bits of one signed integer, the last of them its sign.

@@ -192,6 +192,28 @@ TEST_F(Missions, TheButtonAnnouncesACompletionOnceAndThenPutsItsBannerAway) {
   EXPECT_TRUE(game.IsShown("MissionBtn/DouGouImg"));
 }
 
+TEST_F(Missions, AClaimTakesItsBannerBackAndTheMissionItBringsSlidesItOutAgain) {
+  constexpr int kColdOven = 10011;
+  StartWith(R"("101": {"u": 101, "i": 10005, "s": 2})");
+  GameManager::AddItem(kFlour, 1, "Produce;7");
+  game.RunFor(1);
+  ASSERT_EQ(game.TextOf("MissionBtn/GreenLbl"), "Mission complete!");
+  const float shownX = game.Widget("MissionBtn/GreenImg").LocalPosition().x;
+
+  Held(kFlourMission)->TryComplete("test");
+  game.RunFor(0.25);
+  EXPECT_LT(game.Widget("MissionBtn/GreenImg").LocalPosition().x, shownX - 1);
+
+  // The news came while the completion was on show, so the banner keeps the completion's words.
+  game.RunFor(1);
+  ASSERT_TRUE(Held(kColdOven));
+  EXPECT_TRUE(game.IsShown("MissionBtn/GreenMask"));
+  EXPECT_NEAR(game.Widget("MissionBtn/GreenImg").LocalPosition().x, shownX, 0.01);
+  EXPECT_EQ(game.TextOf("MissionBtn/GreenLbl"), "Mission complete!");
+  EXPECT_TRUE(game.IsShown("MissionBtn/TaskRedImg"));
+  EXPECT_FALSE(game.IsShown("MissionBtn/DouGouImg"));
+}
+
 TEST_F(Missions, WithdrawnMissionsLeaveWithoutCountingAsFinished) {
   StartWith(R"("101": {"u": 101, "i": 10002, "s": 2}, "102": {"u": 102, "i": 10007, "s": 2})");
   MissionHelper::RemoveMissionByList({Held(kBreadMission)}, "activityClose");

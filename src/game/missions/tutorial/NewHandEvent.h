@@ -26,9 +26,11 @@ class NewHandEvent : public Component, public PressHandler, public ClickHandler,
   Vec2 CenterPos{0};
   Vec2 Size{0};
 
+  // A point on the area's edge lies outside it.
+  bool IsInside(Vec2 point) const;
+
  private:
   void PassEvent(const PointerEvent& eventData, NewHandEventType eventType) const;
-  bool IsInside(Vec2 point) const;
 
   Listener _maskClickCallback;
   Listener _guideAreaClickCallback;
