@@ -275,6 +275,23 @@ TEST_F(Offers, ThirdVisitToTheShopBringsTheWelcomeOfferAndThenACoolDown) {
   EXPECT_EQ(Advanced().RuntimeVO.packageShowCount, 1);
 }
 
+// Buying an offer starts the cool-down of its own ending; buying anything else starts a shorter one.
+TEST_F(Offers, EveryOtherPurchaseRestartsTheCoolDown) {
+  constexpr int kOtherPurchaseCoolDown = 21600;
+  Start(kOpenLevel);
+  VisitShop(3);
+  game.WaitFor(UIPanel::DiscountPro);
+  game.Tap("DiscountProPanel/BuyBtn");
+  ClaimRewards();
+  EXPECT_GT(Advanced().GetCDRemaining(), kOtherPurchaseCoolDown);
+
+  OpenShop();
+  game.Tap("diamonds_1/BuyBtn");
+  ClaimRewards();
+  EXPECT_LE(Advanced().GetCDRemaining(), kOtherPurchaseCoolDown);
+  EXPECT_GT(Advanced().GetCDRemaining(), kOtherPurchaseCoolDown - 60);
+}
+
 TEST_F(Offers, SavedOfferReturnsAtLoginAndExpiresEvenIfItsLastSecondIsMissed) {
   Start(kOpenLevel, R"(, "discount_pro": {"discount_pro_data":
       {"id": 330304, "currentId": 330304, "openedFlag": 1, "packageIdList": "330103_x_330106"}})");
