@@ -7,6 +7,7 @@
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
@@ -91,6 +92,22 @@ TEST_F(Islands, TheyOpenByLevelAndCloseWhenTheirTimeIsUp) {
   EXPECT_EQ(GameManager::CurSceneID(), kHome);
   EXPECT_FALSE(GameManager::GetSceneModule().SwitchScene(kFrostIsle));
   EXPECT_EQ(game.Errors().Take("场景已完成"), 1);
+}
+
+// An island calls from the chart once it can be sailed to and its unlocking has been shown.
+TEST_F(Islands, TheChartCallsToTheIslandsThatCanBeEntered) {
+  StartAtLevel(6);
+  game.OpenIsland(kPinewood);
+  UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsShown("PassItem/LockImg01")) << "the lock springs open";
+  EXPECT_FALSE(game.IsShown("PassItem/island_shimmer"));
+
+  game.RunFor(3);
+  EXPECT_TRUE(game.IsShown("PassItem/IconImg/island_shimmer"));
+  EXPECT_TRUE(game.IsShown("ActivityPass1/IconImg/island_shimmer"));
+  EXPECT_FALSE(game.IsShown("TimeLimitPass1/island_shimmer")) << "Frost Isle is still locked";
+  game.Screenshot("island_chart");
 }
 
 TEST_F(Islands, SailingOnStartsTheClockOfTheIslandBefore) {
