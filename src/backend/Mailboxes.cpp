@@ -60,7 +60,8 @@ void Mailboxes::Deliver(const Player& player, const MailTemplate& mail) {
   letter.String("ti", mail.title).String("dec", mail.summary).String("spic", mail.icon).String("cnt1", mail.body);
   letter.String("atms", mail.attachments).Integer("st", now);
   letter.Boolean("open", expires).Integer("vt", expires ? now + mail.lifetimeDays * kSecondsPerDay : 0);
-  letter.Integer("ty", 0).String("tpic", "").String("bpic", "").String("fid", "").String("play", "");
+  letter.Integer("ty", 0).String("tpic", mail.pictureAbove).String("bpic", mail.pictureBelow).String("fid", "");
+  letter.String("play", mail.scene);
   _database.Run("INSERT INTO mails (player, letter) VALUES (?, ?)", player.id, letter.Finish());
 }
 

@@ -24,6 +24,13 @@ void ForEachSeed(const fs::path& file, const std::function<void(const RawJson&)>
   }
 }
 
+std::string OptionalString(const RawJson& seed, std::string_view name) {
+  for (const auto& [memberName, value] : seed.Members()) {
+    if (memberName == name) return value.AsString();
+  }
+  return {};
+}
+
 MailTemplate ReadMailTemplate(const RawJson& seed) {
   return {.id = seed["id"].AsInteger(),
           .isWelcome = seed["welcome"].Text() == "true",
@@ -32,7 +39,10 @@ MailTemplate ReadMailTemplate(const RawJson& seed) {
           .summary = seed["summary"].AsString(),
           .icon = seed["icon"].AsString(),
           .body = seed["body"].AsString(),
-          .attachments = seed["attachments"].AsString()};
+          .attachments = seed["attachments"].AsString(),
+          .pictureAbove = OptionalString(seed, "pictureAbove"),
+          .pictureBelow = OptionalString(seed, "pictureBelow"),
+          .scene = OptionalString(seed, "scene")};
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ struct MailTemplate {
   std::string icon;
   std::string body;
   std::string attachments;  // "kind,id,count;..."
+  // Optional: sprite names of the pictures above and below the body, and the id of a scene that the mail leads to.
+  std::string pictureAbove;
+  std::string pictureBelow;
+  std::string scene;
 };
 
 // Never changes once made, so any thread may read it.

@@ -158,6 +158,29 @@ TEST_F(Mail, HeldMailsAreLeftAloneWhileNoSaveIsLoaded) {
   EXPECT_EQ(Count(Mails()), 3);
 }
 
+TEST_F(Mail, APostcardShowsItsPictureAndPointsTheWayToItsIsland) {
+  constexpr int kPostcard = 4;
+  constexpr int kPinewood = 2;
+  game.Start(Save::AfterTutorial);
+  game.OpenIsland(kPinewood);
+  Poll(3);
+  game.Backend().SendMail(game.Account(), kPostcard);
+  Poll(4);
+
+  game.Tap("FoldBtn");
+  game.Tap("mailBtn");
+  game.Tap("mailItem/ReadBtn");
+  game.RunFor(0.5);
+  game.Screenshot("mail_postcard");
+  EXPECT_TRUE(game.IsShown("Imagebefore"));
+  EXPECT_FALSE(game.IsShown("Imageafter"));
+  EXPECT_FALSE(game.IsShown("giftBtn"));
+
+  game.Tap("MailPanel/Play");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mail));
+}
+
 using Notices = support::Scenario;
 
 TEST_F(Notices, TabsAreMarkedReadOnTheDevice) {
