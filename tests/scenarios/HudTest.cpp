@@ -10,12 +10,14 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/hud/UIDataModule.h"
+#include "game/hud/flying/ItemFlyTaskNewNew.h"
 #include "game/hud/flying/ModuleTool.h"
 #include "game/hud/functions/FunctionOpenModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/role/RoleModule.h"
+#include "game/mapitems/MapItemUtils.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/LevelUp.h"
@@ -98,6 +100,45 @@ TEST_F(Hud, EveryRequestedFlightArrivesOnce) {
     EXPECT_EQ(std::exchange(*arrivals, {}), expected);
     EXPECT_FALSE(game.IsShown("FlyItem"));
   }
+}
+
+// Each icon of a burst tells the HUD of its own arrival; one that has no count of its own takes the last one given.
+TEST_F(Hud, EveryIconOfABurstArrivesWithItsCount) {
+  constexpr int kStone = 201002;
+  constexpr int kGrass = 201003;
+  game.Start(Save::AfterTutorial);
+  struct Arrival {
+    int event;
+    int64_t tag;
+    int addCnt;
+    bool operator==(const Arrival&) const = default;
+  };
+  const auto arrivals = std::make_shared<std::vector<Arrival>>();
+  TesselGame::GetDataDispatcher().RegisterDataListener(
+      GameEvents::EVENT_AFTER_FLYITEM, [arrivals](int id, int64_t tag, IShareableData*) {
+        arrivals->push_back({id, tag, GameManager::GetUIDataModule().AddCnt});
+      });
+  int landings = 0;
+
+  const auto burst = MakeRef<ItemFlyTaskNewNew>();
+  burst->Init(/*delay=*/400, MapItemUtils::FlyRoot().Get(), game.Widget("ShopBtn").Position(), {},
+              std::vector{kWood, kStone, kGrass}, std::vector{5}, [&landings] { ++landings; });
+  TesselGame::TaskManager().AddDataTask(burst);
+  game.RunFor(0.3);
+  EXPECT_FALSE(game.IsShown("FlyItem"));
+  game.RunFor(0.5);
+  game.Screenshot("hud_burst");
+  EXPECT_TRUE(game.IsShown("FlyItem"));
+  EXPECT_TRUE(arrivals->empty());
+
+  game.RunFor(2.5);
+  EXPECT_EQ(*arrivals, (std::vector<Arrival>{{GameEvents::EVENT_AFTER_FLYITEM, kWood, 5},
+                                             {GameEvents::EVENT_AFTER_FLYITEM, kStone, 5},
+                                             {GameEvents::EVENT_AFTER_FLYITEM, kGrass, 5}}));
+  EXPECT_EQ(landings, 1);
+  EXPECT_TRUE(burst->IsDone());
+  EXPECT_EQ(GameManager::GetUIDataModule().AddCnt, 0);
+  EXPECT_FALSE(game.IsShown("FlyItem"));
 }
 
 TEST_F(Hud, ArrowStaysOverItsBuildingForFiveSeconds) {
