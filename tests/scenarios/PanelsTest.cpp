@@ -18,6 +18,7 @@
 #include "game/framework/startup/ModuleConst.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/net/panels/NetHint.h"
 #include "game/resources/ResConst.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -152,6 +153,22 @@ TEST_F(Panels, MissingTemplatesAndChildrenAreNamed) {
   EXPECT_TRUE(ui.FindPanel(kPopPanel)->GetUIGameObject("Tabs/Checkmark"));
   EXPECT_FALSE(ui.FindPanel(kPopPanel)->GetUIGameObject("Tabs/CloseBtn"));
   EXPECT_EQ(game.Errors().Take("Samples/KitGallery has no Node named \"Tabs/CloseBtn\""), 1);
+}
+
+// A level-up or a sign-in hides everything, but the player must still be able to answer the network's boxes.
+TEST_F(Panels, HidingAllSparesTheNetworkPanelsAndTheExcludedOne) {
+  ShowNetHint({});
+  ui.OpenUI(UIPanel::NetReconnect, /*anim=*/false);
+  ui.OpenUI(kPopPanel, /*anim=*/false);
+  GameManager::ShowMessageBox(Box("Hidden"), /*popTask=*/false);
+  game.RunFor(1);
+  EXPECT_TRUE(ui.HaveUIShow());
+
+  ui.HideAllUI(kPopPanel);
+  for (const UIPanel spared : {UIPanel::NetHint, UIPanel::NetReconnect, kPopPanel}) EXPECT_TRUE(ui.IsUIShow(spared));
+  EXPECT_FALSE(ui.IsUIShow(UIPanel::MessageBox));
+  EXPECT_FALSE(ui.HaveUIShow());
+  EXPECT_THAT(Heard(), ElementsAre("init", "show", "Hidden close"));
 }
 
 TEST_F(Panels, QueuedBoxesComeOneAtATimeAndReportTheirAnswer) {

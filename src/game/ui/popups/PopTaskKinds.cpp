@@ -146,6 +146,9 @@ class PopTaskMissionReward : public PopTaskPanel {
     UIData().MissionRewards = AsRewards(_params.obj1);
     OpenPanel(/*anim=*/false);
   }
+
+  // The display must be on screen: one that is still loading at a check counts as lost.
+  bool IsPanelPresent() const override { return UICollection::GetIns().IsUIShow(UIPanel::MissionRewardShow); }
 };
 
 class PopTaskCandy : public PopTaskPanel {
