@@ -178,6 +178,7 @@ TEST_F(Mail, APostcardShowsItsPictureAndPointsTheWayToItsIsland) {
 
   game.Tap("MailPanel/Play");
   game.RunFor(1);
+  game.Screenshot("mail_postcard_way");
   EXPECT_FALSE(game.IsOpen(UIPanel::Mail));
 }
 
