@@ -226,6 +226,22 @@ TEST_F(Stories, StoppingBringsEveryMoveToItsEnd) {
   EXPECT_EQ(MapHelper::GetSpriteInfoByTag("main")->RowIndex(), 52);
 }
 
+// From 350 to 10 degrees is a turn of 20, of which 12 come before the shift. A decimal "sd" is no sound.
+TEST_F(Stories, AFreeMoveTurnsTheShortWayAndEndsOnItsMark) {
+  StartWithPlayed("1;");
+  const Ref<MSpriteInfo> hero = MapHelper::GetSpriteInfoByTag("main");
+  PlayScript(R"([{"t":23,"nname":"main","sd":350.0,"td":10.0,"apd":5.0,"tx":30.0,"spd":30.0,"rspd":1.0}])");
+  game.RunFor(0.5);
+  EXPECT_GT(hero->RotateAngle(), 355);
+  EXPECT_LT(hero->RotateAngle(), 367);
+  EXPECT_GT(hero->OffsetX(), 0);
+
+  game.RunUntil([] { return !IsPlaying(); }, /*seconds=*/3);
+  EXPECT_FLOAT_EQ(hero->RotateAngle(), 15);
+  EXPECT_FLOAT_EQ(hero->OffsetX(), 30);
+  EXPECT_FLOAT_EQ(hero->OffsetY(), 0);
+}
+
 TEST_F(Stories, APictureThatReplacesAnotherKeepsItsOwnCaption) {
   StartWithPlayed("1;");
   PlayScript(R"([{"t":31,"vis":true,"icon":201001,"tid":291001},{"t":4,"dt":500,"ex":true},

@@ -99,7 +99,7 @@ void InsNpcFreeMove::Turn(float delta) {
 
 void InsNpcFreeMove::Shift(float delta) {
   if (_shiftTime < delta) {
-    _player->recordAppendDelta(static_cast<int>(delta) - static_cast<int>(_shiftTime));
+    _player->recordAppendDelta(ToInt(delta - _shiftTime));
     return Complete();
   }
 
