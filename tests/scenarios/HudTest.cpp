@@ -19,6 +19,7 @@
 #include "game/inventory/role/RoleModule.h"
 #include "game/mapitems/MapItemUtils.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/LevelUp.h"
 #include "game/staticdata/rows/MapBuilding.h"
@@ -362,6 +363,22 @@ TEST_F(Hud, BombButtonWithoutBombsSellsThemUnlessTheServerSaysNo) {
   game.WaitFor(UIPanel::MessageBox);
   EXPECT_FALSE(game.IsOpen(UIPanel::ResourceShop));
   EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Closed for now");
+}
+
+// Each entry's place is the value of the option with its id, so the order can change without a new build.
+TEST_F(Hud, SideMenuIsInTheOrderOfItsOptions) {
+  const std::map<std::string, int> ids{{"FlowerMissionBtn", 111}, {"SceneMissionBtn", 112}, {"OnlineItem", 113},
+                                       {"SurveyItem", 114},       {"FaceBookItem", 115},    {"PartnerBtn", 116}};
+  game.Start(Save::AfterTutorial);
+  std::vector<int> keys;
+  // A survey on offer goes to the end.
+  for (const Ref<Node>& entry : game.Widget("LeftMenuGrid").Children()) {
+    if (entry->Name() != "SurveyItem" || !entry->IsActiveSelf())
+      keys.push_back(Options::GetIntOption(ids.at(entry->Name())));
+  }
+  EXPECT_EQ(keys.size(), ids.size() - game.IsShown("SurveyItem"));
+  EXPECT_TRUE(std::ranges::is_sorted(keys));
+  EXPECT_TRUE(std::ranges::adjacent_find(keys) == keys.end()) << "the options give no order";
 }
 
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
