@@ -381,6 +381,18 @@ TEST_F(Hud, SideMenuIsInTheOrderOfItsOptions) {
   EXPECT_TRUE(std::ranges::adjacent_find(keys) == keys.end()) << "the options give no order";
 }
 
+TEST_F(Hud, AGainedBombFliesToItsButtonAndIsCountedThere) {
+  game.Start(Save::AfterTutorial);
+  const int bombs = game.Count(kHudBomb);
+  EXPECT_EQ(ModuleTool::GetFlyTarget(kHudBomb), FlyTarget::Bomb);
+
+  GameManager::AddItem(kHudBomb, 2, "test", /*showAnim=*/true, ItemFlyType::Drop);
+  game.RunFor(0.5);
+  EXPECT_EQ(game.TextOf("numTxt"), ToText(bombs));
+  game.RunFor(2.5);
+  EXPECT_EQ(game.TextOf("numTxt"), ToText(bombs + 2));
+}
+
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
   constexpr int kBuff = 900001;
   constexpr int kGrainFeeder = 202023;
