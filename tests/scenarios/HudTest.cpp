@@ -393,6 +393,40 @@ TEST_F(Hud, AGainedBombFliesToItsButtonAndIsCountedThere) {
   EXPECT_EQ(game.TextOf("numTxt"), ToText(bombs + 2));
 }
 
+// The market stands on the home island only, and the way home is offered everywhere else.
+TEST_F(Hud, AwayFromHomeTheMarketGivesWayToTheButtonHome) {
+  game.Start(Save::AfterTutorial);
+  EXPECT_TRUE(game.IsShown("ShopBtn"));
+  EXPECT_FALSE(game.IsShown("BackToMainBtn"));
+
+  game.TravelTo(2);
+  EXPECT_FALSE(game.IsShown("ShopBtn"));
+  game.Screenshot("hud_away");
+  game.Tap("BackToMainBtn");
+  game.RunFor(1);
+  game.WaitForTheMap();
+  EXPECT_EQ(GameManager::CurSceneID(), 1);
+  EXPECT_TRUE(game.IsShown("ShopBtn"));
+  EXPECT_FALSE(game.IsShown("BackToMainBtn"));
+}
+
+TEST_F(Hud, GiftBoxButtonCountsTheGiftsAndGoesWithTheLast) {
+  game.Start(Save::AfterTutorial, R"({"gift_bag": {"gift_bag_data": {"gift": [
+      {"t": 1, "i": 201001, "c": 5}, {"t": 2, "i": 2, "c": 100}]}}})");
+  EXPECT_EQ(game.TextOf("GiftBagBtn/GiftCnt"), "2");
+
+  game.Tap("GiftBagBtn");
+  game.WaitFor(UIPanel::GiftBag);
+  game.RunFor(1);
+  game.Tap("GiftBagPanel/ClaimBtn");
+  game.RunFor(1);
+  EXPECT_EQ(game.TextOf("GiftBagBtn/GiftCnt"), "1");
+  game.Tap("GiftBagPanel/ClaimBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::GiftBag); }, /*seconds=*/5);
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("GiftBagBtn"));
+}
+
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
   constexpr int kBuff = 900001;
   constexpr int kGrainFeeder = 202023;
