@@ -8,6 +8,7 @@
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/ui/UICollection.h"
+#include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -17,6 +18,7 @@ using support::Save;
 using HowToGet = support::Scenario;
 
 constexpr int kWorkerHouse = 202003;
+constexpr int kBeehive = 202018;
 constexpr int kOreRock = 200124;
 constexpr int kOrderBoard = 202002;
 constexpr int kHome = 1;
@@ -170,6 +172,17 @@ TEST_F(HowToGet, AnIslandOffTheChartIsOfferedByABoxOnceExplored) {
   game.RunUntil([] { return GameManager::CurSceneID() == kGrotto; });
   game.WaitForTheMap();
   EXPECT_EQ(reports, (std::vector{false, true, true}));
+}
+
+// A building that stands nowhere is sought in the market, where it is sold.
+TEST_F(HowToGet, AMissingBuildingForSaleOpensTheMarketAtItsStall) {
+  game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  ASSERT_EQ(game.CurrentScene().GetBuildingCntById(kBeehive), 0);
+  EXPECT_TRUE(GetWayMoudule::Get().FindWays({.type = WayType::Building, .dataId = kBeehive}));
+  game.WaitFor(UIPanel::Market);
+  game.RunFor(1);
+  game.Screenshot("way_market");
+  EXPECT_EQ(GameManager::GetUIDataModule().JumpMarketID, 0) << "the market shows the stall it was asked for";
 }
 
 TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {
