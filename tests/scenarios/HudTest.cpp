@@ -427,6 +427,23 @@ TEST_F(Hud, GiftBoxButtonCountsTheGiftsAndGoesWithTheLast) {
   EXPECT_FALSE(game.IsShown("GiftBagBtn"));
 }
 
+// A new level's gold and diamonds come without icons, and are counted all the same.
+TEST_F(Hud, CountersTakeInTheRewardsOfANewLevel) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 2, "exp": 0}}})");
+  const int gold = game.Count(kGoldId);
+  GameManager::AddItem(kExpId, 40, "test", /*showAnim=*/true, ItemFlyType::Drop);
+  game.WaitFor(UIPanel::LevelUp);
+  game.RunFor(1.5);
+  game.Tap("LevelUpPanel/SellBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::LevelUp); });
+  game.RunFor(1);
+
+  ASSERT_GT(game.Count(kGoldId), gold);
+  EXPECT_EQ(Shown("MainUIPanel/GoldTxt"), game.Count(kGoldId));
+  EXPECT_EQ(Shown("MainUIPanel/DiamondTxt"), game.Count(kDiamondId));
+  EXPECT_EQ(Shown("MainUIPanel/Top/PhyTxt"), game.Count(kPhyId));
+}
+
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
   constexpr int kBuff = 900001;
   constexpr int kGrainFeeder = 202023;

@@ -6,6 +6,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/framework/util/ComUtils.h"
+#include "game/hud/UIDataModule.h"
 #include "game/hud/main/MainUIPanelLogic.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr float kExpAddSpeed = 0.0008f;  // Of the bar, each millisecond.
 
 constexpr int kLowPhy = 4;
+// The gains of a new level come without icons.
+constexpr char kLevelUpSource[] = "LevelUp";
 constexpr Color kLowPhyColor = Color::FromRgb(0xff6a5e);
 constexpr Color kFullPhyColor = Color::FromRgb(0xc8ff7a);
 
@@ -76,12 +79,24 @@ void HudCounters::ListenToBalances() {
   Listen({GameEvents::EVENT_UPDATE_DIAMOND}, {this, updateDiamond});
   Listen({GameEvents::EVENT_UPDATE_ALL_CURRENCY}, {this, &HudCounters::UpdateAllCurrency});
   Listen({GameEvents::EVENT_REFRESH_MAIN_PHY_UI}, {this, [this] { _phy.Retarget(Role().Phy()); }});
+  Listen({GameEvents::EVENT_UPDATE_ITEM_WITH_USEITEM}, {this, &HudCounters::OnItemGained});
 }
 
 // No icon flies for strength that comes with time or with a new level.
 void HudCounters::UpdatePhy() {
   const std::string& source = Role().UpdatePhySource;
-  if (Role().Phy() < Role().OldPhy() || source == "autoRecover" || source == "LevelUp") _phy.Retarget(Role().Phy());
+  if (Role().Phy() < Role().OldPhy() || source == "autoRecover" || source == kLevelUpSource) {
+    _phy.Retarget(Role().Phy());
+  }
+}
+
+// Nor for a new level's gold and diamonds, which would otherwise wait for the next cost.
+void HudCounters::OnItemGained() {
+  const UIDataModule& data = GameManager::GetUIDataModule();
+  if (!data.IsGainItem || data.UpdateItemSource != kLevelUpSource) return;
+
+  if (data.UpdateItemID == kGoldId) _gold.Retarget(Role().Gold());
+  if (data.UpdateItemID == kDiamondId) _diamond.Retarget(Role().Diamond());
 }
 
 void HudCounters::UpdateAllCurrency() {

@@ -26,6 +26,7 @@ class HudCounters : public HudSection {
   void ListenToBalances();
   void UpdatePhy();
   void UpdateAllCurrency();
+  void OnItemGained();
 
   void InitExpFillAmount();
   void ReSetExpAnimTarget();
