@@ -34,6 +34,7 @@ using support::Save;
 
 constexpr int kWood = 201001;
 constexpr int kHudBomb = 202028;
+constexpr int kCompass = 201094;
 
 class Hud : public support::Scenario {
  protected:
@@ -442,6 +443,24 @@ TEST_F(Hud, CountersTakeInTheRewardsOfANewLevel) {
   EXPECT_EQ(Shown("MainUIPanel/GoldTxt"), game.Count(kGoldId));
   EXPECT_EQ(Shown("MainUIPanel/DiamondTxt"), game.Count(kDiamondId));
   EXPECT_EQ(Shown("MainUIPanel/Top/PhyTxt"), game.Count(kPhyId));
+}
+
+// An item of the kind that is presented shows itself a moment after each gain.
+TEST_F(Hud, AnImportantFindIsPresentedAMomentAfterItCame) {
+  game.Start(Save::AfterTutorial);
+  GameManager::AddItem(kCompass, 1, "test");
+  game.RunFor(1.2);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Important));
+  game.RunFor(0.4);
+  EXPECT_TRUE(game.IsOpen(UIPanel::Important));
+  EXPECT_EQ(GameManager::GetUIDataModule().ItemDetailID, kCompass);
+  game.RunFor(1);
+  game.Screenshot("item_detail");
+
+  UICollection::GetIns().CloseUI(UIPanel::Important, /*anim=*/false);
+  GameManager::AddItem(kWood, 1, "test");
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Important));
 }
 
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
