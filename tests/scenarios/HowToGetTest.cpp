@@ -91,6 +91,7 @@ TEST_F(HowToGet, LockedIslandsSayWhatComesFirst) {
   game.Tap("ActivityPass1");
   game.RunFor(0.3);
   EXPECT_EQ(game.TextOf("ActivityPass1/UnlockTxt"), "Level 5");
+  EXPECT_FALSE(game.IsShown("ActivityPass1/island_shimmer"));
   game.Screenshot("chart_locked");
 
   game.Tap("RightArrows");
@@ -183,6 +184,14 @@ TEST_F(HowToGet, AMissingBuildingForSaleOpensTheMarketAtItsStall) {
   game.RunFor(1);
   game.Screenshot("way_market");
   EXPECT_EQ(GameManager::GetUIDataModule().JumpMarketID, 0) << "the market shows the stall it was asked for";
+}
+
+TEST_F(HowToGet, AnOpenFairTwinklesOnTheChart) {
+  game.Start(Save::AfterTutorial, kSeasonedPlayer);
+  UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
+  game.Widget("ActivityPass1/IconImg/island_shimmer");
+  game.RunFor(0.5);
+  game.Screenshot("chart_fair");
 }
 
 TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {
