@@ -106,6 +106,35 @@ TEST_F(MapSprites, ABombSelectionFadesOutForThreeSeconds) {
   EXPECT_TRUE(marker.Tigger(4000));
 }
 
+using MapDrawOrder = MapFixture;
+
+// Layers below the main one share a sorting layer three by three, the main layer has one of its own, and the layers
+// above it share them three by three again; within a shared sorting layer each takes its own range of orders.
+TEST_F(MapDrawOrder, LayersShareSortingLayersInThreesAroundTheMainOne) {
+  for (int i = 0; i < 9; ++i) AddLayer(MLayerType::Sprite, 4, 4);
+  const auto view = MapHelper::createMapView(*map);
+
+  struct Expected {
+    int mainLayer;
+    int layer;
+    std::string_view sortingLayer;
+    int startOrder;
+  };
+  const Expected table[] = {
+      {4, 0, "layer0", -31000}, {4, 1, "layer0", -11000}, {4, 2, "layer0", 9000},   {4, 3, "layer1", -31000},
+      {4, 4, "layer2", -11000}, {4, 5, "layer3", -31000}, {4, 6, "layer3", -11000}, {4, 7, "layer3", 9000},
+      {4, 8, "layer4", -31000}, {0, 0, "layer1", -11000}, {0, 1, "layer2", -31000}, {0, 3, "layer2", 9000},
+      {0, 4, "layer3", -31000}, {7, 6, "layer2", -31000}, {7, 7, "layer3", -11000}, {7, 8, "layer4", -31000}};
+  for (const auto& [mainLayer, layer, sortingLayer, startOrder] : table) {
+    map->SetMainLayerIndex(mainLayer);
+    EXPECT_EQ(MapCommon::EngineLayerId2SortLayer(layer), sortingLayer)
+        << "layer " << layer << ", main layer " << mainLayer;
+    EXPECT_EQ(MapCommon::EngineLayerId2StartSortIndex(layer), startOrder)
+        << "layer " << layer << ", main layer " << mainLayer;
+  }
+  view->GetNode().DestroyNow();
+}
+
 using MapEditing = MapFixture;
 
 TEST_F(MapEditing, ACancelledBombLeavesNothingBehindForTheNextEdit) {
