@@ -275,6 +275,22 @@ TEST_F(PanelsInTheWorld, BoxesShowTheirItemsAndIcons) {
   game.Screenshot("message-box-closed-function");
 }
 
+TEST_F(PanelsInTheWorld, TheMissionPanelComesBackAfterALevelUpHidIt) {
+  UICollection& ui = UICollection::GetIns();
+  ui.OpenUI(UIPanel::Mission, /*anim=*/true);
+  game.WaitFor(UIPanel::Mission);
+
+  PopTaskManager::NewTask(PopTaskType::TaskLevelUp);
+  game.WaitFor(UIPanel::LevelUp);
+  EXPECT_FALSE(ui.IsUIShow(UIPanel::Mission));
+  game.RunFor(1);
+
+  game.Tap("LevelUpPanel/SellBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.RunFor(1);
+  EXPECT_FALSE(PopTaskManager::Current());
+}
+
 TEST_F(PanelsInTheWorld, AFrameEffectEndsInThePoolUnlessItLoops) {
   constexpr int kSparkle = 320001;
   constexpr int kEndlessSparkle = 320002;
