@@ -73,6 +73,18 @@ TEST_F(Saving, MalformedTransactionIsRefusedWhole) {
     EXPECT_EQ(SaveText(), "{}");
   }
   EXPECT_FALSE(Transact(Unit("bag", "7", '"' + std::string(9 << 20, 'x') + '"')).IsSuccess());
+
+  // The size limit can only be kept for a body whose length is told in advance and that arrives as it is stored.
+  const std::pair<std::string, std::string> unboundedBodies[] = {{"Transfer-Encoding", "chunked"},
+                                                                 {"Content-Encoding", "gzip"}};
+  for (const auto& [header, value] : unboundedBodies) {
+    engine::HttpRequest request =
+        engine::HttpRequest::Post(url + "/game/PostTransaction_" + session,
+                                  R"({"token":")" + token + R"(","datas":[)" + oneWood + "]}", "application/json");
+    request.SetHeader(header, value);
+    EXPECT_FALSE(engine::Http::SendBlocking(request).IsSuccess()) << header;
+    EXPECT_EQ(SaveText(), "{}") << header;
+  }
 }
 
 TEST_F(Saving, InjectedFaultsStrikeBeforeOrAfterTheChange) {
