@@ -50,6 +50,19 @@ TEST_F(Device, DamagedPreferencesDoNotCostThePlayersIdentity) {
   EXPECT_EQ(Files::Read(folder.Path() + "/device-id"), id + "\n");
 }
 
+TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLater) {
+  std::filesystem::create_directory(preferencesPath);  // A folder stands where the file belongs.
+  Preferences::SetInt("Sound", 0);
+  Preferences::Save();
+  Preferences::Save();
+  EXPECT_EQ(log.Take("Cannot write the preferences"), 1);
+
+  std::filesystem::remove(preferencesPath);
+  Preferences::Save();
+  StartAgain();
+  EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
+}
+
 TEST_F(Device, SecretIsUnreadableWithoutItsPrivateKey) {
   ProtectedStore::Set("Password", "swordfish");
   Preferences::Save();

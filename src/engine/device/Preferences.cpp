@@ -14,6 +14,7 @@ using Json = nlohmann::json;
 std::string filePath;
 Json values = Json::object();
 bool hasChanged = false;
+bool lastWriteFailed = false;
 
 void Set(const std::string& key, Json value) {
   if (values[key] == value) return;
@@ -54,16 +55,20 @@ void Preferences::DeleteAll() {
   hasChanged = true;
 }
 
+// A failed write leaves the values changed, so that the next frame, or the exit, tries again. It is logged once.
 void Preferences::Save() {
-  if (!std::exchange(hasChanged, false) || filePath.empty()) return;
+  if (!hasChanged || filePath.empty()) return;
 
   const std::string text = values.dump(/*indent=*/2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
-  if (!Files::Write(filePath, text + "\n")) Log::Error("Cannot write the preferences to " + filePath);
+  hasChanged = !Files::Write(filePath, text + "\n");
+  if (hasChanged && !std::exchange(lastWriteFailed, true)) Log::Error("Cannot write the preferences to " + filePath);
+  if (!hasChanged) lastWriteFailed = false;
 }
 
 void Preferences::Load(const std::string& path) {
   filePath = path;
   hasChanged = false;
+  lastWriteFailed = false;
   values = Json::parse(Files::Read(path).value_or("{}"), nullptr, /*allow_exceptions=*/false);
   if (values.is_object()) return;
 

@@ -20,7 +20,12 @@ std::string EncodeUnprintable(std::string_view url) {
 }
 
 bool IsLoopback(std::string_view url) {
-  return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (!url.starts_with(scheme)) continue;
+    url.remove_prefix(scheme.size());
+    return url.starts_with("127.0.0.1:") || url.starts_with("localhost:");
+  }
+  return false;
 }
 
 }  // namespace
