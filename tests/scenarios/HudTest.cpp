@@ -463,6 +463,27 @@ TEST_F(Hud, AnImportantFindIsPresentedAMomentAfterItCame) {
   EXPECT_FALSE(game.IsOpen(UIPanel::Important));
 }
 
+// The community page pays once, a day after the player joined.
+TEST_F(Hud, CommunityPageRewardIsOfferedADayInAndPaidOnce) {
+  game.Start(Save::AfterTutorial);
+  EXPECT_FALSE(game.IsShown("FaceBookItem"));
+
+  game.SkipTime(25 * 3600);
+  game.LogInAgain();
+  game.RunFor(1);
+  EXPECT_EQ(game.TextOf("FaceBookItem/NumTxt"), "5");
+  game.Screenshot("hud_community");
+  const int diamonds = game.Count(kDiamondId);
+  game.Tap("FaceBookImg");
+  game.RunFor(0.2);
+  EXPECT_FALSE(game.IsShown("FaceBookItem"));
+
+  game.LogInAgain();
+  game.RunFor(1);
+  EXPECT_EQ(game.Count(kDiamondId), diamonds + 5);
+  EXPECT_FALSE(game.IsShown("FaceBookItem"));
+}
+
 TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
   constexpr int kBuff = 900001;
   constexpr int kGrainFeeder = 202023;
