@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/framework/core/DataDispatcher.h"
+#include "game/framework/core/GameEvents.h"
+#include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/gathering/MapItemResource.h"
@@ -32,6 +35,7 @@ constexpr int kScaffolding = 202151;
 constexpr int kGrainFeeder = 202023;
 constexpr int kBomb = 202028;
 constexpr int kChest = 202031;
+constexpr int kGoldenChest = 202033;
 constexpr int kHen = 203101;
 constexpr int kFence = 270301;
 constexpr int kTulips = 270305;
@@ -55,6 +59,8 @@ class Buildings : public support::Scenario {
     game.RunFor(1);
     return building;
   }
+
+  int ShownGold() { return ParseInt(Replace(game.TextOf("GoldTxt"), " ", "")); }
 
   Ref<MapItemBase> Find(int buildingId) { return game.CurrentScene().FindItemById(buildingId, MSpriteType::Building); }
 
@@ -278,6 +284,34 @@ TEST_F(Buildings, AChestNoticesThePlayerAndOpensOnce) {
   game.LogInAgain();
   EXPECT_FALSE(game.HasMapObject("chest"));
   EXPECT_EQ(wealth(), after);
+}
+
+// Each icon that flies out of a chest carries one of its coins, so the counter climbs with the icons as they land.
+TEST_F(Buildings, AChestsCoinsReachTheCounterOneIconAtATime) {
+  const auto chest =
+      game.CurrentScene()
+          .AddMapResource(GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kGoldenChest, 28, 62), "chest")
+          .As<MapItemResource>();
+  int coins = 0;
+  for (const DropItem& drop : chest->BaseDropList()) coins += drop.ItemId() == kGoldId ? drop.Count() : 0;
+  ASSERT_GT(coins, 10);
+
+  const auto landed = std::make_shared<int>(0);
+  TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_AFTER_FLYMONEY,
+                                                       [landed](int, int64_t tag, IShareableData*) {
+                                                         if (tag == kGoldId) ++*landed;
+                                                       });
+  const int shown = ShownGold();
+  game.TapCell({28, 60});
+  game.Widget("ResourceBoxItem");
+  game.TapMapObject("chest");
+  game.RunUntil([&] { return *landed > 0; });
+  game.RunFor(0.3);
+  EXPECT_LE(ShownGold() - shown, *landed);
+
+  game.RunUntil([&] { return *landed == coins; }, 30);
+  game.RunFor(1);
+  EXPECT_EQ(ShownGold(), shown + coins);
 }
 
 TEST_F(Buildings, AHenCatchesUpOnceHoweverOftenThePlayerReturns) {

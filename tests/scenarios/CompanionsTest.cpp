@@ -7,6 +7,7 @@
 #include "game/events/partner/PartnerModule.h"
 #include "game/events/survey/SurveyModule.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/map/model/MapTypes.h"
@@ -191,6 +192,31 @@ TEST_F(CandyJar, FillsByClearingAndPaysWhatItHolds) {
   EXPECT_EQ(game.Count(kPhyId), strength + sweets);
   EXPECT_EQ(CandyManager::Jar().currentProgress, 0);
   EXPECT_EQ(CandyManager::Jar().purchasedCount, 1);
+}
+
+// The sweets of a partial clear fly into the jar; the next clear of the same tree must not pay them out as its drops.
+TEST_F(CandyJar, SweetsOfAPartialClearAreNeverPaidAsTheResourcesDrops) {
+  StartWithJar(R"("currentProgress": 0)");
+  const int sweet = CandyManager::Instance().DropItemId();
+  const auto oak = game.MapObject("oak1").As<MapItemResource>();
+  const std::vector<DropItem> drops = oak->BaseDropList();
+  const int durability = oak->Durability();
+  GameManager::UseItem(kPhyId, game.Count(kPhyId) - 3, "test");
+
+  game.TapMapObject("oak1");
+  game.RunFor(1);
+  game.Tap("ResourcePhyItem/BackImg");
+  game.RunUntil([&] { return oak->Durability() < durability; });
+  game.RunFor(2);
+  EXPECT_GT(CandyManager::Jar().currentProgress, 0);
+  EXPECT_EQ(Count(oak->BaseDropList()), Count(drops));
+
+  ItemHelper::NewHandAddItem(kPhyId, durability);
+  ClearOak();
+  game.RunFor(2);
+  EXPECT_EQ(game.Count(sweet), 0);
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(sweet), 0);
 }
 
 TEST_F(CandyJar, PurchasesComeBackAfterAWindowHasEndedUnseen) {
