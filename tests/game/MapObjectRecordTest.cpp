@@ -18,6 +18,16 @@ TEST(MapObjectRecord, TheFirstAnimationOfANameCounts) {
   EXPECT_FALSE(MapObjectProperty().GetAniDict());
 }
 
+TEST(MapObjectRecord, ANullInTheAnimationListIsNoState) {
+  const auto json = JsonParser(R"({"i":7,"an":[null,{"n":"idle","t":1.5},null]})").Decode();
+  const auto object = MapObjectProperty::ParseJson(*json);
+
+  ASSERT_EQ(object->aniData.size(), 1u);
+  EXPECT_EQ(object->aniData[0]->name, "idle");
+  EXPECT_EQ(object->GetAniDict()->seconds.size(), 1u);
+  EXPECT_FALSE(object->GetAniState(""));
+}
+
 TEST(MapObjectRecord, StoredStateAndDirectionNumbersKeepTheirMeaning) {
   MapExtendDataHelper game;
   const std::pair<int, const char*> states[] = {

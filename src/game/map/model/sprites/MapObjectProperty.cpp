@@ -6,6 +6,8 @@
 namespace Tessel {
 
 Ref<AniData> AniData::ParseJson(const JsonNode& data) {
+  if (data.NodeType() == JsonNodeType::NullValue) return nullptr;
+
   auto state = MakeRef<AniData>();
   state->name = data.GetAttributeString("n", "");
   state->offsetX = data.GetAttributeInt("ox", 0);
@@ -25,6 +27,8 @@ float AniData::GetNextPlayRate() {
 Ref<MapObjectProperty> MapObjectProperty::ParseJson(const JsonNode& data) {
   auto property = MakeRef<MapObjectProperty>();
   property->aniData = ReadJsonArray(data, "an", AniData::ParseJson);
+  // A null element describes no state.
+  std::erase_if(property->aniData, [](const Ref<AniData>& state) { return !state; });
   property->VisibleLimit = data.GetAttributeInt("v", 0);
   property->terrainType = data.GetAttributeInt("t", 0);
   property->id = data.GetAttributeInt("i", 0);

@@ -20,6 +20,7 @@ class AnimationLengths : public Object {
 // One animation state of a map object.
 class AniData : public Object {
  public:
+  // Null for a JSON null.
   static Ref<AniData> ParseJson(const JsonNode& data);
 
   // Where the next play of this state starts, as a share of its length, so that neighbours do not move in step.
