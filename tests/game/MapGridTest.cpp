@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/map/model/MMapConst.h"
 #include "tests/game/support/MapFixture.h"
 
 namespace Tessel {
@@ -20,6 +21,45 @@ TEST(GridIndex, FindsTheCellUnderAPoint) {
   for (const auto& [mode, point, cell] : cases) {
     EXPECT_EQ(GridIndex::calcGridIndex(point.x, point.y, mode, 32, 16).ToString(), cell.ToString());
   }
+}
+
+TEST(MapGridMarks, AStaticBuildingAcrossFourBlocksIsUndoneExactly) {
+  MGridInfo grid(nullptr);
+  grid.init(9, 8);
+  ASSERT_EQ(grid.BlockRowCount(), 3);
+  ASSERT_EQ(grid.BlockColCount(), 2);
+  EXPECT_FALSE(grid.getCell(0, 0));
+
+  const auto post = [&](bool append) {
+    constexpr uint8_t kBlocks = 1;
+    const auto change = append ? &MGridInfo::appendCellPassTag : &MGridInfo::removeCellPassTag;
+    (grid.*change)(3, 3, 2, 2, kBlocks, /*stamp=*/10002, /*fullblock=*/true, /*isstatictag=*/true, /*isground=*/false);
+  };
+  post(true);
+  for (const auto [row, col] : {GridIndex{3, 3}, {3, 4}, {4, 3}, {4, 4}}) {
+    const Ref<MGridCell> cell = grid.getCell(row, col);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->ObjectTag(), row == 3 && col == 3 ? 1 : 0);
+    EXPECT_EQ(cell->LocalPassStamp() + cell->NavCostTag() + cell->LocalPassTag() + cell->LocalStaticPassTag(), 4);
+    EXPECT_EQ(grid.getBlock(row / 4, col / 4)->LocalStaticPassTag(), 1);
+    EXPECT_EQ(grid.getBlock(row / 4, col / 4)->ObjectTag(), row == 3 && col == 3 ? 1 : 0);
+  }
+
+  post(false);
+  post(false);
+  for (const auto [row, col] : {GridIndex{3, 3}, {3, 4}, {4, 3}, {4, 4}}) {
+    const Ref<MGridCell> cell = grid.getCell(row, col);
+    EXPECT_EQ(cell->ObjectTag() + cell->LocalPassStamp() + cell->NavCostTag() + cell->LocalPassTag(), 0);
+    EXPECT_EQ(grid.getBlock(row / 4, col / 4)->LocalStaticPassTag() + grid.getBlock(row / 4, col / 4)->ObjectTag(), 0);
+  }
+  grid.removeCellPassTag(6, 6, 2, 2, 1, 0, true, true, false);
+  EXPECT_FALSE(grid.getCell(6, 6));
+
+  grid.init(0, 5);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.BlockColCount(), 2);
+  EXPECT_FALSE(grid.getCell(3, 3));
+  EXPECT_EQ(grid.getAccessTag(3, 3), MMapConst::OB_ACCESS_STEP_COUNT);
 }
 
 TEST_F(MapGrid, AnOffsetCarriesOverIntoTheNeighbouringCell) {
