@@ -33,6 +33,8 @@ class MailPanelLogic : public BaseUIPanel {
     Bind(_noMail, "noMail");
     Bind(_mailList, "mailList");
     _rows.Init(UIItem::MailItem, GetUIGameObject("ItemGrid"));
+    for (const char* community : {"facebook", "instagram", "vk"})
+      BindButton(community, {this, &MailPanelLogic::OnCommunityClick});
 
     Bind(_readingView, "mailContent");
     Bind(_scroll, "mailInfo");
@@ -112,6 +114,9 @@ class MailPanelLogic : public BaseUIPanel {
 
     if (GetWayMoudule::Get().FindWays(WayType::SwitchMap, *sceneId, /*dataId=*/0)) OnCloseClick();
   }
+
+  // The community pages have no address on this platform, so their buttons answer nothing.
+  void OnCommunityClick() {}
 
   void OnReturnClick() {
     _reading = nullptr;
