@@ -4,6 +4,7 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "game/staticdata/schema/AllRows.h"
 #include "packer/Materials.h"
 #include "packer/Stories.h"
 #include "packer/Workshop.h"
@@ -63,7 +64,8 @@ void FillCatalog(Workshop& workshop, const PackSettings& settings) {
   if (problems.Any()) return;
 
   PackMaterialsAndModels(workshop);
-  PackTemplates(workshop, kit, objects.Templates());
+  PackTemplates(workshop, kit, objects.Templates(),
+                [&](int id) { return tables.Has(Tessel::GameText::DATA_TYPE, id); });
   PackMaps(workshop, MapPalette(objects, tables));
   if (problems.Any()) return;
 

@@ -2,11 +2,23 @@
 
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Fields.h"
 
 using engine::Files;
 using engine::Path;
 
 namespace {
+
+// The game's own text component lies outside the packer; templates only need its name and its key.
+class KeyedText : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override { fields.Add("key", _key); }
+
+ private:
+  std::string _key;
+};
+const engine::ComponentType<KeyedText> kGameTextType("LocalizationText");
 
 const std::pair<const char*, const char*> kSources[] = {
     {"package.xml", R"(<package cdnRoot="farm"> <remote prefix="far"/> </package>)"},
@@ -15,10 +27,12 @@ const std::pair<const char*, const char*> kSources[] = {
     {"templates/theme.xml", R"(<Theme> <Value name="leaf" is="#00ff00"/> </Theme>)"},
     {"templates/kit/tree.xml",
      R"(<Kit> <Widget id="Tree" look=""> <Node> <SpriteRenderer sprite="$look" material="material/Swaying"/> </Node>
-        </Widget> </Kit>)"},
+        </Widget>
+        <Widget id="Label" key=""> <Rect> <LocalizationText key="$key"/> </Rect> </Widget> </Kit>)"},
     {"templates/Signs.xml", R"(<templates>
         <template name="FarSign"> <Node> <SpriteRenderer sprite="far/sign"/> </Node> </template>
         <template name="near_sign"> <Node> <SpriteRenderer sprite="far/sign"/> </Node> </template>
+        <template name="SignLabel"> <kit:Label key="5"/> </template>
       </templates>)"},
 
     {"art/_defs.svg", R"(<svg> <defs> <rect id="trunk" x="-5" y="-30" width="10" height="30"/> </defs> </svg>)"},
@@ -45,6 +59,7 @@ const std::pair<const char*, const char*> kSources[] = {
       </objects>)"},
     {"tables/MapResource/farm.csv", "id,baseID\n50,7"},
     {"tables/Icon/farm.csv", "id,path\n1,UI/icon/wheat.png"},
+    {"tables/GameText/farm.csv", "id,text_EN,text_CH\n5,Far,远"},
     {"maps/home.xml", R"(<map id="1" size="8 12">
         <layer name="sand" type="terrain" scale="4" grid="grass"> <key chars="s" tile="grass"/> </layer>
         <layer name="grass" type="terrain" scale="4"> <key chars="g" tile="grass" edge="rim"/> <key chars="s"/>

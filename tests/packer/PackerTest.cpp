@@ -136,6 +136,7 @@ TEST_F(Packer, AFaultIsReportedWithItsPlaceAndLeavesTheOutputWhole) {
       {"templates/Signs.xml", "far/sign", "far/gone", "templates/Signs.xml:2:", "far/gone"},
       {"templates/Signs.xml", "SpriteRenderer", "Sprinkler", "templates/Signs.xml:2:", "Sprinkler"},
       {"templates/Signs.xml", "sprite=", "spite=", "templates/Signs.xml:2:", "spite"},
+      {"templates/Signs.xml", "key=\"5\"", "key=\"6\"", "templates/Signs.xml:4:", "no text 6"},
       {"objects/farm.xml", "kit:Tree", "kit:Bush", "objects/farm.xml:2:", "Bush"},
       {"objects/farm.xml", "id=\"3\"", "id=\"7\"", "objects/farm.xml:5:", "duplicate id 7"},
       {"objects/farm.xml", "land/g1", "land/g2", "objects/farm.xml:3:", "no sprite"},

@@ -23,6 +23,10 @@ using engine::Ref;
 constexpr const char* kThemeFile = "templates/theme.xml";
 constexpr std::string_view kKitFolder = "templates/kit";
 
+// The component that shows a GameText row; a key that is not a number is shown as it stands.
+constexpr std::string_view kTextComponent = "LocalizationText";
+constexpr std::string_view kTextKey = "key";
+
 struct ExpandedTemplate {
   const TemplateSource* source = nullptr;
   std::string xml;
@@ -91,6 +95,22 @@ void Check(ExpandedTemplate& checked, const TemplateTable& all, Workshop& worksh
   for (const std::string& fault : faults) workshop.problems.Add(fault);
 }
 
+// A fault inside a kit widget is reported where the template uses the widget: `place` is the innermost origin that lies
+// in the template's own file.
+void CheckTexts(const engine::Element& element, const std::string& ownFile, std::string place,
+                const std::function<bool(int id)>& isText, Problems& problems) {
+  if (element.origin.starts_with(ownFile + ':')) place = element.origin;
+  if (element.name == kTextComponent) {
+    const std::string key = element.Attribute(kTextKey);
+    const std::optional<int> id = engine::TryParseInt(key);
+    if (id && !isText(*id)) {
+      const std::string inKit = element.origin == place ? "" : fmt::format(" (the kit's, at {})", element.origin);
+      problems.Add(fmt::format("{}: <{}>{}: there is no text {}", place, element.name, inKit, key));
+    }
+  }
+  for (const engine::Element& child : element.children) CheckTexts(child, ownFile, place, isText, problems);
+}
+
 void GatherDependencies(const ExpandedTemplate& user, const TemplateTable& all, std::set<std::string>& keys) {
   keys.insert(user.bundles.begin(), user.bundles.end());
   for (const std::string& path : user.templates) {
@@ -126,7 +146,8 @@ engine::TemplateKit ReadKit(Workshop& workshop) {
   return kit;
 }
 
-void PackTemplates(Workshop& workshop, const engine::TemplateKit& kit, std::vector<TemplateSource> templates) {
+void PackTemplates(Workshop& workshop, const engine::TemplateKit& kit, std::vector<TemplateSource> templates,
+                   const std::function<bool(int id)>& isText) {
   Problems& problems = workshop.problems;
   ReadTemplateFiles(workshop, templates);
 
@@ -142,7 +163,10 @@ void PackTemplates(Workshop& workshop, const engine::TemplateKit& kit, std::vect
     }
   }
   problems.AttemptInParallel(list.size(), [&](size_t index) {
-    list[index]->xml = engine::ExpandTemplate(list[index]->source->root, kit).ToXml();
+    const TemplateSource& source = *list[index]->source;
+    const engine::Element expanded = engine::ExpandTemplate(source.root, kit);
+    CheckTexts(expanded, source.where.file, source.where.Describe(), isText, problems);
+    list[index]->xml = expanded.ToXml();
   });
 
   // Nodes and components belong to one thread.

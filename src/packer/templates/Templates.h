@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ std::string TemplateKey(const std::string& path);
 // The theme and the widgets.
 engine::TemplateKit ReadKit(Workshop& workshop);
 
-// Expands, checks and bundles those of templates/ and the given ones. Every other asset must be packed by now.
-void PackTemplates(Workshop& workshop, const engine::TemplateKit& kit, std::vector<TemplateSource> templates);
+// Expands, checks and bundles those of templates/ and the given ones. Every other asset must be packed by now;
+// `isText` says whether a GameText id has a row.
+void PackTemplates(Workshop& workshop, const engine::TemplateKit& kit, std::vector<TemplateSource> templates,
+                   const std::function<bool(int id)>& isText);
 
 }  // namespace packer
