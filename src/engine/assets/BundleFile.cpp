@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/base/Text.h"
@@ -39,6 +40,16 @@ bool AddMember(zip_t* archive, const std::string& name, const std::string& bytes
          zip_file_set_dostime(archive, index, 0, kFirstOfJanuary1980, 0) == 0;
 }
 
+// On its first open the library works out, in two unguarded statics, which operations a source must support. A second
+// thread that opens meanwhile can see only the first of them and take a writable source for a read-only one; so the
+// first open of the process is made alone.
+zip_t* OpenArchive(zip_source_t* source, int flags, zip_error_t* error) {
+  static std::once_flag firstOpen;
+  std::optional<zip_t*> first;
+  std::call_once(firstOpen, [&] { first = zip_open_from_source(source, flags, error); });
+  return first ? *first : zip_open_from_source(source, flags, error);
+}
+
 std::string ReadAll(zip_source_t* source) {
   zip_stat_t stat;
   if (zip_source_stat(source, &stat) != 0 || zip_source_open(source) != 0) return {};
@@ -62,7 +73,7 @@ BundleReader::~BundleReader() {
 
 bool BundleReader::ReadDirectory() {
   zip_source_t* source = zip_source_buffer_create(_bytes.data(), _bytes.size(), 0, nullptr);
-  _archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+  _archive = OpenArchive(source, ZIP_RDONLY, nullptr);
   if (!_archive) {
     zip_source_free(source);
     return false;
@@ -112,8 +123,15 @@ BundleWriter& BundleWriter::Add(AssetKind kind, std::string_view path, std::stri
 std::string BundleWriter::Finish() const {
   const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> buffer(
       zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-  zip_t* archive = zip_open_from_source(buffer.get(), ZIP_TRUNCATE, nullptr);
-  if (!archive) throw std::runtime_error("cannot start a bundle");
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_t* archive = OpenArchive(buffer.get(), ZIP_TRUNCATE, &error);
+  if (!archive) {
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw std::runtime_error("cannot start a bundle: " + reason);
+  }
+  zip_error_fini(&error);
   zip_source_keep(buffer.get());
 
   const auto add = [&](const Member& member) { return AddMember(archive, member.name, member.bytes); };

@@ -1,0 +1,34 @@
+#include <gmock/gmock.h>
+
+#include <barrier>
+#include <thread>
+
+#include "engine/assets/BundleFile.h"
+
+namespace engine {
+namespace {
+
+// The packer writes bundles on every core at once, from the first one its process makes.
+TEST(Bundles, CanBeWrittenAndReadOnManyThreadsFromTheStart) {
+  constexpr int kThreads = 32;
+  std::barrier start(kThreads);
+  std::vector<std::string> failures(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&, i] {
+      const std::string key = "bundle" + std::to_string(i);
+      start.arrive_and_wait();
+      try {
+        const auto reader = BundleReader::Open(BundleWriter(key).Add(AssetKind::Text, "note", key).Finish());
+        if (!reader || reader->Key() != key || reader->Read(0) != key) failures[i] = "read back wrong";
+      } catch (const std::exception& error) {
+        failures[i] = error.what();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_THAT(failures, testing::Each(testing::IsEmpty()));
+}
+
+}  // namespace
+}  // namespace engine
