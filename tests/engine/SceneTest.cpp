@@ -227,6 +227,24 @@ TEST_F(SceneTest, KilledAndOrphanedTweensStaySilent) {
   EXPECT_EQ(killed->LocalScale().x, 1.75f);
 }
 
+TEST_F(SceneTest, CallbackMayKillEveryTweenAndStartTheNext) {
+  const Handle<Node> node = Node::Create("a");
+  const Handle<Node> other = Node::Create("b");
+  Tweens::MakeSequence()
+      .Append(Tweens::LocalMoveX(*node, 4, 0.25f))
+      .AppendCallback([&node] {
+        Tweens::KillAll();
+        Tweens::LocalMoveX(*node, -4, 0.5f).SetEase(Ease::Linear);
+      })
+      .Append(Tweens::LocalMoveX(*node, 8, 1))
+      .OnComplete([] { FAIL(); });
+  Tweens::Scale(*other, 2, 1).OnComplete([] { FAIL(); });
+
+  RunFrames(5);
+  EXPECT_EQ(node->LocalPosition().x, -4);
+  EXPECT_EQ(other->LocalScale().x, 1);
+}
+
 TEST_F(SceneTest, LoopingSequenceRepeatsItsStepsAndCalls) {
   const Handle<Node> node = Node::Create("a");
   int calls = 0;

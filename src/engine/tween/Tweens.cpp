@@ -12,6 +12,16 @@ namespace engine {
 namespace {
 
 std::vector<Ref<Tween>> running;
+// While a loop walks `running` and calls back, only the frame's pass removes tweens from it, so that no callback frees
+// the tween that called it or shortens the list under the loop.
+int walkers = 0;
+
+struct Walk {
+  Walk() { ++walkers; }
+  ~Walk() { --walkers; }
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+};
 
 template <class T, class... Args>
 T& Start(Args&&... args) {
@@ -207,6 +217,7 @@ void Tweens::Kill(const Object& target) {
 }
 
 void Tweens::Complete(const Object& target) {
+  const Walk walk;
   for (size_t i = 0, count = running.size(); i < count; ++i) {
     if (running[i]->_target == &target && !running[i]->_isNested) running[i]->Complete();
   }
@@ -219,18 +230,22 @@ bool Tweens::IsTweening(const Object& target) {
 }
 
 void Tweens::KillAll() {
-  for (const Ref<Tween>& tween : std::exchange(running, {})) tween->Kill();
+  for (const Ref<Tween>& tween : running) tween->Kill();
+  if (walkers == 0) running.clear();
 }
 
 // A tween that a callback starts waits for the next pass.
 void Tweens::Update(float seconds) {
-  for (size_t i = 0, count = running.size(); i < count; ++i) {
-    Tween& tween = *running[i];
-    try {
-      if (!tween._isNested) tween.Advance(seconds);
-    } catch (...) {
-      Log::CurrentException("a tween");
-      tween.Kill();
+  {
+    const Walk walk;
+    for (size_t i = 0, count = running.size(); i < count; ++i) {
+      Tween& tween = *running[i];
+      try {
+        if (!tween._isNested) tween.Advance(seconds);
+      } catch (...) {
+        Log::CurrentException("a tween");
+        tween.Kill();
+      }
     }
   }
   std::erase_if(running, [](const Ref<Tween>& tween) { return tween->_isNested || tween->IsExpired(); });
