@@ -207,6 +207,43 @@ TEST_F(Panels, CallbackMayShowTheNextBoxAtOnce) {
   EXPECT_FALSE(PopTaskManager::Current());
 }
 
+// Each box shown at once replaces the one on screen, including one that a replaced box's callback shows.
+TEST_F(Panels, BoxShownAtOnceStaysWhenTheReplacedBoxShowsAnother) {
+  const Ref<MessageBoxInfo> first = Box("First");
+  first->closeCallback = [] {
+    heard.push_back("First close");
+    GameManager::ShowMessageBox(Box("Follow-up"), /*popTask=*/false);
+  };
+  GameManager::ShowMessageBox(first, /*popTask=*/false);
+  game.RunFor(1);
+  GameManager::ShowMessageBox(Box("Urgent"), /*popTask=*/false);
+  game.RunFor(1);
+
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Urgent");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_THAT(Heard(), ElementsAre("First close", "Follow-up close", "Urgent ok"));
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+}
+
+// The same for a queued box: it must be the one shown, or its task would wait for an answer that never comes.
+TEST_F(Panels, QueuedBoxStartsWhenTheReplacedBoxShowsAnother) {
+  const Ref<MessageBoxInfo> first = Box("First");
+  first->closeCallback = [] { GameManager::ShowMessageBox(Box("Follow-up"), /*popTask=*/false); };
+  GameManager::ShowMessageBox(first, /*popTask=*/false);
+  GameManager::ShowMessageBox(Box("Queued"), /*popTask=*/true);
+  GameManager::ShowMessageBox(Box("Later"), /*popTask=*/true);
+  game.RunFor(1);
+
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Queued");
+  for (int box = 0; box < 2; ++box) {
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(1);
+  }
+  EXPECT_THAT(Heard(), ElementsAre("Follow-up close", "Queued ok", "Later ok"));
+  EXPECT_FALSE(PopTaskManager::Current());
+}
+
 TEST_F(Panels, PriceButtonFollowsAFallingPrice) {
   game.Errors().Allow("资源无配置");  // The currency needs no picture here.
   const Ref<MessageBoxInfo> box = Box("Hurry");

@@ -2,15 +2,14 @@
 
 #include "game/framework/log/Debug.h"
 #include "game/framework/startup/StaticDataConst.h"
-#include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemHelper.h"
 #include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/bank/BankModule.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/Options.h"
-#include "game/ui/UICollection.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
+#include "game/ui/messagebox/MessageBoxPanelLogic.h"
 #include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
@@ -41,11 +40,6 @@ Ref<MessageBoxInfo> PurchaseBox(int questionText, int price, Action onPay) {
   return box;
 }
 
-void OpenBox(const Ref<MessageBoxInfo>& box, UIPanel panel) {
-  GameManager::GetUIDataModule().CurMessageBoxInfo = box;
-  UICollection::GetIns().OpenUI(panel, /*anim=*/true);
-}
-
 int DiamondPriceOfGold(int gold) {
   const float goldPerDiamond =
       static_cast<float>(Options::GetIntOption(OptionId::OP_GOLD_DIAMOND_PRICE)) * kGoldOptionUnit;
@@ -67,7 +61,7 @@ void GameManager::ShowMessageBox(const Ref<MessageBoxInfo>& mesBoxInfo, bool pop
         PopTaskType::TaskMessageBox,
         {.pstr2 = mesBoxInfo->distinctKey, .obj1 = Ref<Object>(mesBoxInfo), .isDistinct = mesBoxInfo->isDistinct});
   } else {
-    OpenBox(mesBoxInfo, UIPanel::MessageBox);
+    MessageBoxPanelLogic::Open(mesBoxInfo, UIPanel::MessageBox);
   }
 
   if (mesBoxInfo->moneyType != kDiamondId) return;
@@ -87,7 +81,7 @@ void GameManager::ShowMessageBox(const std::string& content, const std::string& 
 
 void GameManager::ShowMessageBox2(const Ref<MessageBoxInfo>& mesBoxInfo) {
   mesBoxInfo->index = kSecondBox;
-  OpenBox(mesBoxInfo, UIPanel::MessageBox2);
+  MessageBoxPanelLogic::Open(mesBoxInfo, UIPanel::MessageBox2);
 }
 
 void GameManager::ShowFunCloseBox() {

@@ -72,6 +72,17 @@ void EndTaskOf(const Ref<MessageBoxInfo>& info) {
 
 }  // namespace
 
+// Hiding the box that is there runs its callback, which may itself show a box at once; that one is replaced in turn,
+// so that every box is answered and this one stays. The description is stored last, for no callback to overwrite it.
+void MessageBoxPanelLogic::Open(const Ref<MessageBoxInfo>& info, UIPanel panel) {
+  UICollection& ui = UICollection::GetIns();
+  for (Ref<BaseUIPanel> shown = ui.FindPanel(panel); shown && shown->Visible(); shown = ui.FindPanel(panel)) {
+    shown->Hide();
+  }
+  GameManager::GetUIDataModule().CurMessageBoxInfo = info;
+  ui.OpenUI(panel, /*anim=*/true);
+}
+
 void MessageBoxPanelLogic::OnInit() {
   Bind(_backTran, "BackImg");
   Bind(_titleImg, "TitleImg");

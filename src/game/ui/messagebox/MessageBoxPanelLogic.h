@@ -10,6 +10,9 @@ class MessageBoxInfo;
 // The general dialog. It lays itself out from a `MessageBoxInfo` and, once it has gone, tells which button closed it.
 class MessageBoxPanelLogic : public BaseUIPanel {
  public:
+  // Shows the description on `panel` at once, in place of any box that is there.
+  static void Open(const Ref<MessageBoxInfo>& info, UIPanel panel);
+
   void OnFrameUpdate(int time, int delta) override;
 
  private:

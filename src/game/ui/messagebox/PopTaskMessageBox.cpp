@@ -1,7 +1,6 @@
 #include "game/ui/messagebox/PopTaskMessageBox.h"
 
-#include "game/framework/gamemanager/GameManager.h"
-#include "game/hud/UIDataModule.h"
+#include "game/ui/messagebox/MessageBoxPanelLogic.h"
 
 namespace Tessel {
 namespace {
@@ -15,8 +14,7 @@ PopTaskMessageBox::PopTaskMessageBox()
                    "当前弹出任务是通用弹窗,但是通用弹窗界面不在，强制退出弹出任务") {}
 
 void PopTaskMessageBox::Open() {
-  GameManager::GetUIDataModule().CurMessageBoxInfo = Info();
-  OpenPanel(/*anim=*/true);
+  MessageBoxPanelLogic::Open(Info(), UIPanel::MessageBox);
 }
 
 }  // namespace Tessel
