@@ -100,7 +100,7 @@ PackResult Pack(const PackSettings& settings) {
   if (workshop.problems.Any()) return {workshop.problems.Lines()};
 
   const int changedFiles = Publish(workshop, publishing, settings.outputFolder);
-  Files::Write(stampFile, stamp());
+  Files::Write(stampFile, stamp(), Files::Sync::Skip);
   return {.changedFiles = changedFiles};
 }
 

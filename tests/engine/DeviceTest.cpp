@@ -63,6 +63,19 @@ TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLater) {
   EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
 }
 
+TEST_F(Device, WrittenFilesHoldExactlyTheirBytesAndLeaveNoDraft) {
+  const std::string path = folder.Path() + "/saves/slot.bin";
+  const std::string large(3'000'000, '\xfe');
+  for (const Files::Sync sync : {Files::Sync::Disk, Files::Sync::Skip}) {
+    for (const std::string& bytes : {std::string("old"), std::string("a\0b", 3), std::string(), large}) {
+      ASSERT_TRUE(Files::Write(path, bytes, sync));
+      EXPECT_EQ(Files::Read(path), bytes);
+    }
+    EXPECT_FALSE(Files::Write(folder.Path() + "/saves", "x", sync));
+  }
+  EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("saves/slot.bin"));
+}
+
 TEST_F(Device, SecretIsUnreadableWithoutItsPrivateKey) {
   ProtectedStore::Set("Password", "swordfish");
   Preferences::Save();

@@ -1,9 +1,11 @@
 #include "engine/base/Files.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +24,31 @@ bool Store(const std::string& path, std::string_view bytes, std::ios::openmode m
   file.write(bytes.data(), std::ssize(bytes));
   file.close();
   return file.good();
+}
+
+// Writes a new file and waits until the disk holds it.
+bool StoreDurably(const std::string& path, std::string_view bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) return false;
+
+  bool isWritten = true;
+  for (size_t done = 0; isWritten && done < bytes.size();) {
+    const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
+    isWritten = count > 0 || (count < 0 && errno == EINTR);
+    if (count > 0) done += static_cast<size_t>(count);
+  }
+  isWritten = isWritten && fsync(file) == 0;
+  return close(file) == 0 && isWritten;
+}
+
+// Makes a rename in the folder last. A file system that cannot flush a folder has nothing to flush.
+bool FlushFolder(const std::string& folder) {
+  const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (handle < 0) return false;
+
+  const bool isFlushed = fsync(handle) == 0 || errno == EINVAL;
+  close(handle);
+  return isFlushed;
 }
 
 }  // namespace
@@ -45,10 +72,15 @@ std::optional<std::string> Files::Read(const std::string& path) {
   return std::move(bytes).str();
 }
 
-bool Files::Write(const std::string& path, std::string_view bytes) {
+bool Files::Write(const std::string& path, std::string_view bytes, Sync sync) {
   static std::atomic<int> writes = 0;
   const std::string draft = Format("{0}.{1}-{2}.tmp", path, getpid(), ++writes);
-  if (Store(draft, bytes, std::ios::trunc) && Rename(draft, path)) return true;
+  if (sync == Sync::Skip) {
+    if (Store(draft, bytes, std::ios::trunc) && Rename(draft, path)) return true;
+  } else {
+    MakeFolders(Path::Folder(path));
+    if (StoreDurably(draft, bytes) && Rename(draft, path)) return FlushFolder(Path::Folder(path));
+  }
 
   Delete(draft);
   return false;

@@ -13,8 +13,12 @@ class Files {
   static bool Exists(const std::string& path);
   static bool FolderExists(const std::string& path);
   static std::optional<std::string> Read(const std::string& path);
-  // Makes the folder, and replaces the file in one step: a crash leaves the old content or the new.
-  static bool Write(const std::string& path, std::string_view bytes);
+  // Whether a write waits until the disk holds it. Only what can be made again, such as packed content, may skip that.
+  enum class Sync { Disk, Skip };
+
+  // Makes the folder, and replaces the file in one step: a crash leaves the old content or the new. With `Sync::Disk`
+  // so does a power cut, and after a true result it leaves the new.
+  static bool Write(const std::string& path, std::string_view bytes, Sync sync = Sync::Disk);
   static bool Append(const std::string& path, std::string_view bytes);
   static bool MakeFolders(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);

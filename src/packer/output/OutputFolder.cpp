@@ -14,7 +14,7 @@ void OutputFolder::Write(const std::string& file, std::string_view bytes) {
   _written.insert(path);
   if (Files::Read(path) == bytes) return;
 
-  if (!Files::Write(path, bytes)) throw std::runtime_error("cannot write " + path);
+  if (!Files::Write(path, bytes, Files::Sync::Skip)) throw std::runtime_error("cannot write " + path);
   ++_changedFiles;
 }
 

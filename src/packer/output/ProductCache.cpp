@@ -25,7 +25,7 @@ std::string ProductCache::FindOrMake(std::string_view recipe, const std::functio
 
   // A cache that cannot be written only costs time.
   std::string product = make();
-  engine::Files::Write(FileOf(recipe), engine::Md5Hex(product) + product);
+  engine::Files::Write(FileOf(recipe), engine::Md5Hex(product) + product, engine::Files::Sync::Skip);
   return product;
 }
 

@@ -75,7 +75,9 @@ void TRemoteDownloader::OnResponse(HttpResponse response, int now) {
   if (response.status == kForbidden) return Fail(response.error);
   if (!response.IsSuccess()) return FailTry(response.error, now);
   if (!IsWhole(response.body)) return FailTry({}, now);
-  if (!Files::Write(*_file, response.body)) return FailTry("cannot write " + *_file, now);
+  // A cached file that a power cut damaged fails to open, is discarded and is fetched again, so no frame waits for the
+  // disk here.
+  if (!Files::Write(*_file, response.body, Files::Sync::Skip)) return FailTry("cannot write " + *_file, now);
 
   Dispose();
   dispatchEvent(EVENT_SUCESS, std::move(response.body));
