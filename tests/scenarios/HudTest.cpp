@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
+#include "engine/device/Application.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/core/DataDispatcher.h"
@@ -496,20 +497,23 @@ TEST_F(Hud, AnImportantFindIsPresentedAMomentAfterItCame) {
   EXPECT_FALSE(game.IsOpen(UIPanel::Important));
 }
 
-// The community page pays once, a day after the player joined.
-TEST_F(Hud, CommunityPageRewardIsOfferedADayInAndPaidOnce) {
+// The community page opens and pays once, a day after the player joined.
+TEST_P(HudOnTwoShapes, CommunityPageRewardIsOfferedADayInAndPaidOnce) {
   game.Start(Save::AfterTutorial);
   EXPECT_FALSE(game.IsShown("FaceBookItem"));
+  const auto opened = std::make_shared<std::vector<std::string>>();
+  Application::SetUrlOpener([opened](const std::string& url) { opened->push_back(url); });
 
   game.SkipTime(25 * 3600);
   game.LogInAgain();
   game.RunFor(1);
   EXPECT_EQ(game.TextOf("FaceBookItem/NumTxt"), "5");
-  game.Screenshot("hud_community");
+  Look("hud_community");
   const int diamonds = game.Count(kDiamondId);
   game.Tap("FaceBookImg");
   game.RunFor(0.2);
   EXPECT_FALSE(game.IsShown("FaceBookItem"));
+  EXPECT_THAT(*opened, testing::ElementsAre(testing::StartsWith("https://")));
 
   game.LogInAgain();
   game.RunFor(1);
