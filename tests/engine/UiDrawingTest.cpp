@@ -1,4 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawLast.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -71,6 +73,21 @@ TEST_F(UiDrawing, OverrideDrawsOnTopEscapesTheMaskAndKeepsTheGroupsAlpha) {
   Draw();
   EXPECT_THAT(At(30, 30), LooksLike(Color32(128, 0, 0)));
   EXPECT_THAT(At(200, 0), LooksLike(Color32(0, 128, 0)));
+}
+
+TEST_F(UiDrawing, DrawLastLiesOverItsLaterSiblingsForTheEyeAndThePointer) {
+  Build(R"(<Rect name="Lifted" size="200" pos="-50 0"><Image color="#ff0000"/><DrawLast/>
+             <Rect name="Inside" size="40" pos="-50 0"><Image color="#0000ff"/></Rect></Rect>
+           <Rect name="Neighbour" size="200" pos="50 0"><Image color="#00ff00"/></Rect>)");
+  Draw();
+  EXPECT_THAT(At(0, 0), LooksLike(kRed));
+  EXPECT_THAT(At(-100, 0), LooksLike(kBlue));
+  EXPECT_EQ(EventSystem::Raycast(OnScreen({0, 0}))->Name(), "Lifted");
+
+  root->Find("Lifted")->GetComponent<DrawLast>()->SetEnabled(false);
+  Draw();
+  EXPECT_THAT(At(0, 0), LooksLike(kGreen));
+  EXPECT_EQ(EventSystem::Raycast(OnScreen({0, 0}))->Name(), "Neighbour");
 }
 
 TEST_F(UiDrawing, SlicesKeepTheirCornersAndFillsShowTheirShare) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
+#include "engine/device/Application.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/core/DataDispatcher.h"
@@ -23,6 +24,7 @@
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/LevelUp.h"
 #include "game/staticdata/rows/MapBuilding.h"
+#include "game/transactions/CommonHelper.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "tests/support/GameDriver.h"
@@ -446,6 +448,38 @@ TEST_F(Hud, CountersTakeInTheRewardsOfANewLevel) {
 }
 
 // An item of the kind that is presented shows itself a moment after each gain.
+// A common screen and a long one.
+class HudOnTwoShapes : public HudOnScreens {
+ protected:
+  HudOnTwoShapes() { std::tie(game.window.width, game.window.height) = GetParam(); }
+
+  void Look(std::string_view name) {
+    game.Screenshot(Format("{0}_{1}x{2}", name, game.window.width, game.window.height));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HudOnTwoShapes, testing::Values(std::pair(1280, 720), std::pair(2400, 1080)));
+
+// A tutorial's reward and a purchase that is delivered again after a restart fly to no button.
+TEST_P(HudOnTwoShapes, CountersTakeInGainsThatComeWithoutIcons) {
+  game.Start(Save::AfterTutorial);
+  const int gold = game.Count(kGoldId);
+  const int diamonds = game.Count(kDiamondId);
+
+  ItemHelper::NewHandAddItem(kGoldId, 50);
+  ItemHelper::NewHandAddItem(kDiamondId, 3);
+  CommonHelper::RepairOrder({MakeRef<SuperItem>(MissionRewardType::Money, kGoldId, 20),
+                             MakeRef<SuperItem>(MissionRewardType::Money, kDiamondId, 12)});
+  game.RunFor(1);
+  Look("hud_iconless_gains");
+
+  ASSERT_EQ(game.Count(kGoldId), gold + 70);
+  ASSERT_EQ(game.Count(kDiamondId), diamonds + 15);
+  EXPECT_FALSE(game.IsShown("FlyItem"));
+  EXPECT_EQ(Shown("GoldTxt"), gold + 70);
+  EXPECT_EQ(Shown("DiamondTxt"), diamonds + 15);
+}
+
 TEST_F(Hud, AnImportantFindIsPresentedAMomentAfterItCame) {
   game.Start(Save::AfterTutorial);
   GameManager::AddItem(kCompass, 1, "test");
@@ -463,20 +497,23 @@ TEST_F(Hud, AnImportantFindIsPresentedAMomentAfterItCame) {
   EXPECT_FALSE(game.IsOpen(UIPanel::Important));
 }
 
-// The community page pays once, a day after the player joined.
-TEST_F(Hud, CommunityPageRewardIsOfferedADayInAndPaidOnce) {
+// The community page opens and pays once, a day after the player joined.
+TEST_P(HudOnTwoShapes, CommunityPageRewardIsOfferedADayInAndPaidOnce) {
   game.Start(Save::AfterTutorial);
   EXPECT_FALSE(game.IsShown("FaceBookItem"));
+  const auto opened = std::make_shared<std::vector<std::string>>();
+  Application::SetUrlOpener([opened](const std::string& url) { opened->push_back(url); });
 
   game.SkipTime(25 * 3600);
   game.LogInAgain();
   game.RunFor(1);
   EXPECT_EQ(game.TextOf("FaceBookItem/NumTxt"), "5");
-  game.Screenshot("hud_community");
+  Look("hud_community");
   const int diamonds = game.Count(kDiamondId);
   game.Tap("FaceBookImg");
   game.RunFor(0.2);
   EXPECT_FALSE(game.IsShown("FaceBookItem"));
+  EXPECT_THAT(*opened, testing::ElementsAre(testing::StartsWith("https://")));
 
   game.LogInAgain();
   game.RunFor(1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Rendering.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -403,6 +406,82 @@ TEST_F(Missions, ACharacterWearsABubbleUntilItHasBeenTalkedTo) {
   game.RunFor(1);
   EXPECT_TRUE(talk->IsComplete());
   EXPECT_FALSE(game.IsShown("MissionPaoPaoItem"));
+}
+
+// The banner that slides out of a mission button lies over whatever it crosses, on either shape of screen.
+class MissionBanner : public Missions, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  MissionBanner() { std::tie(game.window.width, game.window.height) = GetParam(); }
+
+  void Look(std::string_view name) {
+    game.Screenshot(Format("{0}_{1}x{2}", name, game.window.width, game.window.height));
+  }
+
+  // On screen, the middle of where the shown banner of the button and the widget overlap.
+  std::optional<Vec2> OverBanner(std::string_view button, const Node& widget) {
+    Node& banner = game.Widget(Format("{0}/GreenImg", button));
+    Rect common = game.Widget(Format("{0}/GreenMask", button)).GetRectTransform()->WorldRect();
+    for (const Node* node : std::initializer_list<const Node*>{&banner, &widget}) {
+      const Rect own = node->GetRectTransform()->WorldRect();
+      if (!common.Overlaps(own)) return std::nullopt;
+      common = common.Intersection(own);
+    }
+    return Canvas::LocalToScreen(banner, Vec2(banner.ToLocal(Vec3(common.Center(), banner.Position().z))));
+  }
+
+  static Color32 PixelAt(const Bitmap& picture, Vec2 point) {
+    return picture.At(FloorToInt(point.x), picture.Height() - 1 - FloorToInt(point.y));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MissionBanner, testing::Values(std::pair(1280, 720), std::pair(2400, 1080)));
+
+TEST_P(MissionBanner, OnTheFestivalIslandItLiesOverTheNextEntryOfTheMenu) {
+  constexpr int kFestivalIsland = 5;
+  constexpr int kFestivalTask = 350102;
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 7}}})");
+  game.TravelTo(kFestivalIsland);
+  game.RunFor(2);
+  // The island may welcome the player with an offer first.
+  if (game.IsOpen(UIPanel::DiscountPro)) {
+    game.Tap("DiscountProPanel/CloseBtn");
+    game.RunUntil([&] { return !game.IsOpen(UIPanel::DiscountPro); });
+  }
+  Held(kFestivalTask)->SetState(MissionState::Complete);
+  game.RunFor(1);
+  ASSERT_TRUE(game.IsShown("FlowerMissionBtn/GreenMask"));
+  Look("festival_banner");
+
+  std::optional<Vec2> crossing;
+  for (const Ref<Node>& entry : game.Widget("LeftMenuGrid").Children()) {
+    if (!crossing && entry->IsActiveInHierarchy() && entry->Name() != "FlowerMissionBtn") {
+      crossing = OverBanner("FlowerMissionBtn", *entry);
+    }
+  }
+  ASSERT_TRUE(crossing) << "the banner crosses no other entry of the menu";
+  const Handle<Node> hit = EventSystem::Raycast(*crossing);
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(hit->IsInside(game.Widget("FlowerMissionBtn/GreenImg"))) << hit->FullPath();
+
+  game.RunFor(6);
+  EXPECT_FALSE(game.IsShown("FlowerMissionBtn/GreenMask"));
+  EXPECT_NE(EventSystem::Raycast(*crossing), hit);
+}
+
+TEST_P(MissionBanner, TheAssistantsArrowGivesWayToIt) {
+  if (__has_feature(address_sanitizer)) GTEST_SKIP() << "nothing is drawn under the sanitizers";
+  StartWith(R"("101": {"u": 101, "i": 10004, "s": 2, "c1": 2})");
+  GameManager::AddItem(kStone, 3, "test");
+  game.RunFor(1);
+  ASSERT_TRUE(game.IsShown("MissionBtn/GreenMask"));
+  const Bitmap withoutArrow = Rendering::CaptureFrame();
+
+  Broadcast(GameEvents::EVENT_SHOW_MISSION_ARROW);
+  game.RunFor(1);
+  const std::optional<Vec2> covered = OverBanner("MissionBtn", game.Widget("MissionArrow/Pointer"));
+  ASSERT_TRUE(covered) << "the arrow lies away from the banner";
+  Look("mission_banner_arrow");
+  EXPECT_EQ(PixelAt(Rendering::CaptureFrame(), *covered), PixelAt(withoutArrow, *covered));
 }
 
 }  // namespace

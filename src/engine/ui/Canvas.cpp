@@ -21,6 +21,7 @@ const ComponentType<Canvas> kCanvasType("Canvas");
 const ComponentType<CanvasScaler> kScalerType("CanvasScaler");
 const ComponentType<Raycaster> kRaycasterType("Raycaster");
 const ComponentType<RectMask> kMaskType("RectMask");
+const ComponentType<DrawLast> kDrawLastType("DrawLast");
 
 constexpr float kCameraDistance = 100;
 
@@ -55,9 +56,9 @@ class TreePainter {
       graphic->Draw(_queue, {_worldToCanvas * node.LocalToWorld(), alpha, _scale, Screen::Size() / 2.0f});
     }
 
-    for (const Ref<Node>& child : node.Children()) {
-      if (child->IsActiveInHierarchy() && !FindStandAloneCanvas(*child)) Paint(*child, alpha, clip);
-    }
+    ForEachChildInDrawOrder(node, [&](Node& child) {
+      if (child.IsActiveInHierarchy() && !FindStandAloneCanvas(child)) Paint(child, alpha, clip);
+    });
   }
 
  private:

@@ -40,7 +40,7 @@ void Collect(Node& node, Vec3 worldPoint, const Canvas* canvas, bool isOpen, std
     }
   }
 
-  for (const Ref<Node>& child : node.Children()) Collect(*child, worldPoint, canvas, isOpen, hits);
+  ForEachChildInDrawOrder(node, [&](Node& child) { Collect(child, worldPoint, canvas, isOpen, hits); });
 }
 
 // Top-most first. The result is good until the next call.

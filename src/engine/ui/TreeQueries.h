@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawLast.h"
 
 namespace engine {
 
@@ -20,6 +21,24 @@ T* FindEnabled(const Node& node) {
 inline Canvas* FindStandAloneCanvas(const Node& node) {
   Canvas* canvas = FindEnabled<Canvas>(node);
   return canvas && canvas->StandsAlone() ? canvas : nullptr;
+}
+
+// The children in the order in which they are drawn and hit: in sibling order, those marked `DrawLast` after the rest.
+template <class Visit>
+void ForEachChildInDrawOrder(const Node& node, Visit&& visit) {
+  bool hasLast = false;
+  for (const Ref<Node>& child : node.Children()) {
+    if (FindEnabled<DrawLast>(*child)) {
+      hasLast = true;
+    } else {
+      visit(*child);
+    }
+  }
+  if (!hasLast) return;
+
+  for (const Ref<Node>& child : node.Children()) {
+    if (FindEnabled<DrawLast>(*child)) visit(*child);
+  }
 }
 
 // A node that is scaled to nothing covers no point.

@@ -1,5 +1,7 @@
 #include "game/hud/main/HudCounters.h"
 
+#include <algorithm>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/core/GameEvents.h"
@@ -7,7 +9,9 @@
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/framework/util/ComUtils.h"
 #include "game/hud/UIDataModule.h"
+#include "game/hud/flying/ModuleTool.h"
 #include "game/hud/main/MainUIPanelLogic.h"
+#include "game/inventory/items/ItemSource.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -20,13 +24,19 @@ namespace {
 constexpr float kExpAddSpeed = 0.0008f;  // Of the bar, each millisecond.
 
 constexpr int kLowPhy = 4;
-// The gains of a new level come without icons.
-constexpr char kLevelUpSource[] = "LevelUp";
 constexpr Color kLowPhyColor = Color::FromRgb(0xff6a5e);
 constexpr Color kFullPhyColor = Color::FromRgb(0xc8ff7a);
 
 RoleModule& Role() {
   return GameManager::GetRoleModule();
+}
+
+// What a new level brings, a tutorial's reward, the first bag and a purchase delivered again after a restart are
+// granted without flying icons, so no arrival would count them.
+bool ComesWithoutIcons(std::string_view source) {
+  constexpr std::string_view kIconless[] = {ItemSource::LevelUp, ItemSource::NewHand, ItemSource::Baginit,
+                                            ItemSource::RepairOrder};
+  return std::ranges::find(kIconless, source) != std::end(kIconless);
 }
 
 // Nothing for a level without a row. The last level needs no experience, and its bar is full.
@@ -85,18 +95,22 @@ void HudCounters::ListenToBalances() {
 // No icon flies for strength that comes with time or with a new level.
 void HudCounters::UpdatePhy() {
   const std::string& source = Role().UpdatePhySource;
-  if (Role().Phy() < Role().OldPhy() || source == "autoRecover" || source == kLevelUpSource) {
+  if (Role().Phy() < Role().OldPhy() || source == ItemSource::AutoRecover || source == ItemSource::LevelUp) {
     _phy.Retarget(Role().Phy());
   }
 }
 
-// Nor for a new level's gold and diamonds, which would otherwise wait for the next cost.
+// The id may be a use item, which is counted as what it gives.
 void HudCounters::OnItemGained() {
   const UIDataModule& data = GameManager::GetUIDataModule();
-  if (!data.IsGainItem || data.UpdateItemSource != kLevelUpSource) return;
+  if (!data.IsGainItem || !ComesWithoutIcons(data.UpdateItemSource)) return;
 
-  if (data.UpdateItemID == kGoldId) _gold.Retarget(Role().Gold());
-  if (data.UpdateItemID == kDiamondId) _diamond.Retarget(Role().Diamond());
+  switch (ModuleTool::GetFlyTarget(data.UpdateItemID)) {
+    case FlyTarget::Gold: return _gold.Retarget(Role().Gold());
+    case FlyTarget::Diamond: return _diamond.Retarget(Role().Diamond());
+    case FlyTarget::Phy: return _phy.Retarget(Role().Phy());
+    default: return;
+  }
 }
 
 void HudCounters::UpdateAllCurrency() {

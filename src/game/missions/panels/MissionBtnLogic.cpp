@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/DrawLast.h"
 #include "engine/ui/Text.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/missions/BaseMissionInfo.h"
@@ -48,7 +49,9 @@ void MissionBtnLogic::Init(Node& missionBtn) {
   _timerTxt = FindOptional<Text>("TimerImg/TimerTxt");
   BindButton("GreenImg", {this, &MissionBtnLogic::OnGreenClick});
 
-  for (const Handle<Node>& node : {_missionArrow, _arrowImg, _greenMask}) UIEx::SetActiveEx(node, false);
+  _overNeighbours = _rootObj->GetOrAddComponent<DrawLast>();
+  for (const Handle<Node>& node : {_missionArrow, _arrowImg}) UIEx::SetActiveEx(node, false);
+  SetBannerShown(false);
   _shakeDelay = kShakeGapMs;
 }
 
@@ -59,7 +62,7 @@ void MissionBtnLogic::SetSceneID(int sceneID) {
 void MissionBtnLogic::RefreshTaskUI() {
   _douGouImg->SetActive(GameManager::GetMissionModule().HasCompleteMission(_mType));
   _taskRedImg->SetActive(GameManager::GetMissionModule().HasNewMission(_mType));
-  if (_curState == MissionBtnAnimState::Idle) _greenMask->SetActive(false);
+  if (_curState == MissionBtnAnimState::Idle) SetBannerShown(false);
 }
 
 void MissionBtnLogic::RefreshTime() {
@@ -135,7 +138,7 @@ void MissionBtnLogic::ShowBannerIfFree() {
 
   if (_curType == MissionBtnAnimType::Complete && !hasReward) {
     Enter(MissionBtnAnimState::Idle, MissionBtnAnimType::None, 0);
-    return _greenMask->SetActive(false);
+    return SetBannerShown(false);
   }
   if (_curType == MissionBtnAnimType::CompleteAndNew) _curType = MissionBtnAnimType::CompleteAndNewWait;
   _curStateLeftTime = kWaitMs;
@@ -145,7 +148,7 @@ void MissionBtnLogic::ShowGreenAnim(MissionBtnAnimType animType) {
   HideArrowAnim();
   const bool isNew = animType == MissionBtnAnimType::New || animType == MissionBtnAnimType::CompleteAndNewWait;
   if (isNew) GameManager::PlaySoundByEnum(SoundID::Task_tips);
-  _greenMask->SetActive(true);
+  SetBannerShown(true);
   _greenLbl->SetText(Localization::Get(isNew ? kNewMissionText : kCompleteText));
   Enter(MissionBtnAnimState::Showing, animType, kShowMs);
 
@@ -157,9 +160,13 @@ void MissionBtnLogic::ShowGreenAnim(MissionBtnAnimType animType) {
 
 void MissionBtnLogic::HideGreenAnim() {
   Enter(MissionBtnAnimState::Hiding, _curType, kHideMs);
-  Tweens::LocalMoveX(*_greenImg, kBannerHiddenX, kMoveSeconds).OnComplete({this, [this] {
-                                                                             _greenMask->SetActive(false);
-                                                                           }});
+  Tweens::LocalMoveX(*_greenImg, kBannerHiddenX, kMoveSeconds).OnComplete({this, [this] { SetBannerShown(false); }});
+}
+
+// A menu places its entries side by side, so the banner slides out over the entries that come after its button.
+void MissionBtnLogic::SetBannerShown(bool shown) {
+  _greenMask->SetActive(shown);
+  _overNeighbours->SetEnabled(shown);
 }
 
 void MissionBtnLogic::OnGreenClick() {

@@ -3,6 +3,10 @@
 #include "game/missions/MissionTypes.h"
 #include "game/ui/UIView.h"
 
+namespace engine {
+class DrawLast;
+}  // namespace engine
+
 namespace Tessel {
 
 class BaseMissionInfo;
@@ -44,6 +48,7 @@ class MissionBtnLogic : public Object, public UIView {
   void ShowBannerIfFree();
   void ShowGreenAnim(MissionBtnAnimType animType);
   void HideGreenAnim();
+  void SetBannerShown(bool shown);
   void OnGreenClick();
   void UpdateShake(int delta);
   void Shake();
@@ -58,6 +63,7 @@ class MissionBtnLogic : public Object, public UIView {
   Handle<Node> _arrowImg;
   Handle<Node> _timerImg;
   Handle<Text> _timerTxt;
+  Handle<DrawLast> _overNeighbours;
 
   MissionType _mType = MissionType::None;
   Ref<PassData> _curActivityPassData;
