@@ -170,6 +170,34 @@ TEST_F(OrderBoard, ADeliveryIsPaidEvenWhenNoOrderCanFollow) {
   EXPECT_EQ(GameManager::GetOrderModule().Pg_state(), deliveries);
 }
 
+// Nine customers at once, from the level that opens the last slot.
+TEST_F(OrderBoard, AFullBoardListsEveryOrderAndShowsTheChosenOne) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 14, "exp": 0, "gold": 500}},
+    "bag": {"201001": {"n": 6}, "201021": {"n": 9}, "201031": {"n": 1}}, "order": {"order_data": {"i": 1, "fi": 3},
+    "0": {"n": 270011, "g": 2, "s": 1, "m": [{"t": 1, "i": 201021, "c": 4}, {"t": 1, "i": 201001, "c": 5}]},
+    "1": {"n": 270015, "g": 4, "s": 1, "m": [{"t": 1, "i": 201021, "c": 2}]},
+    "2": {"n": 270012, "g": 1, "s": 1, "m": [{"t": 1, "i": 201031, "c": 2}]},
+    "3": {"n": 270013, "g": 2, "s": 1, "m": [{"t": 1, "i": 201022, "c": 3}, {"t": 1, "i": 201002, "c": 4}]},
+    "4": {"n": 270014, "g": 3, "s": 1, "m": [{"t": 1, "i": 201041, "c": 1}, {"t": 1, "i": 201021, "c": 6},
+                                             {"t": 1, "i": 201071, "c": 8}]},
+    "5": {"n": 270016, "g": 1, "s": 1, "m": [{"t": 1, "i": 201001, "c": 2}]},
+    "6": {"n": 270011, "g": 3, "s": 1, "m": [{"t": 1, "i": 201032, "c": 2}, {"t": 1, "i": 201023, "c": 3}]},
+    "7": {"n": 270012, "g": 2, "s": 1, "m": [{"t": 1, "i": 201051, "c": 5}]},
+    "8": {"n": 270013, "g": 1, "s": 1, "m": [{"t": 1, "i": 201021, "c": 3}, {"t": 1, "i": 201031, "c": 1}]}}})");
+  // So high a level greets the player with the welcome offer first.
+  game.WaitFor(UIPanel::DiscountPro);
+  game.Tap("DiscountProPanel/CloseBtn");
+  WaitUntilClosed(UIPanel::DiscountPro);
+  RepairAndOpen();
+  ASSERT_EQ(GameManager::GetOrderModule().GetValidOrders().size(), 9u);
+  EXPECT_TRUE(game.IsShown("OrderPageItem[8]"));
+
+  game.Tap("OrderPageItem[4]");
+  EXPECT_EQ(game.TextOf("OrderMaterialItem[1]/NeedNumTxt"), "9/6");
+  EXPECT_EQ(game.TextOf("OrderMaterialItem[2]/NeedNumTxt"), "0/8");
+  Look("orders_full");
+}
+
 using Ship = Trade;
 
 TEST_F(Ship, AFullLineEarnsOneTierOnceAndTheWaitCanBeBoughtOff) {

@@ -5,7 +5,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -31,6 +36,21 @@ void WaitForPendingWork(std::chrono::milliseconds longest) {
   while (PendingWork::Any() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100us);
 }
 
+// FERNHOLLOW_SCREEN=2400x1080 runs every scenario on a screen of that size, unless it chooses its own, and puts its
+// pictures into build/screenshots/2400x1080/.
+std::optional<std::pair<int, int>> ChosenScreen() {
+  const char* chosen = std::getenv("FERNHOLLOW_SCREEN");
+  if (!chosen) return std::nullopt;
+
+  const std::vector<std::string> sides = Split(chosen, 'x');
+  const std::optional<int> width = sides.size() == 2 ? TryParseInt(sides[0]) : std::nullopt;
+  const std::optional<int> height = sides.size() == 2 ? TryParseInt(sides[1]) : std::nullopt;
+  if (!width || !height || *width < 1 || *height < 1) {
+    throw ScenarioFailure(Format("FERNHOLLOW_SCREEN is \"{0}\"; it should be like 2400x1080", chosen));
+  }
+  return std::pair(*width, *height);
+}
+
 std::string CurrentTestName() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   return test ? Replace(Format("{0}.{1}", test->test_suite_name(), test->name()), "/", "-") : "run";
@@ -49,6 +69,7 @@ GameRun::GameRun() {
   tzset();
   Clock::UseSteps(kFrameSeconds, kStartTime);
   Random::Shared() = Random(kSeed);
+  if (const auto screen = ChosenScreen()) std::tie(window.width, window.height) = *screen;
 
   backendSettings.dataDir = DataFolder() + "/backend";
   backendSettings.contentDir = BuildFolder() + "/content";
@@ -122,7 +143,10 @@ void GameRun::SkipTime(double seconds) {
 // Under the sanitizers a picture takes many seconds, and is the same as without them.
 void GameRun::Screenshot(const std::string& name) {
   if (__has_feature(address_sanitizer)) return;
-  Files::Write(ScreenshotPath(name), Rendering::CaptureFrame().EncodePng());
+  const bool isOtherScreen = ChosenScreen().has_value();
+  const std::string file = isOtherScreen ? Format("{0}x{1}/{2}", window.width, window.height, name) : name;
+  if (isOtherScreen) Files::MakeFolders(Path::Folder(ScreenshotPath(file)));
+  Files::Write(ScreenshotPath(file), Rendering::CaptureFrame().EncodePng());
 }
 
 void GameRun::Fail(const std::string& reason, Caller caller) {

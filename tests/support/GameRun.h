@@ -86,7 +86,7 @@ class GameRun {
   void TurnWheel(float notches);
   void Type(const std::string& text);
 
-  // Into build/screenshots/<name>.png.
+  // Into build/screenshots/<name>.png, or build/screenshots/<width>x<height>/ when FERNHOLLOW_SCREEN chose the size.
   void Screenshot(const std::string& name);
   // Leaves a screenshot and ends the scenario.
   [[noreturn]] void Fail(const std::string& reason, Caller caller = Caller::current());

@@ -20,16 +20,21 @@ constexpr int kHoldTime = 1000;
 
 const ItemRegistration<CommonHintItemLogic> kRegistration(UIItem::CommonHintItem);
 
-// Returns the fade, which further actions can join.
+// Returns the fade, which further actions can join. The fade takes the backing along with the text.
 UIAnimActionBase& AddRise(UIAnimLogic& anim, int time, float y, float alpha) {
   anim.AddAction(UIAnimAction::AnchorMoveY, time).SetPara(TarPos, y).SetEase(Ease::Linear).SetExcuteNext();
-  return anim.AddAction(UIAnimAction::Fade, time).SetPara(TarAlpha, alpha).SetEase(Ease::Linear).SetExtraAction();
+  return anim.AddAction(UIAnimAction::Fade, time)
+      .SetPara(TarAlpha, alpha)
+      .SetPara(CondtainChild, true)
+      .SetEase(Ease::Linear)
+      .SetExtraAction();
 }
 
 }  // namespace
 
 void CommonHintItemLogic::OnInit() {
   Bind(_txt, "Text");
+  Bind(_body, "Body");
 }
 
 void CommonHintItemLogic::RefreshUI(const Ref<MapItemBase>& follower, const std::string& txt, int fontSize) {
@@ -60,10 +65,9 @@ void CommonHintItemLogic::RefreshPosByFollower() {
 void CommonHintItemLogic::ShowAnim() {
   _isAniming = true;
   SetActive(true);
-  RectTransform& rect = _txt->GetRectTransform();
-  rect.SetAnchoredPosition({rect.AnchoredPosition().x, 0});
+  _body->SetAnchoredPosition({_body->AnchoredPosition().x, 0});
 
-  const auto anim = UICollection::AnimManager().AddAnim(_txt->GetNode(), {this, &CommonHintItemLogic::AfterAnim});
+  const auto anim = UICollection::AnimManager().AddAnim(_body->GetNode(), {this, &CommonHintItemLogic::AfterAnim});
   AddRise(*anim, kFadeTime, 30, 1).SetPara(StartAlpha, 0.0f).SetExcuteNext();
   anim->AddAction(UIAnimAction::Scale, kFadeTime).SetPara(StartScale, 0.5f).SetPara(TarScale, 1.0f).SetExtraAction();
   AddRise(*anim, kHoldTime, 80, 1);

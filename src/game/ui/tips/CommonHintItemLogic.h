@@ -7,8 +7,8 @@ namespace Tessel {
 class MapItemBase;
 class UIAnimLogic;
 
-// A short text that pops up, rises and fades, where it stands or over a map item. While it plays, new texts are
-// dropped.
+// A short text on its backing that pops up, rises and fades, where it stands or over a map item. While it plays, new
+// texts are dropped.
 class CommonHintItemLogic : public BaseUIItem {
  public:
   // With a follower it appears under the finger and keeps that offset from the item while the camera moves.
@@ -27,6 +27,8 @@ class CommonHintItemLogic : public BaseUIItem {
   void AfterAnim(const std::string& name, UIAnimLogic& logic);
 
   Handle<Text> _txt;
+  // The backing, which holds the text, fits it and is what moves.
+  Handle<RectTransform> _body;
   bool _isAniming = false;
   Ref<MapItemBase> _follower;
   Vec2 _offset;
