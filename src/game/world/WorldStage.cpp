@@ -19,6 +19,7 @@
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/net/NetManager.h"
+#include "game/net/connection/SaveTaskNewNew.h"
 #include "game/net/http/HttpResponse.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
@@ -101,6 +102,7 @@ void WorldStage::OnLeaveStage() {
   MapMoudle::Get().Dispose();
   GameManager::GetPlayerModule().Dispose();
   PopTaskManager::ClearAll();
+  SaveTaskNewNew::KeepUnconfirmed();
   TransactionManagerNew::ClearAll();
   GameManager::ClearAllData();
 
