@@ -6,12 +6,8 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonParser.h"
-#include "game/inventory/items/ItemTypes.h"
 #include "game/net/account/AccountManager.h"
 #include "game/net/login/LoginInfo.h"
-#include "game/staticdata/StaticDataFactory.h"
-#include "game/staticdata/rows/Item.h"
-#include "game/ui/UICollection.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -99,12 +95,11 @@ TEST_F(Login, ARejectedSessionLeadsToANewSignedLoginAndNothingIsSavedInBetween) 
   game.WaitUntilSaved();
   game.Backend().EndSession(game.Account());
   game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
+  const std::string save = game.Backend().ExportSave(game.Account());
 
   game.Backend().Inject({.service = "GetUserData", .kind = FaultKind::Refuse});
   game.Tap("NetHintPanel/OkBtn");
   game.RunFor(10);
-  // The login has delivered what waited when the session ended; the emptied modules add nothing.
-  const std::string save = game.Backend().ExportSave(game.Account());
   game.SkipTime(600);
   game.RunFor(2);
   EXPECT_EQ(game.Backend().ExportSave(game.Account()), save);
@@ -113,26 +108,6 @@ TEST_F(Login, ARejectedSessionLeadsToANewSignedLoginAndNothingIsSavedInBetween) 
   game.Tap("NetHintPanel/OkBtn");
   WaitForANewLogin();
   EXPECT_EQ(game.Count(kWood), 23);
-}
-
-TEST_F(Login, WhatIsDoneAfterTheSessionWasReplacedIsSavedByTheNewLogin) {
-  game.Start(Save::AfterTutorial, R"({"bag": {"201001": {"n": 7}, "201002": {"n": 12}, "201003": {"n": 1}}})");
-  game.WaitUntilSaved();
-  const int gold = game.Count(kGoldId);
-  game.Backend().EndSession(game.Account());
-
-  game.Errors().Allow("保存 失败");
-  UICollection::GetIns().OpenUI(UIPanel::Bag, /*anim=*/true);
-  game.Tap("BagPanel/FossilToggle");
-  game.Tap("BagPanel/BagItem");
-  game.Tap("ItemTipPanel/AddBtn");
-  game.Tap("ItemTipPanel/SellBtn");
-  game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
-
-  game.Tap("NetHintPanel/OkBtn");
-  WaitForANewLogin();
-  EXPECT_EQ(game.Count(kWood), 3);
-  EXPECT_EQ(game.Count(kGoldId), gold + 4 * StaticDataFactory::findItem(kWood)->getPrice());
 }
 
 TEST_F(Login, ComingBackOnlineSurvivesALostReply) {

@@ -19,7 +19,6 @@
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/net/NetManager.h"
-#include "game/net/connection/SaveTaskNewNew.h"
 #include "game/net/http/HttpResponse.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
@@ -102,7 +101,6 @@ void WorldStage::OnLeaveStage() {
   MapMoudle::Get().Dispose();
   GameManager::GetPlayerModule().Dispose();
   PopTaskManager::ClearAll();
-  SaveTaskNewNew::KeepUnconfirmed();
   TransactionManagerNew::ClearAll();
   GameManager::ClearAllData();
 
