@@ -106,11 +106,11 @@ TEST(Tables, ListsWhatItNamesOutsideTheTables) {
   tables.CheckReferences();
 
   const auto exists = [](const AssetReference& asset) { return asset.name == "11" || asset.name == "fx/puff_0"; };
-  EXPECT_THAT(
-      Describe(tables.MissingAssets(exists)),
-      ElementsAre("MapBuilding/a.csv:2: there is no map object \"12\"",
-                  "Scene/a.csv:2: there is no template \"effects/ui_map/glow\"",
-                  "Scene/a.csv:2: there is no map \"home\"", "Effect/a.csv:2: there is no sprite \"fx/puff_1\""));
+  EXPECT_THAT(Describe(tables.MissingAssets(exists)),
+              ElementsAre("MapBuilding/a.csv:2: baseID: there is no map object \"12\"",
+                          "Scene/a.csv:2: effectPath: there is no template \"effects/ui_map/glow\"",
+                          "Scene/a.csv:2: path: there is no map \"home\"",
+                          "Effect/a.csv:2: resName: there is no sprite \"fx/puff_1\""));
 }
 
 }  // namespace

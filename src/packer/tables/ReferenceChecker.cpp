@@ -38,7 +38,10 @@ void ReferenceChecker::Check(const SourceRow& source) {
   }
 
   const int sheetId = source.row->DataType();
-  if (sheetId == Tessel::Effect::DATA_TYPE) ListFrames(*source.row);
+  if (sheetId == Tessel::Effect::DATA_TYPE) {
+    _columnName = "resName";
+    ListFrames(*source.row);
+  }
   if (sheetId == Tessel::Order::DATA_TYPE || sheetId == Tessel::MerchantShip::DATA_TYPE ||
       sheetId == Tessel::UseItem::DATA_TYPE) {
     _columnName = "id";
@@ -123,7 +126,7 @@ void ReferenceChecker::Report(std::string_view reason) {
 }
 
 void ReferenceChecker::List(Kind kind, std::string name) {
-  _assets.push_back({kind, std::move(name), _source->file, _source->line});
+  _assets.push_back({kind, std::move(name), _source->file, _source->line, std::string(_columnName)});
 }
 
 }  // namespace packer

@@ -165,7 +165,8 @@ std::vector<TableProblem> Tables::MissingAssets(const std::function<bool(const A
   for (const AssetReference& asset : _assets) {
     if (exists(asset)) continue;
     const std::string_view kind = kKindNames[static_cast<std::size_t>(asset.kind)];
-    problems.push_back({asset.file, asset.line, fmt::format("there is no {} \"{}\"", kind, asset.name)});
+    problems.push_back(
+        {asset.file, asset.line, fmt::format("{}: there is no {} \"{}\"", asset.column, kind, asset.name)});
   }
   return problems;
 }

@@ -32,6 +32,7 @@ struct AssetReference {
   std::string name;  // The path or name as the cell has it, with any extension and capitals; a map object's id.
   std::filesystem::path file;
   int line = 0;
+  std::string column;
 };
 
 // A row and where it was written.
