@@ -20,9 +20,16 @@ TEST_F(RenderAssets, EveryPassOfEveryShaderInTheContentCompiles) {
       const std::optional<std::string> beside = Files::Read(file.path().parent_path() / name);
       return beside ? beside : Files::Read(folder + std::string(name));
     };
-    const Ref<Material> material = Material::Create(Shader::Parse(Files::Read(file.path()).value(), readInclude));
+    const std::string text = Files::Read(file.path()).value();
+    const Ref<Material> material = Material::Create(Shader::Parse(text, readInclude));
+    const std::vector<std::string> keywords = ShaderSource::Parse(text, readInclude).keywords;
     for (int pass = 0; pass < material->GetShader()->PassCount(); ++pass, ++passes) {
       Rendering::Blit(Texture::White(), target.Get(), material.Get(), pass);
+      for (const std::string& keyword : keywords) {
+        Shader::SetKeyword(keyword, true);
+        Rendering::Blit(Texture::White(), target.Get(), material.Get(), pass);
+        Shader::SetKeyword(keyword, false);
+      }
     }
   }
   EXPECT_GT(passes, 0);
@@ -47,6 +54,40 @@ TEST_F(RenderAssets, IncludesNestAndMaterialsSetTheirValuesAndTextures) {
   Draw();
   EXPECT_EQ(At(-1, 0), kRed);
   EXPECT_EQ(At(1, 0), Color32(0, 255, 255));
+}
+
+TEST_F(RenderAssets, KeywordsChooseTheCodeThatIsCompiledFromFrameToFrame) {
+  const auto readInclude = [](std::string_view) -> std::string { return "@keyword DARK"; };
+  Shader::Parse(R"(
+    @name Test/With Keywords
+    #include "_dark.glsl"
+    @keyword DARK
+    @keyword BLUE
+    @fragment
+    void main() {
+    #if defined(DARK)
+      o_color = vec4(0.0, 1.0, 0.0, 1.0);
+    #elif defined(BLUE)
+      o_color = vec4(0.0, 0.0, 1.0, 1.0);
+    #else
+      o_color = vec4(1.0, 0.0, 0.0, 1.0);
+    #endif
+    })",
+                readInclude);
+  Add<MeshRenderer>()->SetSharedMaterial(Material::Parse("shader Test/With Keywords"));
+
+  const auto drawnWith = [&](bool isDark, bool isBlue) {
+    Shader::SetKeyword("DARK", isDark);
+    Shader::SetKeyword("BLUE", isBlue);
+    Draw();
+    return At(0, 0);
+  };
+  EXPECT_EQ(drawnWith(false, false), kRed);
+  EXPECT_EQ(drawnWith(true, false), kGreen);
+  EXPECT_EQ(drawnWith(false, true), kBlue);
+  EXPECT_EQ(drawnWith(true, true), kGreen);
+  EXPECT_EQ(drawnWith(false, false), kRed);
+  EXPECT_FALSE(Shader::IsKeywordOn("DARK"));
 }
 
 TEST_F(RenderAssets, DamagedOnesAreLoggedOnceAndDrawNothing) {

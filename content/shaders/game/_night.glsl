@@ -1,3 +1,5 @@
+// The lamps are worked out only while the map is dark, since a branch costs the software renderer both of its sides.
+@keyword NIGHT
 uniform vec4 _EnvColor;
 uniform vec4 _envLightColor;
 // x, y, colour code and radius, in world units.
@@ -18,9 +20,13 @@ float Halo(vec4 lamp, vec2 place) {
 
 // White by day, and before any map has set the colours.
 vec3 LightAt(vec2 place) {
+#ifndef NIGHT
+  return vec3(1.0);
+#else
   if (_EnvColor.a == 0.0 || _EnvColor.rgb == vec3(1.0)) return vec3(1.0);
 
   float lamps = Halo(_ptLight0, place) + Halo(_ptLight1, place) + Halo(_ptLight2, place) + Halo(_ptLight3, place) +
                 Halo(_ptLight4, place) + Halo(_ptLight5, place) + Halo(_ptLight6, place) + Halo(_ptLight7, place);
   return mix(_EnvColor.rgb, _envLightColor.rgb, min(lamps, 1.0));
+#endif
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/base/Clock.h"
@@ -29,6 +30,11 @@ std::map<std::string, Ref<Shader>, std::less<>>& Library() {
   return library;
 }
 
+std::set<std::string, std::less<>>& KeywordsOn() {
+  static std::set<std::string, std::less<>> keywords;
+  return keywords;
+}
+
 }  // namespace
 
 Shader::Shader(ShaderSource source) : _source(std::move(source)) {
@@ -37,7 +43,17 @@ Shader::Shader(ShaderSource source) : _source(std::move(source)) {
     const auto [x, y, z, w] = property.defaultValue;
     _properties.push_back({property.name, property.type, {x, y, z, w}, property.perRenderer});
   }
-  for (const ShaderPass& pass : _source.passes) _programs.push_back(std::make_unique<ShaderProgram>(_source, pass));
+  const size_t combinations = size_t{1} << _source.keywords.size();
+  for (const ShaderPass& pass : _source.passes) {
+    std::vector<std::unique_ptr<ShaderProgram>>& variants = _programs.emplace_back();
+    for (size_t combination = 0; combination < combinations; ++combination) {
+      std::vector<std::string> defined;
+      for (size_t i = 0; i < _source.keywords.size(); ++i) {
+        if (combination & (size_t{1} << i)) defined.push_back(_source.keywords[i]);
+      }
+      variants.push_back(std::make_unique<ShaderProgram>(_source, pass, std::move(defined)));
+    }
+  }
 }
 
 Shader::~Shader() = default;
@@ -85,8 +101,24 @@ bool Shader::HasProperty(PropertyId id) const {
   return id == PropertyId::MainTexture() || std::ranges::count(_properties, id, &Property::id) > 0;
 }
 
+void Shader::SetKeyword(std::string_view name, bool isOn) {
+  if (isOn) {
+    KeywordsOn().emplace(name);
+  } else if (const auto found = KeywordsOn().find(name); found != KeywordsOn().end()) {
+    KeywordsOn().erase(found);
+  }
+}
+
+bool Shader::IsKeywordOn(std::string_view name) {
+  return KeywordsOn().contains(name);
+}
+
 ShaderProgram& Shader::Program(int pass) {
-  return *_programs.at(pass);
+  size_t combination = 0;
+  for (size_t i = 0; i < _source.keywords.size(); ++i) {
+    if (IsKeywordOn(_source.keywords[i])) combination |= size_t{1} << i;
+  }
+  return *_programs.at(pass).at(combination);
 }
 
 }  // namespace engine

@@ -34,6 +34,9 @@ class Shader : public Asset {
   static constexpr int kFullDetail = 200;
   static int DetailLevel();
   static void SetDetailLevel(int level);
+  // A shader that declares `@keyword NAME` draws with NAME defined while it is switched on here.
+  static void SetKeyword(std::string_view name, bool isOn);
+  static bool IsKeywordOn(std::string_view name);
 
   explicit Shader(ShaderSource source);
   ~Shader() override;
@@ -43,12 +46,14 @@ class Shader : public Asset {
   const std::vector<Property>& Properties() const { return _properties; }
   bool HasProperty(PropertyId id) const;
 
+  // The program for the keywords switched on now.
   ShaderProgram& Program(int pass);
 
  private:
   ShaderSource _source;
   std::vector<Property> _properties;
-  std::vector<std::unique_ptr<ShaderProgram>> _programs;
+  // For each pass, one program for each combination of keywords, the first keyword in the lowest bit.
+  std::vector<std::vector<std::unique_ptr<ShaderProgram>>> _programs;
 };
 
 }  // namespace engine

@@ -72,7 +72,10 @@ void ShaderProgram::Set(const Uniform& uniform, const DrawValues& values, int& n
 
 bool ShaderProgram::Build() {
   const GLuint program = _program.Name();
-  if (!Attach(GL_VERTEX_SHADER, _pass.vertex) || !Attach(GL_FRAGMENT_SHADER, _pass.fragment)) return false;
+  if (!Attach(GL_VERTEX_SHADER, ShaderSource::WithDefines(_pass.vertex, _defined)) ||
+      !Attach(GL_FRAGMENT_SHADER, ShaderSource::WithDefines(_pass.fragment, _defined))) {
+    return false;
+  }
 
   glLinkProgram(program);
   GLint isLinked = GL_FALSE;

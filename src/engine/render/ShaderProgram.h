@@ -21,7 +21,9 @@ struct DrawValues {
 // One pass of a shader on the GPU.
 class ShaderProgram {
  public:
-  ShaderProgram(const ShaderSource& source, const ShaderPass& pass) : _source(source), _pass(pass) {}
+  // `defined` are the keywords that this program is compiled with.
+  ShaderProgram(const ShaderSource& source, const ShaderPass& pass, std::vector<std::string> defined = {})
+      : _source(source), _pass(pass), _defined(std::move(defined)) {}
 
   const PassState& State() const { return _pass.state; }
   // Makes it current with these values. False when it does not compile, which is logged once.
@@ -46,6 +48,7 @@ class ShaderProgram {
 
   const ShaderSource& _source;
   const ShaderPass& _pass;
+  std::vector<std::string> _defined;
   GpuObject _program{GpuObject::Kind::Program};
   bool _isUsable = false;
   std::vector<Uniform> _uniforms;

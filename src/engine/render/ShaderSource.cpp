@@ -106,6 +106,8 @@ class ShaderParser {
       _source.name = line.Rest();
     } else if (line.Accept("@property")) {
       ReadProperty(line);
+    } else if (line.Accept("@keyword")) {
+      ReadKeyword(line);
     } else if (line.Accept("@pass")) {
       _sections.push_back(Section(_sections.front()));
       _stage = &Section::common;
@@ -143,6 +145,13 @@ class ShaderParser {
     property.perRenderer = property.type != Texture && line.Accept("per-renderer");
     if (property.name == "_MainTex") line.Fail("every shader already has this property");
     _source.properties.push_back(std::move(property));
+  }
+
+  void ReadKeyword(WordReader& line) {
+    std::string keyword(line.Word());
+    if (std::ranges::find(_source.keywords, keyword) != _source.keywords.end()) return;
+    if (std::ssize(_source.keywords) == ShaderSource::kMaxKeywords) line.Fail("too many keywords");
+    _source.keywords.push_back(std::move(keyword));
   }
 
   std::string Declarations(std::string_view perRendererQualifier) const {
@@ -195,6 +204,14 @@ std::string ShaderSource::ExpandIncludes(std::string_view text, const IncludeRea
   std::set<std::string> included;
   AppendExpanded(result, text, readInclude, included);
   return result;
+}
+
+// The definitions go after the first line, which names the version.
+std::string ShaderSource::WithDefines(const std::string& program, const std::vector<std::string>& names) {
+  const size_t afterVersion = program.find('\n') + 1;
+  std::string defines;
+  for (const std::string& name : names) defines += fmt::format("#define {}\n", name);
+  return std::string(program).insert(afterVersion, defines);
 }
 
 }  // namespace engine

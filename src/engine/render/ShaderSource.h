@@ -42,14 +42,19 @@ using IncludeReader = std::function<std::optional<std::string>(std::string_view 
 struct ShaderSource {
   static constexpr int kMaxPerRendererProperties = 8;
   static constexpr int kFirstPerRendererLocation = 3;
+  static constexpr int kMaxKeywords = 4;
 
   // Throws std::runtime_error, saying what is wrong.
   static ShaderSource Parse(std::string_view text, const IncludeReader& readInclude = {});
   // The text with each `#include "name"` replaced by that file, once. Throws when a file is missing.
   static std::string ExpandIncludes(std::string_view text, const IncludeReader& readInclude);
+  // A program's text with these names defined.
+  static std::string WithDefines(const std::string& program, const std::vector<std::string>& names);
 
   std::string name;
   std::vector<ShaderProperty> properties;
+  // Each pass is compiled once for every combination of these, with the ones switched on defined.
+  std::vector<std::string> keywords;
   std::vector<ShaderPass> passes;
 };
 

@@ -216,6 +216,7 @@ void MMapView::SetPointLightColor(Color color) {
 }
 
 void MMapView::_updateEnvInfo() const {
+  Shader::SetKeyword("NIGHT", _screenNightActive);
   Shader::Globals().SetColor("_EnvColor", _screenNightActive ? _envColor : Color::White());
   Shader::Globals().SetColor("_envLightColor", _screenNightActive ? _eventLightColor : Color::White());
 }
