@@ -55,12 +55,17 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const Surface decoded(load(stream.get()), SDL_FreeSurface);
   if (!decoded) return std::nullopt;
 
-  const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  if (!converted) return std::nullopt;
+  // Most pictures decode to this format already, and a copy of a large atlas is worth saving.
+  Surface converted(nullptr, SDL_FreeSurface);
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) return std::nullopt;
+  }
+  const SDL_Surface& rgba = converted ? *converted : *decoded;
 
-  Bitmap bitmap(converted->w, converted->h);
+  Bitmap bitmap(rgba.w, rgba.h);
   for (int y = 0; y < bitmap._height; ++y) {
-    const char* row = static_cast<const char*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
+    const char* row = static_cast<const char*>(rgba.pixels) + static_cast<ptrdiff_t>(y) * rgba.pitch;
     std::memcpy(&bitmap.At(0, y), row, bitmap._width * sizeof(Color32));
   }
   return bitmap;

@@ -121,22 +121,31 @@ void Texture::Bind() {
   if (_samplingChanged) ApplySampling();
 }
 
-void Texture::Decode() {
-  _pixels.assign(BytesPerPixel() * _width * _height, 0);
-  if (const std::optional<Bitmap> bitmap = Bitmap::Decode(_png)) {
-    Write(0, 0, bitmap->Width(), bitmap->Height(), BytesOf(bitmap->Pixels()));
-  } else {
+// Turned into what the GPU takes in place, so that a large atlas is held only once beside the GPU's copy.
+std::optional<Bitmap> Texture::Decode() const {
+  std::optional<Bitmap> bitmap = Bitmap::Decode(_png);
+  if (!bitmap || bitmap->Width() != _width || bitmap->Height() != _height) {
     Log::Error(fmt::format("Damaged image '{}'", Name()));
+    return std::nullopt;
   }
+  bitmap->FlipVertically();
+  PremultiplyAlpha({reinterpret_cast<uint8_t*>(bitmap->Pixels().data()), bitmap->Pixels().size_bytes()});
+  return bitmap;
 }
 
 void Texture::Allocate() {
-  if (!_png.empty()) Decode();
+  std::optional<Bitmap> decoded;
+  if (!_png.empty()) {
+    decoded = Decode();
+    if (!decoded) _pixels.assign(BytesPerPixel() * _width * _height, 0);
+  }
+  const void* pixels = _pixels.empty() ? nullptr : _pixels.data();
+  if (decoded) pixels = decoded->Pixels().data();
 
   const bool isAlpha = _format == TextureFormat::Alpha;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, isAlpha ? GL_R8 : GL_RGBA8, _width, _height, 0, GlFormat(_format), GL_UNSIGNED_BYTE,
-               _pixels.empty() ? nullptr : _pixels.data());
+               pixels);
   if (isAlpha) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);

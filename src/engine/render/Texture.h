@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ class Texture : public Asset {
 
  private:
   size_t BytesPerPixel() const { return _format == TextureFormat::Alpha ? 1 : sizeof(Color32); }
-  void Decode();
+  std::optional<Bitmap> Decode() const;
   void Allocate();
   void UploadChangedRows();
   void ApplySampling();
