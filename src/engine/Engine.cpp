@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include "engine/assets/BuiltinResources.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -24,9 +26,17 @@ void FillScene(const std::string& name) {
   for (const Ref<Node>& root : content->Root().Children()) root->Clone();
 }
 
+// Pictures are decoded into blocks of many megabytes that live for a moment. Left to itself, the allocator learns from
+// the first such block that is freed to keep the next ones in its heap, where they stay resident after they are freed.
+void GiveLargeBlocksBack() {
+  constexpr int kLargestHeapBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
+
 }  // namespace
 
 Engine::Engine(const WindowOptions& options) : _window(options) {
+  GiveLargeBlocksBack();
   Scene::SetFiller(FillScene);
   Application::FocusChanged().Add({this, Scene::SendFocus});
   Application::PauseChanged().Add({this, Scene::SendPause});
