@@ -1,4 +1,5 @@
 // What renderers put on the screen, in which order and in how many draw calls.
+#include "engine/base/Text.h"
 #include "engine/render/DrawQueue.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -57,6 +58,51 @@ TEST_F(RenderScene, AlternatingTexturesBatchOnlyWhereNothingOverlaps) {
   Draw();
   EXPECT_EQ(Rendering::DrawCalls(), 3);
   EXPECT_EQ(At(-3, 0.75f), kRed);
+}
+
+// Covering shaders leave out what their opaque pixels hide, so the picture must be that of the plain shader.
+TEST_F(RenderScene, WhatCoveringPicturesHideIsLeftOutWithoutChangingThePicture) {
+  const auto material = [](std::string_view name, std::string_view state) {
+    return Material::Create(
+        Shader::Parse(Format("@name {0}\n{1}\n@fragment\nvoid main() {{ o_color = SampleMain(v_uv) * "
+                             "v_color * (0.5 + 0.5 * fract(v_uv.x * 7.0)); o_color.a = "
+                             "SampleMain(v_uv).a; }}",
+                             name, state)));
+  };
+  const Ref<Material> plain = material("Test/Plain", "");
+  const Ref<Material> covering = material("Test/Covering", "@covers");
+  const Ref<Material> additive = material("Test/Additive", "@blend additive");
+  const Ref<Material> coveringAdditive = material("Test/Covering Additive", "@covers\n@blend additive");
+
+  Bitmap halfSeen(4, 4, kGreen);
+  for (int y = 0; y < 4; ++y) halfSeen.At(3, y).a = 128;
+  const Ref<Sprite> ground = Sprite::Create(Texture::FromBitmap(halfSeen), {.pixelsPerUnit = 2});
+  const Handle<SpriteRenderer> under = Show(Square(kRed), {0.5f, 0, 0}, 0);
+  const Handle<SpriteRenderer> first = Show(ground, {0, 0, 0}, 1);
+  const Handle<SpriteRenderer> between = Show(Square(kBlue), {-1, 0, 0}, 2);
+  const Handle<SpriteRenderer> second = Show(ground, {-1.5f, 0, 0}, 3);
+  const Handle<SpriteRenderer> glow = Show(Square(kBlue), {1.5f, 1, 0}, 4);
+  const Handle<SpriteRenderer> over = Show(Square(kWhite), {0, 0, 0}, 5);
+  over->GetNode().SetLocalScale(Vec3(0.5f));
+  under->SetSharedMaterial(plain);
+  between->SetSharedMaterial(plain);
+  Show(Square(kRed), {1.5f, 1, 0}, 3)->SetSharedMaterial(plain);
+
+  const auto drawnWith = [&](const Ref<Material>& groundMaterial, const Ref<Material>& glowMaterial) {
+    first->SetSharedMaterial(groundMaterial);
+    second->SetSharedMaterial(groundMaterial);
+    glow->SetSharedMaterial(glowMaterial);
+    Draw();
+    return picture;
+  };
+  const Bitmap expected = drawnWith(plain, additive);
+  const Bitmap covered = drawnWith(covering, coveringAdditive);
+  EXPECT_TRUE(std::ranges::equal(covered.Pixels(), expected.Pixels()));
+  EXPECT_EQ(At(0, 0), kWhite);
+  EXPECT_NE(At(0.9f, 0).r, 0) << "the red square shows through the ground's see-through column";
+  EXPECT_EQ(At(-1.4f, 0).b, 0) << "the second ground hides the blue square";
+  EXPECT_NE(At(-0.6f, 0.2f).b, 0) << "the blue square hides the first ground";
+  EXPECT_NE(At(1.5f, 1).r, 0) << "an additive picture hides nothing";
 }
 
 TEST_F(RenderScene, BlocksOverrideTheMaterialAndOnlyDifferingUniformsSplitABatch) {

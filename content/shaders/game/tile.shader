@@ -1,5 +1,6 @@
 // The ground, with broad sunny and shady patches that hide the repetition of its tiles.
 @name Map/Tile
+@covers
 
 @vertex
 #include "_placed.glsl"

@@ -79,7 +79,9 @@ class DrawQueue {
   Batch& BatchFor(const Rect& covered);
   void StartBatch();
 
-  bool Draw(const Batch& batch);
+  void FindCoveringBatches();
+  int MarkCovered();
+  bool Draw(const Batch& batch, bool opaqueOnly = false);
   void Apply(const PassState& pass, const std::optional<Rect>& clip);
   void Upload(const Batch& batch);
 
@@ -97,6 +99,7 @@ class DrawQueue {
   std::vector<Batch> _batches;
   int _batchCount = 0;
   OverlapGrid _overlaps;
+  std::vector<int> _covering;  // the batches whose shaders cover what was drawn before, in order
   std::vector<Vertex> _transformed;
 
   GpuObject _vertexArray{GpuObject::Kind::VertexArray};

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 enum Attribute : GLuint { kPosition, kUv, kColor, kFirstPerRenderer };
+constexpr int kLargestStencilValue = 255;
 static_assert(kFirstPerRenderer == ShaderSource::kFirstPerRendererLocation);
 
 void Switch(GLenum capability, bool isOn) {
@@ -39,6 +40,21 @@ void ApplyScissor(const Rect& clip, Vec2 targetSize) {
   glScissor(ToInt(min.x), ToInt(min.y), ToInt(size.x), ToInt(size.y));
 }
 
+bool ScreenHasStencil() {
+  static const bool hasStencil = [] {
+    GLint bits = 0;
+    glGetIntegerv(GL_STENCIL_BITS, &bits);
+    return bits > 0;
+  }();
+  return hasStencil;
+}
+
+// Leaves out what lies under the covering batches from `rank` on, which the stencil numbers from 1.
+void HideUnder(size_t rank) {
+  Switch(GL_STENCIL_TEST, rank > 0);
+  if (rank > 0) glStencilFunc(GL_GREATER, static_cast<GLint>(rank), kLargestStencilValue);
+}
+
 template <class T>
 void Fill(GLenum kind, GpuObject& buffer, const std::vector<T>& data) {
   glBindBuffer(kind, buffer.Name());
@@ -59,22 +75,64 @@ int DrawQueue::Flush() {
     RenderTexture::SetTarget(_view.target.Get(), _view.targetSize);
     glBindVertexArray(_vertexArray.Name());
     glFrontFace(_view.invertCulling ? GL_CCW : GL_CW);
-    for (int i = 0; i < _batchCount; ++i) drawCalls += Draw(_batches[i]);
+    FindCoveringBatches();
+    if (!_covering.empty()) drawCalls += MarkCovered();
+
+    size_t nextCovering = 0;
+    for (int i = 0; i < _batchCount; ++i) {
+      while (nextCovering < _covering.size() && _covering[nextCovering] <= i) ++nextCovering;
+      if (!_covering.empty()) HideUnder(nextCovering < _covering.size() ? nextCovering + 1 : 0);
+      drawCalls += Draw(_batches[i]);
+    }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
   }
   Begin({});
   return drawCalls;
 }
 
-bool DrawQueue::Draw(const Batch& batch) {
+// Only on the screen, which has a stencil, and only where the blend leaves nothing of what was there.
+void DrawQueue::FindCoveringBatches() {
+  _covering.clear();
+  if (_view.target || !ScreenHasStencil()) return;
+
+  for (int i = 0; i < _batchCount && _covering.size() < kLargestStencilValue; ++i) {
+    const State& state = _states[_batches[i].state];
+    const PassState& pass = state.shader->Program(state.pass).State();
+    if (pass.covers && (pass.blend == BlendMode::Alpha || pass.blend == BlendMode::None)) _covering.push_back(i);
+  }
+}
+
+// Numbers the pixels where each covering batch is opaque, the later batch winning.
+int DrawQueue::MarkCovered() {
+  glDisable(GL_SCISSOR_TEST);
+  glStencilMask(kLargestStencilValue);
+  glClearStencil(0);
+  glClear(GL_STENCIL_BUFFER_BIT);
+
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  int drawCalls = 0;
+  for (size_t i = 0; i < _covering.size(); ++i) {
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(i + 1), kLargestStencilValue);
+    drawCalls += Draw(_batches[_covering[i]], /*opaqueOnly=*/true);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  return drawCalls;
+}
+
+bool DrawQueue::Draw(const Batch& batch, bool opaqueOnly) {
   const State& state = _states[batch.state];
   const DrawValues values{_spaces[state.space], _view.targetSize,
                           std::span(_vectors).subspan(state.vectors.first, state.vectors.count),
                           std::span(_textures).subspan(state.textures.first, state.textures.count)};
-  ShaderProgram& program = state.shader->Program(state.pass);
+  ShaderProgram& program = opaqueOnly ? state.shader->OpaqueOnlyProgram(state.pass) : state.shader->Program(state.pass);
   if (!program.Use(values)) return false;
 
   Apply(program.State(), state.clip);
+  if (opaqueOnly) glDepthMask(GL_FALSE);
   Upload(batch);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
   return true;

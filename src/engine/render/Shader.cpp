@@ -46,12 +46,14 @@ Shader::Shader(ShaderSource source) : _source(std::move(source)) {
   const size_t combinations = size_t{1} << _source.keywords.size();
   for (const ShaderPass& pass : _source.passes) {
     std::vector<std::unique_ptr<ShaderProgram>>& variants = _programs.emplace_back();
+    std::vector<std::unique_ptr<ShaderProgram>>& opaqueOnly = _opaqueOnlyPrograms.emplace_back();
     for (size_t combination = 0; combination < combinations; ++combination) {
       std::vector<std::string> defined;
       for (size_t i = 0; i < _source.keywords.size(); ++i) {
         if (combination & (size_t{1} << i)) defined.push_back(_source.keywords[i]);
       }
-      variants.push_back(std::make_unique<ShaderProgram>(_source, pass, std::move(defined)));
+      variants.push_back(std::make_unique<ShaderProgram>(_source, pass, defined));
+      opaqueOnly.push_back(std::make_unique<ShaderProgram>(_source, pass, std::move(defined), /*opaqueOnly=*/true));
     }
   }
 }
@@ -114,11 +116,19 @@ bool Shader::IsKeywordOn(std::string_view name) {
 }
 
 ShaderProgram& Shader::Program(int pass) {
+  return *_programs.at(pass).at(KeywordCombination());
+}
+
+ShaderProgram& Shader::OpaqueOnlyProgram(int pass) {
+  return *_opaqueOnlyPrograms.at(pass).at(KeywordCombination());
+}
+
+size_t Shader::KeywordCombination() const {
   size_t combination = 0;
   for (size_t i = 0; i < _source.keywords.size(); ++i) {
     if (IsKeywordOn(_source.keywords[i])) combination |= size_t{1} << i;
   }
-  return *_programs.at(pass).at(combination);
+  return combination;
 }
 
 }  // namespace engine

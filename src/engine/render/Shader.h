@@ -48,12 +48,17 @@ class Shader : public Asset {
 
   // The program for the keywords switched on now.
   ShaderProgram& Program(int pass);
+  // The same, drawing only where it would draw opaque pixels.
+  ShaderProgram& OpaqueOnlyProgram(int pass);
 
  private:
+  size_t KeywordCombination() const;
+
   ShaderSource _source;
   std::vector<Property> _properties;
   // For each pass, one program for each combination of keywords, the first keyword in the lowest bit.
   std::vector<std::vector<std::unique_ptr<ShaderProgram>>> _programs;
+  std::vector<std::vector<std::unique_ptr<ShaderProgram>>> _opaqueOnlyPrograms;
 };
 
 }  // namespace engine

@@ -73,7 +73,9 @@ void ShaderProgram::Set(const Uniform& uniform, const DrawValues& values, int& n
 bool ShaderProgram::Build() {
   const GLuint program = _program.Name();
   if (!Attach(GL_VERTEX_SHADER, ShaderSource::WithDefines(_pass.vertex, _defined)) ||
-      !Attach(GL_FRAGMENT_SHADER, ShaderSource::WithDefines(_pass.fragment, _defined))) {
+      !Attach(GL_FRAGMENT_SHADER,
+              ShaderSource::WithDefines(_isOpaqueOnly ? ShaderSource::OpaqueOnly(_pass.fragment) : _pass.fragment,
+                                        _defined))) {
     return false;
   }
 

@@ -21,9 +21,11 @@ struct DrawValues {
 // One pass of a shader on the GPU.
 class ShaderProgram {
  public:
-  // `defined` are the keywords that this program is compiled with.
-  ShaderProgram(const ShaderSource& source, const ShaderPass& pass, std::vector<std::string> defined = {})
-      : _source(source), _pass(pass), _defined(std::move(defined)) {}
+  // `defined` are the keywords that this program is compiled with. One that is `opaqueOnly` draws only the pixels
+  // where the pass would draw opaque ones, and is meant for the stencil.
+  ShaderProgram(const ShaderSource& source, const ShaderPass& pass, std::vector<std::string> defined = {},
+                bool opaqueOnly = false)
+      : _source(source), _pass(pass), _defined(std::move(defined)), _isOpaqueOnly(opaqueOnly) {}
 
   const PassState& State() const { return _pass.state; }
   // Makes it current with these values. False when it does not compile, which is logged once.
@@ -49,6 +51,7 @@ class ShaderProgram {
   const ShaderSource& _source;
   const ShaderPass& _pass;
   std::vector<std::string> _defined;
+  bool _isOpaqueOnly;
   GpuObject _program{GpuObject::Kind::Program};
   bool _isUsable = false;
   std::vector<Uniform> _uniforms;

@@ -126,6 +126,8 @@ class ShaderParser {
     } else if (line.Accept("@depth")) {
       using enum DepthMode;
       state.depth = line.Choice<DepthMode>({{"off", Off}, {"test", Test}, {"write", Write}});
+    } else if (line.Accept("@covers")) {
+      state.covers = true;
     } else if (line.Accept("@cull")) {
       using enum CullMode;
       state.cull = line.Choice<CullMode>({{"none", None}, {"back", Back}, {"front", Front}});
@@ -212,6 +214,13 @@ std::string ShaderSource::WithDefines(const std::string& program, const std::vec
   std::string defines;
   for (const std::string& name : names) defines += fmt::format("#define {}\n", name);
   return std::string(program).insert(afterVersion, defines);
+}
+
+// Overwriting the colour afterwards lets the compiler drop the work that only the colour needs.
+std::string ShaderSource::OpaqueOnly(const std::string& fragment) {
+  return WithDefines(fragment, {"main OpaqueOnlyMain"}) +
+         "#undef main\nvoid main() {\n  OpaqueOnlyMain();\n  if (o_color.a < 1.0) discard;\n  o_color = "
+         "vec4(0.0);\n}\n";
 }
 
 }  // namespace engine

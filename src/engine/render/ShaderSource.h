@@ -26,6 +26,8 @@ struct PassState {
   BlendMode blend = BlendMode::Alpha;
   DepthMode depth = DepthMode::Off;
   CullMode cull = CullMode::None;
+  // Where it draws opaque pixels, whatever was drawn before it is left out, for the same picture at less cost.
+  bool covers = false;
 };
 
 // One pass, with both stages as complete GLSL programs.
@@ -50,6 +52,8 @@ struct ShaderSource {
   static std::string ExpandIncludes(std::string_view text, const IncludeReader& readInclude);
   // A program's text with these names defined.
   static std::string WithDefines(const std::string& program, const std::vector<std::string>& names);
+  // A fragment program that draws only where the given one is opaque.
+  static std::string OpaqueOnly(const std::string& fragment);
 
   std::string name;
   std::vector<ShaderProperty> properties;
