@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "game/Prelude.h"
@@ -58,6 +59,9 @@ std::string Differences(const LiveState& before, const LiveState& after) {
 
 class RandomPlay : public support::Scenario {
  protected:
+  // For the figures of a long search.
+  void TearDown() override { Log::Info(Format("{0} frames were played", Clock::FrameCount())); }
+
   void StartLate() {
     game.Start(Save::AfterTutorial, LateSave());
     for (const int island : {kPinewood, kCove}) game.OpenIsland(island);
@@ -94,12 +98,11 @@ class RandomPlay : public support::Scenario {
       game.Errors().Allow(error);
     game.LetTimeRunDuringRequests();
 
-    const std::pair<FaultKind, int> faults[] = {{FaultKind::DropRequest, 17},
-                                                {FaultKind::DropReply, 18},
-                                                {FaultKind::DelayReply, 19},
-                                                {FaultKind::CorruptReply, 20}};
-    for (const auto [kind, every] : faults)
-      game.Backend().Inject({.kind = kind, .times = Fault::kUntilCleared, .every = every, .delay = 200ms});
+    // Of every service, the first requests too, and now and then several in a row.
+    for (const FaultKind kind :
+         {FaultKind::DropRequest, FaultKind::DropReply, FaultKind::DelayReply, FaultKind::CorruptReply}) {
+      game.Backend().Inject({.kind = kind, .times = Fault::kUntilCleared, .chance = 0.05, .delay = 200ms});
+    }
   }
 
   void ExpectTheSameAfterLoggingInAgain() {
@@ -137,6 +140,12 @@ TEST_F(RandomPlay, LateInTheGame) {
 
 TEST_F(RandomPlay, OnABadNetwork) {
   StartLate();
+  _isNetworkBad = true;
+  Play();
+}
+
+TEST_F(RandomPlay, FromTheFirstStartOnABadNetwork) {
+  game.Start(Save::New);
   _isNetworkBad = true;
   Play();
 }
