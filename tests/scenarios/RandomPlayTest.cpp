@@ -9,6 +9,10 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "game/Prelude.h"
+#include "game/events/activity/ActivityInfo.h"
+#include "game/events/activity/ActivityModule.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/missions/tutorial/NewHandManager.h"
 #include "tests/support/LiveState.h"
 #include "tests/support/RandomPlayer.h"
 
@@ -68,16 +72,20 @@ class RandomPlay : public support::Scenario {
   }
 
   void Play() {
-    // Reported as errors, but harmless: a panel that closes after the HUD was reset, a tap on a feeder, and a
-    // search that finds nothing.
-    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久", ">>>>msg:"}) game.Errors().Allow(error);
+    // Reported as errors, but harmless: a panel that closes after the HUD was reset, a tap on a feeder, a search
+    // that finds nothing, and a lesson that gives up waiting for a target that the player has used up already.
+    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久", ">>>>msg:", "新手引导卡在了等待目标UI完成阶段"})
+      game.Errors().Allow(error);
 
-    for (int round = Setting("FERNHOLLOW_ROUNDS", 1); round > 0; --round) {
+    const int rounds = Setting("FERNHOLLOW_ROUNDS", 1);
+    for (int round = 1; round <= rounds; ++round) {
+      SCOPED_TRACE(Format("round {0}", round));
+      Log::Info(Format("round {0} begins", round));
       if (_isNetworkBad) SpoilOneReplyInFive();
       _player.Play(kMovesPerRound);
       game.Backend().ClearFaults();
-      // A timer that ran out during the login would count as a difference, so the last round waits for them all.
-      if (round == 1) LetEveryTimerRunOut();
+      // A timer that ran out during the login would count as a difference.
+      LetEveryTimerRunOut();
       ExpectTheSameAfterLoggingInAgain();
     }
   }
@@ -92,9 +100,19 @@ class RandomPlay : public support::Scenario {
     }
   }
 
+  // A closed event's goods are exchanged once the player is off its island and no story of a map load is on.
+  static void DoWhatTheNextMapLoadWould() {
+    constexpr int kLastUndisturbedLesson = 5;
+    if (!NewHandManager::CheckNewHandOver(kLastUndisturbedLesson)) return;
+
+    const ActivityModule& events = GameManager::GetActivityModule();
+    for (int i = 0; i < events.ActivityCnt(); ++i) events.FindActivityByIndex(i)->TryShowItemChange();
+  }
+
   void SpoilOneReplyInFive() {
     using namespace std::chrono_literals;
-    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败"})
+    // A purchase whose record the store could not write is refused.
+    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败", R"({"errorCode":3000,)"})
       game.Errors().Allow(error);
     game.LetTimeRunDuringRequests();
 
@@ -106,6 +124,7 @@ class RandomPlay : public support::Scenario {
   }
 
   void ExpectTheSameAfterLoggingInAgain() {
+    DoWhatTheNextMapLoadWould();
     _player.ReturnToTheMap();
     game.RunFor(kWindDownSeconds);
     _player.ReturnToTheMap();
