@@ -22,6 +22,9 @@ struct Fault {
   FaultKind kind = FaultKind::DropRequest;
   int times = 1;
   int every = 1;  // It strikes one in so many requests for a service.
+  // When above 0, it strikes each request with this chance instead, so that faults also come in runs. The chances of
+  // the faults that apply add up: four of 0.05 spoil a fifth of the requests.
+  double chance = 0;
   std::chrono::milliseconds delay{0};
   int code = -1;  // Of a refusal.
   std::string message = "refused";

@@ -41,9 +41,13 @@ Reply FaultPlan::Serve(const Request& request, const std::function<Reply()>& ser
 FaultPlan::Arrival FaultPlan::Admit(const std::string& service) {
   const std::lock_guard lock(_mutex);
   const int number = ++_requestCounts[service];
+  const double draw = _random.NextDouble();
 
+  double chances = 0;
   const auto due = std::ranges::find_if(_faults, [&](const Fault& fault) {
-    return fault.times > 0 && number % fault.every == 0 && (fault.service.empty() || fault.service == service);
+    if (fault.times < 1 || (!fault.service.empty() && fault.service != service)) return false;
+    if (fault.chance > 0) return draw < (chances += fault.chance);
+    return number % fault.every == 0;
   });
   if (due == _faults.end()) return {};
 

@@ -10,6 +10,7 @@
 
 #include "backend/Exchange.h"
 #include "backend/Fault.h"
+#include "engine/base/Random.h"
 
 namespace backend {
 
@@ -35,6 +36,8 @@ class FaultPlan {
   int _clearCount = 0;
   std::vector<Fault> _faults;
   std::map<std::string, int> _requestCounts;
+  // Of its own, so that the game's series stay the same whether or not a test injects faults.
+  engine::Random _random{1};
 };
 
 }  // namespace backend

@@ -104,6 +104,32 @@ TEST_F(Saving, InjectedFaultsStrikeBeforeOrAfterTheChange) {
   EXPECT_EQ(server->RequestCount("PostTransaction"), 8);
 }
 
+// Faults by chance share out one draw for each request, so their chances add up, and they strike in runs as well.
+TEST_F(Saving, FaultsByChanceSpoilTheirShareOfRequests) {
+  constexpr int kRequests = 400;
+  server->Inject(
+      {.service = "PostTransaction", .kind = FaultKind::Refuse, .times = Fault::kUntilCleared, .chance = 0.1});
+  server->Inject({.kind = FaultKind::DropRequest, .times = Fault::kUntilCleared, .chance = 0.1});
+
+  int refused = 0;
+  int dropped = 0;
+  int longestRun = 0;
+  for (int run = 0, i = 0; i < kRequests; ++i) {
+    const auto reply = Transact(oneWood);
+    const bool isRefused = !reply.IsNetworkError() && !Json::parse(reply.body)["success"].get<bool>();
+    refused += isRefused;
+    dropped += reply.IsNetworkError();
+    run = isRefused || reply.IsNetworkError() ? run + 1 : 0;
+    longestRun = std::max(longestRun, run);
+  }
+  EXPECT_NEAR(refused, kRequests / 10, kRequests / 20);
+  EXPECT_NEAR(dropped, kRequests / 10, kRequests / 20);
+  EXPECT_GE(longestRun, 2);
+
+  server->ClearFaults();
+  EXPECT_FALSE(Transact(oneWood).IsNetworkError());
+}
+
 TEST_F(Saving, ImportedSaveReplacesTheOldOneAndExportsAlike) {
   Transact(oneWood);
   const std::string save = R"({"role":{"role_data":{"gold":5}},"map":{"1":{"40":3}},"story":{"story_data":{"a":[1]}}})";

@@ -151,6 +151,8 @@ TEST_F(Buildings, AMoveIsKeptOnlyWhenItIsConfirmedOnFreeGround) {
   EXPECT_LT(cell.Row, 30);
   game.LogInAgain();
   EXPECT_EQ(CellOf(game.MapObject("press")), cell);
+  const Ref<MapItemBase> press = game.MapObject("press");
+  EXPECT_EQ(GridIndex(press->OrginalRowIndex(), press->OrginalColIndex()), cell) << "where it was put last";
   EXPECT_TRUE(GameWorld::GetIns().CanPlace(37, 57));
   EXPECT_FALSE(GameWorld::GetIns().CanPlace(cell.Row, cell.Col));
 }

@@ -5,9 +5,14 @@
 
 #include <cstdlib>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "game/Prelude.h"
+#include "game/events/activity/ActivityInfo.h"
+#include "game/events/activity/ActivityModule.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/missions/tutorial/NewHandManager.h"
 #include "tests/support/LiveState.h"
 #include "tests/support/RandomPlayer.h"
 
@@ -58,22 +63,29 @@ std::string Differences(const LiveState& before, const LiveState& after) {
 
 class RandomPlay : public support::Scenario {
  protected:
+  // For the figures of a long search.
+  void TearDown() override { Log::Info(Format("{0} frames were played", Clock::FrameCount())); }
+
   void StartLate() {
     game.Start(Save::AfterTutorial, LateSave());
     for (const int island : {kPinewood, kCove}) game.OpenIsland(island);
   }
 
   void Play() {
-    // Reported as errors, but harmless: a panel that closes after the HUD was reset, a tap on a feeder, and a
-    // search that finds nothing.
-    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久", ">>>>msg:"}) game.Errors().Allow(error);
+    // Reported as errors, but harmless: a panel that closes after the HUD was reset, a tap on a feeder, a search
+    // that finds nothing, and a lesson that gives up waiting for a target that the player has used up already.
+    for (const char* error : {"删除主界面状态的时候", "当前剩余耐久", ">>>>msg:", "新手引导卡在了等待目标UI完成阶段"})
+      game.Errors().Allow(error);
 
-    for (int round = Setting("FERNHOLLOW_ROUNDS", 1); round > 0; --round) {
+    const int rounds = Setting("FERNHOLLOW_ROUNDS", 1);
+    for (int round = 1; round <= rounds; ++round) {
+      SCOPED_TRACE(Format("round {0}", round));
+      Log::Info(Format("round {0} begins", round));
       if (_isNetworkBad) SpoilOneReplyInFive();
       _player.Play(kMovesPerRound);
       game.Backend().ClearFaults();
-      // A timer that ran out during the login would count as a difference, so the last round waits for them all.
-      if (round == 1) LetEveryTimerRunOut();
+      // A timer that ran out during the login would count as a difference.
+      LetEveryTimerRunOut();
       ExpectTheSameAfterLoggingInAgain();
     }
   }
@@ -88,21 +100,31 @@ class RandomPlay : public support::Scenario {
     }
   }
 
+  // A closed event's goods are exchanged once the player is off its island and no story of a map load is on.
+  static void DoWhatTheNextMapLoadWould() {
+    constexpr int kLastUndisturbedLesson = 5;
+    if (!NewHandManager::CheckNewHandOver(kLastUndisturbedLesson)) return;
+
+    const ActivityModule& events = GameManager::GetActivityModule();
+    for (int i = 0; i < events.ActivityCnt(); ++i) events.FindActivityByIndex(i)->TryShowItemChange();
+  }
+
   void SpoilOneReplyInFive() {
     using namespace std::chrono_literals;
-    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败"})
+    // A purchase whose record the store could not write is refused.
+    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败", R"({"errorCode":3000,)"})
       game.Errors().Allow(error);
     game.LetTimeRunDuringRequests();
 
-    const std::pair<FaultKind, int> faults[] = {{FaultKind::DropRequest, 17},
-                                                {FaultKind::DropReply, 18},
-                                                {FaultKind::DelayReply, 19},
-                                                {FaultKind::CorruptReply, 20}};
-    for (const auto [kind, every] : faults)
-      game.Backend().Inject({.kind = kind, .times = Fault::kUntilCleared, .every = every, .delay = 200ms});
+    // Of every service, the first requests too, and now and then several in a row.
+    for (const FaultKind kind :
+         {FaultKind::DropRequest, FaultKind::DropReply, FaultKind::DelayReply, FaultKind::CorruptReply}) {
+      game.Backend().Inject({.kind = kind, .times = Fault::kUntilCleared, .chance = 0.05, .delay = 200ms});
+    }
   }
 
   void ExpectTheSameAfterLoggingInAgain() {
+    DoWhatTheNextMapLoadWould();
     _player.ReturnToTheMap();
     game.RunFor(kWindDownSeconds);
     _player.ReturnToTheMap();
@@ -137,6 +159,12 @@ TEST_F(RandomPlay, LateInTheGame) {
 
 TEST_F(RandomPlay, OnABadNetwork) {
   StartLate();
+  _isNetworkBad = true;
+  Play();
+}
+
+TEST_F(RandomPlay, FromTheFirstStartOnABadNetwork) {
+  game.Start(Save::New);
   _isNetworkBad = true;
   Play();
 }

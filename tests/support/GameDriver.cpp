@@ -4,11 +4,14 @@
 
 #include "engine/base/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/boot/stages/GameStageFactory.h"
 #include "game/boot/stages/StageManager.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/ModuleConst.h"
+#include "game/net/NetManager.h"
 #include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/UICollection.h"
 
@@ -66,7 +69,12 @@ void GameDriver::WaitForTheMap(Caller caller) {
 
 void GameDriver::WaitUntilSaved(Caller caller) {
   RunFrames(1);
-  RunUntil(TransactionManagerNew::IsIdle, kLongestLoadSeconds, caller);
+  if (TryRunUntil(TransactionManagerNew::IsIdle, kLongestLoadSeconds)) return;
+
+  const Handle<Node> cover = EventSystem::Raycast(Screen::Size() / 2.0f);
+  Fail(Format("the changes were not saved in {0} s, with the network {1} and {2} in the middle of the screen",
+              kLongestLoadSeconds, NetManager::NetClose ? "closed" : "open", cover ? cover->FullPath() : "nothing"),
+       caller);
 }
 
 int GameDriver::Count(int itemId) const {

@@ -15,6 +15,7 @@
 #include "game/mapitems/characters/MapItemNpc.h"
 #include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionModule.h"
+#include "game/production/animals/MapItemAnimal.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/Activity.h"
 #include "game/staticdata/rows/Item.h"
@@ -39,8 +40,8 @@ const std::regex kIncidental(
     "/scene/scene_data/(loid|\\d+/et)"
     // Countdowns, and stamps that nothing waits for.
     "|/(online|order)/\\w+_data/t|/role/role_data/last_get_phy_time|/discount_pro/.*/checkCD.*"
-    // A lesson of the tutorial starts over, with its story.
-    "|/new_hand/new_hand_data/ls|/story/story_data/lps"
+    // A lesson of the tutorial starts over, with its story, and the login chooses where the tutorial goes on.
+    "|/new_hand/new_hand_data/ls?|/story/story_data/lps"
     // The clip that an object plays, and whether a resource is selected.
     "|/map/\\w+/nbs|/map/r\\d+/s");
 
@@ -125,6 +126,11 @@ void AddMapObjects(Json& state) {
       Json& entry = state["map"][item->SaveKey()];
       entry = Json::parse(item->ExportToJson(/*forceInvild=*/false)).front();
       Normalize(entry);
+      // An animal wanders between saves, and comes back where it was last saved.
+      if (item.As<MapItemAnimal>()) {
+        entry.erase("c");
+        entry.erase("r");
+      }
       entry["fog"] = MapCommon::IsFogAtPoint(sprite->RowIndex(), sprite->ColIndex());
     }
   }

@@ -15,6 +15,8 @@
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/net/NetManager.h"
+#include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/progress/PassData.h"
@@ -131,8 +133,10 @@ void RandomPlayer::ReturnToTheMap() {
 
   const Ref<PopTaskBase> popup = PopTaskManager::Current();
   const Handle<Node> cover = EventSystem::Raycast(Screen::Size() / 2.0f);
-  _game.Fail(Format("the player is stuck: popup kind {0}, under {1}", popup ? popup->TaskType() : PopTaskType::TaskNone,
-                    cover ? cover->FullPath() : "nothing"));
+  _game.Fail(Format("the player is stuck: popup kind {0}, under {1}, with the network {2} and {3}",
+                    popup ? popup->TaskType() : PopTaskType::TaskNone, cover ? cover->FullPath() : "nothing",
+                    NetManager::NetClose ? "closed" : "open",
+                    TransactionManagerNew::IsIdle() ? "nothing to save" : "changes waiting to be saved"));
 }
 
 // A lesson of the tutorial rightly waits until it is done.

@@ -131,8 +131,12 @@ Ref<MapItemFunc> SceneInfo::AddMapBuilding(const Ref<MSpriteInfo>& msInfo, bool 
   const std::string saveKey = MapItemDataBase::SaveKeyOf(MSpriteType::Building, msInfo->SpriteId());
   const Ref<MapItemDataBase> saved = _passData->GetMapItemData(saveKey);
   item->InitData(saved ? saved : CreateRecord(saveKey, MSpriteType::Building, msInfo->ResId(), isNewAdd));
+  // A saved record keeps the cell where the player last put the building: a building of the map file stands in its
+  // map cell until the record moves it, and an animal is saved wherever it has wandered.
+  const GridIndex origin = saved ? GridIndex{saved->OrginalRowIndex(), saved->OrginalColIndex()}
+                                 : GridIndex{msInfo->RowIndex(), msInfo->ColIndex()};
   item->BindMsInfo(msInfo);
-  item->SetOriginPos(msInfo->RowIndex(), msInfo->ColIndex());
+  item->SetOriginPos(origin.Row, origin.Col);
 
   _allFuncItemList.add(item);
   if (item->FrameActive()) _activeFuncItemList.add(item);

@@ -79,8 +79,10 @@ void MPinView::UpdateSound() {
 void MPinView::PlaySound() {
   const std::string& path = _data->CurrSound->getSoundPath();
   const bool loops = _data->CurrSound->getLoop() == 1;
-  const Ref<SoundInfo> sound =
-      TesselGame::GetSoundManager().PlaySoundByName(path, &GetNode(), _data->InitVolume, _data->InitPitch, loops);
+  // Not by name: that holds back a sound played moments before, so of two pins that load together the second would
+  // stay silent.
+  const Ref<SoundInfo> sound = TesselGame::GetSoundManager().PlaySound(path, &GetNode(), _data->InitVolume,
+                                                                       _data->InitPitch, loops, /*isSound=*/true);
   if (sound) {
     OnPlayBack(sound->AudioSource);
   } else {
