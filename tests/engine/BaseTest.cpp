@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "engine/base/Callback.h"
@@ -7,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
+#include "engine/render/Vertex.h"
 
 namespace engine {
 namespace {
@@ -93,6 +95,13 @@ TEST(Numbers, ConversionsSaturateAndRoundHalvesToEven) {
   EXPECT_EQ(RoundToInt(-3.5), -4);
   EXPECT_EQ(ToInt(1e20), std::numeric_limits<int>::max());
   EXPECT_EQ(ToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+}
+
+TEST(Numbers, ColoursBecomeBytesByTheSameRounding) {
+  const float justUnderHalfAByte = std::nextafter(0.5f / 255, 0.0f);
+  const Color color{justUnderHalfAByte, 2, -1, std::numeric_limits<float>::quiet_NaN()};
+  EXPECT_EQ(Color32(color), Color32(0, 255, 0, 0));
+  EXPECT_EQ(Color32(Color{0.5f / 255, 1.5f / 255, 0, 1}), Color32(0, 2, 0, 255));
 }
 
 TEST(Numbers, EulerAnglesComeBackBetween0And360) {

@@ -14,8 +14,8 @@ struct Color32 {
   constexpr Color32() = default;
   constexpr Color32(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha = 255)
       : r(red), g(green), b(blue), a(alpha) {}
-  // Components outside 0..1 are clamped.
-  constexpr Color32(const Color& color) : Color32(Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)) {}
+  // Components outside 0..1 are clamped, and NaN gives 0.
+  Color32(const Color& color) : Color32(Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)) {}
 
   constexpr Color ToColor() const { return Color::FromBytes(r, g, b, a); }
   bool operator==(const Color32&) const = default;
@@ -26,7 +26,7 @@ struct Color32 {
   uint8_t a = 255;
 
  private:
-  static constexpr uint8_t Byte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+  static uint8_t Byte(float value) { return static_cast<uint8_t>(RoundToInt(Clamp01(value) * 255)); }
 };
 
 struct Vertex {
