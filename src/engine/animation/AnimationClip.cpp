@@ -73,7 +73,7 @@ Vec4 AnimationTrack::ValueAt(float time) const {
 }
 
 Ref<AnimationClip> AnimationClip::Read(const Element& element, const AnimationClip* base) {
-  const Ref<AnimationClip> clip = base ? MakeRef<AnimationClip>(*base) : MakeRef<AnimationClip>();
+  Ref<AnimationClip> clip = base ? MakeRef<AnimationClip>(*base) : MakeRef<AnimationClip>();
   clip->SetName(element.Attribute("name"));
   ReadAttribute(element, "length", clip->_length);
   ReadAttribute(element, "loop", clip->_loops);

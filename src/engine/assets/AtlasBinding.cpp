@@ -21,9 +21,9 @@ Ref<Sprite> AtlasBinding::LateSprite(const std::string& path) {
   const Provider provider = CurrentProvider();
   if (!provider) return nullptr;
 
-  const Ref<Sprite> sprite = Sprite::Create(&Texture::Solid({0, 0, 0, 0}));
+  Ref<Sprite> sprite = Sprite::Create(&Texture::Solid({0, 0, 0, 0}));
   sprite->SetName(Path::FileName(path));
-  provider(Path::Folder(path), [waiting = Handle<Sprite>(sprite)](Ref<SpriteAtlas> atlas) {
+  provider(Path::Folder(path), [waiting = Handle<Sprite>(sprite)](const Ref<SpriteAtlas>& atlas) {
     const Ref<Sprite> delivered = waiting && atlas ? atlas->GetSprite(waiting->Name()) : nullptr;
     if (delivered) *waiting = *delivered;
   });

@@ -60,7 +60,7 @@ Ref<Bundle> BuiltinResources::OpenBundle(const std::string& key) {
   const std::string file = Path::Join(package.folder, key);
   if (!Path::StaysInside(key) || !Files::Exists(file)) return nullptr;
 
-  const Ref<Bundle> bundle = Bundle::Open(file);
+  Ref<Bundle> bundle = Bundle::Open(file);
   if (bundle) {
     package.openBundles[key] = bundle;
   } else {

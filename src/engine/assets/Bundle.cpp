@@ -51,7 +51,7 @@ Ref<Bundle> FindDependency(const std::string& key) {
 }
 
 Ref<Texture> MakeTexture(std::string_view png, TextureWrap wrap) {
-  const Ref<Texture> texture = Texture::FromBytes(png, TextureFilter::Mipmapped);
+  Ref<Texture> texture = Texture::FromBytes(png, TextureFilter::Mipmapped);
   texture->SetWrap(wrap);
   return texture;
 }

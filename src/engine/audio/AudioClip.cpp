@@ -64,7 +64,7 @@ class SoundFile {
 }  // namespace
 
 Ref<AudioClip> AudioClip::FromBytes(std::string bytes) {
-  const Ref<AudioClip> clip = MakeRef<AudioClip>();
+  Ref<AudioClip> clip = MakeRef<AudioClip>();
   clip->_file = std::move(bytes);
 
   const SoundFile file(clip->_file);
@@ -77,7 +77,7 @@ Ref<AudioClip> AudioClip::FromBytes(std::string bytes) {
 }
 
 Ref<AudioClip> AudioClip::FromSamples(AudioSamples samples) {
-  const Ref<AudioClip> clip = MakeRef<AudioClip>();
+  Ref<AudioClip> clip = MakeRef<AudioClip>();
   clip->_length = static_cast<float>(samples.values.size()) / (samples.channels * samples.rate);
   clip->_samples = std::move(samples);
   return clip;

@@ -47,7 +47,10 @@ class Callback<Result(Args...)> {
   }
 
   // False when empty, and once the object is gone.
-  explicit operator bool() const noexcept { return _target && (!_target->tied || _target->owner); }
+  explicit operator bool() const noexcept {
+    const Target* target = _target.Get();
+    return target && (!target->tied || target->owner);
+  }
 
   Result operator()(Args... args) const {
     if (!*this) return Result();

@@ -30,6 +30,7 @@ class Object {
 
   // A copy is a new object: it shares neither owners nor observers with its source.
   Object(const Object&) noexcept {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it keeps every field, so assigning to itself is no case.
   Object& operator=(const Object&) noexcept { return *this; }
 
  protected:

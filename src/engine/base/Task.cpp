@@ -101,11 +101,13 @@ void Routine::Resume() {
   _isRunning = false;
   runningRoutine = outer;
 
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): only Stop drops the task, and a stopped routine is never due.
   const bool hasEnded = _task->_frame.done();
   if (hasEnded && _task->_frame.promise().error) {
     const std::string origin = Format("a task spawned at {0}:{1}", Path::FileName(_origin.file_name()), _origin.line());
     Guarded(origin, [this] { _task->await_resume(); });
   }
+  // NOLINTEND(bugprone-unchecked-optional-access)
   if (hasEnded || IsExpired()) Stop();
 }
 

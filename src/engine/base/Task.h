@@ -41,6 +41,7 @@ struct PromiseBase {
 template <class T>
 struct Promise : PromiseBase {
   void return_value(T result) { value = std::move(result); }
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the routine set it when it returned.
   T Take() { return std::move(*value); }
 
   std::optional<T> value;
@@ -147,6 +148,7 @@ Task<Result> RunInBackground(Job job) {
   auto result = std::make_shared<std::optional<Result>>();
   Task<> work = RunJobInBackground([job = std::move(job), result]() mutable { result->emplace(job()); });
   co_await work;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the job filled it, or `work` rethrew what it threw.
   co_return std::move(**result);
 }
 

@@ -40,7 +40,7 @@ std::string FormatPlaceholder(std::string_view placeholder, std::span<const Form
   const int index = ParseInt(head[0], -1);
   if (index < 0 || index >= std::ssize(args)) throw FormatError(fmt::format("no argument for {{{}}}", placeholder));
 
-  const std::string text = args[index].ToText(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
+  std::string text = args[index].ToText(colon == std::string_view::npos ? "" : placeholder.substr(colon + 1));
   const int width = head.size() > 1 ? std::clamp(ParseInt(head[1]), -kMostDigits, kMostDigits) : 0;
   if (width == 0) return text;
   return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);

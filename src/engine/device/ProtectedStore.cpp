@@ -33,7 +33,7 @@ std::string DeviceKey() {
 
   const std::string folder = Path::Join(Application::PersistentFolder(), "private");
   const std::string path = Path::Join(folder, "key");
-  const std::string stored = Files::Read(path).value_or("");
+  std::string stored = Files::Read(path).value_or("");
   if (stored.size() == kKeySize) return stored;
 
   const bool isKept = Files::MakeFolders(folder) && chmod(folder.c_str(), S_IRWXU) == 0 &&

@@ -49,7 +49,7 @@ std::string SystemInfo::DeviceId() {
   if (Application::PersistentFolder().empty()) return idOfThisRun;
 
   const std::string path = Path::Join(Application::PersistentFolder(), "device-id");
-  const std::string stored = FirstLine(path);
+  std::string stored = FirstLine(path);
   if (!stored.empty()) return stored;
 
   if (!Files::Write(path, idOfThisRun + "\n")) Log::Error("Cannot write " + path);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Frustum.h"
@@ -74,9 +75,9 @@ class Camera : public Component {
 
   // World to view space, in which the camera looks along -z. A matrix that is set replaces the computed one.
   Mat4 ViewMatrix() const;
-  void SetViewMatrix(std::optional<Mat4> matrix) { _viewMatrix = matrix; }
+  void SetViewMatrix(std::optional<Mat4> matrix) { _viewMatrix = std::move(matrix); }
   Mat4 ProjectionMatrix() const;
-  void SetProjectionMatrix(std::optional<Mat4> matrix) { _projectionMatrix = matrix; }
+  void SetProjectionMatrix(std::optional<Mat4> matrix) { _projectionMatrix = std::move(matrix); }
 
   // Screen points are pixels and viewport points 0..1, both from the bottom left; z is the distance along the view.
   Vec3 WorldToScreenPoint(Vec3 world) const;

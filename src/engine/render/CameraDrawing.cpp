@@ -91,6 +91,7 @@ void Camera::DrawThroughEffects() {
   }
 }
 
+// NOLINTBEGIN(bugprone-unchecked-optional-access): the caller tests that there is a list.
 void Camera::DrawAttachedList() {
   DrawPass::Clear(_drawList->target.Get(), _drawList->background);
 
@@ -100,6 +101,7 @@ void Camera::DrawAttachedList() {
   }
   pass.Finish();
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 void Camera::PaintAfterwards() {
   if (Rendering::AfterCamera().IsEmpty()) return;

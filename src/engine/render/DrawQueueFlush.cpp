@@ -64,6 +64,7 @@ void Fill(GLenum kind, GpuObject& buffer, const std::vector<T>& data) {
 void PointAt(GLuint attribute, GLint size, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, size, type, /*normalized=*/type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
+                        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the buffer as a pointer.
                         reinterpret_cast<const void*>(offset));
 }
 

@@ -94,7 +94,7 @@ Material& Material::PlainColor() {
 }
 
 Ref<Material> Material::Copy() const {
-  const Ref<Material> copy = Create(_shader);
+  Ref<Material> copy = Create(_shader);
   copy->SetName(Name());
   static_cast<PropertyBlock&>(*copy) = *this;
   return copy;

@@ -49,7 +49,7 @@ Vertex ReadCorner(WordReader& line, const ModelLists& lists) {
 
 Ref<Mesh> Mesh::Parse(std::string_view text) {
   try {
-    const Ref<Mesh> mesh = MakeRef<Mesh>();
+    Ref<Mesh> mesh = MakeRef<Mesh>();
     mesh->ReadModel(text);
     return mesh;
   } catch (const std::runtime_error& error) {
@@ -80,7 +80,7 @@ void Mesh::ReadModel(std::string_view text) {
 }
 
 Ref<Mesh> Mesh::Combine(std::span<const Placed> parts, bool mergeSubMeshes) {
-  const Ref<Mesh> combined = MakeRef<Mesh>();
+  Ref<Mesh> combined = MakeRef<Mesh>();
   for (const auto& [mesh, transform] : parts) {
     if (!mergeSubMeshes || combined->_subMeshes.empty()) combined->_subMeshes.emplace_back();
 
@@ -98,7 +98,7 @@ Ref<Mesh> Mesh::Combine(std::span<const Placed> parts, bool mergeSubMeshes) {
 
 Mesh& Mesh::UnitQuad() {
   static const Ref<Mesh> quad = [] {
-    const Ref<Mesh> mesh = MakeRef<Mesh>();
+    Ref<Mesh> mesh = MakeRef<Mesh>();
     const Quad corners = MakeQuad(Vec2(-0.5f), Vec2(0.5f));
     mesh->SetName("Quad");
     mesh->_vertices.assign(corners.begin(), corners.end());

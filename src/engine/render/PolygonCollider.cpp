@@ -22,8 +22,8 @@ bool Encloses(const std::vector<Polygon>& paths, Vec2 point) {
   bool isInside = false;
   for (const Polygon& path : paths) {
     for (size_t i = 0; i < path.size(); ++i) {
-      const Vec2 a = path[i];
-      const Vec2 b = path[(i + 1) % path.size()];
+      const Vec2& a = path[i];
+      const Vec2& b = path[(i + 1) % path.size()];
       if ((a.y > point.y) == (b.y > point.y)) continue;
       if (point.x < a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x)) isInside = !isInside;
     }

@@ -48,7 +48,7 @@ void Renderer::SetSharedMaterial(Ref<Material> material) {
 }
 
 Ref<Material> Renderer::OwnMaterial() {
-  const Ref<Material> current = SharedMaterial();
+  Ref<Material> current = SharedMaterial();
   if (!current || current == _ownMaterial) return current;
 
   SetSharedMaterial(current->Copy());
@@ -65,6 +65,7 @@ const Bounds& Renderer::WorldBounds() const {
   const Node& node = GetNode();
   const Bounds local = LocalBounds();
   const uint32_t transform = node.TransformVersion();
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): by their bits on purpose, so NaN bounds count as unchanged.
   if (_measuredTransform != transform || std::memcmp(&local, &_measuredLocalBounds, sizeof local) != 0) {
     _worldBounds = TransformBounds(local, node.LocalToWorld());
     _measuredLocalBounds = local;

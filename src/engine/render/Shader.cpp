@@ -62,7 +62,7 @@ Shader::~Shader() = default;
 
 Ref<Shader> Shader::Parse(std::string_view text, const IncludeReader& readInclude) {
   try {
-    const Ref<Shader> shader = MakeRef<Shader>(ShaderSource::Parse(text, readInclude));
+    Ref<Shader> shader = MakeRef<Shader>(ShaderSource::Parse(text, readInclude));
     Library()[shader->Name()] = shader;
     return shader;
   } catch (const std::runtime_error& error) {

@@ -29,7 +29,7 @@ Handle<Node> Node::Create(std::string name, Node* parent) {
 }
 
 Handle<Node> Node::CreateRect(std::string name, Node* parent) {
-  const Handle<Node> node = Create(std::move(name), parent);
+  Handle<Node> node = Create(std::move(name), parent);
   node->SetLayer(kUiLayer);
   node->AddRectTransform();
   return node;
@@ -44,7 +44,7 @@ Handle<Node> Node::Clone(Node* parent) const {
 }
 
 Ref<Node> Node::CopyTree(CloneMap& copies) const {
-  const Ref<Node> copy = MakeRef<Node>(_name);
+  Ref<Node> copy = MakeRef<Node>(_name);
   copies.Add(*this, *copy);
   copy->_tag = _tag;
   copy->_layer = _layer;

@@ -70,7 +70,7 @@ void Scene::Load(const std::string& name) {
 }
 
 Ref<SceneLoad> Scene::LoadLater(const std::string& name) {
-  const Ref<SceneLoad> load = MakeRef<SceneLoad>();
+  Ref<SceneLoad> load = MakeRef<SceneLoad>();
   Spawn(nullptr, LoadNextFrame(name, load));
   return load;
 }

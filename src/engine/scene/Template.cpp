@@ -119,7 +119,7 @@ class Template::Builder {
   Ref<Node> Build(const Element& root) {
     if (!IsNode(root)) root.Fail("a template starts with <Node> or <Rect>");
 
-    const Ref<Node> node = BuildNode(root, nullptr);
+    Ref<Node> node = BuildNode(root, nullptr);
     for (const auto& [element, component] : _components) Fill(*component, *element);
     return node;
   }
@@ -135,7 +135,7 @@ class Template::Builder {
  private:
   Ref<Node> BuildNode(const Element& element, Node* parent) {
     const bool hasRect = element.name == "Rect";
-    const Ref<Node> node = MakeNode("");
+    Ref<Node> node = MakeNode("");
     if (parent) node->SetParent(parent);
 
     Placement placement;
@@ -188,7 +188,7 @@ class Template::Builder {
 Ref<Template> Template::Parse(std::string_view xml, const AssetResolver& resolveAsset,
                               std::vector<std::string>* problems) {
   Builder builder(resolveAsset, problems);
-  const Ref<Template> result = MakeRef<Template>();
+  Ref<Template> result = MakeRef<Template>();
   try {
     result->_root = builder.Build(Element::Parse(xml, "template"));
   } catch (const TemplateError& error) {

@@ -21,6 +21,7 @@ Handle<Node> ReceiverFor(Handle<Node> node) {
 
 // A handler may add or remove components, or destroy the node.
 template <class Handler, class... Params, class... Args>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since a handler may empty the caller's handle.
 void Send(Handle<Node> node, void (Handler::*method)(Params...), const Args&... args) {
   for (size_t i = 0; node && i < node->Components().size(); ++i) {
     const Ref<Component> component = node->Components()[i];
@@ -83,7 +84,7 @@ class Gesture {
     if (_pressed != _dragged) Send(std::exchange(_pressed, nullptr), &PressHandler::OnPointerUp, _event);
   }
 
-  void Hover(Handle<Node> target) {
+  void Hover(const Handle<Node>& target) {
     for (Handle<Node>& node : _hovered) {
       const bool stays = node && target && target->IsInside(*node);
       if (!stays) Send(std::exchange(node, nullptr), &HoverHandler::OnPointerExit, _event);

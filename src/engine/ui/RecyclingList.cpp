@@ -79,12 +79,12 @@ void RecyclingList::KeepOnly(int begin, int end) {
 Handle<Node> RecyclingList::TakeCell() {
   std::erase_if(_pool, [](const Handle<Node>& node) { return !node; });
   if (_pool.empty()) {
-    const Handle<Node> made = _makeCell ? _makeCell() : _cell->GetNode().Clone();
+    Handle<Node> made = _makeCell ? _makeCell() : _cell->GetNode().Clone();
     made->SetParent(&Content()->GetNode());
     return made;
   }
 
-  const Handle<Node> node = _pool.back();
+  Handle<Node> node = _pool.back();
   _pool.pop_back();
   return node;
 }

@@ -80,6 +80,7 @@ void Text::RefreshChars() {
 TextLayout::Settings Text::SettingsFor(float width) const {
   return {.fontSize = static_cast<float>(std::max(_fontSize, 1)),
           .lineSpacing = _lineSpacing,
+          // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes infinity for out of range.
           .wrapWidth = _wrap && width > 0 ? width : TextLayout::kUnlimited};
 }
 

@@ -65,6 +65,7 @@ void Text::AddLayers(std::vector<Vertex>& vertices) {
     widest = std::max(widest, effect->Width());
   }
   std::ranges::stable_sort(layers, std::greater(), [](const Layer& layer) {
+    // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes infinity for out of range.
     return layer.outline > 0 ? layer.outline : TextLayout::kUnlimited;
   });
 
