@@ -57,7 +57,7 @@ Ref<AIBaseMission> AnimalDecision::nextMission() {
   if (!_forceMoving && std::exchange(_forceIdle, false)) return IdleForAWhile(_rand);
 
   if (roll < ACTION_MOVING_RAND) {
-    if (const Ref<AIBaseMission> stroll = Stroll()) return stroll;
+    if (Ref<AIBaseMission> stroll = Stroll()) return stroll;
   } else if (roll < ACTION_EATING_RAND && Entity().getAttribute("CanEat") == 1) {
     return AIMissions::Timed(AIMissionType::Eating, Option().EatingDuration);
   }

@@ -33,7 +33,7 @@ Ref<AIBaseMission> AIMissions::applyMission(AIMissionType type) {
   if (!pool) return nullptr;
   if (pool->empty()) return MakeMission(type);
 
-  const Ref<AIBaseMission> mission = pool->front();
+  Ref<AIBaseMission> mission = pool->front();
   pool->pop_front();
   mission->reset();
   return mission;
@@ -48,19 +48,19 @@ void AIMissions::reclaimMission(const Ref<AIBaseMission>& mission) {
 }
 
 Ref<AIMovingMission> AIMissions::Walk(const GridPath& path) {
-  const auto walk = applyMission(AIMissionType::Moving).As<AIMovingMission>();
+  auto walk = applyMission(AIMissionType::Moving).As<AIMovingMission>();
   walk->setPath(path);
   return walk;
 }
 
 Ref<AITeleportMission> AIMissions::Teleport(GridIndex from, GridIndex to) {
-  const auto teleport = applyMission(AIMissionType::Teleport).As<AITeleportMission>();
+  auto teleport = applyMission(AIMissionType::Teleport).As<AITeleportMission>();
   teleport->setPath(from.Row, from.Col, to.Row, to.Col);
   return teleport;
 }
 
 Ref<AIBaseMission> AIMissions::Timed(AIMissionType type, int duration) {
-  const Ref<AIBaseMission> mission = applyMission(type);
+  Ref<AIBaseMission> mission = applyMission(type);
   mission->MissionDuration = duration;
   return mission;
 }

@@ -24,7 +24,7 @@ void SortedNodeList::removeNode(const PathNode& node) {
 }
 
 Ref<PathNode> SortedNodeList::popFirst() {
-  const Ref<PathNode> first = FirstNode();
+  Ref<PathNode> first = FirstNode();
   if (first) removeNode(*first);
   return first;
 }
