@@ -31,7 +31,7 @@ std::string CurrentPictureName() {
 
 }  // namespace
 
-void LoadingPicItemLogic::Create(Node& parent, Callback<void(Ref<LoadingPicItemLogic>)> onCreated) {
+void LoadingPicItemLogic::Create(Node& parent, const Callback<void(Ref<LoadingPicItemLogic>)>& onCreated) {
   const auto onLoaded = [root = Handle(&parent), onCreated](const CallBackParms& loaded) {
     const Handle<Node> item = loaded.Instantiate(root.Get());
     if (!item) return;

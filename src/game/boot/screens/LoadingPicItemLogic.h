@@ -8,7 +8,7 @@ namespace Tessel {
 class LoadingPicItemLogic : public Object, private UIView {
  public:
   // Makes the item's nodes, filling the parent, and calls back with its logic; at once for a built-in template.
-  static void Create(Node& parent, Callback<void(Ref<LoadingPicItemLogic>)> onCreated);
+  static void Create(Node& parent, const Callback<void(Ref<LoadingPicItemLogic>)>& onCreated);
 
   explicit LoadingPicItemLogic(Node& item);
 
