@@ -52,6 +52,7 @@ void GAniAvaterCanvas::BuildCamera() {
 }
 
 void GAniAvaterCanvas::BuildTexture() {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both callers have a new size.
   const glm::ivec2 size = glm::max(*std::exchange(_newRenderSize, std::nullopt), 1);
   _avatarRenderTexture = RenderTexture::Create(size.x, size.y, /*withDepth=*/true);
   _avatarRenderTexture->SetName("AvatarRenderTexture" + ToText(_avatarId));

@@ -16,6 +16,7 @@ class ShaderParameters {
  public:
   using Value = std::variant<float, Color, Vec4, Ref<Texture>>;
 
+  // NOLINTNEXTLINE(bugprone-exception-escape): only glm's copies, which never throw, are not marked so.
   struct Parameter {
     Parameter(std::string_view field, double number) : Parameter(field, Value(static_cast<float>(number))) {}
     Parameter(std::string_view field, Value value);

@@ -69,6 +69,7 @@ void PolygonColliderOptimizer::GenBoxPathByDyMesh() {
 
 void PolygonColliderOptimizer::SetSimplifiedPaths(Vec2 size) const {
   std::vector<Polygon> paths;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): both callers have just set it.
   for (const Polygon& original : *_originalPaths) {
     for (Vec2& point : paths.emplace_back(SimplifyPolyline(original, tolerance))) point /= size;
   }

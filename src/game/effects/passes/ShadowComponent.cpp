@@ -17,7 +17,7 @@ Ref<Mesh> GroundPlane() {
   std::vector<Vec3> corners;
   for (const Vec2 uv : uvs) corners.push_back(Vec3(uv.x * 2 - 1, 0, uv.y * 2 - 1) * kPlaneReach);
 
-  const auto mesh = MakeRef<Mesh>();
+  auto mesh = MakeRef<Mesh>();
   mesh->SetPositions(corners);
   mesh->SetUvs(uvs);
   mesh->SetTriangles(std::array{0, 1, 2, 1, 3, 2});
