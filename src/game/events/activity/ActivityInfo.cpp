@@ -103,7 +103,7 @@ void ActivityInfo::OnBehavior(ActivityBehavior kind, int id, int mapID) {
 
 Ref<ActivityBehaviors> ActivityInfo::FindBehavior(ActivityBehavior kind, int id) const {
   for (const int behaviorID : _activityData->getActivityBehaviors()) {
-    const Ref<ActivityBehaviors> row = StaticDataFactory::findActivityBehaviors(behaviorID);
+    Ref<ActivityBehaviors> row = StaticDataFactory::findActivityBehaviors(behaviorID);
     if (row && row->getBehaviorType() == static_cast<int>(kind) && row->getBehaviorPara(0) == id) return row;
   }
   return nullptr;

@@ -112,7 +112,7 @@ void MailModule::AddMailReward(const Ref<MailInfo>& mail) {
   PopTaskManager::NewTask(PopTaskType::TaskReward, {.obj2 = mail->OnParseOrGetItems()});
 }
 
-void MailModule::DeleteMailById(Ref<MailInfo> mail) {
+void MailModule::DeleteMailById(const Ref<MailInfo>& mail) {
   Debug::Log("删除邮件！！！", mail->mid);
   TellServer("MarkMailDeleted", "param", mail->mid);
   mail->de = true;

@@ -28,7 +28,7 @@ class MailModule : public BaseGameModule {
 
   void SetMailReaded(const Ref<MailInfo>& mail);
   void AddMailReward(const Ref<MailInfo>& mail);
-  void DeleteMailById(Ref<MailInfo> mail);
+  void DeleteMailById(const Ref<MailInfo>& mail);
 
   static int MailMaxCount() { return _maxMailCount; }
   static void SetMaxMailCount(int count) { _maxMailCount = std::max(count, 0); }

@@ -115,7 +115,7 @@ void PartnerItemVO::TraceSkillReady() const {
 }
 
 Ref<MapItemPartnerAnimal> PartnerItemVO::Animal() const {
-  if (const auto animal = FindPartnerAnimal()) return animal;
+  if (auto animal = FindPartnerAnimal()) return animal;
 
   const auto player = CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
   if (!player || !player->MsInfo()) return nullptr;

@@ -123,7 +123,7 @@ void PassportModule::SetIsShowUnlockAnim(int ppid, bool show) {
   BroadcastData(GameEvents::EVENT_REFRESH_PASSPORT_UNLOCK);
 }
 
-void PassportModule::Buy(Action onSuccess, Action onFail, const std::string& productID) {
+void PassportModule::Buy(const Action& onSuccess, const Action& onFail, const std::string& productID) {
   const Ref<BankItemVO> product = GetBankItemVO(productID);
   if (!product) return Debug::LogError("No season pass is sold as ", productID);
 

@@ -36,7 +36,7 @@ class PassportModule : public BaseGameModule {
   void SetIsShowUnlockAnim(int ppid, bool show);
 
   // Buys the pass whose panel is open.
-  void Buy(Action onSuccess, Action onFail, const std::string& productID);
+  void Buy(const Action& onSuccess, const Action& onFail, const std::string& productID);
   // Takes a paid order that no purchase is waiting for. False when no unbought pass is sold as that product.
   bool RepairOrder(const std::string& productId);
   // Null for a product that is no pass.

@@ -35,7 +35,7 @@ class SignInPanelLogic : public BaseUIPanel {
     const std::string name = Format("Day{0}", day);
     const Handle<Node> card = _days->FindChild(name);
     if (!card) {
-      const auto view = UIManager().GetItem<SignInDayItemLogic>(UIItem::SignInDayItem, _days);
+      auto view = UIManager().GetItem<SignInDayItemLogic>(UIItem::SignInDayItem, _days);
       view->Root()->SetName(name);
       return view;
     }

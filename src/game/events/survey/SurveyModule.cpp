@@ -60,7 +60,7 @@ std::optional<SuperItem> AwardOf(const Ref<SurveyConfig>& survey) {
 
 // A box that shows diamonds on a badge, with their number below.
 Ref<MessageBoxInfo> NewSurveyBox() {
-  const auto box = MessageBoxInfo::Get();
+  auto box = MessageBoxInfo::Get();
   box->icon = "UI/plot_selection/Plot_selection_tanchu_3";
   box->iconScale = 0.8f;
   box->iconUpOffset = 20;
