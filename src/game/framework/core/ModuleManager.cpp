@@ -59,7 +59,7 @@ ModuleManager::Modules& ModuleManager::ListFor(const IGameModule& module) {
 
 void ModuleManager::CallEach(const Modules& modules, void (IGameModule::*step)()) {
   for (size_t i = 0; i < modules.size(); ++i) {
-    const Ref<IGameModule> module = modules[i];
+    const Ref<IGameModule>& module = modules[i];
     (*module.*step)();
   }
 }

@@ -22,7 +22,7 @@ void StateMachine::Update() {
   if (const auto state = _currentState) state->OnUpdate();
 }
 
-void StateMachine::ChangeTo(Ref<IState> state) {
+void StateMachine::ChangeTo(const Ref<IState>& state) {
   if (const auto previous = _currentState) previous->OnExit();
 
   _currentState = state;
@@ -54,7 +54,7 @@ Ref<IState> StateMachine::StateOf(const std::type_info& type, const char* failur
 
 void StateMachine::RequestChange(Ref<IState> state) {
   if (_changeType == StateChangeType::Immediately) {
-    ChangeTo(std::move(state));
+    ChangeTo(state);
   } else {
     _commandQueue.push_back(std::move(state));
   }

@@ -40,7 +40,7 @@ class StateMachine {
 
   // Carries out the queued changes, including those that they queue, then updates the current state.
   void Update();
-  void ChangeTo(Ref<IState> state);
+  void ChangeTo(const Ref<IState>& state);
   void Execute();
   // Destroys and forgets every registered state. The current one is not exited.
   void Destroy();

@@ -20,7 +20,7 @@ void GameManager::TraceLog(const std::string& bievent, const std::string& bikey1
   if (!bikey1.empty()) params[bikey1] = value1;
   if (!bikey2.empty()) params[bikey2] = value2;
   if (!bikey3.empty()) params[bikey3] = value3;
-  BI::Instance().TraceEvent(bievent, std::move(params));
+  BI::Instance().TraceEvent(bievent, params);
 }
 
 std::string GameManager::RoleSurvyeInfo() {

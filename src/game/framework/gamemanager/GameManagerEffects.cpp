@@ -42,7 +42,7 @@ constexpr int kCurveSegments = 50;
 
 template <class Logic>
 Handle<Logic> ShowItem(UIItem id, Node* parent) {
-  const Handle<Logic> item = UIItemPool::Get<Logic>(id);
+  Handle<Logic> item = UIItemPool::Get<Logic>(id);
   item->GetNode().SetParent(parent);
   item->GetNode().SetActive(true);
   return item;
@@ -179,7 +179,7 @@ void GameManager::ShowFrameEffect(int id, Vec3 pos, float xOffset, float yOffset
 }
 
 Handle<FrameEffectItemLogic> GameManager::ShowFrameUIEffect(int id, Node* parent, bool recyle) {
-  const auto item = ShowItem<FrameEffectItemLogic>(UIItem::FrameEffectItem, parent);
+  auto item = ShowItem<FrameEffectItemLogic>(UIItem::FrameEffectItem, parent);
   item->RefreshUI(id, /*reverse=*/false, /*factor=*/1, recyle);
   return item;
 }

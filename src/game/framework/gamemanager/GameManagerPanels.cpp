@@ -28,7 +28,7 @@ constexpr std::string_view kFromMainHud = "主界面";
 Handle<CommonHintItemLogic> sharedHint;
 
 Handle<CommonHintItemLogic> NewHint(Node* parent) {
-  const auto hint = UIItemPool::Get<CommonHintItemLogic>(UIItem::CommonHintItem);
+  auto hint = UIItemPool::Get<CommonHintItemLogic>(UIItem::CommonHintItem);
   hint->GetNode().SetParent(parent);
   return hint;
 }

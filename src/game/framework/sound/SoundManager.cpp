@@ -39,7 +39,7 @@ Ref<SoundInfo> SoundManager::PlaySound(const std::string& clipname, Node* parent
                                        bool isSound) {
   if (volume <= kInaudibleVolume) return nullptr;
 
-  const Ref<SoundInfo> sound = GetSoundInfo(parent ? *parent : *_soundObj, /*fromPool=*/!parent);
+  Ref<SoundInfo> sound = GetSoundInfo(parent ? *parent : *_soundObj, /*fromPool=*/!parent);
   sound->name = clipname;
   sound->IsSound = isSound;
   sound->playTime = _curTime;
@@ -76,7 +76,7 @@ void SoundManager::DoFrameUpdate(int time, int /*delta*/) {
 
 // A pooled record whose source its last user destroyed gets a new one.
 Ref<SoundInfo> SoundManager::GetSoundInfo(Node& parent, bool fromPool) {
-  const Ref<SoundInfo> sound = fromPool && _soundPool.Count() > 0 ? _soundPool.dequeue() : MakeRef<SoundInfo>();
+  Ref<SoundInfo> sound = fromPool && _soundPool.Count() > 0 ? _soundPool.dequeue() : MakeRef<SoundInfo>();
   sound->Parent = &parent;
   sound->CanRecyle = fromPool;
   if (!sound->AudioSource) sound->AudioSource = parent.AddComponent<AudioSource>();
@@ -90,7 +90,7 @@ Ref<AudioClip> SoundManager::_getAudioClip(const Ref<SoundInfo>& sound) {
   const std::string name = sound->name;
   if (name.empty()) return nullptr;
 
-  const Ref<AudioClip> cached = _clipMap[name];
+  Ref<AudioClip> cached = _clipMap[name];
   const auto onLoadOver = [this, sound, name](const CallBackParms& loaded) {
     OnClipLoadOver(*sound, name, loaded.loadObject.As<AudioClip>());
   };

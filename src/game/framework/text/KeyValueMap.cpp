@@ -6,6 +6,7 @@
 
 namespace Tessel {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved in, which the check misses.
 void KeyValueMap::AddKeyValuePairs(const std::string& key, std::string value) {
   if (!_keyValueDic.try_emplace(key, std::move(value)).second) throw std::invalid_argument("Key added twice: " + key);
 }
