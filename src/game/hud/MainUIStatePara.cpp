@@ -21,13 +21,13 @@ int BlurLayerOf(MainUIState preset) {
 }  // namespace
 
 Ref<MainUIStatePara> MainUIStatePara::Get() {
-  const Ref<MainUIStatePara> record = ObjectPool<MainUIStatePara>::Shared().Get();
+  Ref<MainUIStatePara> record = ObjectPool<MainUIStatePara>::Shared().Get();
   record->Reset();
   return record;
 }
 
 Ref<MainUIStatePara> MainUIStatePara::Get(MainUIState mainUIState, UIPanel uiID, bool closeAnim, bool clickCloseUI) {
-  const Ref<MainUIStatePara> record = Get();
+  Ref<MainUIStatePara> record = Get();
   record->ApplyPreset(mainUIState);
   record->uiUID = uiID;
   record->closeUIShowAnim = closeAnim;

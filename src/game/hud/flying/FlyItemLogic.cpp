@@ -62,13 +62,13 @@ void FlyItemLogic::RefreshUI(const std::string& icon, bool setNative, int size, 
 void FlyItemLogic::ShowFlyAnim(Vec3 tagPos, Action callback) {
   GetNode().SetAsLastSibling();
   if (std::exchange(GameManager::GetUIDataModule().ItemFlyRandom, false)) {
-    FlyAlongCurve(tagPos, std::move(callback));
+    FlyAlongCurve(tagPos, callback);
   } else {
     BounceAndFly(tagPos, std::move(callback));
   }
 }
 
-void FlyItemLogic::FlyAlongCurve(Vec3 tagPos, Action callback) {
+void FlyItemLogic::FlyAlongCurve(Vec3 tagPos, const Action& callback) {
   using enum UIAnimParaKey;
   if (_flyAnim) _flyAnim->Stop();
   _flyAnim = UICollection::AnimManager().AddAnim(GetNode(), [callback](const std::string& name, UIAnimLogic&) {

@@ -29,7 +29,7 @@ class FlyItemLogic : public BaseUIItem {
 
  private:
   void OnInit() override;
-  void FlyAlongCurve(Vec3 tagPos, Action callback);
+  void FlyAlongCurve(Vec3 tagPos, const Action& callback);
   void BounceAndFly(Vec3 tagPos, Action callback);
 
   Handle<Image> _itemImg;

@@ -105,7 +105,7 @@ class FlyItemUIPanelLogic : public BaseUIPanel {
 
   Handle<FlyItemLogic> GetUsableFlyItem() {
     while (!_flyItemQueue.empty()) {
-      const Handle<FlyItemLogic> cell = _flyItemQueue.front();
+      Handle<FlyItemLogic> cell = _flyItemQueue.front();
       _flyItemQueue.pop_front();
       if (cell) return cell;
     }

@@ -30,7 +30,7 @@ std::vector<int> WithAllStages(const std::vector<int>& resourceIds) {
 
 void MapResGetWay::DoFind() {
   Candidates found = FindCandidates();
-  if (!found.usable.empty() || !found.inFog.empty() || !found.locked.empty()) return DoShow(std::move(found));
+  if (!found.usable.empty() || !found.inFog.empty() || !found.locked.empty()) return DoShow(found);
 
   const SceneModule& scenes = GameManager::GetSceneModule();
   if (FindInScenes(scenes.GetCanEnterLimitPassList())) return;
@@ -54,7 +54,7 @@ MapResGetWay::Candidates MapResGetWay::FindCandidates() const {
   return found;
 }
 
-void MapResGetWay::DoShow(Candidates candidates) const {
+void MapResGetWay::DoShow(const Candidates& candidates) const {
   const auto& [usable, inFog, locked] = candidates;
   if (usable.empty() && locked.empty() && !_data.findInFog) {
     SetFind(false);
@@ -77,7 +77,7 @@ Ref<MSpriteInfo> MapResGetWay::MarkInFog(Sprites inFog) const {
 }
 
 Ref<MSpriteInfo> MapResGetWay::MarkNearest(const Sprites& sprites) const {
-  const Ref<MSpriteInfo> target = Nearest(sprites);
+  Ref<MSpriteInfo> target = Nearest(sprites);
   if (IsPlainResource(*target)) {
     addPointOut(PointType::None, *target, 0);
   } else {

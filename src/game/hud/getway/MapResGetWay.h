@@ -15,7 +15,7 @@ class MapResGetWay : public GetWayBase {
 
   void DoFind() override;
   Candidates FindCandidates() const;
-  void DoShow(Candidates candidates) const;
+  void DoShow(const Candidates& candidates) const;
   Ref<MSpriteInfo> MarkInFog(Sprites inFog) const;
   Ref<MSpriteInfo> MarkNearest(const Sprites& sprites) const;
 

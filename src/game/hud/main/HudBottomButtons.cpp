@@ -50,7 +50,10 @@ void PlaceAt(Node& button, float x) {
 
 // True in the frame in which the time runs out.
 bool CountDown(std::optional<int>& time, int delta) {
-  if (!time || (*time -= delta) > 0) return false;
+  if (!time) return false;
+
+  *time -= delta;
+  if (*time > 0) return false;
   time.reset();
   return true;
 }

@@ -25,7 +25,7 @@ constexpr int kMissionGuideLastSmallStep = 6;
 constexpr int kEndlessLoops = -1;
 
 Ref<MissionBtnLogic> MakeController(Node& button, MissionType type) {
-  const auto controller = MakeRef<MissionBtnLogic>();
+  auto controller = MakeRef<MissionBtnLogic>();
   controller->Init(button);
   controller->SetMType(type);
   return controller;

@@ -13,7 +13,7 @@ void HudSection::Init() {
   OnInit();
 }
 
-Handle<Button> HudSection::BindGuardedButton(std::string_view name, Action onClick) {
+Handle<Button> HudSection::BindGuardedButton(std::string_view name, const Action& onClick) {
   return BindButton(name, {this, [this, onClick] {
                              if (_hud.TakeClick()) onClick();
                            }});
@@ -23,7 +23,7 @@ void HudSection::Listen(std::initializer_list<int> dataIds, const Action& listen
   _hud.RefreshWhileShown(dataIds, listener);
 }
 
-void HudSection::ListenForTag(int dataId, Callback<void(int tag)> listener) {
+void HudSection::ListenForTag(int dataId, const Callback<void(int tag)>& listener) {
   _hud.ListenWhileShown(dataId, [listener](int, int64_t tag, IShareableData*) { listener(static_cast<int>(tag)); });
 }
 

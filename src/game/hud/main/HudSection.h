@@ -17,11 +17,11 @@ class HudSection : public Object, public UIView {
   virtual void OnInit() = 0;
 
   // At most one of the buttons bound this way acts in a frame.
-  Handle<Button> BindGuardedButton(std::string_view name, Action onClick);
+  Handle<Button> BindGuardedButton(std::string_view name, const Action& onClick);
 
   // These listen until the HUD hides.
   void Listen(std::initializer_list<int> dataIds, const Action& listener);
-  void ListenForTag(int dataId, Callback<void(int tag)> listener);
+  void ListenForTag(int dataId, const Callback<void(int tag)>& listener);
 
   // Shows the closed-for-now box when the server has switched the feature off.
   static bool RefuseIfOff(bool isOff);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -29,9 +30,11 @@ struct MainMenuType {
 // Puts the entries of the HUD's two side menus into the order that the static data asks for.
 class MainUIMenuSortLogic {
  public:
-  void AddLeftMenu(MainUILeftMenu menuID, Handle<Node> tran) { _leftMenu.push_back({static_cast<int>(menuID), tran}); }
+  void AddLeftMenu(MainUILeftMenu menuID, Handle<Node> tran) {
+    _leftMenu.push_back({static_cast<int>(menuID), std::move(tran)});
+  }
   void AddRightMenu(MainUIRightMenu menuID, Handle<Node> tran) {
-    _rightMenu.push_back({static_cast<int>(menuID), tran});
+    _rightMenu.push_back({static_cast<int>(menuID), std::move(tran)});
   }
 
   void SortMenu() {

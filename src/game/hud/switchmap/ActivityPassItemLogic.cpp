@@ -73,7 +73,8 @@ void ActivityPassItemLogic::RefreshBadges() {
   _timerImg->SetActive(_scene->IsClosing());
 
   UIEx::SetActiveEx(_unlockTxt, isLocked);
-  _unlockTxt->SetText(UnlockLevel() ? Localization::Get(kUnlockLevelText, *UnlockLevel()) : "");
+  const std::optional<int> level = UnlockLevel();
+  _unlockTxt->SetText(level ? Localization::Get(kUnlockLevelText, *level) : "");
 }
 
 void ActivityPassItemLogic::SetSeletedState() {

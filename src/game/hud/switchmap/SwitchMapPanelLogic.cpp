@@ -131,7 +131,7 @@ void SwitchMapPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
 }
 
 Ref<ChapterMes> SwitchMapPanelLogic::ShownChapter() const {
-  const Ref<ChapterMes> chapter = SceneEx::GetChapterMesByIndex(_curChapterIndex);
+  Ref<ChapterMes> chapter = SceneEx::GetChapterMesByIndex(_curChapterIndex);
   if (!chapter) Debug::LogError("章节信息为null");
   return chapter;
 }
