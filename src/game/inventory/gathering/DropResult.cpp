@@ -40,7 +40,7 @@ void DropResult::Merge(std::vector<DropItem>& items, const DropItem& item) {
 }
 
 Ref<DropResult> DropResult::applyDropResult(const Ref<Drop>& drop) {
-  const Ref<DropResult> result = ObjectPool<DropResult>::Shared().Get();
+  Ref<DropResult> result = ObjectPool<DropResult>::Shared().Get();
   result->_asst = drop;
   return result;
 }

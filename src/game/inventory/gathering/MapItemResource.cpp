@@ -49,6 +49,7 @@ bool MapItemResource::CalculateDrop() {
 
 const std::vector<DropItem>& MapItemResource::BaseDropList() {
   CalculateDrop();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): CalculateDrop always makes it.
   return _baseDropList.value();
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 ItemDetail Resolve(int id, int cnt) {
   const Ref<ItemDetail> pooled = GameManager::GetItemDetail(id, cnt);
-  const ItemDetail item = *pooled;
+  ItemDetail item = *pooled;
   ItemDetail::Recyle(pooled);
   return item;
 }
@@ -126,6 +126,7 @@ void ItemHelper::TransactionItemChangeItem(TransactionBase* transaction, int id1
 
 std::string ItemHelper::IdArrToIdstr(const std::vector<Ref<SuperItem>>& fullItemArr) {
   std::vector<std::string> ids;
+  ids.reserve(fullItemArr.size());
   for (const Ref<SuperItem>& item : fullItemArr) ids.push_back(ToText(item->ID()));
   return Join(ids, ",");
 }
