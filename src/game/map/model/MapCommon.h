@@ -82,8 +82,8 @@ class MapCommon {
   static void InitNavGrid();
   static void BindGridData(MGridInfo* info);
   // A walk over free cells of the start's terrain, both ends included, that is at most `limit` rows and columns long.
-  static std::optional<GridPath> PathFinding(PathPos startPt, PathPos endPt);
-  static std::optional<GridPath> PathFinding(PathPos startPt, PathPos endPt, int limit);
+  static std::optional<GridPath> PathFinding(const PathPos& startPt, const PathPos& endPt);
+  static std::optional<GridPath> PathFinding(const PathPos& startPt, const PathPos& endPt, int limit);
 
   // The main layer has a sorting layer to itself; the layers below and above it share theirs three by three, each with
   // its own range of orders. Without a main layer index, that of the current map counts.

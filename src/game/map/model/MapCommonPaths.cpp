@@ -1,6 +1,7 @@
 // The game's one path search, and the limits that it is run with.
 
 #include <cstdlib>
+#include <utility>
 
 #include "game/behaviour/pathfinding/MapGridBridge.h"
 #include "game/behaviour/pathfinding/PathNavigation.h"
@@ -40,11 +41,11 @@ void MapCommon::BindGridData(MGridInfo* info) {
   mapNavBridge->bindMap(info);
 }
 
-std::optional<GridPath> MapCommon::PathFinding(PathPos startPt, PathPos endPt) {
+std::optional<GridPath> MapCommon::PathFinding(const PathPos& startPt, const PathPos& endPt) {
   return PathFinding(startPt, endPt, MapHelper::GetPathLimitLength());
 }
 
-std::optional<GridPath> MapCommon::PathFinding(PathPos startPt, PathPos endPt, int limit) {
+std::optional<GridPath> MapCommon::PathFinding(const PathPos& startPt, const PathPos& endPt, int limit) {
   if (limit < 1) limit = kLimitWhenUnset;
   if (!navigation || Distance(startPt.toVector(), endPt.toVector()) >= limit) return std::nullopt;
 

@@ -38,7 +38,7 @@ void BindAndShow(Record& record, MDisplay& view) {
 
 template <class View, class Record, class... Context>
 Handle<View> Build(Node& node, Record& record, Context&... context) {
-  const Handle<View> view = node.AddComponent<View>();
+  Handle<View> view = node.AddComponent<View>();
   view->bindData(record, context...);
   BindAndShow(record, *view);
   return view;
@@ -59,7 +59,7 @@ void BuildTile(MSpriteInfo& sprite, const MLayerInfo& layer) {
 }  // namespace
 
 Handle<MMapView> MapHelper::createMapView(MMapInfo& mapinfo) {
-  const Handle<MMapView> view = NewNode(Format("_map{0}", MapCommon::NewSerialID()), nullptr).AddComponent<MMapView>();
+  Handle<MMapView> view = NewNode(Format("_map{0}", MapCommon::NewSerialID()), nullptr).AddComponent<MMapView>();
   mapinfo.bindDisplay(view.Get());
   view->DisposeData();
   view->loadMapData(mapinfo);
@@ -119,7 +119,7 @@ void MapHelper::CreateSpriteCloud(MCloudInfo* spriteinfo, MLayerCloud* layerinfo
 }
 
 Ref<MSpriteInfo> MapHelper::CreateNewSprite(MSpriteType type, int resId, int rowIndex, int colIndex, int spriteId) {
-  const auto sprite = MSpriteExt::applySprite(type, spriteId < 1 ? MapCommon::NewCustomSerialId() : spriteId);
+  auto sprite = MSpriteExt::applySprite(type, spriteId < 1 ? MapCommon::NewCustomSerialId() : spriteId);
   if (!sprite) return nullptr;
 
   sprite->SetResAndIndex(resId, 0);

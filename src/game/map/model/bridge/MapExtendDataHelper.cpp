@@ -149,7 +149,7 @@ void MapExtendDataHelper::TraceStoryIns(int insType, int state, const std::strin
   params["storystep_instype"] = insType;
   params["storystep_state"] = state;
   if (!reason.empty()) params["storystep_reason"] = reason;
-  BI::Instance().TraceEvent(BIEvent::kStoryStep, std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kStoryStep, params);
 }
 
 }  // namespace Tessel

@@ -159,6 +159,7 @@ void MPointOutInfo::ImEndTime(PointType type) {
 void MPointOutInfo::ImEndTime(PointType type, const Object* data) {
   if (type != _ptype) return;
 
+  // NOLINTNEXTLINE(bugprone-branch-clone): a bomb's selection has its own rule between the two that end at once.
   if (MarksAPlace(type)) {
     EndAt(0);
   } else if (type == PointType::BombSelected) {

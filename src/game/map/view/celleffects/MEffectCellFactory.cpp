@@ -20,7 +20,7 @@ Ref<MEffectCell> MEffectCellFactory::applyCell(TopEffectType efttype) {
   Pool& pool = PoolOf(efttype);
   if (pool.empty()) return MakeRef<MEffectCell>(efttype);
 
-  const Ref<MEffectCell> cell = pool.front();
+  Ref<MEffectCell> cell = pool.front();
   pool.pop();
   return cell;
 }

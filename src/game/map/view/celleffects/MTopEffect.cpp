@@ -92,7 +92,7 @@ void MTopEffect::reset() {
 }
 
 Ref<MEffectCell> MTopEffect::appendCell(TopEffectType efttype, const CellFlight& flight) {
-  const Ref<MEffectCell> cell = _cellFactory.applyCell(efttype);
+  Ref<MEffectCell> cell = _cellFactory.applyCell(efttype);
   cell->initCell(_applyEffectSprite(efttype), _applyEffectMaterial(efttype), flight, GetNode());
   _cellList.push_back(cell);
   return cell;

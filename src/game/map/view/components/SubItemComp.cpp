@@ -51,7 +51,7 @@ void SubItemComp::ClearSubItems() {
 }
 
 Handle<Node> SubItemComp::AddItem(const Ref<Object>& source, int number, Vec2 place) const {
-  const Handle<Node> item = MapTemplates::Copy(source, *_node.Get());
+  Handle<Node> item = MapTemplates::Copy(source, *_node.Get());
   if (!item) return nullptr;
 
   item->SetName(item->Name() + ToText(number));

@@ -21,7 +21,7 @@ void MMapPoints::bindData(MMapInfo& map) {
 
 template <class Target>
 Ref<MPointOutInfo> MMapPoints::Append(PointType type, Target target, int lastTime, int delay, bool ignoreTime) {
-  const auto marker = MakeRef<MPointOutInfo>();
+  auto marker = MakeRef<MPointOutInfo>();
   marker->bindData(target, type, lastTime + _frameTime, delay + _frameTime, ignoreTime);
   _pointList.push_back(marker);
   return marker;

@@ -18,7 +18,7 @@ Ref<Mesh> BatchUtils::GenerateQuad(Vec2 size, Vec2 pivot) {
   std::vector<Vec3> corners;
   for (const Vec2 uv : uvs) corners.emplace_back(size * uv - size * pivot, 0);
 
-  const auto quad = MakeRef<Mesh>();
+  auto quad = MakeRef<Mesh>();
   quad->SetName("sp_mesh");
   quad->SetPositions(corners);
   quad->SetUvs(uvs);

@@ -90,7 +90,7 @@ Ref<Mesh> IsometricSprite::BuildMesh() const {
   const Vec2 uvs[] = {{0, 0.5f - h}, {0, 0.5f + h}, {h, 0.5f},     {0.5f - h, 1}, {0.5f + h, 1}, {0.5f, 1 - h},
                       {1, 0.5f + h}, {1, 0.5f - h}, {1 - h, 0.5f}, {0.5f + h, 0}, {0.5f - h, 0}, {0.5f, h}};
 
-  const auto mesh = MakeRef<Mesh>();
+  auto mesh = MakeRef<Mesh>();
   mesh->SetName(Format("_IsmtSpMesh_{0}_{1}", _rowCount, _colCount));
   mesh->SetPositions(positions);
   mesh->SetUvs(uvs);

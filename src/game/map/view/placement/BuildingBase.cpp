@@ -39,7 +39,7 @@ void BuildingBase::_checkComponents() {
   _meshRenderer->SetSortingOrder(kShadowOrder);
 
   const auto addChild = [&](const char* name) {
-    const Handle<Node> child = Node::Create(name, &GetNode());
+    Handle<Node> child = Node::Create(name, &GetNode());
     child->SetLocalPosition(_gridPos);
     return child;
   };

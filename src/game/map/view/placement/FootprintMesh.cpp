@@ -28,7 +28,7 @@ void FootprintMesh::AddSolidQuad(const std::array<Vec2, 4>& corners) {
 }
 
 Ref<Mesh> FootprintMesh::Build(const std::string& name) const {
-  const auto mesh = MakeRef<Mesh>();
+  auto mesh = MakeRef<Mesh>();
   mesh->SetName(name);
   mesh->SetPositions(_vertices);
   mesh->SetUvs(_uvs);

@@ -24,7 +24,7 @@ Ref<MBaseSpritePlugin> SpritePluginFactory::createPlugin(MBaseSpriteInfo& sprite
 }
 
 Ref<MBaseSpritePlugin> SpritePluginFactory::createDecoPlug(MDecoEffectInfo* info) {
-  const Ref<MBaseSpritePlugin> plugin = info ? MakePlugin(info->GetEffectType()) : nullptr;
+  Ref<MBaseSpritePlugin> plugin = info ? MakePlugin(info->GetEffectType()) : nullptr;
   if (plugin) plugin->init(*info);
   return plugin;
 }

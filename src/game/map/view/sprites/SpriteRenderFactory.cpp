@@ -24,7 +24,7 @@ Ref<BaseSpriteRender> MakeRender(MSpriteType type) {
 }  // namespace
 
 Ref<BaseSpriteRender> SpriteRenderFactory::createRender(MBaseSpriteInfo& sprite) {
-  const Ref<BaseSpriteRender> render = MakeRender(sprite.SpriteType());
+  Ref<BaseSpriteRender> render = MakeRender(sprite.SpriteType());
   if (render) render->bindMapSprite(sprite);
   return render;
 }
