@@ -119,7 +119,7 @@ void MapItemFunc::traceLog(const std::string& bievent, const std::string& bikey1
   BiParams params = BI::ApplyBiDic();
   if (!bikey1.empty()) params[bikey1] = int64_t{value1};
   if (!bikey2.empty()) params[bikey2] = int64_t{value2};
-  BI::Instance().TraceEvent(bievent, std::move(params));
+  BI::Instance().TraceEvent(bievent, params);
 }
 
 void MapItemFunc::OnInitData() {

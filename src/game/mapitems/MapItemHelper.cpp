@@ -60,7 +60,7 @@ void MapItemHelper::TransactionAddMapItemCreator(TransactionBase* tran, std::str
 }
 
 Ref<MapItemDataBase> MapItemHelper::NewSuccessorRecord(const MapItemBase& replaced, MSpriteType type, int id, int uid) {
-  const Ref<MapItemDataBase> record = MapItemDataFactory::CreateMapItemData(type, id);
+  Ref<MapItemDataBase> record = MapItemDataFactory::CreateMapItemData(type, id);
   if (!record) {
     Debug::LogError(
         Format("Map item {0} is to be replaced by {1} of sprite type {2}, which has no row", replaced.ID(), id, type));

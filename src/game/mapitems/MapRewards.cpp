@@ -17,6 +17,7 @@ std::vector<DropItem> RollDrop(int dropId) {
   const Ref<DropResult> result = DropResult::applyDropResult(row);
   result->dropProcess();
   std::vector<DropItem> items;
+  items.reserve(result->Count());
   for (int i = 0; i < result->Count(); ++i) items.push_back(result->getDropItemAt(i));
   DropResult::reclaimDropResult(result);
   return items;

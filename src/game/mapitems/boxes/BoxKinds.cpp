@@ -38,6 +38,7 @@ bool MapItemScaledBox::CalculateScaledDrop(int factorIndex, std::string_view war
   const auto scene = _sceneInfo->SceneData();
   const int factor = scene ? ElementOr(scene->getDropFactor(), factorIndex, kWhole) : kWhole;
   if (factor < 1) Debug::LogError(warning);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): CalculateDrop filled it.
   for (DropItem& item : *_baseDropList) item.resetCnt(ScaleCount(item.Count(), factor));
   return true;
 }

@@ -47,7 +47,7 @@ Handle<Node> FindSpriteChild(const Node& node) {
     if (SpriteOf(*child)) return child;
   }
   for (const Ref<Node>& child : node.Children()) {
-    if (const Handle<Node> found = FindSpriteChild(*child)) return found;
+    if (Handle<Node> found = FindSpriteChild(*child)) return found;
   }
   return nullptr;
 }

@@ -44,7 +44,7 @@ Ref<MapItemDataBase> NewBuildingRecord(int id) {
 
 Ref<MapItemDataBase> MapItemDataFactory::CreateMapItemData(MSpriteType sType, int id) {
   if (sType == MSpriteType::MapRes) {
-    const auto record = MakeRef<MapItemDataBase>(id);
+    auto record = MakeRef<MapItemDataBase>(id);
     if (const auto row = StaticDataFactory::findMapResource(id)) record->SetDurability(row->getCost());
     return record;
   }
@@ -52,7 +52,7 @@ Ref<MapItemDataBase> MapItemDataFactory::CreateMapItemData(MSpriteType sType, in
   const auto row = sType == MSpriteType::Building ? StaticDataFactory::findMapBuilding(id) : nullptr;
   if (!row) return nullptr;
 
-  const Ref<MapItemDataBase> record = NewBuildingRecord(id);
+  Ref<MapItemDataBase> record = NewBuildingRecord(id);
   record->SetDurability(row->getDurability());
   return record;
 }

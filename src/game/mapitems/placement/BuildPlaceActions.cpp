@@ -87,7 +87,7 @@ bool Buy(const MarketInfo& offer, const MapBuilding& row, bool isFree) {
   params["purchase_id"] = int64_t{row.getId()};
   params["manner"] = int64_t{offer.MoneyType()};
   params["manner_nun"] = int64_t{offer.Price()};
-  BI::Instance().TraceEvent(BIEvent::kMarketPurchase, std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kMarketPurchase, params);
   return true;
 }
 

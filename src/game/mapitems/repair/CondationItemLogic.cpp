@@ -42,7 +42,7 @@ std::string CountText(MissionActionBase& action) {
 
 }  // namespace
 
-void CondationItemLogic::OfferMaterials(const std::vector<Ref<SuperItem>>& materials, int price, Action buy) {
+void CondationItemLogic::OfferMaterials(const std::vector<Ref<SuperItem>>& materials, int price, const Action& buy) {
   const Action accept = [price, buy] {
     if (GameManager::GetItemCnt(kDiamondId) < price) return GameManager::ShowBuyDiamond(/*isClick=*/false);
     buy();

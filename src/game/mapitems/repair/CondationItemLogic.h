@@ -16,7 +16,7 @@ class SuperItem;
 class CondationItemLogic : public BaseUIItem {
  public:
   // Offers materials for diamonds. `buy` runs once the player has accepted and can pay.
-  static void OfferMaterials(const std::vector<Ref<SuperItem>>& materials, int price, Action buy);
+  static void OfferMaterials(const std::vector<Ref<SuperItem>>& materials, int price, const Action& buy);
 
   // True when the condition is met.
   bool RefreshUI(const Ref<MissionActionBase>& action);

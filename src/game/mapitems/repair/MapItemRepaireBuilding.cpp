@@ -189,7 +189,7 @@ void MapItemRepaireBuilding::TraceRepair() const {
     params["process_amount"] = int64_t{TotalStage()};
     params["process_id"] = int64_t{CurStage()};
   }
-  BI::Instance().TraceEvent(isLastStage ? BIEvent::kBuildcomplete : BIEvent::kBuildbegin, std::move(params));
+  BI::Instance().TraceEvent(isLastStage ? BIEvent::kBuildcomplete : BIEvent::kBuildbegin, params);
 }
 
 void MapItemRepaireBuilding::onFrameUpdate(int /*currentTime*/, int delta) {
