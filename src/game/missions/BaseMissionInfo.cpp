@@ -36,7 +36,7 @@ Ref<MissionActionBase> FirstOf(const BaseMissionInfo::Actions& actions, Predicat
 }
 
 Ref<JsonExporter> BeginRecord(int uniqueID, int missionID, MissionState state, bool isNew, int64_t stamp) {
-  const Ref<JsonExporter> json = JsonExporter::NewExporter();
+  Ref<JsonExporter> json = JsonExporter::NewExporter();
   json->BeginObject();
   json->ExportPrty("u", uniqueID);
   json->ExportPrty("i", missionID);

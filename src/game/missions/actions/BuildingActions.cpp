@@ -1,5 +1,7 @@
 #include "game/missions/actions/BuildingActions.h"
 
+#include <utility>
+
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
@@ -16,7 +18,8 @@
 namespace Tessel {
 
 MissionActionRepair::MissionActionRepair(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_REPAIRE_BUILDING, Tips::Building, WayType::Building}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_REPAIRE_BUILDING, Tips::Building, WayType::Building}) {
+}
 
 void MissionActionRepair::OnEvent() {
   if (GameManager::GetUIDataModule().RepaireBuildingID == DataID()) AddCnt();
@@ -59,7 +62,7 @@ bool MissionActionRepair::TryFind(bool findInFog) {
 }
 
 MissionActionBuy::MissionActionBuy(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_BUY_FROM_MARKET, Tips::Building, WayType::Buy}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_BUY_FROM_MARKET, Tips::Building, WayType::Buy}) {}
 
 void MissionActionBuy::OnEvent() {
   if (GameManager::GetUIDataModule().BuyBuildingID == DataID()) AddCnt();
@@ -80,7 +83,7 @@ void MissionActionOwnBuilding::CheckAreadyComplete() {
 }
 
 MissionActionPlant::MissionActionPlant(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_START_PLANT, Tips::Building, WayType::Plant}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_START_PLANT, Tips::Building, WayType::Plant}) {}
 
 void MissionActionPlant::OnEvent() {
   if (GameManager::GetUIDataModule().StartPlantID == DataID()) AddCnt();
@@ -92,7 +95,7 @@ bool MissionActionPlant::TryFind(bool findInFog) {
 }
 
 MissionActionProduce::MissionActionProduce(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_MACHINE_ADD_RECIPE, Tips::Building, WayType::Item}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_MACHINE_ADD_RECIPE, Tips::Building, WayType::Item}) {}
 
 void MissionActionProduce::OnEvent() {
   if (GameManager::GetUIDataModule().ProduceID == DataID()) AddCnt();
@@ -104,10 +107,10 @@ std::string MissionActionProduce::Icon() const {
 }
 
 MissionActionTradeOrder::MissionActionTradeOrder(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_ORDER_COMPLETE, Tips::Building, WayType::Building}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_ORDER_COMPLETE, Tips::Building, WayType::Building}) {}
 
 MissionActionExchange::MissionActionExchange(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_GET_SHOUCANG_REWARD, Tips::Exchange, WayType::None}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_GET_SHOUCANG_REWARD, Tips::Exchange, WayType::None}) {}
 
 void MissionActionExchange::OnEvent() {
   if (GameManager::GetUIDataModule().ReceiveCollections == DataID()) AddCnt();

@@ -1,6 +1,7 @@
 #include "game/missions/actions/ExploringActions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -51,7 +52,8 @@ bool HasRunOutOf(int sceneId, int type, int subType, int cover = 0) {
 }  // namespace
 
 MissionActionClear::MissionActionClear(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_MAP_CLEAR_RESOURCE, Tips::General, WayType::SubType}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_MAP_CLEAR_RESOURCE, Tips::General, WayType::SubType}) {
+}
 
 void MissionActionClear::OnEvent() {
   if (GameManager::GetUIDataModule().ClearResourceSubType == DataID()) AddCnt();
@@ -67,7 +69,7 @@ void MissionActionClear::CheckAreadyComplete() {
 }
 
 MissionActionOpenChest::MissionActionOpenChest(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_MAP_OPEN_BOX, Tips::General, WayType::SubType}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_MAP_OPEN_BOX, Tips::General, WayType::SubType}) {}
 
 void MissionActionOpenChest::OnEvent() {
   if (GameManager::GetUIDataModule().ClearBoxSubType == DataID()) AddCnt();
@@ -84,7 +86,7 @@ void MissionActionOpenChest::CheckAreadyComplete() {
 }
 
 MissionActionClearTag::MissionActionClearTag(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_MAP_CLEAR_RESOURCE, Tips::General, WayType::Sprite}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_MAP_CLEAR_RESOURCE, Tips::General, WayType::Sprite}) {}
 
 int MissionActionClearTag::TagNumber(std::string_view tag) {
   if (!tag.starts_with('m') && !tag.starts_with('c')) return 0;
@@ -118,7 +120,7 @@ bool MissionActionClearTag::TryFind(bool findInFog) {
 }
 
 MissionActionHunt::MissionActionHunt(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_HUNTING_OVER, Tips::Building, WayType::Building}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_HUNTING_OVER, Tips::Building, WayType::Building}) {}
 
 void MissionActionHunt::OnEvent() {
   if (GameManager::GetUIDataModule().HuntingResID == DataID()) AddCnt();
@@ -132,7 +134,7 @@ void MissionActionHunt::CheckAreadyComplete() {
 }
 
 MissionActionFind::MissionActionFind(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_UNLOCK_MAP_POINT, Tips::Item, WayType::Tag}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_UNLOCK_MAP_POINT, Tips::Item, WayType::Tag}) {}
 
 void MissionActionFind::CheckAreadyComplete() {
   if (IsComplete() || !IsInLoadedScene()) return;
@@ -148,7 +150,7 @@ void MissionActionFind::CheckAreadyComplete() {
 }
 
 MissionActionUnlockMap::MissionActionUnlockMap(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_MAP_LOADING_OVER, Tips::Plain, WayType::Building}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_MAP_LOADING_OVER, Tips::Plain, WayType::Building}) {}
 
 void MissionActionUnlockMap::OnEvent() {
   if (GameManager::CurSceneID() == DataID()) AddCnt();
@@ -161,7 +163,7 @@ bool MissionActionUnlockMap::TryFind(bool /*findInFog*/) {
 }
 
 MissionActionTalk::MissionActionTalk(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {GameEvents::EVENT_CLICK_MISSION_PAOPAO, Tips::Building, WayType::NPC}) {}
+    : MissionActionBase(std::move(condition), {GameEvents::EVENT_CLICK_MISSION_PAOPAO, Tips::Building, WayType::NPC}) {}
 
 void MissionActionTalk::OnEvent() {
   if (GameManager::GetUIDataModule().ClickMissionPaoPaoID == DataID()) AddCnt();

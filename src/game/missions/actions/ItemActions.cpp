@@ -1,5 +1,7 @@
 #include "game/missions/actions/ItemActions.h"
 
+#include <utility>
+
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
@@ -35,14 +37,14 @@ std::string ItemOrMoneyIcon(int id) {
 }  // namespace
 
 MissionActionHarvest::MissionActionHarvest(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {kItemEvent, Tips::Building, WayType::Crops}) {}
+    : MissionActionBase(std::move(condition), {kItemEvent, Tips::Building, WayType::Crops}) {}
 
 void MissionActionHarvest::OnEvent() {
   if (IsGainOf(DataID()) && LastChange().UpdateItemSource == ItemSource::CropGain) AddCnt(LastChange().UpdateItemCnt);
 }
 
 MissionActionCollect::MissionActionCollect(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {kItemEvent, Tips::Item, WayType::Item}) {}
+    : MissionActionBase(std::move(condition), {kItemEvent, Tips::Item, WayType::Item}) {}
 
 void MissionActionCollect::OnEvent() {
   if (IsGainOf(DataID())) AddCnt(LastChange().UpdateItemCnt);
@@ -61,7 +63,7 @@ std::string MissionActionCollect::Icon() const {
 }
 
 MissionActionMake::MissionActionMake(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {kItemEvent, Tips::Building, WayType::Item}) {}
+    : MissionActionBase(std::move(condition), {kItemEvent, Tips::Building, WayType::Item}) {}
 
 void MissionActionMake::OnEvent() {
   if (IsGainOf(DataID()) && LastChange().UpdateItemSource.starts_with(ItemSource::Produce))
@@ -74,7 +76,7 @@ std::string MissionActionMake::Icon() const {
 }
 
 MissionActionTurn::MissionActionTurn(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {kItemEvent, Tips::Building, WayType::Building}) {}
+    : MissionActionBase(std::move(condition), {kItemEvent, Tips::Building, WayType::Building}) {}
 
 void MissionActionTurn::OnEvent() {
   if (IsGainOf(DataID()) && LastChange().UpdateItemSource.starts_with(ItemSource::Exchange))
@@ -86,7 +88,7 @@ std::string MissionActionTurn::Icon() const {
 }
 
 MissionActionUseTool::MissionActionUseTool(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {kItemEvent, Tips::Building, WayType::MainUI}) {}
+    : MissionActionBase(std::move(condition), {kItemEvent, Tips::Building, WayType::MainUI}) {}
 
 void MissionActionUseTool::OnEvent() {
   const UIBlackboard& change = LastChange();
@@ -102,7 +104,7 @@ bool MissionActionUseTool::TryFind(bool /*findInFog*/) {
 }
 
 MissionActionConsume::MissionActionConsume(Ref<MissionCondition> condition)
-    : MissionActionBase(condition, {kItemEvent, Tips::Item, WayType::Item}),
+    : MissionActionBase(std::move(condition), {kItemEvent, Tips::Item, WayType::Item}),
       _material(MakeRef<SuperItem>(MissionRewardType::Item, DataID(), Cnt())) {}
 
 int MissionActionConsume::CurCnt() const {

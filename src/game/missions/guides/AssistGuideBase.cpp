@@ -114,7 +114,7 @@ Ref<AssistGuideBase> AssistGuideFactory::CreateAssitGuide(const Ref<AssistGuide>
     return nullptr;
   }
 
-  const Ref<AssistGuideBase> guide = MakeGuide(row->getId());
+  Ref<AssistGuideBase> guide = MakeGuide(row->getId());
   guide->Init(row);
   return guide;
 }

@@ -116,7 +116,7 @@ void MissionItemLogic::OnInit() {
   BindButton("NormalPart", {this, &MissionItemLogic::OnMissionClick});
 }
 
-float MissionItemLogic::RefreshUI(Ref<BaseMissionInfo> mission, int index, bool anim, int curMissionUID) {
+float MissionItemLogic::RefreshUI(const Ref<BaseMissionInfo>& mission, int index, bool anim, int curMissionUID) {
   _needHeight = false;
   _index = index;
   _missionInfo = mission;

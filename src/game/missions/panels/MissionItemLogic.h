@@ -14,7 +14,7 @@ class UIAnimLogic;
 class MissionItemLogic : public BaseUIItem {
  public:
   // Returns the height that it has, or with `anim` is going to have. `curMissionUID` names the unfolded mission.
-  float RefreshUI(Ref<BaseMissionInfo> mission, int index, bool anim, int curMissionUID);
+  float RefreshUI(const Ref<BaseMissionInfo>& mission, int index, bool anim, int curMissionUID);
   void RefreshDataOnly(int curMissionUID) { RefreshUI(_missionInfo, _index, /*anim=*/false, curMissionUID); }
 
   // Rises into place, as the n-th of the rows that do.

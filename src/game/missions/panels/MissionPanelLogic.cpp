@@ -133,7 +133,7 @@ void MissionPanelLogic::ShowEmptyNote(bool isEmpty) {
 }
 
 float MissionPanelLogic::LayOutRows(bool animateHeights) {
-  const MissionModule::Missions missions = ShownMissions();
+  const MissionModule::Missions& missions = ShownMissions();
   float y = _gridLayout->GetPadding().top;
   for (int i = 0; i < Count(missions); ++i) {
     if (i > 0) y += _gridLayout->Spacing();
