@@ -22,7 +22,7 @@ Ref<HttpResponse> HttpResponse::FromJson(std::string_view json) {
   Json root = Json::parse(json, LimitDepth, /*allow_exceptions=*/false);
   if (!root.is_object()) throw JsonSyntaxError("the reply is no JSON object");
 
-  const auto response = MakeRef<HttpResponse>();
+  auto response = MakeRef<HttpResponse>();
   if (!root["success"].is_null()) response->success = root["success"].get<bool>();
   if (root["code"].is_number_integer()) response->code = root["code"].get<int>();
   if (root["message"].is_string()) response->message = root["message"].get<std::string>();

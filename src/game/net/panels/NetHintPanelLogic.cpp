@@ -95,7 +95,7 @@ void NetHintPanelLogic::RefreshButtons() {
 }
 
 // The box closes first, so that the callback may open it again.
-void NetHintPanelLogic::Answer(Action callback) {
+void NetHintPanelLogic::Answer(const Action& callback) {
   if (IsOutAnim()) return;
 
   CloseSelf();

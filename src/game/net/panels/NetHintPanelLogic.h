@@ -16,7 +16,7 @@ class NetHintPanelLogic : public BaseUIPanel {
   void ApplyFonts();
   void RefreshContent();
   void RefreshButtons();
-  void Answer(Action callback);
+  void Answer(const Action& callback);
 
   Handle<Node> _bg;
   Handle<Node> _backImg;
