@@ -35,7 +35,7 @@ bool TradePrompts::CheckDiamonds(int price) {
 }
 
 Ref<MessageBoxInfo> TradePrompts::PriceBox(std::string content, int price, Action onPay) {
-  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->title = Localization::Get(kBoxTitleText);
   box->content = std::move(content);
   box->showOk = false;

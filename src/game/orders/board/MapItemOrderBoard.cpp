@@ -40,6 +40,7 @@ Ref<IMapItemEvent> MapItemOrderBoard::_initEvent() {
 void MapItemOrderBoard::RefreshOrderBoard() {
   const std::vector<OrderBoardStatus>& statuses = GameManager::GetOrderModule().GetOrderBoardStatus();
   std::vector<int> notes;
+  notes.reserve(statuses.size());
   for (const OrderBoardStatus status : statuses) notes.push_back(static_cast<int>(status));
   if (_msInfo) _msInfo->ReSetOrders(notes);
 

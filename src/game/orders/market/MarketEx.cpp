@@ -25,7 +25,7 @@ void AddMapObjects(const Ref<MapBuilding>& building, OrderedSet<int>& ids) {
 }
 
 Ref<LevelUnlockInfo> MakeUnlock(UnlockType type, const MapBuilding& building, int level) {
-  const auto unlock = MakeRef<LevelUnlockInfo>();
+  auto unlock = MakeRef<LevelUnlockInfo>();
   unlock->Init(type, building.getId(), level, IconEx::GetIconPathByIconId(building.getPic()));
   return unlock;
 }
