@@ -43,6 +43,7 @@ bool MapItemPoultryYard::AddProduct(const Ref<SuperItem>& item) {
 void MapItemPoultryYard::Gain() {
   std::vector<Ref<SuperItem>> products;
   while (const auto stored = _poultryYardData->GetProductByIndex(Count(products))) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the loop's condition tests it.
     products.push_back(MakeRef<SuperItem>(std::vector{stored->type, stored->id, stored->cnt}));
   }
 
@@ -71,6 +72,7 @@ MapItemState MapItemPoultryYard::StateOfBirds() const {
 
 void MapItemPoultryYard::RefreshEgg() {
   std::vector<int> eggs;
+  eggs.reserve(ProductMax());
   for (int i = 0; i < ProductMax(); ++i) eggs.push_back(i < ProductCnt() ? 1 : 0);
   if (_msInfo) _msInfo->ReSetEgg(std::move(eggs));
 }

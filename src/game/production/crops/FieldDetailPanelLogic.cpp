@@ -15,7 +15,7 @@ namespace {
 const ItemRegistration<FieldDetailPanelLogic> kRegistration(UIItem::FieldDetail);
 
 // By value: the tip passes to the next growing field meanwhile.
-void SpeedUp(Ref<MapItemPlant> field, int costID, int costNum) {
+void SpeedUp(const Ref<MapItemPlant>& field, int costID, int costNum) {
   SceneTipsManager::ClearAndRefreshAllTip();
   field->SpeedUp();
   MapItemHelper::PlantSpeedUp(field, costID, costNum);

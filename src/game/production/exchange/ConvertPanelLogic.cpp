@@ -187,7 +187,7 @@ void ConvertPanelLogic::ShowExchangeAnim() {
               [this, first, next, filled = std::exchange(_filledSlots, {})] { ShowSlotEffects(first, next, filled); });
 }
 
-void ConvertPanelLogic::ShowFlyAnim(const std::string& icon, int materialIndex, Action onArrival) {
+void ConvertPanelLogic::ShowFlyAnim(const std::string& icon, int materialIndex, const Action& onArrival) {
   const Handle<Image> image = GetFlyImg();
   const Vec3 start = _offset->ToLocal(_materialItemLogics.at(materialIndex)->GetNode().Position());
   GameManager::SetUISprite(icon, image.Get());
@@ -208,7 +208,7 @@ void ConvertPanelLogic::ShowFlyAnim(const std::string& icon, int materialIndex, 
 Handle<Image> ConvertPanelLogic::GetFlyImg() {
   if (_idleFlyImgs.empty()) _idleFlyImgs.push_back(_flyImg->Clone(_offset.Get())->GetComponent<Image>());
 
-  const Handle<Image> image = _idleFlyImgs.back();
+  Handle<Image> image = _idleFlyImgs.back();
   _idleFlyImgs.pop_back();
   image->GetNode().SetActive(true);
   image->GetNode().SetAsLastSibling();

@@ -30,7 +30,7 @@ class ConvertPanelLogic : public BaseUIPanel {
 
   void ShowExchangeAnim();
   // From a material's button into the machine.
-  void ShowFlyAnim(const std::string& icon, int materialIndex, Action onArrival);
+  void ShowFlyAnim(const std::string& icon, int materialIndex, const Action& onArrival);
   Handle<Image> GetFlyImg();
   void ShowSlotEffects(const SlotChange& first, const SlotChange& next, const std::vector<int>& filledBetween);
 

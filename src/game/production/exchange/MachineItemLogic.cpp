@@ -24,7 +24,7 @@ const ItemRegistration<MachineItemLogic> kRegistration(UIItem::MachineItem);
 constexpr int kLackOfSpeedItemText = 2032;
 constexpr float kSecondsToFill = 2;
 
-UIAnimLogic::Listener WhenOver(Action action) {
+UIAnimLogic::Listener WhenOver(const Action& action) {
   return [action](const std::string& name, UIAnimLogic&) {
     if (name == UIAnimLogic::Over) action();
   };
@@ -107,7 +107,7 @@ void MachineItemLogic::OnSpeedClick() {
   _slotInfo->SpeedCoolDown();
 }
 
-void MachineItemLogic::ShowEffect(int newValue, Node& picture, Action then) {
+void MachineItemLogic::ShowEffect(int newValue, Node& picture, const Action& then) {
   const auto afterSquash = [this, newValue, then] {
     if (newValue == _slotInfo->MaxProgress()) {
       ShowGetIitemAnim();

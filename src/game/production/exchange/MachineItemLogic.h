@@ -16,7 +16,7 @@ class MachineItemLogic : public BaseUIItem {
   void ShowAfterCoolDownAnim() { Refresh(); }
 
   // Points have reached the slot. If they fill it, the product is collected and `then` runs.
-  void ShowEffect(int newValue, Node& picture, Action then);
+  void ShowEffect(int newValue, Node& picture, const Action& then);
   bool IsShowEffect() const { return _isShowEffect; }
 
  private:
