@@ -84,6 +84,7 @@ class AssetsModule : public BaseGameModule {
   Ref<Font> GetFontByKey(const std::string& key) const { return ValueOr(_localFont, key); }
 
   // Terrain sprites by name; the first of a name stays. No animation has frames of its own.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved in, which the check misses.
   void RegSprite(const std::string& key, Ref<Sprite> sp) { _terrainSpDic.try_emplace(key, std::move(sp)); }
   Ref<Sprite> GetSprite(const std::string& name) const { return ValueOr(_terrainSpDic, name); }
   std::vector<Ref<Sprite>> GetSprites(const std::string& /*key*/) const { return {}; }

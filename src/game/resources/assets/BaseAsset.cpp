@@ -63,6 +63,7 @@ void BaseAsset::AttachContent(Ref<Asset> object) {
   _wwwBundle = nullptr;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the bytes are the asset's; some kinds keep them.
 void BaseAsset::AttachContent(std::string content) {
   _srcSprite = Sprite::Create(Texture::FromBytes(content), {.pivot = {0, 0}});
 }

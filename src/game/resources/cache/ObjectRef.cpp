@@ -90,7 +90,7 @@ void ObjectRef::TriggerCallBack() {
 
 Handle<Node> ObjectRef::TakePooled() {
   while (!_poolList.empty()) {
-    const Handle<Node> instance = _poolList.front();
+    Handle<Node> instance = _poolList.front();
     _poolList.pop_front();
     if (instance && !instance->IsDoomed()) return instance;
   }

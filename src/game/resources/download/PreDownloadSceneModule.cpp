@@ -44,7 +44,7 @@ class ResourceCollector {
   Ref<BaseResource> AddKey(const std::string& key) {
     if (!_seen.insert(key).second) return nullptr;
 
-    const Ref<BaseResource> resource = TesselGame::GetResourceExplorer().GetResource(key);
+    Ref<BaseResource> resource = TesselGame::GetResourceExplorer().GetResource(key);
     if (resource) _resources.push_back(resource);
     return resource;
   }
@@ -234,7 +234,7 @@ void PreDownloadSceneModule::AllLoadOver() {
   _hasDownloaded.insert(_currMapId);
   BiParams params = MapParams(_currMapId, _totalSize);
   params["duration"] = VirtualTime::CurTime - _downMapStartTime;
-  BI::Instance().TraceEvent(BIEvent::kAdvancedownloadGameresFinish, std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kAdvancedownloadGameresFinish, params);
   ClearCurrOne();
 }
 

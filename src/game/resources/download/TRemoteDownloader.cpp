@@ -63,6 +63,7 @@ void TRemoteDownloader::Update(int now) {
 }
 
 bool TRemoteDownloader::IsStalled(int now) {
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Update asks only while a request runs.
   const int64_t received = _webRequest->BytesReceived();
   if (received != _loadByteLenght) {
     _loadByteLenght = received;
@@ -77,6 +78,7 @@ void TRemoteDownloader::OnResponse(HttpResponse response, int now) {
   if (!IsWhole(response.body)) return FailTry({}, now);
   // A cached file that a power cut damaged fails to open, is discarded and is fetched again, so no frame waits for the
   // disk here.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no request starts without a file.
   if (!Files::Write(*_file, response.body, Files::Sync::Skip)) return FailTry("cannot write " + *_file, now);
 
   Dispose();

@@ -7,7 +7,7 @@
 namespace Tessel {
 
 Ref<GameSpriteData> GameSpriteData::ParseJson(const JsonNode& data) {
-  const Ref<GameSpriteData> entry = MakeRef<GameSpriteData>();
+  Ref<GameSpriteData> entry = MakeRef<GameSpriteData>();
   entry->fullPath = data.GetAttributeString("fp");
   entry->spriteName = data.GetAttributeString("s");
   entry->isAtlas = data.GetAttributeInt("a") == 1;

@@ -7,7 +7,7 @@ namespace Tessel {
 namespace {
 
 Ref<S2CDetail> ParseEntry(const JsonNode& data) {
-  const Ref<S2CDetail> entry = MakeRef<S2CDetail>();
+  Ref<S2CDetail> entry = MakeRef<S2CDetail>();
   entry->fs = data.GetAttributeInt("fs");
   entry->md5 = data.GetAttributeString("md5");
   entry->p = data.GetAttributeString("p");

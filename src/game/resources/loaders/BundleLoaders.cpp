@@ -4,7 +4,7 @@
 
 namespace Tessel {
 
-void BundleLoader::Open(std::string file, std::string failurePrefix) {
+void BundleLoader::Open(std::string file, const std::string& failurePrefix) {
   _unfrozer.emplace().AddEventListener([this, failurePrefix, start = _progress](const XEventArgs& event) {
     if (event.name == TUnfrozer::EVENT_PROGRESS) _progress = Lerp(start, 1, std::any_cast<float>(event.data));
     if (event.name == TUnfrozer::EVENT_COMPLETE) FinishComplete(std::any_cast<Ref<Bundle>>(event.data));
@@ -41,6 +41,7 @@ void TRemoteLoader::BeginLoad() {
 
 void TRemoteLoader::Update() {
   BundleLoader::Update();
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the manager begins a load before it updates it.
   _downloader->Update();
 }
 

@@ -16,7 +16,7 @@ class BundleLoader : public BaseLoader {
 
  protected:
   // Progress runs from where it stands to 1.
-  void Open(std::string file, std::string failurePrefix = {});
+  void Open(std::string file, const std::string& failurePrefix = {});
 
  private:
   std::optional<TUnfrozer> _unfrozer;

@@ -14,6 +14,7 @@ class TBinRemoteLoader : public BaseLoader {
  public:
   LoaderType GetLoaderType() const override { return LoaderType::Remote_Bin; }
   void BeginLoad() override;
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the manager begins a load before it updates it.
   void Update() override { _downloader->Update(); }
   void Dispose() override;
 

@@ -20,7 +20,7 @@ Ref<BaseLoader> Take(LoaderType type) {
   std::deque<Ref<BaseLoader>>& pool = PoolOf(type);
   if (pool.empty()) return MakeRef<Loader>();
 
-  const Ref<BaseLoader> loader = pool.front();
+  Ref<BaseLoader> loader = pool.front();
   pool.pop_front();
   return loader;
 }
@@ -41,7 +41,7 @@ Ref<BaseLoader> TakeLoaderFor(const BaseResource& resource) {
 }  // namespace
 
 Ref<BaseLoader> LoaderFactory::CreateLoader(const Ref<BaseResource>& resource) {
-  const Ref<BaseLoader> loader = TakeLoaderFor(*resource);
+  Ref<BaseLoader> loader = TakeLoaderFor(*resource);
   if (!loader) {
     Debug::LogError("未注册资源！,请检查发布资源" + resource->ResourceKey());
     return nullptr;

@@ -21,7 +21,7 @@ Ref<BaseAsset> CreateAssetFor(DataType type) {
 
 }  // namespace
 
-BaseResource::BaseResource(ResourceExplorer& explorer, std::string key)
+BaseResource::BaseResource(ResourceExplorer& explorer, const std::string& key)
     : _explorer(explorer), _resourceKey(key), _sourcePath(key), _isAtlas(Path::Extension(key) == ".spriteatlas") {}
 
 void BaseResource::ReSetResource(int version, std::string md5, int fsize, DataType type, bool checkMd5,
@@ -58,7 +58,7 @@ std::string BaseResource::SourcePath() const {
   const bool isData = _dtType != DataType::Bundle;
   if (_storage == ResourceStorage::STOREAGE_INTERNAL || (isData && _version == kNoVersion)) return _sourcePath;
 
-  const std::string versioned = _sourcePath + "." + ToText(_version);
+  std::string versioned = _sourcePath + "." + ToText(_version);
   if (isData && !_useSplitPlatform) return versioned;
   return ResConst::cdnRootDir + "/" + ResConst::GetPlatformName() + "/" + versioned;
 }

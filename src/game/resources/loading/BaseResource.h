@@ -38,7 +38,7 @@ using ResourceLoadedNotify = Callback<void(BaseResource&)>;
 // The bulk download's thread may use the state and the storage, and nothing else.
 class BaseResource : public Object {
  public:
-  BaseResource(ResourceExplorer& explorer, std::string key);
+  BaseResource(ResourceExplorer& explorer, const std::string& key);
 
   // An empty `deps` keeps the earlier ones.
   void ReSetResource(int version, std::string md5, int fsize, DataType type, bool checkMd5,

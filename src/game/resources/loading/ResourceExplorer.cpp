@@ -50,7 +50,7 @@ Ref<BaseResource> ResourceExplorer::RegisterResourceIdx(const std::string& bundl
     Debug::Log("invalid resoruce " + bundleurl);
     return nullptr;
   }
-  const Ref<BaseResource> resource = GetBaseResource(bundleurl);
+  Ref<BaseResource> resource = GetBaseResource(bundleurl);
   resource->ReSetResource(version, md5, fileSize, type, checkMd5, dependence, useSplitPlatform);
   return resource;
 }
@@ -75,7 +75,7 @@ Ref<LoadingTask> ResourceExplorer::ApplyResource(const std::string& resKey, Reso
   const Ref<BaseResource> main = GetBaseResource(resKey);
   main->SetIsMainRes(true);
 
-  const Ref<LoadingTask> task = _taskManager->ApplyTask();
+  Ref<LoadingTask> task = _taskManager->ApplyTask();
   for (const std::string& key : main->Dependences()) {
     const Ref<BaseResource> dependency = GetBaseResource(key);
     task->AddResource(dependency, /*isMainResource=*/false);
