@@ -46,7 +46,7 @@ LarkSdkManager::PayCallback TakeBuyer(WaitingBuys& buys, const std::string& prod
       productId.empty() ? buys.begin() : std::ranges::find(buys, productId, &WaitingBuys::value_type::first);
   if (buy == buys.end()) return nullptr;
 
-  const LarkSdkManager::PayCallback buyer = buy->second;
+  LarkSdkManager::PayCallback buyer = buy->second;
   buys.erase(buy);
   return buyer;
 }

@@ -58,6 +58,7 @@ void BI_AdjustManager::AddLog(const std::string& text) {
   }
 
   const std::string date = DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss");
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): set above.
   const std::string line = Format("[{0}]:<{1}>{2}\n", date, now - *std::exchange(lastLineTime, now), text);
   Files::Append(Application::PersistentFolder() + "/log/point-events.txt", line);
 }

@@ -16,7 +16,7 @@ void CDNService::ChangeSupport(const std::string& cdnT) {
 }
 
 Ref<CDNTask> CDNService::ApplyTask(const std::string& key, std::string sourcedata) {
-  const Ref<CDNTask> task = MakeRef<CDNTask>();
+  Ref<CDNTask> task = MakeRef<CDNTask>();
   task->Key = key;
   task->SourceData = std::move(sourcedata);
   return task;

@@ -18,7 +18,7 @@ bool HasField(const SdkJson& session, const char* key) {
 
 QLPaymentError ParsePaymentError(const std::string& text) {
   const SdkJson json = ParseMessage(text);
-  const QLPaymentError error{TextOf(json, "product_id"), TextOf(json, "order_note")};
+  QLPaymentError error{TextOf(json, "product_id"), TextOf(json, "order_note")};
   Debug::LogWarning("Error message paymentDict:" + error.ErrorProductId + "  " + error.ErrorOrderNote);
   return error;
 }
@@ -40,7 +40,7 @@ std::string QLAccountTypeUtils::ToText(QLAccountType type) {
 Ref<QLSession> QLSession::Parse(const std::string& message) {
   try {
     const SdkJson json = ParseMessage(message);
-    const Ref<QLSession> session = MakeRef<QLSession>();
+    Ref<QLSession> session = MakeRef<QLSession>();
     session->Lkid = TextOf(json, "lkid");
     session->SessionKey = TextOf(json, "session_key");
     if (HasField(json, "account_type")) session->AccountType = QLAccountTypeUtils::Parse(TextOf(json, "account_type"));
