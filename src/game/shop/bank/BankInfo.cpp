@@ -40,7 +40,7 @@ void BankInfo::Init(const std::vector<Ref<Bank>>& rows) {
 }
 
 Ref<BankItemVO> BankInfo::GetItemVO(const Bank& row) {
-  const auto product = MakeRef<BankItemVO>();
+  auto product = MakeRef<BankItemVO>();
   product->id = row.getId();
   product->productId = row.getProductId();
   product->price = row.getPrice();

@@ -73,7 +73,7 @@ std::string BankUtil::GetCurrencyDes(const SuperItem& entry) {
 }
 
 std::string BankUtil::GetPayOrderNote(const BankItemVO& product) {
-  const std::string note =
+  std::string note =
       Format("productId={0};price={1};payTime={2};bankType={3};itemType={4}", product.productId, product.price,
              GetCurrentTimeStr(), NameIn(kBankTypeNames, product.bankType), NameIn(kItemTypeNames, product.itemType));
   Debug::Log(note);

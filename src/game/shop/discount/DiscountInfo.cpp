@@ -60,7 +60,7 @@ void DiscountInfo::Init() {
 }
 
 Ref<DiscountVO> DiscountInfo::GetDiscountVO(const Discount& row) {
-  const auto offer = MakeRef<DiscountVO>();
+  auto offer = MakeRef<DiscountVO>();
   offer->id = row.getId();
   offer->title = Localization::Get(row.getTitle());
   offer->duration = row.getDuration();

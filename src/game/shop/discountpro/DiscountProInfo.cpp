@@ -86,7 +86,7 @@ void DiscountProInfo::InitOptionData() {
 }
 
 Ref<DiscountProVO> DiscountProInfo::GetDiscountProVO(const DiscountPro& row) {
-  const auto offer = MakeRef<DiscountProVO>();
+  auto offer = MakeRef<DiscountProVO>();
   offer->id = row.getId();
   offer->title = Localization::Get(row.getTitle());
   offer->duration = row.getDuration();

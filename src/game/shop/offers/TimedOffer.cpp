@@ -38,6 +38,7 @@ bool DiscountUtils::ShowTimeIsToday(int64_t time) {
 
 std::string JoinIds(const std::vector<int>& ids, std::string_view separator) {
   std::vector<std::string> texts;
+  texts.reserve(ids.size());
   for (const int id : ids) texts.push_back(ToText(id));
   return Join(texts, separator);
 }

@@ -41,7 +41,8 @@ void TraceSuccess(const BankItemVO& product) {
 
 }  // namespace
 
-void BankPay::Buy(const Ref<BankItemVO>& product, ResultCallback successCallback, ResultCallback failCallback) {
+void BankPay::Buy(const Ref<BankItemVO>& product, const ResultCallback& successCallback,
+                  const ResultCallback& failCallback) {
   Debug::Log("buy: " + product->productId);
   ShowMask(true);
   BI::Instance().TraceEvent(BIEvent::kClickaddsource,
@@ -128,7 +129,7 @@ BankInfo& BankPay::Info() {
 }
 
 Ref<BankItemVO> BankPay::TryGetBankItemVO(const std::string& productId) {
-  const Ref<BankItemVO> product = GetBankItemVO(productId);
+  Ref<BankItemVO> product = GetBankItemVO(productId);
   if (!product) Debug::LogError("Can not found productId:" + productId);
   return product;
 }

@@ -19,7 +19,8 @@ class BankPay {
 
   // One of the callbacks runs once, however late the store answers and whatever is bought meanwhile; for a free product
   // inside this call. The success callback grants the goods, and runs before the paid total grows. Either may be null.
-  static void Buy(const Ref<BankItemVO>& product, ResultCallback successCallback, ResultCallback failCallback);
+  static void Buy(const Ref<BankItemVO>& product, const ResultCallback& successCallback,
+                  const ResultCallback& failCallback);
   // Delivers the goods of a paid order that no purchase of this run is waiting for.
   static void RepairOrder(const PayRespVO& purchase);
   // Asks the store for orders that were paid but never reported. The player's save must be in.
