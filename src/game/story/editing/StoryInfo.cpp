@@ -19,6 +19,7 @@ std::vector<StoryInfo> StoryInfo::LoadStoryIndex() {
   const Ref<JsonNode> index = JsonParser(text).Decode();
 
   std::vector<StoryInfo> stories;
+  stories.reserve(index->ArraySize());
   for (int i = 0; i < index->ArraySize(); ++i) stories.emplace_back(index->GetArrayItem(i)->GetAttributeString("Name"));
   return stories;
 }

@@ -95,7 +95,7 @@ void InsLoadNpc::_doNpcLoaded() {
 }
 
 Ref<MSpriteInfo> InsLoadNpc::CreateObject(const MFuncPoint& point) const {
-  const Ref<MSpriteInfo> sprite = MSpriteExt::applySprite(MSpriteType::Building, MapCommon::NewSerialID());
+  Ref<MSpriteInfo> sprite = MSpriteExt::applySprite(MSpriteType::Building, MapCommon::NewSerialID());
   sprite->SetResAndIndex(NpcId, 0);
   sprite->SetCreateByStory(true);
   sprite->setGridPos(point.RowIndex(), point.ColIndex());

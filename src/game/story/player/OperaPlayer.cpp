@@ -80,14 +80,14 @@ void OperaPlayer::registerStoryNpc(const std::string& name, const Ref<StoryNpc>&
 }
 
 Ref<StoryNpc> OperaPlayer::RegisterSprite(const std::string& name, const MSpriteInfo& sprite) {
-  const Ref<StoryNpc> npc = MakeRef<StoryNpc>(sprite.Display().As<MMapSprite>(), Map());
+  Ref<StoryNpc> npc = MakeRef<StoryNpc>(sprite.Display().As<MMapSprite>(), Map());
   registerStoryNpc(name, npc);
   return npc;
 }
 
 Ref<StoryNpc> OperaPlayer::findNpc(const std::string& name) {
   if (name.empty()) return nullptr;
-  if (const Ref<StoryNpc> known = ValueOr(_storyNpcMap, name)) return known;
+  if (Ref<StoryNpc> known = ValueOr(_storyNpcMap, name)) return known;
 
   const Ref<MSpriteInfo> sprite = MapHelper::GetSpriteInfoByTag(name);
   if (!sprite) return nullptr;

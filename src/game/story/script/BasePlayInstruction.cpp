@@ -47,7 +47,7 @@ void BasePlayInstruction::exportJson(JsonStrBuffer& buffer) {
 }
 
 Ref<BasePlayInstruction> BasePlayInstruction::clone() {
-  const Ref<BasePlayInstruction> copy = OperaInsFactory::createInstruction(static_cast<int>(_instType));
+  Ref<BasePlayInstruction> copy = OperaInsFactory::createInstruction(static_cast<int>(_instType));
   copy->Exclusive = Exclusive;
   copy->SoundId = SoundId;
 

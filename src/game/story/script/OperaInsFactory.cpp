@@ -14,7 +14,7 @@ namespace Tessel {
 Ref<BasePlayInstruction> OperaInsFactory::createInstruction(const IAttributes* attributes) {
   if (!attributes) return MakeRef<InsNone>();
 
-  const Ref<BasePlayInstruction> instruction = createInstruction(attributes->GetAttributeInt("t", 0));
+  Ref<BasePlayInstruction> instruction = createInstruction(attributes->GetAttributeInt("t", 0));
   instruction->Exclusive = attributes->GetAttributeBool("ex", false);
   instruction->SoundId = attributes->GetAttributeInt("sd", 0);
   instruction->initData(*attributes);
