@@ -86,6 +86,7 @@ void TransactionBomb::_initUnit() {
 
 void TransactionBomb::doDataLogic() {
   std::vector<Ref<MapItemNormalResource>> resources;
+  resources.reserve(_clearings.size());
   for (const ResourceClearing& clearing : _clearings) resources.push_back(clearing.resource);
   CollectHelper::AfterBomb(Success(), _totalPhy, _bombUID, _fly, _isMapBomb, resources);
 }

@@ -59,6 +59,7 @@ struct AddMoneyUnit : GainUnit {
 template <int ItemId>
 struct SubMoneyUnit : SpendUnit {
   void InitData(int curCnt, int subCnt) { SetChange(ItemId, curCnt, -subCnt, /*isApplied=*/true); }
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): it is moved in, which the check misses.
   void InitData(int curCnt, int subCnt, std::string source) {
     SetChange(ItemId, curCnt, -subCnt, /*isApplied=*/false);
     _source = std::move(source);
