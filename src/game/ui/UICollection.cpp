@@ -230,7 +230,7 @@ Handle<BaseUIItem> UICollection::GetItem(UIItem itemId, const Handle<Node>& pare
   if (!config || !config->Item()) return nullptr;
 
   const Handle<Node> root = config->Item()->Instantiate(parent.Get());
-  const Handle<BaseUIItem> item = root->AddComponent(ItemRegistry::Find(itemId)).As<BaseUIItem>();
+  Handle<BaseUIItem> item = root->AddComponent(ItemRegistry::Find(itemId)).As<BaseUIItem>();
   item->Init(*config);
   return item;
 }

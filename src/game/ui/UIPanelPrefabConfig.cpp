@@ -13,7 +13,8 @@ namespace Tessel {
 namespace {
 
 // The template stays loaded for as long as `holder` lives.
-void RequestTemplate(const std::string& path, Node* holder, bool builtIn, Callback<void(const Ref<Template>&)> done) {
+void RequestTemplate(const std::string& path, Node* holder, bool builtIn,
+                     const Callback<void(const Ref<Template>&)>& done) {
   const auto onLoadOver = [done](const CallBackParms& parms) { done(parms.loadObject.As<Template>()); };
   GameObjectManager::GetIns().LoadObject(ToLower(path) + ".prefab", onLoadOver, {}, ResourceType::AssetType_prefab,
                                          holder, builtIn);

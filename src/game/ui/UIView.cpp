@@ -13,7 +13,7 @@ void UIView::SetRoot(Node& root, std::string_view templatePath) {
 }
 
 Handle<Button> UIView::BindButton(std::string_view name, Action onClick) const {
-  const Handle<Button> button = GetUIComponet<Button>(name);
+  Handle<Button> button = GetUIComponet<Button>(name);
   if (button) button->onClick.Add(std::move(onClick));
   return button;
 }

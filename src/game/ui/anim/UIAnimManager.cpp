@@ -8,7 +8,7 @@ Ref<UIAnimLogic> UIAnimManager::AddAnim(Node& tran, UIAnimLogic::Listener callBa
   return _animList.emplace_back(MakeRef<UIAnimLogic>(tran, std::move(callBack)));
 }
 
-Ref<UIAnimTemplateBase> UIAnimManager::DoTemplate(Node& tran, UIAnimTemplate temp, Action callBack,
+Ref<UIAnimTemplateBase> UIAnimManager::DoTemplate(Node& tran, UIAnimTemplate temp, const Action& callBack,
                                                   bool includeInactive) {
   const Ref<UIAnimLogic> anim = AddAnim(tran);
   auto made = UIAnimTemplateFactory::CreateUIAnimTemplate(*anim, temp, callBack, includeInactive);

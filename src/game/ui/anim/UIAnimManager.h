@@ -12,7 +12,7 @@ class UIAnimManager {
   Ref<UIAnimLogic> AddAnim(Node& tran, UIAnimLogic::Listener callBack = {});
 
   // Plays a ready-made animation. An unknown one calls back at once and gives nothing.
-  Ref<UIAnimTemplateBase> DoTemplate(Node& tran, UIAnimTemplate temp, Action callBack = {},
+  Ref<UIAnimTemplateBase> DoTemplate(Node& tran, UIAnimTemplate temp, const Action& callBack = {},
                                      bool includeInactive = false);
 
   // An animation that a callback adds is counted down in the same pass.

@@ -100,7 +100,7 @@ void UIAnimTemplateBase::Stop() {
 }
 
 Ref<UIAnimTemplateBase> UIAnimTemplateFactory::CreateUIAnimTemplate(UIAnimLogic& animLogic, UIAnimTemplate temp,
-                                                                    Action callback, bool includeInactive) {
+                                                                    const Action& callback, bool includeInactive) {
   if (!PrepareAction(animLogic, temp, includeInactive)) return nullptr;
 
   animLogic.SetCallback([callback](const std::string& name, UIAnimLogic&) {

@@ -36,8 +36,8 @@ class UIAnimTemplateBase : public Object {
 class UIAnimTemplateFactory {
  public:
   // Fills the animation with the template's actions. Empty for an unknown template.
-  static Ref<UIAnimTemplateBase> CreateUIAnimTemplate(UIAnimLogic& animLogic, UIAnimTemplate temp, Action callback,
-                                                      bool includeInactive);
+  static Ref<UIAnimTemplateBase> CreateUIAnimTemplate(UIAnimLogic& animLogic, UIAnimTemplate temp,
+                                                      const Action& callback, bool includeInactive);
 };
 
 }  // namespace Tessel

@@ -96,11 +96,13 @@ void TypewriterEffect::AddLetters(size_t begin, size_t end, bool isInSpan) {
 
 void TypewriterEffect::ReplaceCharInTag() {
   size_t copied = 0;
+  // NOLINTBEGIN(bugprone-unchecked-optional-access): the loop's condition tests it.
   while (const std::optional<Span> span = FindSpan(_val, copied)) {
     AddLetters(copied, span->begin, /*isInSpan=*/false);
     AddLetters(span->contentBegin, span->contentEnd, /*isInSpan=*/true);
     copied = span->end;
   }
+  // NOLINTEND(bugprone-unchecked-optional-access)
   AddLetters(copied, _val.size(), /*isInSpan=*/false);
 }
 
