@@ -59,7 +59,7 @@ class GameWorld : public Object {
   Ref<MSpriteInfo> AddSpriteData(MSpriteType type, int resId, int rowIndex, int colIndex, int spriteId = 0,
                                  int16_t ptyIndex = 0);
   // Takes the sprite off the map and disposes it.
-  void RemoteSprite(Ref<MSpriteInfo> sprite);
+  void RemoteSprite(const Ref<MSpriteInfo>& sprite);
   void SetBuildingState(const std::string& state, const Ref<MSpriteInfo>& sprite);
   void SetSubItem_Crops(const Ref<MSpriteInfo>& sprite, int crop_mapId);
   void SetHalfShow(bool half);

@@ -29,7 +29,7 @@ Ref<MSpriteInfo> GameWorld::AddSprite(MSpriteType type, int resId, int rowIndex,
                                       int16_t ptyIndex) {
   if (spriteId != 0 && MapHelper::GetSpriteInfoById(spriteId)) return nullptr;
 
-  const Ref<MSpriteInfo> sprite = AddSpriteData(type, resId, rowIndex, colIndex, spriteId, ptyIndex);
+  Ref<MSpriteInfo> sprite = AddSpriteData(type, resId, rowIndex, colIndex, spriteId, ptyIndex);
   const Ref<MLayerInfo> layer = MapData()->getMainLayer();
   MapHelper::createSpriteView(sprite.Get(), layer.Get());
   if (sort) layer->UpdateAllUnitSortingOrder(/*staticSort=*/true);
@@ -38,8 +38,7 @@ Ref<MSpriteInfo> GameWorld::AddSprite(MSpriteType type, int resId, int rowIndex,
 
 Ref<MSpriteInfo> GameWorld::AddSpriteData(MSpriteType type, int resId, int rowIndex, int colIndex, int spriteId,
                                           int16_t ptyIndex) {
-  const Ref<MSpriteInfo> sprite =
-      MSpriteExt::applySprite(type, spriteId < 1 ? MapCommon::NewCustomSerialId() : spriteId);
+  Ref<MSpriteInfo> sprite = MSpriteExt::applySprite(type, spriteId < 1 ? MapCommon::NewCustomSerialId() : spriteId);
   sprite->SetResAndIndex(resId, ptyIndex);
   sprite->setGridPos(rowIndex, colIndex);
   sprite->SetDisplayOrder(DisplayOrderUnder(GetFogType(rowIndex, colIndex)));
@@ -47,7 +46,7 @@ Ref<MSpriteInfo> GameWorld::AddSpriteData(MSpriteType type, int resId, int rowIn
   return sprite;
 }
 
-void GameWorld::RemoteSprite(Ref<MSpriteInfo> sprite) {
+void GameWorld::RemoteSprite(const Ref<MSpriteInfo>& sprite) {
   if (!sprite) return;
 
   const Handle<MLayerInfo> layer = sprite->GetSpriteLayer();

@@ -11,7 +11,7 @@
 namespace Tessel {
 
 Ref<MEditorObject> GameWorld::AddEditorObject() {
-  const auto editor = MakeRef<MEditorObject>();
+  auto editor = MakeRef<MEditorObject>();
   editor->SetNotify({this, &GameWorld::EditstateListener}, {this, &GameWorld::OnComplete},
                     {this, &GameWorld::OnMoveBomb});
   list_editObjs.push_back(editor);
@@ -25,7 +25,7 @@ bool GameWorld::IsEditorActive() const {
 Ref<MSpriteInfo> GameWorld::EditObjectsNew(MSpriteType type, int dataId, int rowIndex, int colIndex, int spriteId) {
   if (spriteId != 0 && MapHelper::GetSpriteInfoById(spriteId)) return nullptr;
 
-  const Ref<MSpriteInfo> sprite = MapHelper::CreateNewSprite(type, dataId, rowIndex, colIndex, spriteId);
+  Ref<MSpriteInfo> sprite = MapHelper::CreateNewSprite(type, dataId, rowIndex, colIndex, spriteId);
   ActiveEditting(sprite, /*isNew=*/true);
   return sprite;
 }

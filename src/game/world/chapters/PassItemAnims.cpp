@@ -23,7 +23,7 @@ Ref<UIAnimLogic> AppearAfter(Node& node, int frames) {
   const auto show = [](const std::string& name, UIAnimLogic& anim) {
     if (name == kWaitAction) UIEx::SetActiveEx(anim.Sprite(), true);
   };
-  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(node, show);
+  Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(node, show);
   anim->AddAction(UIAnimAction::Wait, GetTimeByFrame(frames)).SetName(kWaitAction);
   return anim;
 }

@@ -15,7 +15,7 @@ SimpleQueue<Ref<MMapEvent>>& Pool() {
 }  // namespace
 
 Ref<MMapEvent> MMapEvent::newEvent(MEventType type, float x, float y, float x2, float y2, Ref<Object> data) {
-  const Ref<MMapEvent> event = Pool().Count() > 0 ? Pool().dequeue() : MakeRef<MMapEvent>();
+  Ref<MMapEvent> event = Pool().Count() > 0 ? Pool().dequeue() : MakeRef<MMapEvent>();
   event->EventType = type;
   event->X = x;
   event->Y = y;

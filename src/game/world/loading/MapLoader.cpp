@@ -107,8 +107,7 @@ bool IsWithinReach(const MSpriteInfo& sprite, const MMapInfo& map) {
 void QueueTemplatesOutOfReach(const MMapInfo& map) {
   std::unordered_set<std::string> seen;
   const auto queueOnce = [&seen](const std::string& key) -> Ref<BaseResource> {
-    const Ref<BaseResource> resource =
-        seen.insert(key).second ? TesselGame::GetResourceExplorer().GetResource(key) : nullptr;
+    Ref<BaseResource> resource = seen.insert(key).second ? TesselGame::GetResourceExplorer().GetResource(key) : nullptr;
     if (resource) EntiretyDownloadManager::GetIns().SetResource(resource);
     return resource;
   };

@@ -80,7 +80,7 @@ Ref<MSpriteInfo> MapMoudle::GetSpriteByHideObject(const Ref<MSpriteInfo>& sprite
   const GridIndex block = BlockOf(*sprite);
   for (int row = std::max(block.Row * kSide, 0); row < (block.Row + 1) * kSide; ++row) {
     for (int col = std::max(block.Col * kSide, 0); col < (block.Col + 1) * kSide; ++col) {
-      const Ref<MSpriteInfo> cover = layer->getSpriteInfo(row, col);
+      Ref<MSpriteInfo> cover = layer->getSpriteInfo(row, col);
       if (cover && cover != sprite && cover->SpriteType() == MSpriteType::MapRes) return cover;
     }
   }

@@ -35,7 +35,7 @@ void traceLog(const std::string& event, const char* idKey, const char* typeKey, 
   BiParams params = BI::ApplyBiDic();
   params[idKey] = scene.getId();
   params[typeKey] = scene.getMapType();
-  BI::Instance().TraceEvent(event, std::move(params));
+  BI::Instance().TraceEvent(event, params);
 }
 
 bool MayOpen(const Scene& scene) {

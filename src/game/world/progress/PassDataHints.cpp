@@ -28,7 +28,7 @@ constexpr int kSecondsPerHour = 3600;
 
 template <class... Para>
 Ref<MessageBoxInfo> NewBox(const BoxTexts& texts, const Para&... para) {
-  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->title = Localization::Get(texts.title);
   box->content = Localization::Get(texts.content, para...);
   box->ok = Localization::Get(texts.ok);

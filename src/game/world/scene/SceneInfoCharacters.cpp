@@ -27,7 +27,7 @@ bool IsHidden(const MapItemMainPlayer& player) {
 }
 
 Ref<MFuncPoint> EnsureEntryPoint() {
-  if (const Ref<MFuncPoint> entry = GameWorld::GetIns().FindFuncPoint_Entry()) return entry;
+  if (Ref<MFuncPoint> entry = GameWorld::GetIns().FindFuncPoint_Entry()) return entry;
 
   Debug::LogError("当前加载地图没有出生点！！！！");
   return GameWorld::GetIns().MapData()->addFuncPoint(0, 0, MFuncType::EntryPoint);
@@ -40,7 +40,7 @@ Ref<MapItemMainPlayer> SceneInfo::GetMainPlayer(bool needCreate, bool needShow) 
   if (_mainPlayers.empty()) return nullptr;
 
   if (!IsIndexOf(_mainPlayers, _curMainPlayerIndex)) _curMainPlayerIndex = 0;
-  const Ref<MapItemMainPlayer> player = _mainPlayers[_curMainPlayerIndex];
+  Ref<MapItemMainPlayer> player = _mainPlayers[_curMainPlayerIndex];
   if (needShow && IsHidden(*player)) player->MsInfo()->SetVisible(true);
   MapCommon::MarkMainPlayer(player->ID());
   return player;
@@ -102,7 +102,7 @@ std::string SceneInfo::CurrentMainPlayerSet() {
   const Ref<Story> story = StaticDataFactory::findStory(_passData->ChangePlayerStoryID());
   if (!story || story->getMainplayerChange().empty()) return {};
 
-  const std::string tags = Join(story->getMainplayerChange(), "");
+  std::string tags = Join(story->getMainplayerChange(), "");
   if (tags != _passData->MainPlayerStr()) {
     _passData->SetMainPlayerStr(tags);
     CommonHelper::SavePassData(SceneId());
@@ -123,7 +123,7 @@ void SceneInfo::ClearAllMainPlayerActions() {
 
 Ref<MapItemMainPlayer> SceneInfo::FindNPCByTag(std::string_view tag) const {
   for (const Ref<MapItemFunc>& item : FindBuildingByType(MapBuildingType::NPC)) {
-    const auto npc = item.As<MapItemMainPlayer>();
+    auto npc = item.As<MapItemMainPlayer>();
     if (npc && npc->MsInfo() && npc->MsInfo()->Tag() == tag) return npc;
   }
   return nullptr;

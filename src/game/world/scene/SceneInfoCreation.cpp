@@ -110,7 +110,7 @@ void SceneInfo::ImportOneItemData(const std::string& saveKey, int uid, const Ref
 }
 
 Ref<MapItemDataBase> SceneInfo::CreateRecord(const std::string& saveKey, MSpriteType type, int resId, bool isNewAdd) {
-  const Ref<MapItemDataBase> record = MapItemDataFactory::CreateMapItemData(type, resId);
+  Ref<MapItemDataBase> record = MapItemDataFactory::CreateMapItemData(type, resId);
   record->SceneID = SceneId();
   if (isNewAdd) record->SetNewAdd();
   _passData->AddMapItemData(saveKey, record);
@@ -121,7 +121,7 @@ Ref<MapItemFunc> SceneInfo::AddMapBuilding(const Ref<MSpriteInfo>& msInfo, bool 
                                            bool saveInit) {
   if (!msInfo) return nullptr;
 
-  const Ref<MapItemFunc> item = MapBuildingFactory::GetMapItemFunc(msInfo->ResId());
+  Ref<MapItemFunc> item = MapBuildingFactory::GetMapItemFunc(msInfo->ResId());
   if (!item) {
     Debug::LogError(Format("MapBuilding表不存在ID=={0}___{1}的数据！！", msInfo->SpriteId(), msInfo->ResId()));
     return nullptr;
@@ -159,7 +159,7 @@ Ref<MapItemFunc> SceneInfo::AddMapBuilding(const Ref<MSpriteInfo>& msInfo, bool 
 
 Ref<MapItemResource> SceneInfo::AddMapResource(const Ref<MSpriteInfo>& msInfo, const std::string& tag, bool init,
                                                bool saveInit) {
-  const Ref<MapItemResource> item = msInfo ? MapResourceFactory::GetMapResource(msInfo->ResId()) : nullptr;
+  Ref<MapItemResource> item = msInfo ? MapResourceFactory::GetMapResource(msInfo->ResId()) : nullptr;
   if (!item) return nullptr;
 
   const std::string saveKey = MapItemDataBase::SaveKeyOf(MSpriteType::MapRes, msInfo->SpriteId());

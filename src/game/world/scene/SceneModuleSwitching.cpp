@@ -116,7 +116,7 @@ void SceneModule::TraceSwitch(const PassData& target) const {
   if (_curSceneInfo->EnterTime() <= 0) return;
 
   params[BIKey::kMapduration] = std::max<int64_t>(GameManager::ServerTime() - _curSceneInfo->EnterTime(), 0);
-  BI::Instance().TraceEvent(BIEvent::kMapEnter, std::move(params));
+  BI::Instance().TraceEvent(BIEvent::kMapEnter, params);
 }
 
 void SceneModule::EnterScene(const Ref<PassData>& target) {

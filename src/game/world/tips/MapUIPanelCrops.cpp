@@ -60,7 +60,7 @@ void MapUIPanelLogic::DropIcon(const MapItemPlant& field, const std::string& ico
 Handle<FlyItemLogic> MapUIPanelLogic::GetUsableFlyItem() {
   if (_flyItemQueue.empty()) return UIManager().GetItem<FlyItemLogic>(UIItem::FlyItem, _itemRoot);
 
-  const Handle<FlyItemLogic> item = _flyItemQueue.front();
+  Handle<FlyItemLogic> item = _flyItemQueue.front();
   _flyItemQueue.pop_front();
   return item;
 }

@@ -32,7 +32,7 @@ struct Tips {
 } tips;
 
 Ref<SceneTipBase> AddSceneTip(SceneTipType tipType, ISceneTipBinder& binder) {
-  const Ref<SceneTipBase> tip = SceneTipFactory::CreateSceneTip(tipType);
+  Ref<SceneTipBase> tip = SceneTipFactory::CreateSceneTip(tipType);
   if (!tip) {
     Debug::LogError("添加Tips出错！！tipType==", static_cast<int>(tipType));
     return nullptr;
