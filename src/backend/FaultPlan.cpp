@@ -57,6 +57,7 @@ FaultPlan::Arrival FaultPlan::Admit(const std::string& service) {
 
 void FaultPlan::Delay(const Arrival& arrival) {
   std::unique_lock lock(_mutex);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only an arrival with a delay fault is delayed.
   _cleared.wait_for(lock, arrival.fault->delay, [&] { return _clearCount != arrival.clearCount; });
 }
 

@@ -21,6 +21,7 @@ Player Players::OfAccount(std::string_view account) {
   _database.Run(
       "INSERT OR IGNORE INTO players (id, account, created) SELECT coalesce(max(id) + 1, ?), ?, ? FROM players",
       kFirstPlayer, account, _clock.Now());
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the row was inserted just above if it was missing.
   return ReadPlayer(_database.Query("SELECT id, account, created FROM players WHERE account = ?", account)).value();
 }
 
