@@ -61,6 +61,7 @@ class ArtReader {
     });
 
     std::vector<Drawing> drawings;
+    drawings.reserve(_drawings.size());
     for (auto& [path, drawing] : _drawings) drawings.push_back(std::move(drawing));
     return drawings;
   }
@@ -134,6 +135,7 @@ std::vector<Sheet> SortIntoSheets(const std::vector<Drawing>& drawings, Problems
     });
   }
   std::vector<Sheet> sheets;
+  sheets.reserve(sheetsByKey.size());
   for (auto& [key, sheet] : sheetsByKey) sheets.push_back(std::move(sheet));
   return sheets;
 }
@@ -175,6 +177,7 @@ PngByDrawing RasteriseWhatIsMissing(const std::vector<Sheet>& sheets, Workshop& 
 
 std::string MakeBundle(const Sheet& sheet, const PngByDrawing& pngs) {
   std::vector<Picture> pictures;
+  pictures.reserve(sheet.drawings.size());
   for (const Drawing* drawing : sheet.drawings) pictures.push_back({drawing, Bitmap::FromPng(pngs.at(drawing))});
   if (sheet.listing == Listing::Texture) return MakeTextureBundle(sheet.key, pictures.front());
   return MakeAtlasBundle(sheet.key, pictures);

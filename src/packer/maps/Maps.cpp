@@ -66,6 +66,7 @@ class MapCompiler {
     if (!_hasEntry) _map.Where().Fail("a map needs an entry point");
 
     std::vector<std::string> layers;
+    layers.reserve(_layers.size());
     for (const MapLayer& layer : _layers) layers.push_back(layer.ToJson(_objectIds));
     const std::vector<int> margins = _map.Ints("margins", {0, 0, 0, 0});
     return fmt::format(R"({{"mapid":{},"basecw":{},"basech":{},"lrowcount":{},"lcolcount":{},"mainlayerIndex":{},)"

@@ -85,6 +85,7 @@ Bitmap DrawFrame(const Storyboard& board, const std::vector<Bitmap>& pictures, i
 
 std::string Shoot(const Storyboard& board) {
   std::vector<Bitmap> pictures;
+  pictures.reserve(board.shots.size());
   for (const Shot& shot : board.shots) pictures.push_back(Rasterise(shot.svg, board.width, board.height, shot.where));
 
   const std::vector<float> sound = board.score ? Synthesise(*board.score) : std::vector<float>();
