@@ -48,7 +48,7 @@ class BackendFixture : public testing::Test {
   Json Post(const std::string& path, const Json& body) { return Json::parse(Send(path, body.dump()).body); }
 
   Json LogIn(const std::string& account = "anna") {
-    const Json login = Post("/game/LoginGame_fernhollow", {{"custom_id", account}})["data"];
+    Json login = Post("/game/LoginGame_fernhollow", {{"custom_id", account}})["data"];
     session = login["sessionid"];
     token = engine::Md5Hex(login["uid"].get<std::string>() + settings.salt);
     return login;

@@ -14,6 +14,7 @@ TEST(Bundles, CanBeWrittenAndReadOnManyThreadsFromTheStart) {
   std::barrier start(kThreads);
   std::vector<std::string> failures(kThreads);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int i = 0; i < kThreads; ++i) {
     threads.emplace_back([&, i] {
       const std::string key = "bundle" + std::to_string(i);

@@ -17,6 +17,7 @@ std::vector<Touch> PlayOut() {
 
 std::vector<TouchPhase> Phases(const std::vector<Touch>& touches) {
   std::vector<TouchPhase> phases;
+  phases.reserve(touches.size());
   for (const Touch& touch : touches) phases.push_back(touch.phase);
   return phases;
 }

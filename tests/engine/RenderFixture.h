@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ostream>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -46,7 +47,7 @@ class RenderFixture : public testing::Test {
   ~RenderFixture() override { Scene::Clear(); }
 
   static Handle<Camera> AddCamera() {
-    const Handle<Camera> added = Add<Camera>({0, 0, -10});
+    Handle<Camera> added = Add<Camera>({0, 0, -10});
     added->SetOrthographicSize(3);
     return added;
   }
@@ -64,8 +65,8 @@ class RenderFixture : public testing::Test {
   }
 
   static Handle<SpriteRenderer> Show(Ref<Sprite> sprite, Vec3 position = {}, int order = 0) {
-    const Handle<SpriteRenderer> renderer = Add<SpriteRenderer>(position);
-    renderer->SetSprite(sprite);
+    Handle<SpriteRenderer> renderer = Add<SpriteRenderer>(position);
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingOrder(order);
     return renderer;
   }

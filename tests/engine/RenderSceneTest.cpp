@@ -49,6 +49,7 @@ TEST_F(RenderScene, SortsByLayerThenOrderThenDistance) {
 
 TEST_F(RenderScene, AlternatingTexturesBatchOnlyWhereNothingOverlaps) {
   const Ref<Sprite> sprites[] = {Square(kRed), Square(kGreen)};
+  // NOLINTNEXTLINE(bugprone-integer-division): two sprites a column.
   for (int i = 0; i < 10; ++i) Show(sprites[i % 2], {i / 2 * 1.5f - 3, i % 2 * 0.5f, 0}, i);
   Draw();
   EXPECT_EQ(Rendering::DrawCalls(), 2);
@@ -114,7 +115,7 @@ TEST_F(RenderScene, BlocksOverrideTheMaterialAndOnlyDifferingUniformsSplitABatch
     uniform float _Blue;
     void main() { o_color = vec4(_Red, _Green, _Blue, 1.0); })"));
   const auto show = [&](float x, PropertyId id, float value) {
-    const Handle<MeshRenderer> quad = Add<MeshRenderer>({x, 0, 0});
+    Handle<MeshRenderer> quad = Add<MeshRenderer>({x, 0, 0});
     quad->SetSharedMaterial(material);
     PropertyBlock block;
     block.SetFloat(id, value);

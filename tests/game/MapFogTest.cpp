@@ -29,6 +29,7 @@ class MapFog : public MapFixture {
 
   std::vector<FogGridType> Corridor() const {
     std::vector<FogGridType> types;
+    types.reserve(5);
     for (int col = 0; col < 5; ++col) types.push_back(fog->GetFogGridType(0, col));
     return types;
   }

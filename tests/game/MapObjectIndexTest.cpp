@@ -14,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 
 Ref<MapObjectProperty> Record(int id, int rows, int columns, int group = 0, const std::string& sprite = "") {
-  const auto record = MakeRef<MapObjectProperty>();
+  auto record = MakeRef<MapObjectProperty>();
   record->id = id;
   record->group = group;
   record->size_x = rows;

@@ -60,8 +60,8 @@ class Marked : public TransactionBase {
 
   using TransactionBase::TransactionBase;
 
-  static Ref<Marked> Add(TransactionCmd cmd, const std::string& mark, Action effect = nullptr) {
-    const auto transaction = MakeRef<Marked>(cmd);
+  static Ref<Marked> Add(TransactionCmd cmd, const std::string& mark, const Action& effect = nullptr) {
+    auto transaction = MakeRef<Marked>(cmd);
     transaction->AddUnit<Unit>(mark, effect);
     transaction->Prerare();
     TransactionManagerNew::AddTransaction(transaction);

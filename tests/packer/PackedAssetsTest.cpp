@@ -1,6 +1,8 @@
 // What the packer writes, as the engine reads it.
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/assets/AtlasBinding.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/Bundle.h"
@@ -103,7 +105,8 @@ TEST_F(PackedAssets, ATemplateUsesADependencyThatIsOnlyOpenedAndOutlivesBothBund
 
 TEST_F(PackedAssets, AnAtlasThatArrivesLateFillsTheWaitingSprite) {
   std::map<std::string, AtlasBinding::Delivery> waiting;
-  AtlasBinding::SetProvider([&](const std::string& tag, AtlasBinding::Delivery deliver) { waiting[tag] = deliver; });
+  AtlasBinding::SetProvider(
+      [&](const std::string& tag, AtlasBinding::Delivery deliver) { waiting[tag] = std::move(deliver); });
   const Ref<Sprite> sprite = SpriteOf(BuiltinResources::Load<Template>("near_sign"));
   AtlasBinding::SetProvider(nullptr);
   EXPECT_EQ(sprite->PixelSize(), Vec2(1, 1));

@@ -15,6 +15,7 @@ using testing::StartsWith;
 
 std::vector<std::string> Describe(const std::vector<TableProblem>& problems) {
   std::vector<std::string> lines;
+  lines.reserve(problems.size());
   for (const TableProblem& problem : problems) {
     lines.push_back(fmt::format("{}:{}: {}", problem.file.string(), problem.line, problem.reason));
   }

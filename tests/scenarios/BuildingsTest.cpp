@@ -52,7 +52,7 @@ class Buildings : public support::Scenario {
   void SetUp() override { game.Start(support::Save::AfterTutorial, kBuilder); }
 
   Ref<MapItemFunc> Place(int buildingId, GridIndex cell) {
-    const Ref<MapItemFunc> building = game.CurrentScene().AddMapBuilding(
+    Ref<MapItemFunc> building = game.CurrentScene().AddMapBuilding(
         GameWorld::GetIns().AddSprite(MSpriteType::Building, buildingId, cell.Row, cell.Col));
     MapItemHelper::MarketPlace(0, 0, building);
     building->FirstAddToScene();

@@ -238,6 +238,7 @@ TEST_F(MapView, EveryMarkerShowsAboveTheMapUntilItsTimeIsUp) {
 
   int slot = 0;
   for (const Ref<Node>& marker : root->Children()) {
+    // NOLINTNEXTLINE(bugprone-integer-division): seven markers a row.
     marker->SetPosition(Vec3(center + Vec2(slot % 7 - 3, 0.7f - slot / 7) * 2.8f, 0));
     ++slot;
     for (const Handle<Renderer>& renderer : marker->GetComponentsInChildren<Renderer>()) {

@@ -95,7 +95,7 @@ class Panels : public testing::Test {
   }
 
   static Ref<MessageBoxInfo> Box(const std::string& name) {
-    const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+    Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
     box->title = name;
     box->content = "The old mill needs a new wheel. Shall we go and look for some wood?";
     box->showCancel = true;

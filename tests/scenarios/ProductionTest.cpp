@@ -93,7 +93,7 @@ class Production : public support::Scenario {
   }
 
   Ref<MapItemFunc> Place(int buildingId, int row, int col) {
-    const Ref<MapItemFunc> building =
+    Ref<MapItemFunc> building =
         game.CurrentScene().AddMapBuilding(GameWorld::GetIns().AddSprite(MSpriteType::Building, buildingId, row, col));
     MapItemHelper::MarketPlace(kGoldId, 1, building);
     building->FirstAddToScene();

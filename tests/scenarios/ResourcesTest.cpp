@@ -38,7 +38,7 @@ class Resources : public testing::Test {
   static ResourceExplorer& Explorer() { return TesselGame::GetResourceExplorer(); }
 
   Ref<BaseResource> Publish(const std::string& key, const std::string& bytes, DataType type = DataType::Bin) {
-    const Ref<BaseResource> resource =
+    Ref<BaseResource> resource =
         Explorer().RegisterResourceIdx(key, Md5Hex(bytes), Count(bytes), 7, type, true, {}, false);
     Serve(resource->SourcePath(), bytes);
     return resource;

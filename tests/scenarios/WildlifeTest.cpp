@@ -16,7 +16,7 @@ class Wildlife : public support::Scenario {
   Ref<MDecoEffectInfo> Watch(MDecoEffectType kind) {
     const auto map = MapHelper::CurMapData();
     for (int i = 0; i < map->DecoEffectCount(); ++i) {
-      const Ref<MDecoEffectInfo> creature = map->getDecoEffectAt(i);
+      Ref<MDecoEffectInfo> creature = map->getDecoEffectAt(i);
       if (creature->GetEffectType() != kind) continue;
 
       game.PlaceOfCell({creature->RowIndex(), creature->ColIndex()});

@@ -66,7 +66,7 @@ void GameDriver::TravelTo(int sceneId, Caller caller) {
 
 GameDriver::MapItem GameDriver::FindMapObject(std::string_view tag) const {
   for (const MSpriteType type : {MSpriteType::Building, MSpriteType::MapRes}) {
-    if (const MapItem item = CurrentScene().FindItemByTag(tag, type)) return item;
+    if (MapItem item = CurrentScene().FindItemByTag(tag, type)) return item;
   }
   return nullptr;
 }

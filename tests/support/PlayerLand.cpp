@@ -137,8 +137,7 @@ void Player::ClearWayTo(GridIndex cell) {
 }
 
 GameDriver::MapItem Player::ReachPointedObject() {
-  const GameDriver::MapItem item =
-      _game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  GameDriver::MapItem item = _game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
   if (!item) _game.Fail("the hint points at nothing on this map");
 
   if (item->MsInfo()->IsInFog()) ClearWayTo(CellOf(*item->MsInfo()));

@@ -56,7 +56,7 @@ class MapFixture : public testing::Test {
   }
 
   Ref<MLayerInfo> AddLayer(MLayerType type, int rows, int cols, int scale = 1) {
-    const auto layer = map->addLayer();
+    auto layer = map->addLayer();
     layer->initLayer(layer->LayerIndex, type);
     layer->initGrid(scale, scale, rows, cols);
     return layer;
@@ -65,7 +65,7 @@ class MapFixture : public testing::Test {
   Ref<MSpriteInfo> Put(ObjectId id, int row, int col) {
     const bool isTile = id == kGrass || id == kWater;
     const auto type = isTile ? MSpriteType::Terrain : id == kRock ? MSpriteType::MapRes : MSpriteType::Building;
-    const auto sprite = MSpriteExt::applySprite(type, MapCommon::NewCustomSerialId());
+    auto sprite = MSpriteExt::applySprite(type, MapCommon::NewCustomSerialId());
     sprite->SetResAndIndex(id, 0);
     sprite->setGridPos(row, col);
     (isTile ? ground : objects)->addSprite(sprite.Get());
