@@ -19,11 +19,25 @@ install_packages() {
   local missing sudo=
   missing=$(missing_packages)
   [[ -n $missing ]] || return 0
-  [[ $EUID == 0 ]] || sudo=sudo
+  if [[ $EUID == 0 ]]; then
+    echo "Installing:" $missing
+  else
+    command -v sudo >/dev/null || cannot_install $missing
+    sudo=sudo
+    echo "Installing through sudo, which may ask for your password:" $missing
+  fi
+  $sudo apt-get update -qq || cannot_install $missing
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing || cannot_install $missing
+}
 
-  echo "Installing:" $missing
-  $sudo apt-get update -qq
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+# cannot_install PACKAGE...: says what someone allowed to install must run, and stops.
+cannot_install() {
+  echo >&2
+  echo "Fernhollow needs Debian packages that are not installed, and they could not be installed from here." >&2
+  echo "Have root run this, then start $0 again:" >&2
+  echo >&2
+  echo "  apt-get update && apt-get install --no-install-recommends $*" >&2
+  exit 1
 }
 
 # build PRESET [TARGET...]
@@ -38,5 +52,6 @@ build() {
 run_tests() {
   local preset=$1
   shift
-  ctest --test-dir "$root/build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+  ctest --test-dir "$root/build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure \
+    --no-tests=error "$@"
 }
