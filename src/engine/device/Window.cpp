@@ -48,7 +48,7 @@ Window::VideoSystem::VideoSystem(bool isHeadless) {
   // Left to choose, the library settles for drawing to nowhere.
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     SDL_Quit();
-    throw std::runtime_error("There is no display to open a window on");
+    throw std::runtime_error("There is no display to open a window on: DISPLAY or WAYLAND_DISPLAY should name one");
   }
   if (!isHeadless) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
