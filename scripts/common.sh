@@ -16,18 +16,23 @@ install_packages() {
     return
   fi
 
-  local missing sudo=
+  local missing
   missing=$(missing_packages)
-  [[ -n $missing ]] || return 0
+  [[ -z $missing ]] || install_these $missing
+}
+
+# install_these PACKAGE...: as root, or through sudo for anyone else.
+install_these() {
+  local sudo=
   if [[ $EUID == 0 ]]; then
-    echo "Installing:" $missing
+    echo "Installing:" "$@"
   else
-    command -v sudo >/dev/null || cannot_install $missing
+    command -v sudo >/dev/null || cannot_install "$@"
     sudo=sudo
-    echo "Installing through sudo, which may ask for your password:" $missing
+    echo "Installing through sudo, which may ask for your password:" "$@"
   fi
-  $sudo apt-get update -qq || cannot_install $missing
-  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing || cannot_install $missing
+  $sudo apt-get update -qq || cannot_install "$@"
+  $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@" || cannot_install "$@"
 }
 
 # cannot_install PACKAGE...: says what someone allowed to install must run, and stops.
