@@ -167,7 +167,8 @@ void PackWithHome(const std::string& map, const std::string& folder) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the benchmark's map cannot be packed");
 }
 
-// The frame's time, then the time of a second load, when the pictures are known.
+// The frame's time, then the time of a later load, when the pictures are known: the middle one of a few, as a single
+// load is short enough for the machine's load to move it.
 Figures MeasureBushes(int count) {
   const support::TemporaryFolder folder;
   PackWithHome(BushMap(count), folder.Path());
@@ -177,7 +178,9 @@ Figures MeasureBushes(int count) {
     game.backendSettings.contentDir = folder.Path() + "/packed";
     game.Start(support::Save::AfterTutorial);
     game.RunFor(2);
-    return Figures{FrameMilliseconds(game), ThreadMilliseconds([&] { game.LogInAgain(); })};
+    constexpr int kLoads = 3;
+    const double frame = FrameMilliseconds(game);
+    return Figures{frame, Median(kLoads, [&] { return ThreadMilliseconds([&] { game.LogInAgain(); }); })};
   });
 }
 
