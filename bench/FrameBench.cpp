@@ -31,21 +31,24 @@ constexpr int kSamples = 21;
 constexpr int kFloorLayer = 30;
 constexpr int kFloorTextureSide = 512;
 
-// Reading the picture back is what makes the driver finish it, so its cost is measured apart and taken off.
-double DrawMilliseconds() {
-  const auto capture = [] { return ThreadMilliseconds(Rendering::CaptureFrame); };
-  const double withCameras = Median(kSamples, capture);
+double CaptureMilliseconds() {
+  return ThreadMilliseconds(Rendering::CaptureFrame);
+}
 
+// Reading the picture back is what makes the driver finish it, so its cost is measured with every camera off and taken
+// off.
+double ReadBackMilliseconds() {
   std::vector<Handle<Camera>> cameras = Camera::All();
   std::erase_if(cameras, [](const Handle<Camera>& camera) { return !camera->IsEnabled(); });
   for (const Handle<Camera>& camera : cameras) camera->SetEnabled(false);
-  const double readBack = Median(kSamples, capture);
+  const double readBack = CaptureMilliseconds();
   for (const Handle<Camera>& camera : cameras) camera->SetEnabled(true);
-  return withCameras - readBack;
+  return readBack;
 }
 
 double FrameMilliseconds(GameDriver& game) {
-  return Median(kSamples, [&] { return ThreadMilliseconds([&] { game.RunFrames(1); }); }) + DrawMilliseconds();
+  const double run = Median(kSamples, [&] { return ThreadMilliseconds([&] { game.RunFrames(1); }); });
+  return run + Median(kSamples, CaptureMilliseconds) - Median(kSamples, ReadBackMilliseconds);
 }
 
 // The box of everything that the frame draws, in the map camera's world.
@@ -69,8 +72,18 @@ std::vector<Rect> VisibleBoxes() {
   return boxes;
 }
 
-// Leaves the map camera with those boxes alone, as one blended and textured mesh.
-void ShowOnlyTheFloor() {
+// The map camera with those boxes alone, as one blended and textured mesh, which can be switched on and off.
+class Floor {
+ public:
+  Floor();
+  void Show(bool isShown);
+
+ private:
+  Handle<Node> _node;
+  std::vector<std::pair<Handle<Camera>, int>> _cullingMasks;
+};
+
+Floor::Floor() {
   std::vector<Mesh::Placed> quads;
   for (const Rect& box : VisibleBoxes()) {
     quads.push_back({&Mesh::UnitQuad(),
@@ -79,14 +92,43 @@ void ShowOnlyTheFloor() {
 
   const Ref<Material> material = MakeRef<Material>(Material::DefaultSprite());
   material->SetMainTexture(Texture::Create(kFloorTextureSide, kFloorTextureSide, TextureFormat::Rgba));
-  const Handle<Node> floor = Node::Create("Floor");
-  floor->SetLayer(kFloorLayer);
-  const Handle<MeshRenderer> renderer = floor->AddComponent<MeshRenderer>();
+  _node = Node::Create("Floor");
+  _node->SetLayer(kFloorLayer);
+  const Handle<MeshRenderer> renderer = _node->AddComponent<MeshRenderer>();
   renderer->SetMesh(Mesh::Combine(quads, /*mergeSubMeshes=*/true));
   renderer->SetSharedMaterial(material);
+  for (const Handle<Camera>& camera : Camera::All()) _cullingMasks.emplace_back(camera, camera->CullingMask());
+}
 
-  for (const Handle<Camera>& camera : Camera::All())
-    camera->SetCullingMask(camera == Camera::Main() ? 1 << kFloorLayer : 0);
+void Floor::Show(bool isShown) {
+  _node->SetActive(isShown);
+  for (const auto& [camera, mask] : _cullingMasks) {
+    if (camera) camera->SetCullingMask(!isShown ? mask : camera == Camera::Main() ? 1 << kFloorLayer : 0);
+  }
+}
+
+// The frame and the floor take turns, so that a change in the machine's load does not fall between them.
+Figures FrameAndFloorMilliseconds(GameDriver& game) {
+  Floor floor;
+  Figures run(kSamples);
+  Figures frame(kSamples);
+  Figures floorOnly(kSamples);
+  Figures readBack(kSamples);
+  for (int i = 0; i < kSamples; ++i) {
+    floor.Show(false);
+    run[i] = ThreadMilliseconds([&] { game.RunFrames(1); });
+    frame[i] = CaptureMilliseconds();
+    floor.Show(true);
+    floorOnly[i] = CaptureMilliseconds();
+    readBack[i] = ReadBackMilliseconds();
+  }
+  floor.Show(false);
+  const auto median = [](Figures& samples) {
+    std::ranges::nth_element(samples, samples.begin() + kSamples / 2);
+    return samples[kSamples / 2];
+  };
+  const double readBackMedian = median(readBack);
+  return {median(run) + median(frame) - readBackMedian, median(floorOnly) - readBackMedian};
 }
 
 // The engine's share of a frame, without the game's components.
@@ -125,7 +167,8 @@ void PackWithHome(const std::string& map, const std::string& folder) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the benchmark's map cannot be packed");
 }
 
-// The frame's time, then the time of a second load, when the pictures are known.
+// The frame's time, then the time of a later load, when the pictures are known: the middle one of a few, as a single
+// load is short enough for the machine's load to move it.
 Figures MeasureBushes(int count) {
   const support::TemporaryFolder folder;
   PackWithHome(BushMap(count), folder.Path());
@@ -135,7 +178,9 @@ Figures MeasureBushes(int count) {
     game.backendSettings.contentDir = folder.Path() + "/packed";
     game.Start(support::Save::AfterTutorial);
     game.RunFor(2);
-    return Figures{FrameMilliseconds(game), ThreadMilliseconds([&] { game.LogInAgain(); })};
+    constexpr int kLoads = 3;
+    const double frame = FrameMilliseconds(game);
+    return Figures{frame, Median(kLoads, [&] { return ThreadMilliseconds([&] { game.LogInAgain(); }); })};
   });
 }
 
@@ -146,13 +191,12 @@ void MeasureHomeFrame() {
     GameDriver game;
     game.Start(support::Save::AfterTutorial);
     game.RunFor(2);
-    const double frame = FrameMilliseconds(game);
+    const Figures frameAndFloor = FrameAndFloorMilliseconds(game);
 
     RunEngineAlone();
     const double allocations = CountAllocations(RunEngineAlone);
     const double drawCalls = Rendering::DrawCalls();
-    ShowOnlyTheFloor();
-    return Figures{frame, DrawMilliseconds(), drawCalls, allocations};
+    return Figures{frameAndFloor[0], frameAndFloor[1], drawCalls, allocations};
   });
 
   Report("frame_ms_on_one_core", figures[0]);

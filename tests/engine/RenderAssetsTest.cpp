@@ -22,13 +22,15 @@ TEST_F(RenderAssets, EveryPassOfEveryShaderInTheContentCompiles) {
     };
     const std::string text = Files::Read(file.path()).value();
     const Ref<Material> material = Material::Create(Shader::Parse(text, readInclude));
-    const std::vector<std::string> keywords = ShaderSource::Parse(text, readInclude).keywords;
+    const std::vector<ShaderKeyword> keywords = ShaderSource::Parse(text, readInclude).keywords;
     for (int pass = 0; pass < material->GetShader()->PassCount(); ++pass, ++passes) {
       Rendering::Blit(Texture::White(), target.Get(), material.Get(), pass);
-      for (const std::string& keyword : keywords) {
+      for (const auto& [keyword, property, perRendererIndex] : keywords) {
         Shader::SetKeyword(keyword, true);
+        if (!property.empty()) material->SetFloat(property, 1);
         Rendering::Blit(Texture::White(), target.Get(), material.Get(), pass);
         Shader::SetKeyword(keyword, false);
+        if (!property.empty()) material->SetFloat(property, 0);
       }
     }
   }
@@ -88,6 +90,38 @@ TEST_F(RenderAssets, KeywordsChooseTheCodeThatIsCompiledFromFrameToFrame) {
   EXPECT_EQ(drawnWith(true, true), kGreen);
   EXPECT_EQ(drawnWith(false, false), kRed);
   EXPECT_FALSE(Shader::IsKeywordOn("DARK"));
+}
+
+TEST_F(RenderAssets, AKeywordWithAPropertyIsOnForTheBatchesWhereSomeRendererSetsIt) {
+  const Ref<Material> material = Material::Create(Shader::Parse(R"(
+    @name Test/Lifted
+    @property float _Lift = 0 per-renderer
+    @keyword LIFTED when _Lift
+    @fragment
+    void main() {
+    #ifdef LIFTED
+      o_color = vec4(_Lift, 1.0 - _Lift, 0.0, 1.0);
+    #else
+      o_color = vec4(0.0, 0.0, 1.0, 1.0);
+    #endif
+    })"));
+  const Ref<Sprite> square = Square(kWhite);
+  const Handle<SpriteRenderer> plain = Show(square, {-1, 0, 0});
+  const Handle<SpriteRenderer> lifted = Show(square, {1, 0, 0});
+  plain->SetSharedMaterial(material);
+  lifted->SetSharedMaterial(material);
+
+  Draw();
+  EXPECT_EQ(At(-1, 0), kBlue);
+  EXPECT_EQ(At(1, 0), kBlue);
+
+  PropertyBlock block;
+  block.SetFloat("_Lift", 1);
+  lifted->SetPropertyBlock(block);
+  Draw();
+  EXPECT_EQ(Rendering::DrawCalls(), 1);
+  EXPECT_EQ(At(-1, 0), kGreen);
+  EXPECT_EQ(At(1, 0), kRed);
 }
 
 TEST_F(RenderAssets, DamagedOnesAreLoggedOnceAndDrawNothing) {

@@ -4,6 +4,8 @@
 @property float _GreyToggle = 0 per-renderer
 @property float _ColorFactor = 0 per-renderer
 @property float _Ripple = 0 per-renderer
+// Most batches have no ripple, and are spared its sines.
+@keyword RIPPLE when _Ripple
 
 @vertex
 #include "_placed.glsl"
@@ -13,6 +15,11 @@
 in vec2 v_place;
 
 void main() {
-  vec4 color = SampleMain(Rippled(v_uv, v_place, _Ripple)) * v_color * Premultiply(_Color);
+#ifdef RIPPLE
+  vec2 uv = Rippled(v_uv, v_place, _Ripple);
+#else
+  vec2 uv = v_uv;
+#endif
+  vec4 color = SampleMain(uv) * v_color * Premultiply(_Color);
   o_color = Shaded(color, v_place, _GreyToggle, _ColorFactor);
 }

@@ -82,6 +82,7 @@ class DrawQueue {
   void FindCoveringBatches();
   int MarkCovered();
   bool Draw(const Batch& batch, bool opaqueOnly = false);
+  static size_t KeywordsOf(const Batch& batch, const Shader& shader);
   void Apply(const PassState& pass, const std::optional<Rect>& clip);
   void Upload(const Batch& batch);
 

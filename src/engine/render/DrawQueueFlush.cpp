@@ -129,7 +129,9 @@ bool DrawQueue::Draw(const Batch& batch, bool opaqueOnly) {
   const DrawValues values{_spaces[state.space], _view.targetSize,
                           std::span(_vectors).subspan(state.vectors.first, state.vectors.count),
                           std::span(_textures).subspan(state.textures.first, state.textures.count)};
-  ShaderProgram& program = opaqueOnly ? state.shader->OpaqueOnlyProgram(state.pass) : state.shader->Program(state.pass);
+  const size_t keywords = KeywordsOf(batch, *state.shader);
+  ShaderProgram& program =
+      opaqueOnly ? state.shader->OpaqueOnlyProgram(state.pass, keywords) : state.shader->Program(state.pass, keywords);
   if (!program.Use(values)) return false;
 
   Apply(program.State(), state.clip);
@@ -137,6 +139,24 @@ bool DrawQueue::Draw(const Batch& batch, bool opaqueOnly) {
   Upload(batch);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
   return true;
+}
+
+// The keywords whose properties are not zero for some vertex of the batch.
+size_t DrawQueue::KeywordsOf(const Batch& batch, const Shader& shader) {
+  if (batch.vertices.empty()) return 0;
+
+  size_t keywords = 0;
+  const size_t perVertex = batch.perRendererValues.size() / batch.vertices.size();
+  for (size_t i = 0; i < shader.Keywords().size(); ++i) {
+    const int index = shader.Keywords()[i].perRendererIndex;
+    if (index < 0 || static_cast<size_t>(index) >= perVertex) continue;
+    for (size_t value = index; value < batch.perRendererValues.size(); value += perVertex) {
+      if (batch.perRendererValues[value] == Vec4(0)) continue;
+      keywords |= size_t{1} << i;
+      break;
+    }
+  }
+  return keywords;
 }
 
 void DrawQueue::Apply(const PassState& pass, const std::optional<Rect>& clip) {

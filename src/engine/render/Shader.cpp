@@ -50,7 +50,7 @@ Shader::Shader(ShaderSource source) : _source(std::move(source)) {
     for (size_t combination = 0; combination < combinations; ++combination) {
       std::vector<std::string> defined;
       for (size_t i = 0; i < _source.keywords.size(); ++i) {
-        if (combination & (size_t{1} << i)) defined.push_back(_source.keywords[i]);
+        if (combination & (size_t{1} << i)) defined.push_back(_source.keywords[i].name);
       }
       variants.push_back(std::make_unique<ShaderProgram>(_source, pass, defined));
       opaqueOnly.push_back(std::make_unique<ShaderProgram>(_source, pass, std::move(defined), /*opaqueOnly=*/true));
@@ -115,18 +115,20 @@ bool Shader::IsKeywordOn(std::string_view name) {
   return KeywordsOn().contains(name);
 }
 
-ShaderProgram& Shader::Program(int pass) {
-  return *_programs.at(pass).at(KeywordCombination());
+ShaderProgram& Shader::Program(int pass, size_t batchKeywords) {
+  return *_programs.at(pass).at(KeywordCombination(batchKeywords));
 }
 
-ShaderProgram& Shader::OpaqueOnlyProgram(int pass) {
-  return *_opaqueOnlyPrograms.at(pass).at(KeywordCombination());
+ShaderProgram& Shader::OpaqueOnlyProgram(int pass, size_t batchKeywords) {
+  return *_opaqueOnlyPrograms.at(pass).at(KeywordCombination(batchKeywords));
 }
 
-size_t Shader::KeywordCombination() const {
+size_t Shader::KeywordCombination(size_t batchKeywords) const {
   size_t combination = 0;
   for (size_t i = 0; i < _source.keywords.size(); ++i) {
-    if (IsKeywordOn(_source.keywords[i])) combination |= size_t{1} << i;
+    const ShaderKeyword& keyword = _source.keywords[i];
+    const bool isOn = keyword.property.empty() ? IsKeywordOn(keyword.name) : (batchKeywords >> i & 1) != 0;
+    if (isOn) combination |= size_t{1} << i;
   }
   return combination;
 }

@@ -46,13 +46,14 @@ class Shader : public Asset {
   const std::vector<Property>& Properties() const { return _properties; }
   bool HasProperty(PropertyId id) const;
 
-  // The program for the keywords switched on now.
-  ShaderProgram& Program(int pass);
+  const std::vector<ShaderKeyword>& Keywords() const { return _source.keywords; }
+  // The program for the keywords switched on now, and for those in `batchKeywords`, a bit for each in their order.
+  ShaderProgram& Program(int pass, size_t batchKeywords = 0);
   // The same, drawing only where it would draw opaque pixels.
-  ShaderProgram& OpaqueOnlyProgram(int pass);
+  ShaderProgram& OpaqueOnlyProgram(int pass, size_t batchKeywords = 0);
 
  private:
-  size_t KeywordCombination() const;
+  size_t KeywordCombination(size_t batchKeywords) const;
 
   ShaderSource _source;
   std::vector<Property> _properties;

@@ -150,7 +150,16 @@ class ShaderParser {
   }
 
   void ReadKeyword(WordReader& line) {
-    std::string keyword(line.Word());
+    ShaderKeyword keyword{std::string(line.Word())};
+    if (line.Accept("when")) {
+      keyword.property = line.Word();
+      int index = 0;
+      for (const ShaderProperty& property : _source.properties) {
+        if (property.name == keyword.property && property.perRenderer) keyword.perRendererIndex = index;
+        index += property.perRenderer ? 1 : 0;
+      }
+      if (keyword.perRendererIndex < 0) line.Fail("a keyword's property must be declared before it, per renderer");
+    }
     if (std::ranges::find(_source.keywords, keyword) != _source.keywords.end()) return;
     if (std::ssize(_source.keywords) == ShaderSource::kMaxKeywords) line.Fail("too many keywords");
     _source.keywords.push_back(std::move(keyword));

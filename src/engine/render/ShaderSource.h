@@ -30,6 +30,16 @@ struct PassState {
   bool covers = false;
 };
 
+// A name that the code may test with #ifdef. A keyword with a property is on for a batch in which that per-renderer
+// property is not zero for every renderer; one without is switched on for all by `Shader::SetKeyword`.
+struct ShaderKeyword {
+  std::string name;
+  std::string property;
+  int perRendererIndex = -1;  // among the per-renderer properties, in their order
+
+  bool operator==(const ShaderKeyword&) const = default;
+};
+
 // One pass, with both stages as complete GLSL programs.
 struct ShaderPass {
   PassState state;
@@ -58,7 +68,7 @@ struct ShaderSource {
   std::string name;
   std::vector<ShaderProperty> properties;
   // Each pass is compiled once for every combination of these, with the ones switched on defined.
-  std::vector<std::string> keywords;
+  std::vector<ShaderKeyword> keywords;
   std::vector<ShaderPass> passes;
 };
 
