@@ -3,6 +3,7 @@
 #include "game/framework/log/Debug.h"
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/inventory/items/ItemHelper.h"
+#include "game/orders/TradePrompts.h"
 #include "game/sdk/analytics/BIEvent.h"
 #include "game/shop/bank/BankModule.h"
 #include "game/shop/discountpro/DiscountProManager.h"
@@ -15,7 +16,6 @@
 namespace Tessel {
 namespace {
 
-constexpr int kPurchaseTitleText = 1010;
 constexpr int kSpeedUpQuestionText = 1073;
 constexpr int kBuyItemsQuestionText = 1074;
 constexpr int kBuyGoldQuestionText = 1083;
@@ -27,17 +27,8 @@ constexpr float kGoldAmountOffsetY = -110;
 // The option counts thousandths of the gold that one diamond buys.
 constexpr float kGoldOptionUnit = 0.001f;
 
-// A box whose one button pays diamonds.
 Ref<MessageBoxInfo> PurchaseBox(int questionText, int price, Action onPay) {
-  Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
-  box->title = Localization::Get(kPurchaseTitleText);
-  box->content = Localization::Get(questionText);
-  box->showOk = false;
-  box->showConsumeBtn = true;
-  box->moneyType = kDiamondId;
-  box->price = price;
-  box->consumeCallback = std::move(onPay);
-  return box;
+  return TradePrompts::PriceBox(Localization::Get(questionText), price, std::move(onPay));
 }
 
 int DiamondPriceOfGold(int gold) {
