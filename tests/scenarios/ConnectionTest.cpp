@@ -1,6 +1,8 @@
 // The client against the real backend, without the boot and the world around it.
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/core/ModuleRegistration.h"
@@ -11,6 +13,7 @@
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/net/NetManager.h"
 #include "game/net/account/AccountManager.h"
+#include "game/net/connection/SaveTaskNewNew.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
 #include "game/resources/ResConst.h"
@@ -43,6 +46,10 @@ Task<> LogInAs(std::string account, bool* isOver) {
   GameManager::GetPlayerModule().SetName(std::move(account));
   co_await PlatformManager::Platform().Login(1);
   *isOver = true;
+}
+
+Task<> SendKept(std::optional<bool>* result) {
+  *result = co_await SaveTaskNewNew::SendKept();
 }
 
 // Nothing is downloaded here, so the panels come from the package.
@@ -86,10 +93,20 @@ class Connection : public testing::Test {
     PlatformManager::Init();
   }
 
-  void LogIn() {
+  void LogIn(const std::string& account) {
     bool isOver = false;
-    Spawn(nullptr, LogInAs(game.Account(), &isOver));
+    Spawn(nullptr, LogInAs(account, &isOver));
     game.RunUntil([&] { return isOver; });
+  }
+  void LogIn() { LogIn(game.Account()); }
+
+  // As the login stage does before it fetches the save.
+  void LogInAndSendWhatWasKept(const std::string& account) {
+    LogIn(account);
+    std::optional<bool> isSent;
+    Spawn(nullptr, SendKept(&isSent));
+    game.RunUntil([&] { return isSent.has_value(); });
+    EXPECT_TRUE(*isSent);
   }
 
   void StartSession() {
@@ -153,6 +170,30 @@ TEST_F(Connection, AnUnansweredSaveIsSentAgainAndARefusedOneIsDropped) {
   game.RunUntil(TransactionManagerNew::IsIdle);
 
   EXPECT_THAT(Save(), AllOf(HasSubstr("unanswered"), HasSubstr("later"), Not(HasSubstr("refused"))));
+}
+
+TEST_F(Connection, WhatWaitsWhenTheSessionEndsIsKeptForItsOwnPlayerAlone) {
+  StartSession();
+  game.Errors().Allow("保存 失败");
+  game.Backend().EndSession(game.Account());
+  SendTransaction<Note>("unsaved");
+  SendTransaction<Note>("behind");
+  game.RunUntil([&] { return game.Backend().RequestCount("PostTransaction") == 1; });
+  game.RunFor(3);
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction"), 1);
+  EXPECT_FALSE(TransactionManagerNew::IsIdle());
+
+  // As leaving the world does.
+  SaveTaskNewNew::KeepUnconfirmed();
+  TransactionManagerNew::ClearAll();
+  LogInAndSendWhatWasKept("someone else");
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction"), 1);
+  EXPECT_THAT(game.Backend().ExportSave("someone else"), Not(HasSubstr("unsaved")));
+
+  LogInAndSendWhatWasKept(game.Account());
+  EXPECT_THAT(Save(), AllOf(HasSubstr("unsaved"), HasSubstr("behind")));
+  LogInAndSendWhatWasKept(game.Account());
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction"), 3);
 }
 
 TEST_F(Connection, ClosingTheWindowSendsWhatStillWaits) {

@@ -6,8 +6,12 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonParser.h"
+#include "game/inventory/items/ItemTypes.h"
 #include "game/net/account/AccountManager.h"
 #include "game/net/login/LoginInfo.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/Item.h"
+#include "game/ui/UICollection.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -108,6 +112,26 @@ TEST_F(Login, ARejectedSessionLeadsToANewSignedLoginAndNothingIsSavedInBetween) 
   game.Tap("NetHintPanel/OkBtn");
   WaitForANewLogin();
   EXPECT_EQ(game.Count(kWood), 23);
+}
+
+TEST_F(Login, WhatIsDoneAfterTheSessionWasReplacedIsSavedByTheNewLogin) {
+  game.Start(Save::AfterTutorial, R"({"bag": {"201001": {"n": 7}, "201002": {"n": 12}, "201003": {"n": 1}}})");
+  game.WaitUntilSaved();
+  const int gold = game.Count(kGoldId);
+  game.Backend().EndSession(game.Account());
+
+  game.Errors().Allow("保存 失败");
+  UICollection::GetIns().OpenUI(UIPanel::Bag, /*anim=*/true);
+  game.Tap("BagPanel/FossilToggle");
+  game.Tap("BagPanel/BagItem");
+  game.Tap("ItemTipPanel/AddBtn");
+  game.Tap("ItemTipPanel/SellBtn");
+  game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
+
+  game.Tap("NetHintPanel/OkBtn");
+  WaitForANewLogin();
+  EXPECT_EQ(game.Count(kWood), 3);
+  EXPECT_EQ(game.Count(kGoldId), gold + 4 * StaticDataFactory::findItem(kWood)->getPrice());
 }
 
 TEST_F(Login, ComingBackOnlineSurvivesALostReply) {

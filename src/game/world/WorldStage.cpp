@@ -19,6 +19,7 @@
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/net/NetManager.h"
+#include "game/net/connection/SaveTaskNewNew.h"
 #include "game/net/http/HttpResponse.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
@@ -88,6 +89,10 @@ void WorldStage::OnEnterStage() {
 }
 
 void WorldStage::OnLeaveStage() {
+  // What the player did goes to the server after the next login. What taking the world down saves is dropped: its
+  // follow-ups, such as the tutorial's reaction to a machine that finishes now, can no longer run, and the next login
+  // works it out again from the save.
+  SaveTaskNewNew::KeepUnconfirmed();
   // An object that is still in hand belongs to no layer, so it would outlive its map and turn up on the next.
   UICollection::GetIns().CloseUI(UIPanel::BuildPlace, /*anim=*/false);
 

@@ -1,6 +1,9 @@
 #include "game/net/connection/SaveTaskNewNew.h"
 
+#include <algorithm>
+
 #include "engine/base/Clock.h"
+#include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/net/NetManager.h"
 #include "game/net/platform/PlatformManager.h"
@@ -11,13 +14,31 @@ namespace {
 
 constexpr float kQuitSeconds = 3;
 
-void LogFailure(const TransactionBase& transaction, const Ref<HttpResponse>& reply) {
+// A transaction as it is sent, and the user id of the player whose it is.
+struct KeptTransaction {
+  std::string owner;
+  int cmd = 0;
+  std::string conditions;
+  std::string datas;
+};
+
+// Oldest first.
+std::vector<KeptTransaction> keptTransactions;
+// The session that the server has said is over. Nothing is sent under it again.
+std::string endedSession;
+
+bool EndsSession(const Ref<HttpResponse>& reply) {
+  return reply && !reply->success && reply->message == NetManager::InvalidSession;
+}
+
+void LogFailure(int cmd, const Ref<HttpResponse>& reply) {
   Debug::LogError(Format("保存 失败 response={0}---TransactionCmd={1}--msg={2}", reply ? ToText(reply->code) : "",
-                         NameOf(transaction.Cmd()), reply ? reply->message : ""));
+                         NameOf(TransactionCmd(cmd)), reply ? reply->message : ""));
 }
 
 Task<> Send(Ref<TransactionBase> transaction) {
   transaction->setStatus(TransactionStatus::Sending);
+  const std::string session = GameManager::SessionID();
   const Ref<HttpResponse> reply = co_await PlatformManager::Platform().PostUserData(
       transaction->ExportCmd(), transaction->ExportConditions(), transaction->ExportDatas());
 
@@ -26,13 +47,19 @@ Task<> Send(Ref<TransactionBase> transaction) {
     co_return;
   }
 
+  if (EndsSession(reply)) endedSession = session;
   const bool isSaved = reply && reply->success;
   if (!isSaved) {
-    LogFailure(*transaction, reply);
+    LogFailure(transaction->ExportCmd(), reply);
     ++NetManager::NetErrCnt;
   }
   transaction->SetResult(isSaved);
-  transaction->setStatus(reply ? TransactionStatus::Sended : TransactionStatus::Closed);
+  const bool isAnswered = reply && !EndsSession(reply);
+  transaction->setStatus(isAnswered ? TransactionStatus::Sended : TransactionStatus::Closed);
+}
+
+bool IsSessionEnded() {
+  return !endedSession.empty() && endedSession == GameManager::SessionID();
 }
 
 }  // namespace
@@ -45,7 +72,9 @@ void SaveTaskNewNew::DoFrameUpdate(int /*time*/, int /*delta*/) {
   TransactionManagerNew::Process();
 }
 
+// The head stays Closed, so the queue stands until a login brings a new session.
 void SaveTaskNewNew::SendToServer(const Ref<TransactionBase>& curData) {
+  if (IsSessionEnded()) return;
   Spawn(this, Send(curData));
 }
 
@@ -58,9 +87,41 @@ void SaveTaskNewNew::SendBeforeQuit() {
       reply = PlatformManager::Platform().PostUserDataAndWait(transaction->ExportCmd(), transaction->ExportConditions(),
                                                               transaction->ExportDatas(), secondsLeft);
     }
-    if (!reply || !reply->success) LogFailure(*transaction, reply);
+    if (!reply || !reply->success) LogFailure(transaction->ExportCmd(), reply);
     if (!reply) return;
   }
+}
+
+void SaveTaskNewNew::KeepUnconfirmed() {
+  for (const Ref<TransactionBase>& transaction : TransactionManagerNew::TakeUnconfirmed()) {
+    keptTransactions.push_back({.owner = GameManager::UID(),
+                                .cmd = transaction->ExportCmd(),
+                                .conditions = transaction->ExportConditions(),
+                                .datas = transaction->ExportDatas()});
+    // A reply that is still on its way changes nothing now.
+    transaction->Reclaim(/*ingoreUnitAndCon=*/false);
+  }
+}
+
+Task<bool> SaveTaskNewNew::SendKept() {
+  const std::string owner = GameManager::UID();
+  const auto isOwners = [&](const KeptTransaction& kept) { return kept.owner == owner; };
+
+  for (auto next = std::ranges::find_if(keptTransactions, isOwners); next != keptTransactions.end();
+       next = std::ranges::find_if(keptTransactions, isOwners)) {
+    const KeptTransaction transaction = *next;
+    const Ref<HttpResponse> reply =
+        co_await PlatformManager::Platform().PostUserData(transaction.cmd, transaction.conditions, transaction.datas);
+    if (!reply || !reply->success) {
+      LogFailure(transaction.cmd, reply);
+      ++NetManager::NetErrCnt;
+    }
+    if (!reply || EndsSession(reply)) co_return false;
+
+    // Refused ones are dropped, as in play.
+    keptTransactions.erase(std::ranges::find_if(keptTransactions, isOwners));
+  }
+  co_return true;
 }
 
 }  // namespace Tessel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Task.h"
 #include "game/framework/core/SimpleTask.h"
 
 namespace Tessel {
@@ -7,7 +8,8 @@ namespace Tessel {
 class TransactionBase;
 
 // Drives the transaction manager and sends what it hands over. A transaction that gets no reply is sent again, which
-// is harmless because its values are absolute; one that the server refuses is dropped.
+// is harmless because its values are absolute; one that the server refuses is dropped. A refusal of the session is
+// no answer about the transaction: it waits, with all behind it, for the player to log in again.
 class SaveTaskNewNew : public SimpleTask {
  public:
   SaveTaskNewNew();
@@ -20,6 +22,13 @@ class SaveTaskNewNew : public SimpleTask {
 
   // Sends all that still waits, blocking for at most three seconds. The modules must not have been disposed yet.
   static void SendBeforeQuit();
+
+  // For leaving the world: takes what the server has not confirmed as it would be sent now, while the modules still
+  // hold the values that it reads, and keeps it for the player who made it.
+  static void KeepUnconfirmed();
+  // For a login, before the save is fetched: sends, oldest first, what was kept for the player now logged in, and
+  // nothing of any other player. False when the server did not take it; then it is kept for the next try.
+  static Task<bool> SendKept();
 };
 
 }  // namespace Tessel

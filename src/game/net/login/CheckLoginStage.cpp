@@ -9,6 +9,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/UIDataModule.h"
+#include "game/net/connection/SaveTaskNewNew.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/panels/NetHint.h"
 #include "game/net/platform/PlatformManager.h"
@@ -140,6 +141,8 @@ Task<> CheckLoginStage::TryLogin() {
 
   const Ref<HttpResponse> login = co_await PlatformManager::Platform().Login(kLoginThroughSdk);
   if (!login) co_return RetryLogin();
+  // The save that comes next must hold what was done before the session was lost.
+  if (!co_await SaveTaskNewNew::SendKept()) co_return RetryLogin();
 
   const Ref<HttpResponse> save = co_await PlatformManager::Platform().GetUserData();
   if (!save || !save->success) co_return RetryLogin();
