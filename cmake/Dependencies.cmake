@@ -19,7 +19,7 @@ fernhollow_libraries(engine_libraries
   libcurl libcrypto pugixml libzip)
 fernhollow_libraries(backend_libraries cpp-httplib sqlite3 libcrypto)
 fernhollow_libraries(packer_libraries
-  librsvg-2.0 cairo freetype2 vorbisenc vorbis ogg libavcodec libavformat libavutil libswscale pugixml)
+  librsvg-2.0 cairo freetype2 vorbisenc vorbis ogg libavcodec libavformat libavutil libswscale pugixml zlib)
 
 # These change the layout of the HTTP library's classes, so its users must see what it was built with.
 list(FILTER backend_libraries_CFLAGS_OTHER INCLUDE REGEX "^-DCPPHTTPLIB")
