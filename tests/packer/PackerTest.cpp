@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/SpriteRecord.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/render/Bitmap.h"
 #include "packer/sound/Synthesiser.h"
 #include "tests/packer/PackedContent.h"
 
@@ -122,6 +125,50 @@ TEST_F(Packer, AnEditGivesItsFileANewVersionAndTouchesLittleElse) {
   EXPECT_EQ(content.Pack().changedFiles, 6);
   EXPECT_NE(versionOfAtlas(), oldVersion);
   EXPECT_EQ(content.Snapshot().size(), fileCount);
+}
+
+TEST_F(Packer, TheFilesOfAnAtlasShareOnePageOnWhichAnEditRepaintsOnlyItsOwnFile) {
+  struct Atlas {
+    std::vector<engine::Bitmap> pages;
+    std::map<std::string, std::string> records;
+  };
+  const auto readAtlas = [&] {
+    const auto reader = engine::BundleReader::Open(content.Output("package/map.spriteatlas"));
+    Atlas atlas;
+    for (size_t entry = 0; entry < reader->Entries().size(); ++entry) {
+      const engine::BundleEntry& asset = reader->Entries()[entry];
+      const std::string bytes = reader->Read(entry).value();
+      if (asset.kind == engine::AssetKind::Texture) atlas.pages.push_back(engine::Bitmap::Decode(bytes).value());
+      if (asset.kind == engine::AssetKind::Sprite) atlas.records[asset.path] = bytes;
+    }
+    return atlas;
+  };
+  const auto pixelsOf = [](const Atlas& atlas, const std::string& path) {
+    const engine::SpriteRecord record = engine::SpriteRecord::Parse(atlas.records.at(path)).value();
+    const engine::Bitmap& page = atlas.pages.at(record.textureEntry);
+    const engine::Rect& rect = record.layout.rect;
+    std::vector<engine::Color32> pixels;
+    for (int y = 0; y < rect.height; ++y) {
+      for (int x = 0; x < rect.width; ++x) {
+        pixels.push_back(
+            page.At(static_cast<int>(rect.x) + x, page.Height() - static_cast<int>(rect.y + rect.height) + y));
+      }
+    }
+    return pixels;
+  };
+  content.Write("art/map/rocks.svg", R"(<svg viewBox="0 0 6 4"> <rect width="6" height="4" fill="#0000ff"/> </svg>)");
+  ASSERT_THAT(content.Pack().problems, IsEmpty());
+  const Atlas before = readAtlas();
+  ASSERT_EQ(before.pages.size(), 1u);
+  EXPECT_THAT(before.records, testing::SizeIs(3));
+
+  content.Edit("art/map/rocks.svg", "#0000ff", "#0000aa");
+  ASSERT_THAT(content.Pack().problems, IsEmpty());
+  const Atlas after = readAtlas();
+  ASSERT_EQ(after.pages.size(), 1u);
+  EXPECT_EQ(after.records, before.records);
+  EXPECT_NE(pixelsOf(after, "map/rocks"), pixelsOf(before, "map/rocks"));
+  for (const char* path : {"map/maple", "map/oak"}) EXPECT_EQ(pixelsOf(after, path), pixelsOf(before, path)) << path;
 }
 
 TEST_F(Packer, AFaultIsReportedWithItsPlaceAndLeavesTheOutputWhole) {

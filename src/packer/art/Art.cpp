@@ -1,6 +1,8 @@
 #include "packer/art/Art.h"
 
 #include <algorithm>
+#include <climits>
+#include <optional>
 
 #include "engine/base/Files.h"
 #include "packer/Workshop.h"
@@ -17,7 +19,8 @@ using Theme = std::map<std::string, std::string>;
 
 // Raise these when the same drawings would give other pixels, or the same pixels another bundle.
 constexpr int kRasterRevision = 1;
-constexpr int kBundleRevision = 2;
+constexpr int kBundleRevision = 4;
+constexpr int kBandsRevision = 1;
 
 constexpr std::string_view kTerrainFolder = "terrain/";
 constexpr std::string_view kSharedDefinitions = "/_defs.svg";
@@ -107,6 +110,15 @@ class ArtReader {
   std::map<std::string, Drawing> _drawings;
 };
 
+// The drawings of one source file that go into an atlas, or of a few. They get bands of rows of their own on its pages,
+// made and kept apart from the others', so that an edit costs the bands of its own file only.
+struct BandGroup {
+  std::vector<const Drawing*> drawings;
+  std::optional<int> height;  // of one band that holds them all, if one can
+  std::string recipe;
+  std::optional<std::string> bands;
+};
+
 // The drawings that go into one bundle.
 struct Sheet {
   std::string key;
@@ -114,6 +126,8 @@ struct Sheet {
   std::vector<const Drawing*> drawings;
   std::string recipe;
   std::optional<std::string> bundle;
+  int width = 0;                  // of an atlas's pages
+  std::vector<BandGroup> groups;  // of an atlas that is not kept yet, in file order
 };
 
 Sheet EmptySheetFor(const Drawing& drawing) {
@@ -144,15 +158,77 @@ std::string RasterRecipe(const Drawing& drawing) {
   return fmt::format("raster {} {} {} {}", kRasterRevision, drawing.pixelWidth, drawing.pixelHeight, drawing.svg);
 }
 
-std::string BundleRecipe(const Sheet& sheet) {
-  std::string recipe = fmt::format("sprites {} {}", kBundleRevision, sheet.key);
-  for (const Drawing* drawing : sheet.drawings) {
+// Names each drawing's file too, since that decides which band it goes into.
+std::string DrawingsRecipe(std::string recipe, const std::vector<const Drawing*>& drawings) {
+  for (const Drawing* drawing : drawings) {
     const Border& border = drawing->border;
-    recipe +=
-        fmt::format("\n{} {} {} {} {} {} {} {} {} {}", drawing->path, drawing->scale, drawing->pivotX, drawing->pivotY,
-                    border.left, border.top, border.right, border.bottom, drawing->repeats, RasterRecipe(*drawing));
+    recipe += fmt::format("\n{} {} {} {} {} {} {} {} {} {} {}", drawing->where.file, drawing->path, drawing->scale,
+                          drawing->pivotX, drawing->pivotY, border.left, border.top, border.right, border.bottom,
+                          drawing->repeats, RasterRecipe(*drawing));
   }
   return recipe;
+}
+
+std::string BundleRecipe(const Sheet& sheet) {
+  return DrawingsRecipe(fmt::format("sprites {} {}", kBundleRevision, sheet.key), sheet.drawings);
+}
+
+std::string BandsRecipe(const BandGroup& group, int width) {
+  return DrawingsRecipe(fmt::format("bands {} {}", kBandsRevision, width), group.drawings);
+}
+
+std::vector<const Drawing*> Joined(const BandGroup& one, const BandGroup& other) {
+  std::vector<const Drawing*> drawings = one.drawings;
+  drawings.insert(drawings.end(), other.drawings.begin(), other.drawings.end());
+  return drawings;
+}
+
+int RowsOf(const std::vector<BandGroup>& groups) {
+  int rows = 0;
+  for (const BandGroup& group : groups) rows += group.height.value_or(kAtlasPageSize);
+  return rows;
+}
+
+// The two groups whose shared band would save the most rows, first of equals; nothing when no two save any.
+std::optional<std::pair<size_t, size_t>> BestToShare(const std::vector<BandGroup>& groups, int width) {
+  std::optional<std::pair<size_t, size_t>> best;
+  int mostSaved = 0;
+  for (size_t one = 0; one < groups.size(); ++one) {
+    for (size_t other = one + 1; other < groups.size(); ++other) {
+      if (!groups[one].height || !groups[other].height) continue;
+
+      const std::optional<int> shared = BandHeight(Joined(groups[one], groups[other]), width);
+      const int saved = *groups[one].height + *groups[other].height - shared.value_or(INT_MAX / 2);
+      if (saved <= mostSaved) continue;
+      mostSaved = saved;
+      best = {one, other};
+    }
+  }
+  return best;
+}
+
+// Each file gets a band of its own where all the bands fit on one page. A band is as tall as its tallest picture,
+// though, so where they do not, the two files whose shared band saves the most rows share one, until they fit or no
+// more rows are saved. Files that share a band are repainted together.
+std::vector<BandGroup> GroupByFile(const std::vector<const Drawing*>& drawings, int width) {
+  std::map<std::string, BandGroup> groupsByFile;
+  for (const Drawing* drawing : drawings) groupsByFile[drawing->where.file].drawings.push_back(drawing);
+
+  std::vector<BandGroup> groups;
+  for (auto& [file, group] : groupsByFile) {
+    group.height = BandHeight(group.drawings, width);
+    groups.push_back(std::move(group));
+  }
+  while (RowsOf(groups) > kAtlasPageSize) {
+    const std::optional<std::pair<size_t, size_t>> pair = BestToShare(groups, width);
+    if (!pair) break;
+
+    auto [keeper, joiner] = *pair;
+    groups[keeper].drawings = Joined(groups[keeper], groups[joiner]);
+    groups[keeper].height = BandHeight(groups[keeper].drawings, width);
+    groups.erase(groups.begin() + static_cast<ptrdiff_t>(joiner));
+  }
+  return groups;
 }
 
 std::string RasteriseToPng(const Drawing& drawing, const ProductCache& cache) {
@@ -165,8 +241,15 @@ using PngByDrawing = std::map<const Drawing*, std::string>;
 
 PngByDrawing RasteriseWhatIsMissing(const std::vector<Sheet>& sheets, Workshop& workshop) {
   std::vector<const Drawing*> missing;
+  const auto add = [&](const std::vector<const Drawing*>& drawings) {
+    missing.insert(missing.end(), drawings.begin(), drawings.end());
+  };
   for (const Sheet& sheet : sheets) {
-    if (!sheet.bundle) missing.insert(missing.end(), sheet.drawings.begin(), sheet.drawings.end());
+    if (sheet.bundle) continue;
+    if (sheet.listing == Listing::Texture) add(sheet.drawings);
+    for (const BandGroup& group : sheet.groups) {
+      if (!group.bands) add(group.drawings);
+    }
   }
   PngByDrawing pngs;
   for (const Drawing* drawing : missing) pngs[drawing];
@@ -175,12 +258,35 @@ PngByDrawing RasteriseWhatIsMissing(const std::vector<Sheet>& sheets, Workshop& 
   return pngs;
 }
 
-std::string MakeBundle(const Sheet& sheet, const PngByDrawing& pngs) {
+std::vector<Picture> PicturesOf(const std::vector<const Drawing*>& drawings, const PngByDrawing& pngs) {
   std::vector<Picture> pictures;
-  pictures.reserve(sheet.drawings.size());
-  for (const Drawing* drawing : sheet.drawings) pictures.push_back({drawing, Bitmap::FromPng(pngs.at(drawing))});
-  if (sheet.listing == Listing::Texture) return MakeTextureBundle(sheet.key, pictures.front());
-  return MakeAtlasBundle(sheet.key, pictures);
+  pictures.reserve(drawings.size());
+  for (const Drawing* drawing : drawings) pictures.push_back({drawing, Bitmap::FromPng(pngs.at(drawing))});
+  return pictures;
+}
+
+// The groups of all atlases together, so that the bands of a large one are made side by side.
+void MakeMissingBands(std::vector<Sheet>& sheets, const PngByDrawing& pngs, Workshop& workshop) {
+  std::vector<std::pair<BandGroup*, int>> missing;
+  for (Sheet& sheet : sheets) {
+    for (BandGroup& group : sheet.groups) {
+      if (!group.bands) missing.emplace_back(&group, sheet.width);
+    }
+  }
+  workshop.problems.AttemptInParallel(missing.size(), [&](size_t index) {
+    auto [group, width] = missing[index];
+    group->bands = workshop.cache.FindOrMake(
+        group->recipe, [&] { return MakeAtlasBands(PicturesOf(group->drawings, pngs), width).ToBytes(); });
+  });
+}
+
+std::string MakeBundle(const Sheet& sheet, const PngByDrawing& pngs) {
+  if (sheet.listing == Listing::Texture) return MakeTextureBundle(sheet.key, PicturesOf(sheet.drawings, pngs).front());
+
+  std::vector<AtlasBands> bands;
+  bands.reserve(sheet.groups.size());
+  for (const BandGroup& group : sheet.groups) bands.push_back(AtlasBands::FromBytes(*group.bands));
+  return MakeAtlasBundle(sheet.key, bands);
 }
 
 }  // namespace
@@ -189,11 +295,22 @@ void PackArt(Workshop& workshop, const Theme& theme) {
   const std::vector<Drawing> drawings = ArtReader(workshop, theme).ReadAll();
   std::vector<Sheet> sheets = SortIntoSheets(drawings, workshop.problems);
   workshop.problems.AttemptInParallel(sheets.size(), [&](size_t index) {
-    sheets[index].recipe = BundleRecipe(sheets[index]);
-    sheets[index].bundle = workshop.cache.Find(sheets[index].recipe);
+    Sheet& sheet = sheets[index];
+    sheet.recipe = BundleRecipe(sheet);
+    sheet.bundle = workshop.cache.Find(sheet.recipe);
+    if (sheet.bundle || sheet.listing == Listing::Texture) return;
+
+    sheet.width = AtlasWidth(sheet.drawings);
+    sheet.groups = GroupByFile(sheet.drawings, sheet.width);
+    for (BandGroup& group : sheet.groups) {
+      group.recipe = BandsRecipe(group, sheet.width);
+      group.bands = workshop.cache.Find(group.recipe);
+    }
   });
 
   const PngByDrawing pngs = RasteriseWhatIsMissing(sheets, workshop);
+  if (workshop.problems.Any()) return;
+  MakeMissingBands(sheets, pngs, workshop);
   if (workshop.problems.Any()) return;
 
   workshop.problems.AttemptInParallel(sheets.size(), [&](size_t index) {
