@@ -125,7 +125,7 @@ TEST(LinkedCache, ReusesAnItemWhoseUpdateHasEnded) {
   LinkedCache<int> cache(/*itemType=*/1, [&](int) { return ++made; });
   cache.LoadItem();
   cache.LoadItem();
-  cache.Update(0, 0, [](int item, int, int) { return item != 1; });
+  cache.Update(0, 0, [](int item, int64_t, int) { return item != 1; });
   EXPECT_EQ(cache.LoadItem(), 1);
   EXPECT_EQ(cache.LoadItem(), 3);
 }

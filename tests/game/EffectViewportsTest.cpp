@@ -15,11 +15,11 @@ class LoggedViewport : public AbstractViewport {
   LoggedViewport(int id, std::string& log) : _id(id), _log(log) { Reactive(); }
 
   int ViewportId() const override { return _id; }
-  void OnFrame(int, int) override {
+  void OnFrame(int64_t, int) override {
     _log += "f" + std::to_string(_id) + " ";
     if (const auto act = std::exchange(duringFrame, nullptr)) act();
   }
-  void OnLateFrame(int, int) override { _log += "l" + std::to_string(_id) + " "; }
+  void OnLateFrame(int64_t, int) override { _log += "l" + std::to_string(_id) + " "; }
   void Dispose() override { _log += "d" + std::to_string(_id) + " "; }
 
   std::function<void()> duringFrame;

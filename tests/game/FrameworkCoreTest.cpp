@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/base/Clock.h"
 #include "game/framework/core/BaseGameModule.h"
 #include "game/framework/core/DataDispatcher.h"
@@ -101,7 +103,7 @@ struct Module : BaseGameModule {
     _needFrameUpdate = _active = true;
     trace += name;
   }
-  void DoFrameUpdate(int, int) override {
+  void DoFrameUpdate(int64_t, int) override {
     trace += name;
     std::exchange(once, nullptr)();
   }
@@ -141,7 +143,7 @@ struct OneFrameTask : SimpleTask {
 
   int TaskType() const override { return 0; }
   void Dispose() override { trace += '~'; }
-  void DoFrameUpdate(int, int) override {
+  void DoFrameUpdate(int64_t, int) override {
     work();
     _isDone = true;
   }
@@ -232,6 +234,24 @@ TEST_F(GameClock, TimersTriggerByPeriodAndCount) {
   const int everyCheck = timers.AddTimer(0, [] { trace += '0'; });
   timers.AddTimer(0.49f, 1, [&] { timers.RemoveTimer(everyCheck); });
   EXPECT_EQ(RunFrames(3), "0000|0||");
+}
+
+// A session left running for weeks: the clock passes what 32 bits of milliseconds hold and still counts each one.
+TEST_F(GameClock, KeepsItsMillisecondsAfterWeeksOfPlay) {
+  constexpr double kWeeks = 25.0 * 24 * 3600;
+  Clock::StretchNextFrame(kWeeks);
+  Clock::BeginFrame();
+  VirtualTime::onFrame();
+  const int64_t start = VirtualTime::CurTime;
+  EXPECT_GT(start, int64_t{std::numeric_limits<int32_t>::max()});
+
+  for (int frame = 1; frame <= 5; ++frame) {
+    Clock::StretchNextFrame(0.004);
+    Clock::BeginFrame();
+    VirtualTime::onFrame();
+    EXPECT_NEAR(static_cast<double>(VirtualTime::CurTime - start), 4.0 * frame, 1);
+    EXPECT_EQ(VirtualTime::Delta, 4);
+  }
 }
 
 struct Lonely : XComponentSingleton<Lonely> {};

@@ -136,6 +136,17 @@ TEST_F(Production, FieldsAreHarvestedSownAndRipenWhileAway) {
   EXPECT_EQ(game.Count(kWheat), 16);
 }
 
+// After weeks of one session the game clock is past what 32 bits of milliseconds hold; a harvest still waits its
+// moment and is saved.
+TEST_F(Production, AHarvestIsSavedAfterWeeksOfPlay) {
+  game.SkipTime(25 * 24 * kHour);
+  Harvest({"field1", "field2", "field3"});
+  EXPECT_EQ(game.Count(kWheat), 16);
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kWheat), 16);
+}
+
 TEST_F(Production, AQueueIsSavedOnLeavingCatchesUpAndIsGatheredNewestFirst) {
   const int workers = FreeWorkers();
   Open("windmill", UIPanel::Produce);

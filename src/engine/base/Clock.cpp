@@ -7,6 +7,8 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/base/Math.h"
+
 namespace engine {
 namespace {
 
@@ -43,6 +45,9 @@ double RealSeconds() {
 
 float Clock::Time() {
   return static_cast<float>(frame.time);
+}
+int64_t Clock::Milliseconds() {
+  return ToInt64(frame.time * 1000);
 }
 float Clock::DeltaTime() {
   return static_cast<float>(frame.delta);

@@ -10,6 +10,8 @@ class Clock {
  public:
   // Engine time: seconds at the start of this frame, the sum of all frame times. Shaders see the same value.
   static float Time();
+  // The same engine time in whole milliseconds, truncated, without the float's loss of precision over long runs.
+  static int64_t Milliseconds();
   // Seconds that the previous frame took: never 0, and capped so that a stall does not make things jump.
   static float DeltaTime();
   static int FrameCount();

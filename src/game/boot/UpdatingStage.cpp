@@ -72,7 +72,7 @@ void UpdatingStage::OnEnterStage() {
   if (!ui.IsUIShow(UIPanel::Loading)) ui.OpenUI(UIPanel::Loading, /*anim=*/false);
 }
 
-void UpdatingStage::OnFrameUpdate(int /*time*/, int /*delta*/) {
+void UpdatingStage::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
   switch (_updateState) {
     case UpdatingState::NeedServerIP: Spawn(this, RefreshServerIP()); break;
     case UpdatingState::NeedUpdate: DownloadNewVersion_AD(); break;

@@ -28,7 +28,7 @@ class UpdatingStage : public BaseStage {
   using ServerList = std::optional<std::vector<Ref<S2CDetail>>>;
 
   void OnEnterStage() override;
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
   Task<> RefreshServerIP();
   void DownloadNewVersion_AD();

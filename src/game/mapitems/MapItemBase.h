@@ -41,7 +41,7 @@ class MapItemBase : public ISceneTipBinder, public IShareableData {
   virtual void AfterImportData() {}
   void FirstAddToScene() { OnFirstAddToScene(); }
   // Only for items that were frame-active when they were added, and those on the scene's disappear list.
-  virtual void onFrameUpdate(int /*currentTime*/, int /*delta*/) {}
+  virtual void onFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {}
   // False has the scene take the item out. There is no way back.
   virtual void setValid(bool valid);
   void DisPose();

@@ -4,7 +4,7 @@
 
 namespace Tessel {
 
-void MapTask::DoFrameUpdate(int /*time*/, int delta) {
+void MapTask::DoFrameUpdate(int64_t /*time*/, int delta) {
   if (_isDone) return;
 
   if (_countType == CountType::Delay) {

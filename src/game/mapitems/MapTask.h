@@ -12,7 +12,7 @@ class MapTask : public SimpleTask {
  public:
   int TaskType() const override { return 0; }
   void Dispose() override { _isDone = true; }
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
   CountType GetCountType() const { return _countType; }
   void SetCountType(CountType countType) { _countType = countType; }

@@ -24,7 +24,7 @@ class BaseMissionInfo : public Object, public IShareableData {
   void Init(MissionModule& missionModule);
   void FirstReceived();
   void MapLoadingOver();
-  virtual void OnFrame(int /*currentTime*/, int /*delta*/) {}
+  virtual void OnFrame(int64_t /*currentTime*/, int /*delta*/) {}
   // Offers a data event to the open conditions, up to the first that it completes.
   void CheckMission(int boardcastID);
   // Lets the conditions catch up with the state of the world.

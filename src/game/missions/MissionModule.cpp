@@ -121,7 +121,7 @@ void MissionModule::MapLoadingOver(int dataId) {
   CheckMissionListIsEmpty();
 }
 
-void MissionModule::DoFrameUpdate(int currentTime, int delta) {
+void MissionModule::DoFrameUpdate(int64_t currentTime, int delta) {
   if (_active && _dataDirty) {
     DropEndedMissions(currentTime, delta);
     CheckMissionListIsEmpty();
@@ -135,7 +135,7 @@ void MissionModule::DoFrameUpdate(int currentTime, int delta) {
   }
 }
 
-void MissionModule::DropEndedMissions(int currentTime, int delta) {
+void MissionModule::DropEndedMissions(int64_t currentTime, int delta) {
   for (const Ref<BaseMissionInfo>& mission : Missions(_allMissionList)) {
     mission->OnFrame(currentTime, delta);
 

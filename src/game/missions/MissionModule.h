@@ -33,7 +33,7 @@ class MissionModule : public BaseGameModule {
   void ImportFromJson(const JsonNode* allMissionNode);
   void AfterServerDataLoaded();
   void MapLoadingOver(int dataId);
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   // Without `force` it refuses a mission that is held or finished. The mission is held when this returns.
@@ -96,7 +96,7 @@ class MissionModule : public BaseGameModule {
  private:
   Ref<BaseMissionInfo> FindHeld(const std::function<bool(const BaseMissionInfo&)>& matches) const;
   void ImportRecord(const JsonNode& record);
-  void DropEndedMissions(int currentTime, int delta);
+  void DropEndedMissions(int64_t currentTime, int delta);
 
   void InitNeedTriggerMission();
   void FuncOpen(int dataId, int64_t tag, IShareableData* data);

@@ -49,7 +49,7 @@ void StoryMoudle::InitData() {
                        [](int, int64_t tag, IShareableData*) { StoryHelper::ShowHideUI(tag == kShowUI); });
 }
 
-void StoryMoudle::DoFrameUpdate(int currentTime, int delta) {
+void StoryMoudle::DoFrameUpdate(int64_t currentTime, int delta) {
   _opera->onFrame(currentTime, delta);
 }
 

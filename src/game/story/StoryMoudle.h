@@ -29,7 +29,7 @@ class StoryMoudle : public BaseGameModule {
   static StoryMoudle& Get();
 
   void InitData() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   void ImportFromJson(const JsonNode* node);

@@ -102,7 +102,7 @@ class TransactionBase : public Object {
   TransactionStatus _status = TransactionStatus::Active;
   bool _success = false;
   bool _waitingServerResponse = false;
-  int _lazyTime;
+  int64_t _lazyTime;
   bool _prepared = false;
   bool _isReclaimed = false;
 };

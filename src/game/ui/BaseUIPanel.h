@@ -39,8 +39,8 @@ class BaseUIPanel : public IUIPanel, public UIView {
   void AdaptPoScreen() final;
 
   // While visible, even in a hidden layer.
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override {}
-  void OnLateFrame(int /*time*/, int /*delta*/) override {}
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {}
+  void OnLateFrame(int64_t /*time*/, int /*delta*/) override {}
   virtual bool OnEvent(std::string_view /*action*/, const Ref<Object>& /*param*/) { return true; }
   // Any panel was opened or closed.
   virtual void CheckTop(const std::vector<Ref<BaseUIPanel>>& /*panels*/) {}

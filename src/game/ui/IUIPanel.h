@@ -22,8 +22,8 @@ class IUIPanel : public Object {
   virtual void ShowOutAnim() = 0;
   virtual void AdaptPoScreen() = 0;
 
-  virtual void OnFrameUpdate(int time, int delta) = 0;
-  virtual void OnLateFrame(int time, int delta) = 0;
+  virtual void OnFrameUpdate(int64_t time, int delta) = 0;
+  virtual void OnLateFrame(int64_t time, int delta) = 0;
 };
 
 }  // namespace Tessel

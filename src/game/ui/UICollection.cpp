@@ -235,7 +235,7 @@ Handle<BaseUIItem> UICollection::GetItem(UIItem itemId, const Handle<Node>& pare
   return item;
 }
 
-void UICollection::_doFrameUpdate(int time, int delta) {
+void UICollection::_doFrameUpdate(int64_t time, int delta) {
   ForEach(_panels, [=](BaseUIPanel& panel) {
     if (!panel.Visible()) return;
     panel.OnFrameUpdate(time, delta);
@@ -244,7 +244,7 @@ void UICollection::_doFrameUpdate(int time, int delta) {
   AnimManager().DoFrameUpdate(time, delta);
 }
 
-void UICollection::_doLateFrame(int time, int delta) {
+void UICollection::_doLateFrame(int64_t time, int delta) {
   ForEach(_panels, [=](BaseUIPanel& panel) {
     if (panel.Visible()) panel.OnLateFrame(time, delta);
   });

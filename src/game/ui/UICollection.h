@@ -73,8 +73,8 @@ class UICollection : public SubSystemAdapter, public IUIManager {
   Handle<Node> LayerRoot(UIOrder order) const { return _roots.at(static_cast<size_t>(order)); }
 
  protected:
-  void _doFrameUpdate(int time, int delta) override;
-  void _doLateFrame(int time, int delta) override;
+  void _doFrameUpdate(int64_t time, int delta) override;
+  void _doLateFrame(int64_t time, int delta) override;
 
  private:
   void InitUIRoot();

@@ -170,7 +170,7 @@ void GameWorld::OnUnLockPoint(MFuncPoint& point) {
   BI::Instance().TraceEvent(BIEvent::kExplorationedge, BI::MapInfo({{BIKey::kFuncId, point.ConfigId}}));
 }
 
-void GameWorld::onFrame(int time, int delta) {
+void GameWorld::onFrame(int64_t time, int delta) {
   if (_mapView) _mapView->onFrame(time, delta);
   if (const Ref<MapLoader> loader = _loader) loader->FrameCheckNeedLoadList();
   ShowCursorCell();

@@ -41,7 +41,7 @@ class GameWorld : public Object {
   void LoadMap(int sceneId);
   void ChangeMap(int sceneId);
 
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   void OnLateUpdate();
 
   Handle<MMapView> Map() const { return _mapView; }

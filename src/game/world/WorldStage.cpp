@@ -125,7 +125,7 @@ void WorldStage::OnDispose() {
   GameWorld::GetIns().dispose();
 }
 
-void WorldStage::OnFrameUpdate(int time, int delta) {
+void WorldStage::OnFrameUpdate(int64_t time, int delta) {
   checkTouchTipUI(time);
   GameWorld::GetIns().onFrame(time, delta);
   PopTaskManager::OnFrameUpdate(time, delta);
@@ -150,7 +150,7 @@ Task<> WorldStage::TryResetServerTime() {
   if (now > 0) GameManager::GetPlayerModule().ResetServerTime(now);
 }
 
-void WorldStage::checkTouchTipUI(int time) {
+void WorldStage::checkTouchTipUI(int64_t time) {
   const bool wasPressing = std::exchange(_isPressing, Input::TouchCount() > 0);
   if (_isPressing) {
     if (!wasPressing) ReportTouch();

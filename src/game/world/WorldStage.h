@@ -19,15 +19,15 @@ class WorldStage : public BaseStage {
   void OnDispose() override;
   void OnEnterStage() override;
   void OnLeaveStage() override;
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
-  void checkTouchTipUI(int time);
+  void checkTouchTipUI(int64_t time);
   void ShowOrHideUI(int dataId, int64_t tag, IShareableData* data);
   static Task<> TryResetServerTime();
 
   bool _isPressing = false;
-  int _lastTouchStamp = 0;  // When the last touch ended.
+  int64_t _lastTouchStamp = 0;  // When the last touch ended.
   bool _longTimeNoTouch = false;
 };
 

@@ -73,7 +73,7 @@ void ActionAbility::onEvent(AIMissionEvent event, AIBaseMission* mission) {
   }
 }
 
-void ActionAbility::onFrame(int /*time*/, int delta, AIBaseMission* mission) {
+void ActionAbility::onFrame(int64_t /*time*/, int delta, AIBaseMission* mission) {
   if (!dynamic_cast<AIActionMission*>(mission)) return;
 
   _actionDuration -= delta;

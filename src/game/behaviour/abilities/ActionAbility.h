@@ -19,7 +19,7 @@ class ActionAbility : public AbstractAbility {
   void Show(MapAIState state);
 
   void onEvent(AIMissionEvent event, AIBaseMission* mission) override;
-  void onFrame(int time, int delta, AIBaseMission* mission) override;
+  void onFrame(int64_t time, int delta, AIBaseMission* mission) override;
 
  protected:
   virtual void _playAni(MapAIState aiState, MapAIDirection curDirection);

@@ -52,7 +52,7 @@ void CruiseAbility::onEvent(AIMissionEvent event, AIBaseMission* mission) {
   ShowFlight();
 }
 
-void CruiseAbility::onFrame(int /*time*/, int delta, AIBaseMission* mission) {
+void CruiseAbility::onFrame(int64_t /*time*/, int delta, AIBaseMission* mission) {
   auto* cruise = dynamic_cast<AICruiseMission*>(mission);
   if (cruise && !cruise->Completed() && _processingMoving(delta)) cruise->arriveTargetNotify();
 }

@@ -9,7 +9,7 @@ namespace Tessel {
 class CruiseAbility : public AbstractAbility {
  public:
   void onEvent(AIMissionEvent event, AIBaseMission* mission) override;
-  void onFrame(int time, int delta, AIBaseMission* mission) override;
+  void onFrame(int64_t time, int delta, AIBaseMission* mission) override;
 
  private:
   enum class CruiseStep { Prepare, Flyout, Flyback };

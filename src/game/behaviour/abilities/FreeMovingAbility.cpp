@@ -22,7 +22,7 @@ void FreeMovingAbility::onEvent(AIMissionEvent event, AIBaseMission* mission) {
   }
 }
 
-void FreeMovingAbility::onFrame(int /*time*/, int delta, AIBaseMission* mission) {
+void FreeMovingAbility::onFrame(int64_t /*time*/, int delta, AIBaseMission* mission) {
   auto* slide = dynamic_cast<AIFreeMovingMission*>(mission);
   if (!slide) return;
 

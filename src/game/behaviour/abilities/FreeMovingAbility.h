@@ -8,7 +8,7 @@ namespace Tessel {
 class FreeMovingAbility : public AbstractAbility {
  public:
   void onEvent(AIMissionEvent event, AIBaseMission* mission) override;
-  void onFrame(int time, int delta, AIBaseMission* mission) override;
+  void onFrame(int64_t time, int delta, AIBaseMission* mission) override;
 
  private:
   void _prpareMoving(Vec2 target);

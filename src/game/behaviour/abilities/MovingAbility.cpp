@@ -30,7 +30,7 @@ void MovingAbility::onEvent(AIMissionEvent event, AIBaseMission* mission) {
   }
 }
 
-void MovingAbility::onFrame(int /*time*/, int delta, AIBaseMission* mission) {
+void MovingAbility::onFrame(int64_t /*time*/, int delta, AIBaseMission* mission) {
   if (auto* walk = dynamic_cast<AIMovingMission*>(mission)) return Walk(*walk, delta);
   if (auto* teleport = dynamic_cast<AITeleportMission*>(mission)) return Teleport(*teleport, delta);
 }

@@ -13,7 +13,7 @@ class AITeleportMission;
 class MovingAbility : public AbstractAbility {
  public:
   void onEvent(AIMissionEvent event, AIBaseMission* mission) override;
-  void onFrame(int time, int delta, AIBaseMission* mission) override;
+  void onFrame(int64_t time, int delta, AIBaseMission* mission) override;
 
  private:
   void Walk(AIMovingMission& walk, int delta);

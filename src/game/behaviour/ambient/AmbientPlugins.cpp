@@ -10,7 +10,7 @@ void MAbstractSpritePlugin::init(MBaseSpriteInfo& spriteinfo) {
   onInited();
 }
 
-void MAISpritePlugin::onFrame(int time, int delta, MMapInfo& map) {
+void MAISpritePlugin::onFrame(int64_t time, int delta, MMapInfo& map) {
   if (!_ai) _ai = _initAI(map);
   _ai->onFrameUpdate(time, delta);
 }

@@ -14,7 +14,7 @@ class MAbstractSpritePlugin : public MBaseSpritePlugin {
   void init(MBaseSpriteInfo& spriteinfo) override;
   Ref<MBaseSpriteInfo> GetSprite() const override { return _spriteInfo; }
   bool isLazyAI() const override { return true; }
-  void onFrame(int /*time*/, int /*delta*/, MMapInfo& /*map*/) override {}
+  void onFrame(int64_t /*time*/, int /*delta*/, MMapInfo& /*map*/) override {}
   void DisPose() override {}
   void onInScreenNotify(bool /*inScreen*/) override {}
 
@@ -28,7 +28,7 @@ class MAbstractSpritePlugin : public MBaseSpritePlugin {
 class MAISpritePlugin : public MAbstractSpritePlugin {
  public:
   Ref<AbstractAI> AbsAI() const { return _ai; }
-  void onFrame(int time, int delta, MMapInfo& map) override;
+  void onFrame(int64_t time, int delta, MMapInfo& map) override;
   void DisPose() override;
 
  private:

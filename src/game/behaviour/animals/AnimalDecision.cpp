@@ -87,7 +87,7 @@ void AnimalDecision::onMissionComplete(AIBaseMission& /*mission*/) {
   if (!_returnHome && StandsFree()) _forceMoving = _forceIdle = false;
 }
 
-void AnimalDecision::onFrame(int /*time*/, int /*delta*/, AIBaseMission* /*mission*/) {
+void AnimalDecision::onFrame(int64_t /*time*/, int /*delta*/, AIBaseMission* /*mission*/) {
   if (!_returnHome) return;
 
   if (_stepToHome) {

@@ -8,7 +8,7 @@ namespace Tessel {
 class AnimalDecision : public AbstractDecision {
  public:
   void onMissionComplete(AIBaseMission& mission) override;
-  void onFrame(int time, int delta, AIBaseMission* mission) override;
+  void onFrame(int64_t time, int delta, AIBaseMission* mission) override;
   Ref<AIBaseMission> nextMission() override;
   void PostCommand(std::string_view cmd, int p1, int p2) override;
 

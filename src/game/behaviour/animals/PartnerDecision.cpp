@@ -54,7 +54,7 @@ void PartnerDecision::KeepTo(GridIndex cell) {
   _keptTerrain = Env().getTerrainTag(cell.Row, cell.Col);
 }
 
-void PartnerDecision::onFrame(int time, int delta, AIBaseMission* /*mission*/) {
+void PartnerDecision::onFrame(int64_t time, int delta, AIBaseMission* /*mission*/) {
   if (!MapCommon::PlayerActive) return;
 
   if (_followActive) AnswerPlayer(time, delta);
@@ -64,7 +64,7 @@ void PartnerDecision::onFrame(int time, int delta, AIBaseMission* /*mission*/) {
   if (_partrolActive && _nextPatrolStamp < time) Patrol(time);
 }
 
-void PartnerDecision::AnswerPlayer(int time, int delta) {
+void PartnerDecision::AnswerPlayer(int64_t time, int delta) {
   const GridIndex player{MapCommon::PlayerPosGridRow, MapCommon::PlayerPosGridCol};
   if (player != _keptPoint) {
     KeepTo(player);
@@ -121,7 +121,7 @@ void PartnerDecision::TeleportNear(GridIndex start, GridIndex target) {
   AI().appendMission(AIMissions::Teleport(start, end));
 }
 
-void PartnerDecision::Arrive(int time) {
+void PartnerDecision::Arrive(int64_t time) {
   if (_followActive) _ai.As<PartnerAI>()->checkVisible();
   AI().Actions()->Show(MapAIState::Idle);
   _partrolActive = true;
@@ -137,7 +137,7 @@ void PartnerDecision::Arrive(int time) {
   }
 }
 
-void PartnerDecision::Patrol(int time) {
+void PartnerDecision::Patrol(int64_t time) {
   GridIndex goal;
   if (!Env().FindNearbyCell(_keptPoint.Row, _keptPoint.Col, _keptTerrain, MIN_AROUND_DISTANCE, MAX_AROUND_DISTANCE,
                             goal.Row, goal.Col)) {

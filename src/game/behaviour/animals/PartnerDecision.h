@@ -8,19 +8,19 @@ namespace Tessel {
 // it teleports. All its missions come from onFrame.
 class PartnerDecision : public AbstractDecision {
  public:
-  void onFrame(int time, int delta, AIBaseMission* mission) override;
+  void onFrame(int64_t time, int delta, AIBaseMission* mission) override;
   Ref<AIBaseMission> nextMission() override;
   void PostCommand(std::string_view cmd, int p1, int p2) override;
 
  private:
   void onInit() override;
   void KeepTo(GridIndex cell);
-  void AnswerPlayer(int time, int delta);
+  void AnswerPlayer(int64_t time, int delta);
   void GoToPlayer(GridIndex start);
   void WalkBehind(GridPath path);
   void TeleportNear(GridIndex start, GridIndex target);
-  void Arrive(int time);
-  void Patrol(int time);
+  void Arrive(int64_t time);
+  void Patrol(int64_t time);
 
   GridIndex _keptPoint;
   uint8_t _keptTerrain = 0;
@@ -32,9 +32,9 @@ class PartnerDecision : public AbstractDecision {
   bool _partrolActive = true;
 
   // Milliseconds of the game clock.
-  int _movingDelayStamp = 0;  // Until then the player's moves are answered at once.
+  int64_t _movingDelayStamp = 0;  // Until then the player's moves are answered at once.
   int _delayMoveTime = 0;
-  int _nextPatrolStamp = 0;
+  int64_t _nextPatrolStamp = 0;
 };
 
 }  // namespace Tessel

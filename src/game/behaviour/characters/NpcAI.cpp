@@ -40,7 +40,7 @@ void NpcAI::forceIdle() {
   _isIdle = true;
 }
 
-void NpcAI::onFrameUpdate(int time, int delta) {
+void NpcAI::onFrameUpdate(int64_t time, int delta) {
   const Ref<NpcAI> keepAlive = this;
   SpriteAI::onFrameUpdate(time, delta);
   if (std::exchange(_forceMoving, false)) StepAside();

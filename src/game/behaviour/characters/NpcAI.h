@@ -19,7 +19,7 @@ class NpcAI : public SpriteAI {
   // Steps aside in the next frame.
   void forceMoving() override { _forceMoving = true; }
 
-  void onFrameUpdate(int time, int delta) override;
+  void onFrameUpdate(int64_t time, int delta) override;
   std::string customState(const std::string& state) const override;
 
   void setGridPos(int row, int col) override;

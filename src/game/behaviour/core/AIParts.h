@@ -28,7 +28,7 @@ class AbstractAbility : public AIPart {
  public:
   void refreshOption(AbstractAI& ai);
   virtual void onEvent(AIMissionEvent /*event*/, AIBaseMission* /*mission*/) {}
-  virtual void onFrame(int time, int delta, AIBaseMission* mission) = 0;
+  virtual void onFrame(int64_t time, int delta, AIBaseMission* mission) = 0;
 
  protected:
   void ShowState(MapAIState state) const;
@@ -42,7 +42,7 @@ class AbstractDecision : public AIPart {
   virtual void reset() {}
   virtual void onMissionComplete(AIBaseMission& /*mission*/) {}
   // Before the missions run.
-  virtual void onFrame(int /*time*/, int /*delta*/, AIBaseMission* /*mission*/) {}
+  virtual void onFrame(int64_t /*time*/, int /*delta*/, AIBaseMission* /*mission*/) {}
   // Asked in every frame that ends with nothing to do.
   virtual Ref<AIBaseMission> nextMission() = 0;
   virtual void PostCommand(std::string_view /*cmd*/, int /*p1*/, int /*p2*/) {}

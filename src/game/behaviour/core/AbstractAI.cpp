@@ -38,7 +38,7 @@ void AbstractAI::dispose() {
   _missionQueue.clear();
 }
 
-void AbstractAI::onFrameUpdate(int time, int delta) {
+void AbstractAI::onFrameUpdate(int64_t time, int delta) {
   if (!_ready || _pausing) return;
 
   const Ref<AbstractAI> keepAlive = this;
@@ -47,7 +47,7 @@ void AbstractAI::onFrameUpdate(int time, int delta) {
   if (_decision && !_missionProcessing) appendMission(Decistion()->nextMission());
 }
 
-void AbstractAI::RunMissions(int time, int delta) {
+void AbstractAI::RunMissions(int64_t time, int delta) {
   if (const Ref<AIBaseMission> mission = _curMission; mission && mission->Starting()) {
     mission->startedNotify();
     onMissionStarting(*mission);

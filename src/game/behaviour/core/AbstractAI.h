@@ -20,7 +20,7 @@ class AbstractAI : public Object {
   void bindDecision(Ref<AbstractDecision> decision);
   void dispose();
 
-  virtual void onFrameUpdate(int time, int delta);
+  virtual void onFrameUpdate(int64_t time, int delta);
   // Runs two more updates first.
   void pause();
   void resume();
@@ -55,7 +55,7 @@ class AbstractAI : public Object {
   virtual void onMissionComplete(AIBaseMission& /*mission*/) {}
 
  private:
-  void RunMissions(int time, int delta);
+  void RunMissions(int64_t time, int delta);
   void FinishMission();
   void Raise(AIMissionEvent event, const Ref<AIBaseMission>& mission);
   void _clearMission(AIMissionEvent event);

@@ -16,7 +16,7 @@ constexpr int kDownloadingText = 1217;
 class DownLoadPanelLogic : public BaseUIPanel {
   void OnInit() override;
   void OnShow() override { GameManager::PlaySoundByEnum(SoundID::Open_panel); }
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
   Handle<Node> AnimTran() const override { return _backImg; }
   Handle<Node> MaskTran() const override { return _bg; }
 
@@ -37,7 +37,7 @@ void DownLoadPanelLogic::OnInit() {
   for (const char* name : {"BackGround", "OkBtn", "CloseBtn"}) BindCloseButton(name);
 }
 
-void DownLoadPanelLogic::OnFrameUpdate(int /*time*/, int /*delta*/) {
+void DownLoadPanelLogic::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
   const PreDownloadSceneModule& download = PreDownloadSceneModule::Get();
   const float progress = download.DownProgress();
   if (std::exchange(_lastP, progress) == progress || progress < 0) return;

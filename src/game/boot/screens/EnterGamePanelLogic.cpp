@@ -52,7 +52,7 @@ class EnterGamePanelLogic : public BaseUIPanel {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
   void OnPictureCreated(Ref<LoadingPicItemLogic> picture);
   void ShowPicture();
@@ -94,7 +94,7 @@ void EnterGamePanelLogic::OnHide() {
   if (_picLogic) _picLogic->OnHide();
 }
 
-void EnterGamePanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void EnterGamePanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_curState == ButtonState::Resting) return;
 
   _stateTime -= delta;

@@ -60,7 +60,7 @@ class LoadingPanelLogic : public BaseUIPanel {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
   void OnFontLoaded();
   void OnStaticLoaded();
@@ -126,7 +126,7 @@ void LoadingPanelLogic::OnHide() {
   _picLogic->OnHide();
 }
 
-void LoadingPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void LoadingPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   UIDataModule& uiData = GameManager::GetUIDataModule();
   uiData.UpdateLoadProgress();
   _loadingImg->SetWidth(uiData.LoadProgress * kMaxBarWidth);

@@ -30,7 +30,7 @@ class BaseStage : public IGameStage {
   void Dispose() final { OnDispose(); }
 
   void OnApplicationEvent(std::string_view /*appevent*/) override {}
-  void DoFrameUpdate(int time, int delta) override { OnFrameUpdate(time, delta); }
+  void DoFrameUpdate(int64_t time, int delta) override { OnFrameUpdate(time, delta); }
   void DoLateUpdate() override {}
 
  protected:
@@ -39,7 +39,7 @@ class BaseStage : public IGameStage {
   virtual void OnInitLayout() {}
   virtual void OnStageReady() {}
 
-  virtual void OnFrameUpdate(int /*time*/, int /*delta*/) {}
+  virtual void OnFrameUpdate(int64_t /*time*/, int /*delta*/) {}
   virtual void OnLeaveStage() {}
   virtual void OnDispose() {}
 

@@ -39,7 +39,7 @@ class IGameStage : public Object {
 
   // One of TesselConst's application events.
   virtual void OnApplicationEvent(std::string_view appevent) = 0;
-  virtual void DoFrameUpdate(int time, int delta) = 0;
+  virtual void DoFrameUpdate(int64_t time, int delta) = 0;
   virtual void DoLateUpdate() = 0;
 };
 

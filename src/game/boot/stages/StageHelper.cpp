@@ -48,7 +48,7 @@ void StageHelper::SetProgress(float progress) {
   ++_loadingTag;
 }
 
-void StageHelper::DoFrameUpdate(int time, int delta) {
+void StageHelper::DoFrameUpdate(int64_t time, int delta) {
   if (!_stageInstance) return;
 
   switch (_stageInstance->State()) {

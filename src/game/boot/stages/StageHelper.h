@@ -27,7 +27,7 @@ class StageHelper : public Object {
   void OnEnterStage(IStageFactory* factory);
   void OnLeaveStage() const;
   void OnApplicationEvent(std::string_view appevent) const;
-  void DoFrameUpdate(int time, int delta);
+  void DoFrameUpdate(int64_t time, int delta);
   void DoLateUpdate() const;
   void Dispose();
 

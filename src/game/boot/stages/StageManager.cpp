@@ -35,7 +35,7 @@ void StageManager::EnterStage(int stageId) {
   stage->OnEnterStage(_stageFactory.Get());
 }
 
-void StageManager::DoFrameUpdate(int time, int delta) {
+void StageManager::DoFrameUpdate(int64_t time, int delta) {
   _isUpdating = true;
   if (_currentStage) Guarded(_currentStage->SceneName(), [&] { _currentStage->DoFrameUpdate(time, delta); });
   _isUpdating = false;

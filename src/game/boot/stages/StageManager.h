@@ -27,7 +27,7 @@ class StageManager : public Component, public ISubSystem {
 
   void InitData() override {}
   void DisposeData() override { ClearStages(); }
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
   // Before the last transactions go out, so that the stage can still queue some.
   void NotifyQuit();

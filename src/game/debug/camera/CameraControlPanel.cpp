@@ -45,7 +45,7 @@ class CameraControlPanel : public BaseUIPanel {
     Add({"CameraSize", "摄像机最远调节大小：", MMapConst::MinOrthographicSize, 20, FarthestZoom, SetFarthestZoom});
   }
 
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override {
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {
     for (const Setting& setting : _settings) setting.label->SetText(setting.caption + ToText(setting.get()));
   }
 

@@ -67,7 +67,7 @@ void GMPanelLogic::OnShow() {
   RefreshWhileShown({GameEvents::EVENT_REFRESH_GM_UI}, {this, &GMPanelLogic::RefreshUI});
 }
 
-void GMPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void GMPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   _fps->SetText(ToText(VirtualTime::FPS(), "f0"));
   _refreshLeft -= delta;
   if (_refreshLeft >= 0) return;

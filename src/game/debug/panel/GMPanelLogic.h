@@ -30,7 +30,7 @@ class GMPanelLogic : public BaseUIPanel {
 
   void OnInit() override;
   void OnShow() override;
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
   void InitAllOrder();
   void InitAllMes();

@@ -78,7 +78,7 @@ void AssembleBehavior::StopAction() {
   }
 }
 
-void AssembleBehavior::OnFrame(int, int delta) {
+void AssembleBehavior::OnFrame(int64_t, int delta) {
   for (const Ref<ModelUnit>& model : _modelList) {
     if (model) model->OnFrame(static_cast<float>(delta) * 0.001f);
   }

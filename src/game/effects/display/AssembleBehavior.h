@@ -29,7 +29,7 @@ class AssembleBehavior : public Object, public IAssembleBehavior, public IAnimat
   void SetSpeedFactor(float sf) override;
   void SetCompleteCallback(ActionIdNotify callback) override { _loopCompleteCallback = std::move(callback); }
   void SetBeginCallback(ActionIdNotify callback) override { _loopBeginCallback = std::move(callback); }
-  void OnFrame(int time, int delta) override;
+  void OnFrame(int64_t time, int delta) override;
 
  private:
   int DoPlayAction(int actionId);

@@ -8,7 +8,7 @@ void GameRenderSystem::DisposeData() {
   _deling.clear();
 }
 
-void GameRenderSystem::DoFrameUpdate(int time, int delta) {
+void GameRenderSystem::DoFrameUpdate(int64_t time, int delta) {
   _isUpdating = true;
   for (int i = 0; i < Count(_viewportList); ++i) {
     const Ref<IGameViewport> viewport = _viewportList[i];
@@ -20,7 +20,7 @@ void GameRenderSystem::DoFrameUpdate(int time, int delta) {
   for (const int id : std::exchange(_deling, {})) RemoveViewport(id);
 }
 
-void GameRenderSystem::DoLateFrame(int time, int delta) {
+void GameRenderSystem::DoLateFrame(int64_t time, int delta) {
   for (int i = 0, count = Count(_viewportList); i < count; ++i) {
     const Ref<IGameViewport> viewport = ElementOr(_viewportList, i);
     if (viewport && viewport->Active()) viewport->OnLateFrame(time, delta);

@@ -12,8 +12,8 @@ class GameRenderSystem : public ISubSystem {
  public:
   void InitData() override {}
   void DisposeData() override;
-  void DoFrameUpdate(int time, int delta) override;
-  void DoLateFrame(int time, int delta);
+  void DoFrameUpdate(int64_t time, int delta) override;
+  void DoLateFrame(int64_t time, int delta);
 
   // Of several with one id, these take the first.
   Ref<IGameViewport> FindViewport(int viewportId) const;

@@ -73,7 +73,7 @@ class IAnimationBehavior : public IOndrelBehavior {
   virtual void SetSpeedFactor(float sf) = 0;
   virtual void SetCompleteCallback(ActionIdNotify callback) = 0;
   virtual void SetBeginCallback(ActionIdNotify callback) = 0;
-  virtual void OnFrame(int time, int delta) = 0;
+  virtual void OnFrame(int64_t time, int delta) = 0;
   virtual void Dispose() = 0;
 };
 

@@ -18,8 +18,8 @@ class IGameViewport : public Object {
   virtual void Reactive() = 0;
   virtual Ref<ICamera> GetCamera() const = 0;
   virtual void SetCamera(Ref<ICamera> camera) = 0;
-  virtual void OnFrame(int time, int delta) = 0;
-  virtual void OnLateFrame(int time, int delta) = 0;
+  virtual void OnFrame(int64_t time, int delta) = 0;
+  virtual void OnLateFrame(int64_t time, int delta) = 0;
   virtual void Dispose() = 0;
 };
 

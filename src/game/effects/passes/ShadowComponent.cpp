@@ -51,7 +51,7 @@ void ShadowComponent::SetCastPosition(float x, float y, float z) {
   _planeNode->SetLocalEulerAngles({0, std::atan2(forward.z, forward.x) * kRadToDeg, 0});
 }
 
-void ShadowComponent::Update(int, int) {
+void ShadowComponent::Update(int64_t, int) {
   _material->SetMainTexture(_camera->TargetTexture());
 }
 

@@ -22,7 +22,7 @@ class ShadowComponent {
   void SetPosition(Vec3 position) { _shadowNode->SetPosition(position); }
   void SetUp(Vec3 up) { _shadowNode->SetRotation(Quat(Vec3(0, 1, 0), Normalized(up))); }
 
-  void Update(int time, int delta);
+  void Update(int64_t time, int delta);
   void Dispose() {}
 
  private:

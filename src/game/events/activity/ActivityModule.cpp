@@ -71,7 +71,7 @@ void ActivityModule::Dispose() {
   FlowerFestivalManager::Instance().Info() = {};
 }
 
-void ActivityModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void ActivityModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   if (_ready && !ModuleConst::Isloading && VirtualTime::CurTime >= _nextCheckStamp) CheckState();
 }
 

@@ -18,7 +18,7 @@ class ActivityModule : public BaseGameModule {
   void ImportFromJson(const JsonNode* group);
   void OnServerDataLoaded();
   void Dispose() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void CheckState();
 
   int ActivityCnt() const { return Count(_allActivityList); }
@@ -41,7 +41,7 @@ class ActivityModule : public BaseGameModule {
 
   std::vector<Ref<ActivityInfo>> _allActivityList;
   bool _ready = false;
-  int _nextCheckStamp = 0;
+  int64_t _nextCheckStamp = 0;
 };
 
 }  // namespace Tessel

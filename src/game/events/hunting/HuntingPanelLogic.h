@@ -45,7 +45,7 @@ class HuntingPanelLogic : public BaseUIPanel {
   Handle<HuntingDragIconLogic> _dragLogic;
   Ref<HuntingInfoItem> _hunt;
   Ref<SoundInfo> _rollSoundInfo;
-  int _rollSoundStart = 0;
+  int64_t _rollSoundStart = 0;
   bool _isRolling = false;
 };
 

@@ -54,7 +54,7 @@ MailModule& MailModule::Get() {
   return *FindModule<MailModule>(GameModule::Mail);
 }
 
-void MailModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void MailModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   // During a login the held mails are still the previous account's, and must not be stored under the new session.
   if (ModuleConst::IsSleeping || !GameManager::HasLoadedData) return;
 

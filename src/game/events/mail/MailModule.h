@@ -15,7 +15,7 @@ class MailModule : public BaseGameModule {
   MailModule();
   static MailModule& Get();
 
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   // Replaces the held mails by the device's copy for this login session.
   void InitMailLocalData();
   void GetMailsFromServer();

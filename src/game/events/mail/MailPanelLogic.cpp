@@ -58,7 +58,7 @@ class MailPanelLogic : public BaseUIPanel {
     RefreshView();
   }
 
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override {
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {
     if (!_reading || !_reading->open) return;
 
     const int64_t seconds = std::min<int64_t>(_reading->vt - GameManager::ServerTime(), INT32_MAX);

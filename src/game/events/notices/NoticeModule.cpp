@@ -35,7 +35,7 @@ class NoticeTask : public SimpleTask {
   int TaskType() const override { return 1; }
   void Dispose() override {}
 
-  void DoFrameUpdate(int /*time*/, int delta) override {
+  void DoFrameUpdate(int64_t /*time*/, int delta) override {
     _stepTime -= delta;
     if (_stepTime > 0) return;
 

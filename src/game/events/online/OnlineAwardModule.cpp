@@ -40,7 +40,7 @@ void OnlineAwardModule::Dispose() {
   _infos.clear();
 }
 
-void OnlineAwardModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void OnlineAwardModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   if (VirtualTime::CurTime <= _nextCheckTime) return;
 
   _nextCheckTime = VirtualTime::CurTime + kSavePeriodMs;

@@ -24,7 +24,7 @@ class OnlineAwardModule : public BaseGameModule {
   OnlineAwardModule();
 
   void Dispose() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
 
   void ImportFromJson(const JsonNode* group);
   std::string ExportToJson() const;
@@ -52,7 +52,7 @@ class OnlineAwardModule : public BaseGameModule {
   int _curGrade = kFirstGrade;
   OnlineAwardStatus _status = OnlineAwardStatus::None;
   int64_t _endtime = 0;
-  int _nextCheckTime = 0;
+  int64_t _nextCheckTime = 0;
   // Until the save is in, a periodic save would overwrite it with the start values.
   bool _isLoaded = false;
   std::vector<OnlineItemInfo> _infos;

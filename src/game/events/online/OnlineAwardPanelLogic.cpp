@@ -45,7 +45,7 @@ class OnlineAwardPanelLogic : public BaseUIPanel {
 
   void OnHide() override { PopTaskManager::EndCurrent(PopTaskType::OnlineAward); }
 
-  void OnFrameUpdate(int /*time*/, int delta) override {
+  void OnFrameUpdate(int64_t /*time*/, int delta) override {
     _msToRefresh -= delta;
     if (_msToRefresh > 0) return;
 

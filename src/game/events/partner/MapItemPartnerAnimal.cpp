@@ -67,7 +67,7 @@ void MapItemPartnerAnimal::OnFirstAddToScene() {
   PlayVoice();
 }
 
-void MapItemPartnerAnimal::onFrameUpdate(int currentTime, int delta) {
+void MapItemPartnerAnimal::onFrameUpdate(int64_t currentTime, int delta) {
   if (_ai) _ai->onFrameUpdate(currentTime, delta);
 }
 

@@ -36,7 +36,7 @@ class MapItemPartnerAnimal : public MapItemBuilding {
   bool CheckTipShow(SceneTipType tipType) override;
 
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   void prepareEditing() override { StopAI(); }
   void asyncEndEditing() override;
   void DropDown() override { PlayVoice(); }

@@ -66,7 +66,7 @@ void PassportModule::Dispose() {
   _isLoaded = false;
 }
 
-void PassportModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void PassportModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   if (VirtualTime::CurTime <= _nextCheckTime) return;
 
   _nextCheckTime = VirtualTime::CurTime + kCheckPeriodMs;

@@ -20,7 +20,7 @@ class PassportModule : public BaseGameModule {
   void InitData() override;
   void ImportFromJson(const JsonNode* group);
   void Dispose() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
 
   // Activates the passes whose level has been reached.
   void CheckActivePassport();
@@ -55,7 +55,7 @@ class PassportModule : public BaseGameModule {
   std::vector<Ref<PassportInfo>> _activeInfos;
   // Finished before this login.
   std::vector<int> _finishPasspordIds;
-  int _nextCheckTime = 0;
+  int64_t _nextCheckTime = 0;
   // Activating a pass before the save is in would overwrite the one that it holds.
   bool _isLoaded = false;
 };

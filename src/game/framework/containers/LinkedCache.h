@@ -31,7 +31,7 @@ class LinkedCache {
 
   // An active item for which `update(item, time, delta)` returns false becomes free.
   template <class UpdateFunc>
-  void Update(int time, int delta, const UpdateFunc& update) {
+  void Update(int64_t time, int delta, const UpdateFunc& update) {
     _activeItems.UpdateItem(time, delta, update, [this](T item) { _freeItems.Push(std::move(item)); });
   }
 

@@ -38,7 +38,7 @@ class LinkedCollection {
 
   // Walks from the back; an item for which `update` returns false is removed and handed to `pop`.
   template <class Update, class OnPop>
-  void UpdateItem(int time, int delta, const Update& update, const OnPop& pop) {
+  void UpdateItem(int64_t time, int delta, const Update& update, const OnPop& pop) {
     for (int i = Count() - 1; i >= 0; --i) {
       if (i < Count() && !update(GetItem(i), time, delta)) pop(RemoveItem(i));
     }

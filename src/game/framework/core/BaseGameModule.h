@@ -13,7 +13,7 @@ class BaseModule : public IGameModule {
   bool IsActive() const final { return _active; }
 
   void Dispose() override {}
-  void DoFrameUpdate(int /*currentTime*/, int /*delta*/) override {}
+  void DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) override {}
   void OnStaticInit() override {}
 
  protected:

@@ -49,7 +49,7 @@ void DataDispatcher::InitData() {
   for (const auto& handler : std::exchange(_initDataList, {})) handler->InitData();
 }
 
-void DataDispatcher::DoFrameUpdate(int /*time*/, int /*delta*/) {
+void DataDispatcher::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   if (!std::exchange(_needTidy, false)) return;
 
   for (auto& [dataId, collection] : _dataBroadcastMap) collection.Tidy();

@@ -28,7 +28,7 @@ class DataDispatcher : public ISubSystem {
 
   void InitData() override;
   void DisposeData() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   bool _needTidy = false;

@@ -15,7 +15,7 @@ class IGameModule : public Object {
   virtual bool IsActive() const = 0;
   virtual void Dispose() = 0;
   // Milliseconds of the game clock.
-  virtual void DoFrameUpdate(int time, int delta) = 0;
+  virtual void DoFrameUpdate(int64_t time, int delta) = 0;
   // Runs once the static data and its indexes are ready.
   virtual void OnStaticInit() = 0;
 };

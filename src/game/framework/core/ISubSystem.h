@@ -9,7 +9,7 @@ class ISubSystem {
 
   virtual void InitData() = 0;
   virtual void DisposeData() = 0;
-  virtual void DoFrameUpdate(int time, int delta) = 0;
+  virtual void DoFrameUpdate(int64_t time, int delta) = 0;
 };
 
 // A service that is also called after each frame.
@@ -17,7 +17,7 @@ class ILateUpdate {
  public:
   virtual ~ILateUpdate() = default;
 
-  virtual void DoLateFrame(int time, int delta) = 0;
+  virtual void DoLateFrame(int64_t time, int delta) = 0;
 };
 
 }  // namespace Tessel

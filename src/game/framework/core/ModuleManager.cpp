@@ -33,7 +33,7 @@ void ModuleManager::StaticDataInit() {
   CallEach(_updateModules, &IGameModule::OnStaticInit);
 }
 
-void ModuleManager::DoFrameUpdate(int time, int delta) {
+void ModuleManager::DoFrameUpdate(int64_t time, int delta) {
   _isUpdating = true;
   for (size_t i = 0; i < _updateModules.size(); ++i) {
     if (_updateModules[i]->IsActive()) _updateModules[i]->DoFrameUpdate(time, delta);

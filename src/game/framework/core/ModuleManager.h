@@ -26,7 +26,7 @@ class ModuleManager : public ISubSystem {
 
   void InitData() override;
   void StaticDataInit();
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
   void DisposeData() override { ClearModules(); }
   // Frame-updated modules go first here.
   void ClearModules();

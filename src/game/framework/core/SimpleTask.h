@@ -9,7 +9,7 @@ class ISimpleTask : public Object {
  public:
   virtual int TaskType() const = 0;
   virtual void Dispose() = 0;
-  virtual void DoFrameUpdate(int time, int delta) = 0;
+  virtual void DoFrameUpdate(int64_t time, int delta) = 0;
   virtual bool IsDone() const = 0;
 };
 

@@ -10,7 +10,7 @@ void SimpleTaskManager::DisposeData() {
   for (; !_taskList.empty(); _taskList.pop_front()) _taskList.front()->Dispose();
 }
 
-void SimpleTaskManager::DoFrameUpdate(int time, int delta) {
+void SimpleTaskManager::DoFrameUpdate(int64_t time, int delta) {
   for (auto position = _taskList.begin(); position != _taskList.end();) {
     const Ref<ISimpleTask> task = *position;
     task->DoFrameUpdate(time, delta);

@@ -14,7 +14,7 @@ class SimpleTaskManager : public ISubSystem {
 
   void InitData() override {}
   void DisposeData() override;
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   std::list<Ref<ISimpleTask>> _taskList;

@@ -10,11 +10,11 @@ void SubSystemAdapter::DisposeData() {
   if (_ins) _ins->_disposeData();
 }
 
-void SubSystemAdapter::DoFrameUpdate(int time, int delta) {
+void SubSystemAdapter::DoFrameUpdate(int64_t time, int delta) {
   if (_ins) _ins->_doFrameUpdate(time, delta);
 }
 
-void SubSystemAdapter::DoLateFrame(int time, int delta) {
+void SubSystemAdapter::DoLateFrame(int64_t time, int delta) {
   if (_ins) _ins->_doLateFrame(time, delta);
 }
 

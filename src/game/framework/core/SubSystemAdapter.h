@@ -13,14 +13,14 @@ class SubSystemAdapter : public Object, public ISubSystem, public ILateUpdate {
 
   void InitData() override;
   void DisposeData() override;
-  void DoFrameUpdate(int time, int delta) override;
-  void DoLateFrame(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
+  void DoLateFrame(int64_t time, int delta) override;
 
  protected:
   virtual void _initData() {}
   virtual void _disposeData() {}
-  virtual void _doFrameUpdate(int /*time*/, int /*delta*/) {}
-  virtual void _doLateFrame(int /*time*/, int /*delta*/) {}
+  virtual void _doFrameUpdate(int64_t /*time*/, int /*delta*/) {}
+  virtual void _doLateFrame(int64_t /*time*/, int /*delta*/) {}
 
  private:
   static inline Handle<SubSystemAdapter> _ins;

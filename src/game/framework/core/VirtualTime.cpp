@@ -40,7 +40,7 @@ void VirtualTime::onFrame() {
   runTime += seconds;
   frameRunTime += seconds;
 
-  CurTime = ToInt(Clock::Time() * kMillisecondsPerSecond);
+  CurTime = Clock::Milliseconds();
   Delta = ToInt(seconds * kMillisecondsPerSecond);
   MeasureFps();
 }

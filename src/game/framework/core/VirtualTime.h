@@ -8,7 +8,7 @@ namespace Tessel {
 class VirtualTime {
  public:
   // Milliseconds: the engine's time since the start, and the last frame's duration (at most 1000).
-  static inline int CurTime = 0;
+  static inline int64_t CurTime = 0;
   static inline int Delta = 0;
 
   static void onFrame();

@@ -42,7 +42,7 @@ void BgMusicModule::OnStaticInit() {
   _apearTime = Options::GetIntOption(OptionId::OP_Music_Appear);
 }
 
-void BgMusicModule::DoFrameUpdate(int /*currentTime*/, int delta) {
+void BgMusicModule::DoFrameUpdate(int64_t /*currentTime*/, int delta) {
   if (_needDisapear) DisApearMusic(delta);
   if (_needApear) ApearMusic(delta);
 }

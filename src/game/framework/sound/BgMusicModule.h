@@ -14,7 +14,7 @@ class BgMusicModule : public BaseGameModule {
 
   void InitData() override;
   void OnStaticInit() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
 
   // Switches to the clip of that name or, without a name, to that of the Sound row. Id 0 fades into silence.
   void AddPlayMusic(int musicId, const std::string& name = {});

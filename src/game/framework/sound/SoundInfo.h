@@ -14,12 +14,12 @@ class SoundInfo : public Object {
  public:
   // Starts the clip. Without one the record waits, as if its sound were very long.
   void setClip(const Ref<AudioClip>& clip);
-  int EndTime() const { return _clipLength + playTime; }
+  int64_t EndTime() const { return _clipLength + playTime; }
 
   // Empty once the source or its node has been destroyed.
   Handle<engine::AudioSource> AudioSource;
   Handle<Node> Parent;
-  int playTime = 0;
+  int64_t playTime = 0;
   bool CanRecyle = true;
   bool IsSound = true;  // False for music.
   std::string name;

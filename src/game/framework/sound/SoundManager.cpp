@@ -68,7 +68,7 @@ void SoundManager::InitData() {
   _soundObj->KeepAcrossScenes();
 }
 
-void SoundManager::DoFrameUpdate(int time, int /*delta*/) {
+void SoundManager::DoFrameUpdate(int64_t time, int /*delta*/) {
   _curTime = time;
   _curSoundList.frameScan();
   _otherSoundList.frameScan();

@@ -32,7 +32,7 @@ class SoundManager : public Object, public ISubSystem {
 
   void InitData() override;
   void DisposeData() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   Ref<SoundInfo> GetSoundInfo(Node& parent, bool fromPool);
@@ -48,10 +48,10 @@ class SoundManager : public Object, public ISubSystem {
   SimpleQueue<Ref<SoundInfo>> _soundPool;
   Handle<Node> _soundObj;
   std::unordered_map<std::string, Ref<AudioClip>> _clipMap;
-  std::unordered_map<std::string, int> _lastPlayTimeDic;
+  std::unordered_map<std::string, int64_t> _lastPlayTimeDic;
   bool _soundMute = false;
   bool _musicMute = false;
-  int _curTime = 0;
+  int64_t _curTime = 0;
 };
 
 }  // namespace Tessel

@@ -42,7 +42,7 @@ void ItemFlyTaskNew::Reset(Node& tran, Vec2 speed, const FlyStr& numbers, Vec3 t
   _scaleSpeed = 0;
 }
 
-void ItemFlyTaskNew::DoFrameUpdate(int /*time*/, int delta) {
+void ItemFlyTaskNew::DoFrameUpdate(int64_t /*time*/, int delta) {
   if (!_tran) return Dispose();
   if (_state == State::Done) return;
 

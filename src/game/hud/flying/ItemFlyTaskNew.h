@@ -48,7 +48,7 @@ class ItemFlyTaskNew : public SimpleTask {
 
   int TaskType() const override { return 0; }
   void Dispose() override { _isDone = true; }
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   enum class State { Arc, Bounce, Grow, Fly, Done };

@@ -85,7 +85,7 @@ void ItemFlyTaskNewNew::Dispose() {
   _soundID = 0;
 }
 
-void ItemFlyTaskNewNew::DoFrameUpdate(int /*time*/, int delta) {
+void ItemFlyTaskNewNew::DoFrameUpdate(int64_t /*time*/, int delta) {
   if (_curStage == ItemFlyStage::End) return;
 
   // With nothing left to show, the counters must still learn what was gained.

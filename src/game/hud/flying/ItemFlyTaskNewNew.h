@@ -41,7 +41,7 @@ class ItemFlyTaskNewNew : public SimpleTask {
 
   int TaskType() const override { return 0; }
   void Dispose() override;
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   // True when the stage is over.

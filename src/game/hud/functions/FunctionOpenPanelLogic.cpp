@@ -76,7 +76,7 @@ class FunctionOpenPanelLogic : public BaseUIPanel {
     TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_END_SHOW_FUNCTION_UNLOCK);
   }
 
-  void OnFrameUpdate(int /*time*/, int delta) override {
+  void OnFrameUpdate(int64_t /*time*/, int delta) override {
     _leftTime -= delta;
     if (_leftTime > 0) return;
 

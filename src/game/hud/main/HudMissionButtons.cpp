@@ -75,7 +75,7 @@ void HudMissionButtons::RefreshMissionBtn() {
   _flowerMissionBtnLogic->RefreshTaskUI();
 }
 
-void HudMissionButtons::OnTaskAnimUpdate(int time, int delta) {
+void HudMissionButtons::OnTaskAnimUpdate(int64_t time, int delta) {
   _mainMissionBtnLogic->OnTaskAnimUpdate(time, delta);
   _activityMissionBtnLogic->OnTaskAnimUpdate(time, delta);
   _flowerMissionBtnLogic->OnTaskAnimUpdate(time, delta);

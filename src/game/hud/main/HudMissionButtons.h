@@ -18,7 +18,7 @@ class HudMissionButtons : public HudSection {
   void OnShow();
   // Tells the controllers their scenes.
   void RefreshMissionBtn();
-  void OnTaskAnimUpdate(int time, int delta);
+  void OnTaskAnimUpdate(int64_t time, int delta);
   void ApplyState(const MainUIStatePara& state, const SceneInfo& scene);
 
  private:

@@ -99,7 +99,7 @@ void MainUIPanelLogic::AfterAdapt() {
   _arrivals.RefreshMainUIBtnPos();
 }
 
-void MainUIPanelLogic::OnFrameUpdate(int time, int delta) {
+void MainUIPanelLogic::OnFrameUpdate(int64_t time, int delta) {
   _hasClickBtn = false;
   if (_rootTransform->WorldRect() != _publishedRect) AfterAdapt();
 

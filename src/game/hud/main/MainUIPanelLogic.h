@@ -38,7 +38,7 @@ class MainUIPanelLogic : public BaseUIPanel {
   using BaseUIPanel::RefreshWhileShown;
 
   bool NeedAdapt() const override { return true; }
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;
@@ -82,7 +82,7 @@ class MainUIPanelLogic : public BaseUIPanel {
   bool _hasClickBtn = false;
   bool _lockScreen = false;
   // Milliseconds of the game clock.
-  int _lockEndStamp = 0;
+  int64_t _lockEndStamp = 0;
   int _timeToCountdowns = 0;
   // The HUD's place in the world when the flights' targets were last published.
   Rect _publishedRect;

@@ -41,7 +41,7 @@ void DarkPanelLogic::OnHide() {
   MuteScene(false);
 }
 
-void DarkPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void DarkPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_delayFade2 > 0) {
     _delayFade2 -= delta;
   } else {

@@ -8,7 +8,7 @@ namespace Tessel {
 // nothing shows through.
 class DarkPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;

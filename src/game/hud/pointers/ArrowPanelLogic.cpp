@@ -19,7 +19,7 @@ class ArrowPanelLogic : public BaseUIPanel {
     ResetPos();
   }
 
-  void OnFrameUpdate(int /*time*/, int delta) override {
+  void OnFrameUpdate(int64_t /*time*/, int delta) override {
     _delayClose -= delta;
     if (_delayClose <= 0) return CloseSelf(/*anim=*/false);
     if (GameWorld::GetIns().isDirty_UI()) ResetPos();

@@ -13,7 +13,7 @@ constexpr int kImportantItemType = 6;
 
 }  // namespace
 
-void ShowItemDetailTask::DoFrameUpdate(int /*time*/, int delta) {
+void ShowItemDetailTask::DoFrameUpdate(int64_t /*time*/, int delta) {
   _timeLeft -= delta;
   if (_timeLeft > 0) return;
 

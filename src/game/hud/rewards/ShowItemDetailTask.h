@@ -11,7 +11,7 @@ class ShowItemDetailTask : public SimpleTask {
 
   int TaskType() const override { return 1; }
   void Dispose() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   int _timeLeft = 1350;  // Milliseconds.

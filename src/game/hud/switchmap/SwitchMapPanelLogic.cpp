@@ -123,7 +123,7 @@ void SwitchMapPanelLogic::OnHide() {
   }
 }
 
-void SwitchMapPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void SwitchMapPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_arrowleftTime == 0) return;
 
   _arrowleftTime -= delta;

@@ -22,7 +22,7 @@ class SwitchMapPanelLogic : public BaseUIPanel {
   // Milliseconds, at 30 frames a second.
   static int GetTimeByFrame(int frames) { return RoundToInt(static_cast<float>(frames) / 30 * 1000); }
 
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   using Slots = std::array<Handle<ActivityPassItemLogic>, 2>;

@@ -56,7 +56,7 @@ class BagPanelLogic : public BaseUIPanel {
 
   void OnHide() override { UIManager().CloseUI(UIPanel::ItemTip, /*anim=*/true); }
 
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override {
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {
     if (!ComUtils::CurMouseDown()) return _pressY.reset();
     if (!_pressY) _pressY = ComUtils::CurPressPos().y;
   }

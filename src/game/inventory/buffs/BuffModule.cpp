@@ -19,7 +19,7 @@ BuffModule::BuffModule() {
   _active = true;
 }
 
-void BuffModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void BuffModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   const size_t expired = std::erase_if(_buffList, [](const Ref<BuffInfo>& buff) { return !buff->Valid(); });
   if (expired > 0) BroadcastData(GameEvents::EVENT_REFRESH_BUFF);
 }

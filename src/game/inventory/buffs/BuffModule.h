@@ -14,7 +14,7 @@ class BuffModule : public BaseGameModule {
  public:
   BuffModule();
 
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override { _buffList.clear(); }
 
   // Extends a buff that is running. With `noPop` the caller shows it later.

@@ -45,7 +45,7 @@ class PhySavePanelLogic : public BaseUIPanel {
     RefreshWhileShown({GameEvents::EVENT_REFRESH_BUFF}, {this, &PhySavePanelLogic::CloseIfOver});
   }
 
-  void OnFrameUpdate(int /*time*/, int delta) override {
+  void OnFrameUpdate(int64_t /*time*/, int delta) override {
     _refreshTime -= delta;
     if (_refreshTime > 0) return;
 

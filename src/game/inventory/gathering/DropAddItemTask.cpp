@@ -18,7 +18,7 @@ void DropAddItemTask::Init(std::vector<DropItem> dropItems, Vec3 position, int d
   _delay = delay;
 }
 
-void DropAddItemTask::DoFrameUpdate(int /*time*/, int delta) {
+void DropAddItemTask::DoFrameUpdate(int64_t /*time*/, int delta) {
   _delay -= delta;
   if (_delay > 0) return;
 

@@ -20,7 +20,7 @@ class DropAddItemTask : public SimpleTask {
   void SetSoundID(int soundID) { _soundID = soundID; }
 
   int TaskType() const override { return 2; }
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
   void Dispose() override;
 
  private:

@@ -98,7 +98,7 @@ void MapItemResource::AfterImportData() {
   if (State() == MapItemState::Disapear) setValid(false);
 }
 
-void MapItemResource::onFrameUpdate(int /*currentTime*/, int delta) {
+void MapItemResource::onFrameUpdate(int64_t /*currentTime*/, int delta) {
   if (State() != MapItemState::Disapear) return;
 
   _stateTime -= delta;

@@ -43,7 +43,7 @@ class MapItemResource : public MapItemBase {
 
   virtual void ShowDisapperAnim();
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
 
   // A character or a bomb is at work on it.
   bool IsCollecting = false;

@@ -108,7 +108,7 @@ class LevelUpPanelLogic : public BaseUIPanel {
     LarkSdkManager::GetIns().LogUserInfoUpdate();
   }
 
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override {
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {
     if (!_needShowNewHand || VirtualTime::CurTime <= _closeStamp) return;
 
     _needShowNewHand = false;
@@ -175,7 +175,7 @@ class LevelUpPanelLogic : public BaseUIPanel {
 
   float _initDownArrowY = 0;
   int pageMax = 0;
-  int _closeStamp = 0;
+  int64_t _closeStamp = 0;
   bool _needShowNewHand = false;
 };
 

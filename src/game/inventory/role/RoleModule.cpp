@@ -40,7 +40,7 @@ void RoleModule::InitRole() {
   _lastGetPhyTime = 0;
 }
 
-void RoleModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void RoleModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   RunLocalGetPhy();
   for (const Ref<LevelUp>& left : std::exchange(_levelUpData, {})) ItemHelper::LevelUpAddItem(left);
 }

@@ -24,7 +24,7 @@ class RoleModule : public BaseGameModule {
   void InitStaticData() { InitRole(); }
   // The balances of a new player.
   void InitRole();
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   // Balances.

@@ -39,7 +39,7 @@ class ResourceDetailPanelLogic : public BaseUIPanel {
     _costLbl->SetText(Localization::Get(kCostText) + ":" + ToText(_resource->Durability()));
   }
 
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override {
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {
     if (_resource && GameWorld::GetIns().isDirty_UI()) ResetPos();
   }
 

@@ -145,7 +145,7 @@ void MMapInfo::ChangeModel(bool isHalf) {
   for (const auto& layer : _layers) layer->Display().UpdateView();
 }
 
-void MMapInfo::onFrame(int time, int delta) {
+void MMapInfo::onFrame(int64_t time, int delta) {
   // Cleared first, so that a request made while a layer is renumbered is served in the next frame.
   if (!std::exchange(_layerDataDirty, false)) return;
 

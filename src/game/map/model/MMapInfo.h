@@ -71,7 +71,7 @@ class MMapInfo : public Object {
   void ChangeModel(bool isHalf);
   void layerDairtyNotify() { _layerDataDirty = true; }
   // Runs the re-sorts that the layers have asked for.
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
 
   int FuncPointCount() const { return Count(_funcPoints); }
   Ref<MFuncPoint> getFuncPointAt(int idx) const { return ElementOr(_funcPoints, idx); }

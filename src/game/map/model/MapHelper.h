@@ -125,7 +125,7 @@ class MapHelper {
   static void OnSpriteAddToLayer(MSpriteInfo* info);
   static void OnSpriteRemoveFormLayer(MGridBlock& block);
   static void OnMoveObjectGrid(MBaseSpriteInfo& spInfo, int oldRow, int oldCol);
-  static void DispatchPointOutStart(PointType ty, int delay);
+  static void DispatchPointOutStart(PointType ty, int64_t delay);
   static void TraceStoryIns(int insType, int state, const std::string& reason);
 
   // States are written by name; the number beside the name is always 0.

@@ -110,7 +110,7 @@ void MMapView::DisposeData() {
   SceneLightData::clear();
 }
 
-void MMapView::onFrame(int time, int delta) {
+void MMapView::onFrame(int64_t time, int delta) {
   if (_data) _data->onFrame(time, delta);
   if (_decoEffect) _decoEffect->onFrame(time, delta);
   if (_mapPoints) _mapPoints->onFrame(time, delta);

@@ -23,7 +23,7 @@ class MMapView : public DisplayComponent {
   virtual void loadMapData(MMapInfo& data);
   // Disposes the document, and with it every view of it.
   void DisposeData();
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
 
   void updateView() override {}
   void updatePos() override;

@@ -76,7 +76,7 @@ void MapItemBoxResource::ResetBoxState() {
   _sceneInfo->RemoveFromDisappearList(this);
 }
 
-void MapItemBoxResource::onFrameUpdate(int /*currentTime*/, int delta) {
+void MapItemBoxResource::onFrameUpdate(int64_t /*currentTime*/, int delta) {
   if (State() != MapItemState::RewardAnim && State() != MapItemState::Disapear) return;
 
   _stateTime -= delta;

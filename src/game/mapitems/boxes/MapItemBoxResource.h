@@ -26,7 +26,7 @@ class MapItemBoxResource : public MapItemResource {
   // True when opening has changed the scene's progress record, which must then be saved too.
   virtual bool CheckBoxIndex() { return false; }
 
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   void setValid(bool valid) override;
   bool SetState(MapItemState state) override;
   bool CheckTipShow(SceneTipType tipType) override;

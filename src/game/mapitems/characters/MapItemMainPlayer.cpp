@@ -84,7 +84,7 @@ void MapItemMainPlayer::AfterImportData() {
   if (_msInfo) _msInfo->SetColliderEnable(false);
 }
 
-void MapItemMainPlayer::onFrameUpdate(int currentTime, int delta) {
+void MapItemMainPlayer::onFrameUpdate(int64_t currentTime, int delta) {
   MapItemNpc::onFrameUpdate(currentTime, delta);
   MarkFirstPosition(delta);
   if (_isAniming) _sounds.Update(delta, BottomPos(), _facesLeft);

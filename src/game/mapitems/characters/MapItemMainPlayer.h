@@ -34,7 +34,7 @@ class MapItemMainPlayer : public MapItemNpc {
   void ClearActions() override;
   void OnPosChangeNotify() override { CheckTouchBox(); }
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool CanOperate() const override { return false; }
   void ShowForbiddenHint() override {}
   bool CheckTipShow(SceneTipType tipType) override;
@@ -68,7 +68,7 @@ class MapItemMainPlayer : public MapItemNpc {
   bool _facesLeft = false;
   std::string _collectState;
   WorkSounds _sounds;
-  int _lastSavePosStamp = 0;  // The earliest time of the next unforced save.
+  int64_t _lastSavePosStamp = 0;  // The earliest time of the next unforced save.
   bool _firstMarkedPos = false;
   int _firstMarkedPosTime = kFirstMarkDelay;
 };

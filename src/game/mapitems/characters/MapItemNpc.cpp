@@ -129,7 +129,7 @@ void MapItemNpc::forcePath(const std::optional<GridPath>& path) {
   StartWalk(*path);
 }
 
-void MapItemNpc::onFrameUpdate(int currentTime, int delta) {
+void MapItemNpc::onFrameUpdate(int64_t currentTime, int delta) {
   if (!_ai || !_msInfo) return;
 
   const bool wasOnItsWay = static_cast<bool>(_ai->CurMission());

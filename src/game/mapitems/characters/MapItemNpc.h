@@ -27,7 +27,7 @@ class MapItemNpc : public MapItemFunc {
   // The AI has put it on another cell.
   virtual void OnPosChangeNotify() {}
 
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool CheckTipShow(SceneTipType tipType) override;
 
  protected:

@@ -13,7 +13,7 @@ class ColorReverTask : public SimpleTask {
   int TaskType() const override { return 1; }
   void Dispose() override {}
 
-  void DoFrameUpdate(int /*time*/, int delta) override {
+  void DoFrameUpdate(int64_t /*time*/, int delta) override {
     _continueT -= delta;
     if (_continueT > 0) return;
 

@@ -24,7 +24,7 @@ constexpr float kNameDrop = 10;
 
 class ArrowProgressPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int /*time*/, int delta) override {
+  void OnFrameUpdate(int64_t /*time*/, int delta) override {
     if (_fill->FillAmount() >= 1) return;
 
     _fill->SetFillAmount(_fill->FillAmount() + static_cast<float>(delta) / kFillTime);

@@ -97,7 +97,7 @@ void BuildPlacePanelLogic::OnHide() {
   uiData.CurDragBuildingInfo = nullptr;
 }
 
-void BuildPlacePanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void BuildPlacePanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_showDelay < 1) return;
 
   _showDelay -= delta;

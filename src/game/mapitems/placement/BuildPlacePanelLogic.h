@@ -18,7 +18,7 @@ class MSpriteInfo;
 // module and started the edit. Each group below has a source file of its own.
 class BuildPlacePanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
   // A preparation for a tutorial step: hides the hand and frees the camera.
   static bool FeederNewHandPrepare4();

@@ -192,7 +192,7 @@ void MapItemRepaireBuilding::TraceRepair() const {
   BI::Instance().TraceEvent(isLastStage ? BIEvent::kBuildcomplete : BIEvent::kBuildbegin, params);
 }
 
-void MapItemRepaireBuilding::onFrameUpdate(int /*currentTime*/, int delta) {
+void MapItemRepaireBuilding::onFrameUpdate(int64_t /*currentTime*/, int delta) {
   if (_repairState != RepairState::None) {
     _repairLeftTime -= delta;
     if (_repairLeftTime < 1) _repairState == RepairState::PlayAnim ? AfterRepairAnim() : PlayRepairAnim();

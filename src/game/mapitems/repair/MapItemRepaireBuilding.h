@@ -35,7 +35,7 @@ class MapItemRepaireBuilding : public MapItemBuilding {
 
   void AfterImportData() override { RefreshBuildingTip(); }
   void OnNewHandHide() override { RefreshBuildingTip(); }
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool CheckTipShow(SceneTipType tipType) override;
 
  private:

@@ -68,7 +68,7 @@ void AssistGuideManager::LongTimeNoTouch(int, int64_t, IShareableData*) {
   for (const auto& guide : _assitGuideList) guide->LongTimeNoTouch();
 }
 
-void AssistGuideManager::DoFrameUpdate(int /*curTime*/, int delta) {
+void AssistGuideManager::DoFrameUpdate(int64_t /*curTime*/, int delta) {
   switch (_curState) {
     case AssistGuideState::None: break;
     case AssistGuideState::WaitingCheck:

@@ -27,7 +27,7 @@ class AssistGuideManager {
   // Forgets all progress: the next account's save may lack this group.
   static void Dispose();
   static void StartCheck();
-  static void DoFrameUpdate(int curTime, int delta);
+  static void DoFrameUpdate(int64_t curTime, int delta);
 
   static AssistGuideState CurState() { return _curState; }
   // The mission of the reward or condition arrow.

@@ -76,7 +76,7 @@ void MissionBtnLogic::RefreshTime() {
   if (isRunning) _timerTxt->SetText(pass->LeftTimeStr());
 }
 
-void MissionBtnLogic::OnTaskAnimUpdate(int /*time*/, int delta) {
+void MissionBtnLogic::OnTaskAnimUpdate(int64_t /*time*/, int delta) {
   UpdateShake(delta);
 
   _curStateLeftTime = std::max(_curStateLeftTime - delta, 0);

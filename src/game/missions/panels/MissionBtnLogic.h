@@ -26,7 +26,7 @@ class MissionBtnLogic : public Object, public UIView {
 
   void RefreshTaskUI();
   void RefreshTime();
-  void OnTaskAnimUpdate(int time, int delta);
+  void OnTaskAnimUpdate(int64_t time, int delta);
 
   // News of the missions of its type.
   void TaskNew();

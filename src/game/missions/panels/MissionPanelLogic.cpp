@@ -216,7 +216,7 @@ void MissionPanelLogic::ApplyWaitingHeight() {
   if (std::exchange(_needSetHeight, false)) _grid->SetHeight(_lastHeight);
 }
 
-void MissionPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void MissionPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   const bool scrolls = _curState == MissionPanelState::FoldAndUnFoldAnim || _curState == MissionPanelState::FocusAnim;
   if (scrolls) AdvanceScroll(delta);
   if (_curState == MissionPanelState::Idle || VirtualTime::CurTime <= _stateEndStamp) return;
@@ -233,7 +233,7 @@ void MissionPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
 }
 
 // The rows change their heights after the panel's own frame.
-void MissionPanelLogic::OnLateFrame(int /*time*/, int /*delta*/) {
+void MissionPanelLogic::OnLateFrame(int64_t /*time*/, int /*delta*/) {
   if (_needRebuildLeftCnt == 0) return;
 
   --_needRebuildLeftCnt;

@@ -19,8 +19,8 @@ class MissionPanelLogic : public BaseUIPanel {
  public:
   static MissionPanelState CurState() { return _curState; }
 
-  void OnFrameUpdate(int time, int delta) override;
-  void OnLateFrame(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
+  void OnLateFrame(int64_t time, int delta) override;
 
  private:
   void OnInit() override;
@@ -55,7 +55,7 @@ class MissionPanelLogic : public BaseUIPanel {
   void OfferTutorialTarget(int smallStep) const;
 
   static inline MissionPanelState _curState = MissionPanelState::Idle;
-  static inline int _stateEndStamp = 0;
+  static inline int64_t _stateEndStamp = 0;
 
   Handle<Node> _back;
   Handle<Node> _offset;

@@ -181,7 +181,7 @@ void NewHandPanelLogic::OnHide() {
   _hand->HideHandAnim();
 }
 
-void NewHandPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void NewHandPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_refreshDelay > 0) {
     _refreshDelay -= delta;
     const Ref<NewHand> row = NewHandManager::CurNewHand();

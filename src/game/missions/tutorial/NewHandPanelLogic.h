@@ -10,7 +10,7 @@ class NewHandPointer;
 // The tutorial's overlay. It draws the running small step from its row, and passes the taught press on to the target.
 class NewHandPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;
@@ -46,7 +46,7 @@ class NewHandPanelLogic : public BaseUIPanel {
   Handle<Node> _shadowImg;
 
   int _refreshDelay = 0;  // Milliseconds until presses count.
-  int _canClickStamp = 0;
+  int64_t _canClickStamp = 0;
   int _clickCnt = 0;  // Of presses that missed the hole.
   bool _onlyShowMask = false;
 };

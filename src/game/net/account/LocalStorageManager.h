@@ -17,7 +17,7 @@ class LocalStorageManager : public ISubSystem {
 
   void InitData() override {}
   void DisposeData() override {}
-  void DoFrameUpdate(int /*time*/, int /*delta*/) override {}
+  void DoFrameUpdate(int64_t /*time*/, int /*delta*/) override {}
 
   void SetInt(const std::string& key, int value);
   int GetInt(const std::string& key, int fallback = 0) const;

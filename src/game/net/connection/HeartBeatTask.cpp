@@ -26,7 +26,7 @@ constexpr int kLongBreakText = 1352;
 
 }  // namespace
 
-void HeartBeatTask::DoFrameUpdate(int /*time*/, int delta) {
+void HeartBeatTask::DoFrameUpdate(int64_t /*time*/, int delta) {
   if (_isDone || ModuleConst::IsSleeping) return;
   if (NetManager::NeedReLogin) SetCurState(State::WaitReLogin);
 

@@ -18,7 +18,7 @@ class HeartBeatTask : public SimpleTask {
 
   int TaskType() const override { return 2; }
   void Dispose() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
   State CurState() const { return _curState; }
   void Stop() { _isDone = true; }

@@ -68,7 +68,7 @@ SaveTaskNewNew::SaveTaskNewNew() {
   TransactionManagerNew::bindTransactionHandler({this, &SaveTaskNewNew::SendToServer});
 }
 
-void SaveTaskNewNew::DoFrameUpdate(int /*time*/, int /*delta*/) {
+void SaveTaskNewNew::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   TransactionManagerNew::Process();
 }
 

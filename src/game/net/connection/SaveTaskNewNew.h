@@ -16,7 +16,7 @@ class SaveTaskNewNew : public SimpleTask {
 
   int TaskType() const override { return 1; }
   void Dispose() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
   void SendToServer(const Ref<TransactionBase>& curData);
 

@@ -87,7 +87,7 @@ void CheckLoginStage::OnLeaveStage() {
                                                          {this, &CheckLoginStage::OnLogin});
 }
 
-void CheckLoginStage::OnFrameUpdate(int time, int delta) {
+void CheckLoginStage::OnFrameUpdate(int64_t time, int delta) {
   PopTaskManager::OnFrameUpdate(time, delta);
   if (!_needRetry || _retryStamp >= VirtualTime::CurTime) return;
   // The box may still be saying why the server refused the login.

@@ -15,7 +15,7 @@ class CheckLoginStage : public BaseStage {
  protected:
   void OnEnterStage() override;
   void OnLeaveStage() override;
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnLogin(int dataId, int64_t tag, IShareableData* data);

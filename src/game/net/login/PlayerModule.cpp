@@ -65,7 +65,7 @@ void PlayerModule::Dispose() {
   StaticDataConst::GatewayAccessToken.clear();
 }
 
-void PlayerModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void PlayerModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   _serverTime =
       _hasLogin ? _loginServerTime + (VirtualTime::CurrentRuningTime() - _loginLocalTime) : Clock::UnixSeconds();
 }

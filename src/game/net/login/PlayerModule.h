@@ -12,7 +12,7 @@ class PlayerModule : public BaseGameModule {
 
   void InitData() override;
   void Dispose() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
 
   // The account id and the session key that the account service gave.
   const std::string& Name() const { return _name; }

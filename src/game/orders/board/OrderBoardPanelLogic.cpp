@@ -135,7 +135,7 @@ void OrderBoardPanelLogic::OnInAnim() {
   }
 }
 
-void OrderBoardPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void OrderBoardPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   RefreshDeliverStatus();
   if (_ticker.Tick(delta)) RefreshResetTime();
   if (_openUIDelay > 0) _openUIDelay -= delta;

@@ -12,7 +12,7 @@ class CommonHintItemLogic;
 // Lists the orders, and shows the selected one's customer and materials, or its wait after a deletion.
 class OrderBoardPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;

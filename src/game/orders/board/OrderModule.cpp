@@ -145,7 +145,7 @@ void OrderModule::PlayerLevelUp(int, int64_t, IShareableData*) {
   _needCheck = true;
 }
 
-void OrderModule::DoFrameUpdate(int /*currentTime*/, int delta) {
+void OrderModule::DoFrameUpdate(int64_t /*currentTime*/, int delta) {
   if (_needCheck) {
     _needCheck = false;
     checkCreateNewOrder();

@@ -17,7 +17,7 @@ class OrderModule : public BaseGameModule {
 
   // Makes the slots, once the static data is in. The first holds the first special order; nothing is saved.
   void InitOrder();
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   void ImportFromJson(const JsonNode* node);

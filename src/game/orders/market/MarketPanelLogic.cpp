@@ -116,7 +116,7 @@ void MarketPanelLogic::OnHide() {
   Ui().RemoveMainUIState(UIPanel::Market);
 }
 
-void MarketPanelLogic::OnFrameUpdate(int /*time*/, int /*delta*/) {
+void MarketPanelLogic::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
   if (_needRefresh) RefreshByTag();
 }
 

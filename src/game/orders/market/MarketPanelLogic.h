@@ -11,7 +11,7 @@ namespace Tessel {
 // takes the payment.
 class MarketPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
   // Slides in from the left, and out again to close.
   void ShowMyInAnim();

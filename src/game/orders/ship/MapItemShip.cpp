@@ -64,7 +64,7 @@ void MapItemShip::AfterImportData() {
   ShowShipState(state);
 }
 
-void MapItemShip::onFrameUpdate(int currentTime, int delta) {
+void MapItemShip::onFrameUpdate(int64_t currentTime, int delta) {
   MapItemBuilding::onFrameUpdate(currentTime, delta);
   if (_animTimeLeft < 1) return;
 

@@ -21,7 +21,7 @@ class MapItemShip : public MapItemBuilding {
 
   bool CheckTipShow(SceneTipType tipType) override;
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
 
  private:
   // The last flight that was started; it is remembered after its end.

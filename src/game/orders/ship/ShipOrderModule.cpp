@@ -117,7 +117,7 @@ void ShipOrderModule::AfterImportData() {
   if (wasAway && _state == ShipState::Ship_Wait_Fill) _playShipCome = GameManager::CurSceneType() == kMainSceneType;
 }
 
-void ShipOrderModule::DoFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void ShipOrderModule::DoFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   if (_isActive) RefreshState();
 }
 

@@ -29,7 +29,7 @@ class ShipOrderModule : public BaseGameModule {
   ShipOrderModule();
 
   void OnStaticInit() override;
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   void ImportFromJson(const JsonNode* jsonsrc);

@@ -77,7 +77,7 @@ void ShipOrderPanelLogic::OnShow() {
   RefreshWhileShown({GameEvents::EVENT_UPDATE_ITEM}, {this, &ShipOrderPanelLogic::RefreshUI});
 }
 
-void ShipOrderPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void ShipOrderPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_ticker.Tick(delta)) RefreshTime();
 }
 

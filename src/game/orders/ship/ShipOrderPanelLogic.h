@@ -9,7 +9,7 @@ namespace Tessel {
 // The ship's boxes and rewards while it is docked; its next order and the wait while it is away.
 class ShipOrderPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
   // Leaves the panel for a place where the goods of that column can be had.
   void FindItem(int index);
 

@@ -143,7 +143,7 @@ bool MapItemShopMan::IsLeaving() const {
          State() == MapItemState::Disapear;
 }
 
-void MapItemShopMan::onFrameUpdate(int currentTime, int delta) {
+void MapItemShopMan::onFrameUpdate(int64_t currentTime, int delta) {
   MapItemNpc::onFrameUpdate(currentTime, delta);
   if (!IsLeaving()) return;
 

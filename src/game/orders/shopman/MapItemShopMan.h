@@ -31,7 +31,7 @@ class MapItemShopMan : public MapItemNpc {
   bool CanOperate() const override { return true; }
   bool SetState(MapItemState state) override;
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
 
  private:
   void OnInitData() override;

@@ -103,7 +103,7 @@ void MapShopManPanelLogic::OnOutAnim() {
   _mem->SetState(MapItemState::ShopManReadyDispearAnim);
 }
 
-void MapShopManPanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void MapShopManPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_mem && _ticker.Tick(delta)) RefreshLeftTime();
 }
 

@@ -14,7 +14,7 @@ enum class OrderStatus;
 // keeper away.
 class MapShopManPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
   // Shows a customer in place of the keeper, or an hourglass while the order waits.
   void RefreshNpc(OrderStatus status, int npcId);
 

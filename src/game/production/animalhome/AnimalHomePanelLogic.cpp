@@ -60,7 +60,7 @@ void AnimalHomePanelLogic::OnHide() {
   if (std::exchange(_hasMainUIState, false)) UIData().RemoveMainUIState(UIId());
 }
 
-void AnimalHomePanelLogic::OnFrameUpdate(int /*time*/, int /*delta*/) {
+void AnimalHomePanelLogic::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
   if (_needRefresh) RefreshByTag();
 }
 

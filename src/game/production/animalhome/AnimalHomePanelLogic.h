@@ -9,7 +9,7 @@ class AnimalHomeItemLogic;
 // The feeders of the animal home that was tapped last, to be dragged onto the map.
 class AnimalHomePanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;

@@ -209,7 +209,7 @@ void MapItemAnimal::AfterImportData() {
   }
 }
 
-void MapItemAnimal::onFrameUpdate(int currentTime, int delta) {
+void MapItemAnimal::onFrameUpdate(int64_t currentTime, int delta) {
   if (_ai) {
     _ai->onFrameUpdate(currentTime, delta);
     _homeUpdateStamp -= delta;

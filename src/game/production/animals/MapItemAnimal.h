@@ -56,7 +56,7 @@ class MapItemAnimal : public MapItemRecipeBuilding {
   virtual void OnProductCntChange() {}
 
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool SetState(MapItemState state) override;
   bool CheckTipShow(SceneTipType tipType) override;
   void prepareEditing() override { StopAI(); }

@@ -27,7 +27,7 @@ void MapItemPoultry::AfterImportData() {
   if (State() == MapItemState::Animal_SearchFood) FindFeeder();
 }
 
-void MapItemPoultry::onFrameUpdate(int currentTime, int delta) {
+void MapItemPoultry::onFrameUpdate(int64_t currentTime, int delta) {
   MapItemAnimal::onFrameUpdate(currentTime, delta);
   if (State() == MapItemState::Animal_WaitGather) WaitGather();
 }

@@ -15,7 +15,7 @@ class MapItemPoultry : public MapItemAnimal {
   void RefreshFullUI() { RefreshTip(SceneTipType::PourtyYardFull); }
 
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool SetState(MapItemState state) override;
   bool CheckTipShow(SceneTipType tipType) override;
   int StatusEffectFactor() const override { return 50; }

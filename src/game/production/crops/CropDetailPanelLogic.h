@@ -9,7 +9,7 @@ class RecipePlus;
 // The bubble over a pressed seed: its price and growing time, or the level that unlocks it.
 class CropDetailPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int /*time*/, int /*delta*/) override { FollowSeed(); }
+  void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override { FollowSeed(); }
 
  private:
   void OnInit() override;

@@ -12,7 +12,7 @@ class MapItemPlant;
 // field of its kind that the finger passes.
 class SelectCropPanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int /*time*/, int delta) override { _row.OnFrameUpdate(delta); }
+  void OnFrameUpdate(int64_t /*time*/, int delta) override { _row.OnFrameUpdate(delta); }
 
  private:
   void OnInit() override;

@@ -142,7 +142,7 @@ void MapItemExchangeMachine::AfterImportData() {
   RefreshConvertProductUI();
 }
 
-void MapItemExchangeMachine::onFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void MapItemExchangeMachine::onFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   if (_batch.IsDue()) TrySave();
 }
 

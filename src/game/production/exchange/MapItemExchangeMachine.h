@@ -62,7 +62,7 @@ class MapItemExchangeMachine : public MapItemBuilding {
   void ClickTips();
 
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool SetState(MapItemState state) override;
   void RefreshAnim() override;
   bool CheckTipShow(SceneTipType tipType) override;

@@ -269,7 +269,7 @@ void MapItemProduceMachine::CatchUp() {
 }
 
 // The workers' house may be loaded after the machine, so a loan that has failed is asked for again.
-void MapItemProduceMachine::onFrameUpdate(int /*currentTime*/, int /*delta*/) {
+void MapItemProduceMachine::onFrameUpdate(int64_t /*currentTime*/, int /*delta*/) {
   RefreshWorkers();
   TrySave();
 }

@@ -67,7 +67,7 @@ class MapItemProduceMachine : public MapItemRecipeBuilding {
   void RefreshSound();
 
   void AfterImportData() override;
-  void onFrameUpdate(int currentTime, int delta) override;
+  void onFrameUpdate(int64_t currentTime, int delta) override;
   bool SetState(MapItemState state) override;
   void RefreshAnim() override;
   bool CheckTipShow(SceneTipType tipType) override;

@@ -185,7 +185,7 @@ void ProducePanelLogic::OnHide() {
   _isShowEndProduceAnim = false;
 }
 
-void ProducePanelLogic::OnFrameUpdate(int /*time*/, int delta) {
+void ProducePanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_inProTimerRoot->IsActiveSelf()) {
     _refreshLeft -= delta;
     if (_refreshLeft <= 0) RefreshLeftTime();

@@ -18,7 +18,7 @@ class UIAnimLogic;
 // that are dragged onto it. ProducePanelFlow.cpp has the dragging, the start and the finish.
 class ProducePanelLogic : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;

@@ -58,7 +58,7 @@ void ProduceSoundTask::RefreshVolumes() {
   }
 }
 
-void ProduceSoundTask::DoFrameUpdate(int /*time*/, int delta) {
+void ProduceSoundTask::DoFrameUpdate(int64_t /*time*/, int delta) {
   if (!_isStart) return;
 
   _curDelay -= delta;

@@ -23,7 +23,7 @@ class ProduceSoundTask : public SimpleTask {
 
   int TaskType() const override { return 2; }
   void Dispose() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   static constexpr int kSoundCount = 2;

@@ -20,7 +20,7 @@ struct ItemBatch {
 
   OrderedMap<int, int> used;
   OrderedMap<int, int> added;
-  int lastSaveStamp = 0;
+  int64_t lastSaveStamp = 0;
 };
 
 }  // namespace Tessel

@@ -38,7 +38,7 @@ class AssetsModule : public BaseGameModule {
 
   AssetsModule();
   void InitData() override;
-  void DoFrameUpdate(int /*time*/, int /*delta*/) override { _istateMachine.Update(); }
+  void DoFrameUpdate(int64_t /*time*/, int /*delta*/) override { _istateMachine.Update(); }
   void OnStaticInit() override;
 
   // The package's list of files and their digests. Until it has been read, nothing counts as packaged.

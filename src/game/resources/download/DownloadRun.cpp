@@ -9,13 +9,13 @@
 
 namespace Tessel {
 
-DownloadRun::DownloadRun(const std::vector<Ref<BaseResource>>& resources, Settings settings, int now)
+DownloadRun::DownloadRun(const std::vector<Ref<BaseResource>>& resources, Settings settings, int64_t now)
     : _settings(settings), _now(now) {
   for (const Ref<BaseResource>& resource : resources) _waiting.emplace_back(*resource);
   if (!Clock::IsStepped()) _thread = std::jthread([this](const std::stop_token& stop) { ThreadMethod(stop); });
 }
 
-void DownloadRun::Tick(int now) {
+void DownloadRun::Tick(int64_t now) {
   _now = now;
   if (!_thread.joinable()) UpdateLoaded();
 }

@@ -19,10 +19,10 @@ class DownloadRun {
     ThreadPriority priority;
   };
 
-  DownloadRun(const std::vector<Ref<BaseResource>>& resources, Settings settings, int now);
+  DownloadRun(const std::vector<Ref<BaseResource>>& resources, Settings settings, int64_t now);
 
   // Once a frame. On a stepped clock there is no thread, and each call makes one pass, so that every run is alike.
-  void Tick(int now);
+  void Tick(int64_t now);
 
   // Of finished files and of those in flight.
   int64_t DownloadedSize() const { return _downloadedSize; }
@@ -40,7 +40,7 @@ class DownloadRun {
   std::list<EntiretyLoader> _downLoadArr;
   int64_t _finishedSize = 0;
 
-  std::atomic<int> _now;
+  std::atomic<int64_t> _now;
   std::atomic<int64_t> _downloadedSize = 0;
   std::atomic<bool> _isOver = false;
 

@@ -58,7 +58,7 @@ class EntiretyDownloadManager {
   bool _isStarted = false;
   int _maxLoadCount = 10;  // Only the boot's run, the first, downloads side by side.
   int _downLoadCostTime = 0;
-  int _downLoadStartAtTime = -1;
+  int64_t _downLoadStartAtTime = -1;
   Action _loadOver;
   Callback<void(float)> _loadProgress;
 };

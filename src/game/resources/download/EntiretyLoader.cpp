@@ -16,7 +16,7 @@ void EntiretyLoader::BeginLoad() {
   _downloader.Start(_order);
 }
 
-void EntiretyLoader::Update(int now) {
+void EntiretyLoader::Update(int64_t now) {
   if (_isDone) return;
 
   // A resource that the main thread has begun to load is that thread's to fetch.

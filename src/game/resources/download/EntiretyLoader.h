@@ -11,7 +11,7 @@ class EntiretyLoader {
   EntiretyLoader(const EntiretyLoader&) = delete;
 
   void BeginLoad();
-  void Update(int now);
+  void Update(int64_t now);
 
   bool IsDone() const { return _isDone; }
   // The bytes that count as downloaded.

@@ -134,7 +134,7 @@ void PreDownloadSceneModule::AfterEnterMap() {
   _preAllSceneOver = false;
 }
 
-void PreDownloadSceneModule::DoFrameUpdate(int currentTime, int /*delta*/) {
+void PreDownloadSceneModule::DoFrameUpdate(int64_t currentTime, int /*delta*/) {
   if (ModuleConst::Isloading) return;
 
   CheckNet();

@@ -18,7 +18,7 @@ class PreDownloadSceneModule : public BaseGameModule {
   static PreDownloadSceneModule& Get();
 
   PreDownloadSceneModule();
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   // Downloading rests from the first to a second after the other.
@@ -55,8 +55,8 @@ class PreDownloadSceneModule : public BaseGameModule {
   bool _needPre = false;
   bool _isPreing = false;
   bool _isAwaitingObjectList = false;
-  int _enterMapTime = 0;
-  int _lastCheckMapTime = 0;
+  int64_t _enterMapTime = 0;
+  int64_t _lastCheckMapTime = 0;
   std::set<int> _hasDownloaded;
   std::deque<int> _loadQueue;  // Its head is the map in progress.
 
@@ -65,7 +65,7 @@ class PreDownloadSceneModule : public BaseGameModule {
   float _downloadProgress = -1;
   int64_t _totalSize = 0;
   int64_t _currSize = 0;  // What was local already at the last start.
-  int _downMapStartTime = 0;
+  int64_t _downMapStartTime = 0;
 
   std::unordered_map<std::string, Resources> _allMapsBinDic;
 };

@@ -42,7 +42,7 @@ void TRemoteDownloader::Update() {
   Update(VirtualTime::CurTime);
 }
 
-void TRemoteDownloader::Update(int now) {
+void TRemoteDownloader::Update(int64_t now) {
   if (_isWaitTry) {
     if (now - _tryStartTime <= TRY_REQUEST_TIMER) return;
     _isWaitTry = false;
@@ -62,7 +62,7 @@ void TRemoteDownloader::Update(int now) {
   }
 }
 
-bool TRemoteDownloader::IsStalled(int now) {
+bool TRemoteDownloader::IsStalled(int64_t now) {
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Update asks only while a request runs.
   const int64_t received = _webRequest->BytesReceived();
   if (received != _loadByteLenght) {
@@ -72,7 +72,7 @@ bool TRemoteDownloader::IsStalled(int now) {
   return now - _lastChangeTime > TRY_REQUEST_TIMER_NO_BYTECHANGE;
 }
 
-void TRemoteDownloader::OnResponse(HttpResponse response, int now) {
+void TRemoteDownloader::OnResponse(HttpResponse response, int64_t now) {
   if (response.status == kForbidden) return Fail(response.error);
   if (!response.IsSuccess()) return FailTry(response.error, now);
   if (!IsWhole(response.body)) return FailTry({}, now);
@@ -95,7 +95,7 @@ bool TRemoteDownloader::IsWhole(const std::string& bytes) const {
   return false;
 }
 
-void TRemoteDownloader::FailTry(const std::string& message, int now) {
+void TRemoteDownloader::FailTry(const std::string& message, int64_t now) {
   if (_tryCur >= MAX_TRY_REQUEST_COUNT) return Fail(message);
 
   ++_tryCur;

@@ -33,7 +33,7 @@ class TRemoteDownloader : public TEventDispatcher {
   void Start(DownloadOrder order);
 
   // `now` is the game clock; the main thread can leave it out.
-  void Update(int now);
+  void Update(int64_t now);
   void Update();
 
   // Abandons the request in flight.
@@ -41,20 +41,20 @@ class TRemoteDownloader : public TEventDispatcher {
 
  private:
   void StartTry();
-  bool IsStalled(int now);
-  void OnResponse(HttpResponse response, int now);
+  bool IsStalled(int64_t now);
+  void OnResponse(HttpResponse response, int64_t now);
   bool IsWhole(const std::string& bytes) const;
-  void FailTry(const std::string& message, int now);
+  void FailTry(const std::string& message, int64_t now);
   void Fail(const std::string& message);
 
   DownloadOrder _order;
   std::optional<std::string> _file;
   std::optional<HttpTransfer> _webRequest;
   int64_t _loadByteLenght = -1;
-  int _lastChangeTime = 0;
+  int64_t _lastChangeTime = 0;
   int _tryCur = 0;
   bool _isWaitTry = false;
-  int _tryStartTime = 0;
+  int64_t _tryStartTime = 0;
 };
 
 }  // namespace Tessel

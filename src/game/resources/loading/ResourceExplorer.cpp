@@ -37,7 +37,7 @@ void ResourceExplorer::OnDestroy() {
   EntiretyDownloadManager::GetIns().Stop();
 }
 
-void ResourceExplorer::DoFrameUpdate(int /*time*/, int /*delta*/) {
+void ResourceExplorer::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   _taskManager->DoFrameUpdate();
   _loaderManager->DoFrameUpdate();
 }

@@ -27,7 +27,7 @@ class ResourceExplorer : public Component, public ISubSystem {
 
   void InitData() override {}
   void DisposeData() override {}
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
   // Creates or updates the entry. Empty for an empty key.
   Ref<BaseResource> RegisterResourceIdx(const std::string& bundleurl, const std::string& md5, int fileSize, int version,

@@ -38,7 +38,7 @@ void InsCameraFocus::doPreparePlaying() {
   Complete();
 }
 
-void InsCameraFocus::onFrame(int /*time*/, int /*delta*/) {
+void InsCameraFocus::onFrame(int64_t /*time*/, int /*delta*/) {
   if (Completed()) return;
 
   CameraControl& camera = CameraControl::GetIns();
@@ -70,7 +70,7 @@ void InsCameraShake::doPreparePlaying() {
   CameraControl::GetIns().ShakeCamera({ShakeTime, offsetX, offsetY, Speed});
 }
 
-void InsCameraShake::onFrame(int /*time*/, int /*delta*/) {
+void InsCameraShake::onFrame(int64_t /*time*/, int /*delta*/) {
   if (!CameraControl::GetIns().IsShaking()) Complete();
 }
 

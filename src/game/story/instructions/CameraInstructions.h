@@ -10,7 +10,7 @@ namespace Tessel {
 class InsCameraFocus : public BasePlayInstruction {
  public:
   InsCameraFocus() : BasePlayInstruction(InstructionType::CameraFocus) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 
   int Pin_id = 0;
   int FocusTime = 200;
@@ -40,7 +40,7 @@ class InsCameraFollow : public BasePlayInstruction {
 class InsCameraZoom : public BasePlayInstruction {
  public:
   InsCameraZoom() : BasePlayInstruction(InstructionType::CameraZoom) {}
-  void onFrame(int /*time*/, int delta) override { CountDown(ZoomTime, delta); }
+  void onFrame(int64_t /*time*/, int delta) override { CountDown(ZoomTime, delta); }
   void DoSkip() override;
 
   float CameraSize = 6.2f;
@@ -56,7 +56,7 @@ class InsCameraZoom : public BasePlayInstruction {
 class InsCameraShake : public BasePlayInstruction {
  public:
   InsCameraShake() : BasePlayInstruction(InstructionType::CameraShake) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 
   int Speed = 0;
   int offsetX = 0;

@@ -75,7 +75,7 @@ void InsLoadNpc::doPreparePlaying() {
                                          /*source=*/nullptr);
 }
 
-void InsLoadNpc::onFrame(int /*time*/, int /*delta*/) {
+void InsLoadNpc::onFrame(int64_t /*time*/, int /*delta*/) {
   if (std::exchange(_isLoaded, false)) _doNpcLoaded();
 }
 
@@ -144,7 +144,7 @@ void InsNpcMove::doPreparePlaying() {
   _npc->AI().appendMission(AIMissions::Walk(*path));
 }
 
-void InsNpcMove::onFrame(int time, int delta) {
+void InsNpcMove::onFrame(int64_t time, int delta) {
   if (!_npc || !_npc->Info()) return Complete();
 
   _npc->AI().onFrameUpdate(time, delta);
@@ -165,7 +165,7 @@ void InsTransformMove::doPreparePlaying() {
   _totalTime = PlaneDistance(NodeOf(*_npc)->Position(), _targetPos) / Linespeed;
 }
 
-void InsTransformMove::onFrame(int /*time*/, int delta) {
+void InsTransformMove::onFrame(int64_t /*time*/, int delta) {
   if (!Completed()) MoveByLine(static_cast<float>(delta) / 1000);
 }
 

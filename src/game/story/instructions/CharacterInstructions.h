@@ -11,7 +11,7 @@ namespace Tessel {
 class InsLoadNpc : public BasePlayInstruction {
  public:
   InsLoadNpc() : BasePlayInstruction(InstructionType::LoadNpc) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 
   int NpcId = 0;
   std::string NpcName;
@@ -49,7 +49,7 @@ class InsArrivingMove : public BasePlayInstruction {
 class InsNpcMove : public InsArrivingMove {
  public:
   InsNpcMove() : InsArrivingMove(InstructionType::NpcMove) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 
  private:
   void doPreparePlaying() override;
@@ -60,14 +60,14 @@ class InsNpcMove : public InsArrivingMove {
 class InsBlinkMove : public InsArrivingMove {
  public:
   InsBlinkMove() : InsArrivingMove(InstructionType::BlinkMove) {}
-  void onFrame(int /*time*/, int /*delta*/) override { JumpToPoint(); }
+  void onFrame(int64_t /*time*/, int /*delta*/) override { JumpToPoint(); }
 };
 
 // Slides in a straight line. It gathers speed, and so arrives well before distance / speed.
 class InsTransformMove : public BasePlayInstruction {
  public:
   InsTransformMove() : BasePlayInstruction(InstructionType::TransformMove) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override { JumpToPoint(); }
 
   std::string NpcName;

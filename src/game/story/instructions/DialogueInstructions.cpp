@@ -20,7 +20,7 @@ void InsShowConversation::doPreparePlaying() {
   Trace(StepState::Started);
 }
 
-void InsShowConversation::onFrame(int /*time*/, int /*delta*/) {
+void InsShowConversation::onFrame(int64_t /*time*/, int /*delta*/) {
   if (UIData().ShowConversation) return;
 
   Complete();
@@ -54,7 +54,7 @@ void InsAVGConversation::doPreparePlaying() {
   Trace(StepState::Started);
 }
 
-void InsAVGConversation::onFrame(int /*time*/, int /*delta*/) {
+void InsAVGConversation::onFrame(int64_t /*time*/, int /*delta*/) {
   if (UIData().ShowAVGConversation) return;
 
   Complete();
@@ -80,7 +80,7 @@ void InsShowChoosing::doPreparePlaying() {
   OpenPanel(UIPanel::Choose);
 }
 
-void InsShowChoosing::onFrame(int /*time*/, int /*delta*/) {
+void InsShowChoosing::onFrame(int64_t /*time*/, int /*delta*/) {
   if (UIData().WaitingChoose) return;
 
   Complete();
@@ -104,7 +104,7 @@ void InsScreenText::doPreparePlaying() {
   OpenPanel(UIPanel::ScreenText);
 }
 
-void InsScreenText::onFrame(int /*time*/, int /*delta*/) {
+void InsScreenText::onFrame(int64_t /*time*/, int /*delta*/) {
   if (!UIData().ShowScreenText) DoSkip();
 }
 

@@ -13,7 +13,7 @@ namespace Tessel {
 class InsShowConversation : public BasePlayInstruction {
  public:
   InsShowConversation() : BasePlayInstruction(InstructionType::ShowConversation) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   int ConversationId = 0;  // A GameText row of `ConversationLine`s.
@@ -27,7 +27,7 @@ class InsShowConversation : public BasePlayInstruction {
 class InsAVGConversation : public BasePlayInstruction {
  public:
   InsAVGConversation() : BasePlayInstruction(InstructionType::AVGConversation) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   int ConversationId = 0;      // The first Talk row.
@@ -49,7 +49,7 @@ class InsShowChoosing : public BasePlayInstruction {
   static constexpr int kNoAnswer = -1;
 
   InsShowChoosing() : BasePlayInstruction(InstructionType::ShowChoosing) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   int ExpressResId = 0;                        // The question's text.
@@ -70,7 +70,7 @@ class InsShowChoosing : public BasePlayInstruction {
 class InsScreenText : public BasePlayInstruction {
  public:
   InsScreenText() : BasePlayInstruction(InstructionType::ScreenText) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   int TextId = 0;

@@ -61,7 +61,7 @@ void InsNpcFreeMove::_prepareShift() {
   _shiftSpeed = way * MoveSpeed * 0.001f / distance;
 }
 
-void InsNpcFreeMove::onFrame(int /*time*/, int delta) {
+void InsNpcFreeMove::onFrame(int64_t /*time*/, int delta) {
   if (!_npc) return;
 
   _maxMovingTime -= static_cast<float>(delta);

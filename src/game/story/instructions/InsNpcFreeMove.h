@@ -9,7 +9,7 @@ namespace Tessel {
 class InsNpcFreeMove : public BasePlayInstruction {
  public:
   InsNpcFreeMove() : BasePlayInstruction(InstructionType::NpcFreeMove) { IgnoreAppendDelta = false; }
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   std::string NpcName;

@@ -107,7 +107,7 @@ void InsVisibleChange::doPreparePlaying() {
   Trace(StepState::Failed, "没有找到角色 name=[" + NpcName + "]");
 }
 
-void InsVisibleChange::onFrame(int /*time*/, int /*delta*/) {
+void InsVisibleChange::onFrame(int64_t /*time*/, int /*delta*/) {
   Apply();
   Trace(StepState::Finished);
 }
@@ -167,7 +167,7 @@ void InsObjFind::doPreparePlaying() {
   Trace(StepState::Started);
 }
 
-void InsObjFind::onFrame(int time, int /*delta*/) {
+void InsObjFind::onFrame(int64_t time, int /*delta*/) {
   UIDataModule& ui = UIData();
   if (ui.WaitForClick) return;
 

@@ -14,7 +14,7 @@ class IShareableData;
 class InsObjFade : public BasePlayInstruction {
  public:
   InsObjFade(InstructionType type, float endAlpha) : BasePlayInstruction(type), _endAlpha(endAlpha) {}
-  void onFrame(int /*time*/, int delta) override { CountDown(fadeTime, delta); }
+  void onFrame(int64_t /*time*/, int delta) override { CountDown(fadeTime, delta); }
   void DoSkip() override;
 
   std::string NpcName;
@@ -61,7 +61,7 @@ class InsObjChangeState : public BasePlayInstruction {
 class InsVisibleChange : public BasePlayInstruction {
  public:
   InsVisibleChange() : BasePlayInstruction(InstructionType::Visible) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override { Apply(); }
 
   std::string NpcName;
@@ -93,7 +93,7 @@ class InsObjChange : public BasePlayInstruction {
 class InsObjFind : public BasePlayInstruction {
  public:
   InsObjFind() : BasePlayInstruction(InstructionType::ObjFind) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   std::string ObjectName;

@@ -81,7 +81,7 @@ void InsScreenMask::SwitchOn(Node* target, Vec3 position) {
   _timeLeft = MaskTime;
 }
 
-void InsScreenMask::onFrame(int /*time*/, int delta) {
+void InsScreenMask::onFrame(int64_t /*time*/, int delta) {
   if (Completed()) return;
 
   CountDown(_timeLeft, delta);

@@ -14,7 +14,7 @@ namespace Tessel {
 class InsScreenMask : public BasePlayInstruction {
  public:
   InsScreenMask() : BasePlayInstruction(InstructionType::ScreenMask) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   bool MaskVisible = false;

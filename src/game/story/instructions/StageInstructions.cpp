@@ -6,17 +6,17 @@
 
 namespace Tessel {
 
-void InsNone::onFrame(int /*time*/, int /*delta*/) {
+void InsNone::onFrame(int64_t /*time*/, int /*delta*/) {
   Debug::Log("none onframe");
   Complete();
 }
 
-void InsStagePattern::onFrame(int /*time*/, int /*delta*/) {
+void InsStagePattern::onFrame(int64_t /*time*/, int /*delta*/) {
   Debug::Log("stagepattern onframe");
   Complete();
 }
 
-void InsTakeTask::onFrame(int /*time*/, int /*delta*/) {
+void InsTakeTask::onFrame(int64_t /*time*/, int /*delta*/) {
   Debug::Log("taketask process");
   Complete();
 }
@@ -27,7 +27,7 @@ void InsTimeDelay::initData(const IAttributes& attributes) {
   BasePlayInstruction::initData(attributes);
 }
 
-void InsUIVisible::onFrame(int /*time*/, int /*delta*/) {
+void InsUIVisible::onFrame(int64_t /*time*/, int /*delta*/) {
   if (Completed()) return;
 
   Broadcast(GameEvents::EVENT_OPERA_UI_VISIBLE, UI_Visible ? StoryMoudle::kShowUI : StoryMoudle::kHideUI);

@@ -9,20 +9,20 @@ namespace Tessel {
 class InsNone : public BasePlayInstruction {
  public:
   InsNone() : BasePlayInstruction(InstructionType::None) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 };
 
 class InsStagePattern : public BasePlayInstruction {
  public:
   InsStagePattern() : BasePlayInstruction(InstructionType::StagePattern) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 };
 
 // Carries a task's id, and does nothing with it.
 class InsTakeTask : public BasePlayInstruction {
  public:
   InsTakeTask() : BasePlayInstruction(InstructionType::TakeTask) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
 
   int TaskId = 0;
 
@@ -40,7 +40,7 @@ class InsTimeDelay : public BasePlayInstruction {
  public:
   InsTimeDelay() : BasePlayInstruction(InstructionType::TimeDelay) {}
   void initData(const IAttributes& attributes) override;
-  void onFrame(int /*time*/, int delta) override { CountDown(DelayTime, delta); }
+  void onFrame(int64_t /*time*/, int delta) override { CountDown(DelayTime, delta); }
 
   int DelayTime = 100;
 
@@ -52,7 +52,7 @@ class InsTimeDelay : public BasePlayInstruction {
 class InsUIVisible : public BasePlayInstruction {
  public:
   InsUIVisible() : BasePlayInstruction(InstructionType::UIVisible) {}
-  void onFrame(int time, int delta) override;
+  void onFrame(int64_t time, int delta) override;
   void DoSkip() override;
 
   bool UI_Visible = true;

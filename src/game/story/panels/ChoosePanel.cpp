@@ -30,7 +30,7 @@ constexpr int kLongestIntroTime = 5000;
 // A story's choice: a moving picture leads up to the question, and then the four answers show.
 class ChoosePanel : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;
@@ -99,7 +99,7 @@ void ChoosePanel::OnPictureLoaded(const CallBackParms& loaded) {
   if (animator && animator->CurrentClip()) _clipLength = ToInt(animator->CurrentClip()->Length() * 1000);
 }
 
-void ChoosePanel::OnFrameUpdate(int /*time*/, int delta) {
+void ChoosePanel::OnFrameUpdate(int64_t /*time*/, int delta) {
   _clipLength -= delta;
   if (_clipLength < 1 && !_complete) ShowAnswers();
 

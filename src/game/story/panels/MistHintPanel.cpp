@@ -13,7 +13,7 @@ namespace {
 // Is open during a story, and keeps an icon over a place on the map for as long as a hint lasts.
 class MistHintPanel : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int /*delta*/) override {
+  void OnFrameUpdate(int64_t time, int /*delta*/) override {
     if (!_isStarted) return;
     if (time - _startTime > _hintTime) return SetStarted(false);
 
@@ -51,7 +51,7 @@ class MistHintPanel : public BaseUIPanel {
   Handle<Image> _icon;
   Vec3 _worldPos{0};
   bool _isStarted = false;
-  int _startTime = 0;
+  int64_t _startTime = 0;
   int _hintTime = 0;
 };
 

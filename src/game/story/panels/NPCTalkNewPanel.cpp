@@ -114,7 +114,7 @@ void NPCTalkNewPanel::SetState(NpcTalkState state, int time) {
   _stateTime = time;
 }
 
-void NPCTalkNewPanel::OnFrameUpdate(int /*time*/, int delta) {
+void NPCTalkNewPanel::OnFrameUpdate(int64_t /*time*/, int delta) {
   _stateTime -= delta;
   if (_stateTime > 0) return;
 

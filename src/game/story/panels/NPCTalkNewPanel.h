@@ -14,7 +14,7 @@ enum class NpcTalkState { None, BlackIn, NpcIn, TextEffect, WaitClick, ChangeNpc
 // The portrait dialogue. Black bars slide in, the portraits enter, and each tap moves along a chain of Talk rows.
 class NPCTalkNewPanel : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;

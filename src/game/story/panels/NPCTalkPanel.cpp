@@ -40,7 +40,7 @@ constexpr Vec3 kBounceSteps[] = {{0.9375f, 1.1111112f, 1}, {1.030303f, 0.9722222
 // whatever the language, since that holds their markup.
 class NPCTalkPanel : public BaseUIPanel {
  public:
-  void OnLateFrame(int /*time*/, int /*delta*/) override {
+  void OnLateFrame(int64_t /*time*/, int /*delta*/) override {
     if (GameWorld::GetIns().isDirty_UI()) PlaceBubble();
   }
 

@@ -15,7 +15,7 @@ namespace {
 // the language, since that holds their markup.
 class ScreenTextPanel : public BaseUIPanel {
  public:
-  void OnFrameUpdate(int time, int /*delta*/) override {
+  void OnFrameUpdate(int64_t time, int /*delta*/) override {
     if (time - _lastTime > _lineTime) ShowNext();
   }
 
@@ -46,7 +46,7 @@ class ScreenTextPanel : public BaseUIPanel {
   std::vector<std::string> _talks;
   int _showIndex = 0;
   int _lineTime = 1;
-  int _lastTime = 0;
+  int64_t _lastTime = 0;
 };
 
 const PanelRegistration<ScreenTextPanel> kRegistration(UIPanel::ScreenText);

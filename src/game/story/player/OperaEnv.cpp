@@ -21,7 +21,7 @@ void OperaEnv::play() {
   _script.beginPlay();
 }
 
-void OperaEnv::onFrame(int time, int delta) {
+void OperaEnv::onFrame(int64_t time, int delta) {
   if (!_playing) return;
 
   _player->onFrame(time, delta);

@@ -17,7 +17,7 @@ class OperaEnv : public Object {
   void reset() { _script.clear(); }
   // The first batch is taken by the next frame, and runs in the one after.
   void play();
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   // Skips what is left. Only `complete` announces the end.
   void Stop(bool complete);
   // Drops what is left, without its effects.

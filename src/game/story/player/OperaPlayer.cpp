@@ -27,11 +27,11 @@ void OperaPlayer::loadInstruction(const Ref<BasePlayInstruction>& ins) {
   _instructionList.add(ins);
 }
 
-void OperaPlayer::onFrame(int time, int delta) {
+void OperaPlayer::onFrame(int64_t time, int delta) {
   _instructionList.scan([&](const Ref<BasePlayInstruction>& ins) { return _processInstruction(*ins, time, delta); });
 }
 
-bool OperaPlayer::_processInstruction(BasePlayInstruction& instruction, int time, int delta) {
+bool OperaPlayer::_processInstruction(BasePlayInstruction& instruction, int64_t time, int delta) {
   if (!instruction.Completed()) {
     if (!instruction.Prepared()) {
       instruction.preparePlaying();

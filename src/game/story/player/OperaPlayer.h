@@ -16,7 +16,7 @@ class OperaPlayer : public Object {
   void preparePlaying();
   // Null is ignored.
   void loadInstruction(const Ref<BasePlayInstruction>& ins);
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   bool IsPlaying() const { return _instructionList.Count() > 0; }
   // Forgets the characters, and takes those that the story has made off the map.
   void reset();
@@ -39,7 +39,7 @@ class OperaPlayer : public Object {
 
  private:
   // False once the instruction is over.
-  bool _processInstruction(BasePlayInstruction& instruction, int time, int delta);
+  bool _processInstruction(BasePlayInstruction& instruction, int64_t time, int delta);
 
   SimpleList<Ref<BasePlayInstruction>> _instructionList;
   int _appendDelta = 0;

@@ -34,7 +34,7 @@ class BasePlayInstruction : public Object {
   void bindPlayer(OperaPlayer& player);
   void preparePlaying();
   // Milliseconds of the game clock. By default the first frame completes the instruction.
-  virtual void onFrame(int /*time*/, int /*delta*/) { Complete(); }
+  virtual void onFrame(int64_t /*time*/, int /*delta*/) { Complete(); }
   // Brings the effect to its end at once.
   virtual void DoSkip() { Complete(); }
   void dispose();

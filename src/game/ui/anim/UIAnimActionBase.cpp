@@ -84,7 +84,7 @@ void UIAnimActionBase::Stop() {
   OnStop();
 }
 
-void UIAnimActionBase::DoFrameUpdate(int /*time*/, int delta) {
+void UIAnimActionBase::DoFrameUpdate(int64_t /*time*/, int delta) {
   if (!_ready || _isOver) return;
 
   _actionTime -= delta;

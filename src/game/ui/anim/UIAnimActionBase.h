@@ -86,7 +86,7 @@ class UIAnimActionBase : public Object {
   void Play();
   // Leaves the target as it is.
   void Stop();
-  void DoFrameUpdate(int time, int delta);
+  void DoFrameUpdate(int64_t time, int delta);
 
   bool IsOver() const { return _isOver; }
   const std::string& Name() const { return _name; }

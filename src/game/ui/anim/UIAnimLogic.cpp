@@ -22,7 +22,7 @@ void UIAnimLogic::Stop() {
   for (const auto& action : std::exchange(_runningAction, {})) action->Stop();
 }
 
-void UIAnimLogic::DoFrameUpdate(int time, int delta) {
+void UIAnimLogic::DoFrameUpdate(int64_t time, int delta) {
   if (!_ready || _isOver) return;
 
   // A callback may stop the animation, which empties the list.
@@ -38,7 +38,7 @@ void UIAnimLogic::DoFrameUpdate(int time, int delta) {
   std::exchange(_callBack, nullptr)(Over, *this);
 }
 
-void UIAnimLogic::ScanAction(UIAnimActionBase& action, int time, int delta) {
+void UIAnimLogic::ScanAction(UIAnimActionBase& action, int64_t time, int delta) {
   if (action.IsOver()) return;
 
   action.DoFrameUpdate(time, delta);

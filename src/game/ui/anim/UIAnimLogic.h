@@ -26,7 +26,7 @@ class UIAnimLogic : public Object {
   void Play();
   // Freezes the target, and reports nothing.
   void Stop();
-  void DoFrameUpdate(int time, int delta);
+  void DoFrameUpdate(int64_t time, int delta);
 
   bool IsOver() const { return _isOver; }
   Handle<Node> Sprite() const { return _sprite; }
@@ -35,7 +35,7 @@ class UIAnimLogic : public Object {
   void SetCallback(Listener callBack) { _callBack = std::move(callBack); }
 
  private:
-  void ScanAction(UIAnimActionBase& action, int time, int delta);
+  void ScanAction(UIAnimActionBase& action, int64_t time, int delta);
   void CheckNextAction();
 
   Handle<Node> _sprite;

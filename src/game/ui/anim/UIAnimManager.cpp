@@ -21,7 +21,7 @@ Ref<UIAnimTemplateBase> UIAnimManager::DoTemplate(Node& tran, UIAnimTemplate tem
   return made;
 }
 
-void UIAnimManager::DoFrameUpdate(int time, int delta) {
+void UIAnimManager::DoFrameUpdate(int64_t time, int delta) {
   for (size_t i = 0; i < _animList.size(); ++i) {
     Guarded("a UI animation", [&] { _animList[i]->DoFrameUpdate(time, delta); });
   }

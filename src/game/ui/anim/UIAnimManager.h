@@ -16,7 +16,7 @@ class UIAnimManager {
                                      bool includeInactive = false);
 
   // An animation that a callback adds is counted down in the same pass.
-  void DoFrameUpdate(int time, int delta);
+  void DoFrameUpdate(int64_t time, int delta);
 
  private:
   std::vector<Ref<UIAnimLogic>> _animList;

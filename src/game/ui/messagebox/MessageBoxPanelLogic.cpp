@@ -232,7 +232,7 @@ void MessageBoxPanelLogic::OnHide() {
   EndTaskOf(info);
 }
 
-void MessageBoxPanelLogic::OnFrameUpdate(int /*time*/, int /*delta*/) {
+void MessageBoxPanelLogic::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
   if (_refreshStamp >= VirtualTime::CurTime) return;
 
   _refreshStamp = VirtualTime::CurTime + kPriceRefreshTime;

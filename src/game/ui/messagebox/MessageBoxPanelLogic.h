@@ -13,7 +13,7 @@ class MessageBoxPanelLogic : public BaseUIPanel {
   // Shows the description on `panel` at once, in place of any box that is there.
   static void Open(const Ref<MessageBoxInfo>& info, UIPanel panel);
 
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   enum class BtnType { OK, Cancel, Consume, Close };
@@ -60,7 +60,7 @@ class MessageBoxPanelLogic : public BaseUIPanel {
   Ref<MessageBoxInfo> _messageBoxInfo;
   BtnType _clickBtnType = BtnType::Close;
   // The game time at which the price is next refreshed.
-  int _refreshStamp = 0;
+  int64_t _refreshStamp = 0;
 };
 
 }  // namespace Tessel

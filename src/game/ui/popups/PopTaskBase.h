@@ -56,7 +56,7 @@ class PopTaskBase : public Object {
  public:
   virtual PopTaskType TaskType() const { return PopTaskType::TaskNone; }
   virtual bool FrameActive() const { return false; }
-  virtual void OnFrame(int /*time*/, int /*delta*/) {}
+  virtual void OnFrame(int64_t /*time*/, int /*delta*/) {}
   virtual void DoPrepare();
   // Asked every few seconds while the task runs, so that it can end itself if its panel is gone.
   virtual void CheckValid() {}

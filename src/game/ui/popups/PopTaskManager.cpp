@@ -36,7 +36,7 @@ void Dispose(const Ref<PopTaskBase>& task) {
   queue.popDelay = TASK_POP_INTERVAL;
 }
 
-void RunCurrent(int time, int delta) {
+void RunCurrent(int64_t time, int delta) {
   const Ref<PopTaskBase> task = queue.current;
   if (!task->IsStart()) task->StartAction();
   if (task->FrameActive()) task->OnFrame(time, delta);
@@ -125,7 +125,7 @@ void PopTaskManager::Resume() {
   queue.paused = false;
 }
 
-void PopTaskManager::OnFrameUpdate(int time, int delta) {
+void PopTaskManager::OnFrameUpdate(int64_t time, int delta) {
   if (queue.paused || ModuleConst::Isloading || NetManager::NetClose) return;
 
   if (queue.current) {

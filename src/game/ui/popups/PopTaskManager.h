@@ -29,7 +29,7 @@ class PopTaskManager {
 
   static void Pause();
   static void Resume();
-  static void OnFrameUpdate(int time, int delta);
+  static void OnFrameUpdate(int64_t time, int delta);
   // Lets the current task end itself if its panel is gone.
   static void CheckCurTask();
 };

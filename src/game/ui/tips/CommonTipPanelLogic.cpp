@@ -57,7 +57,7 @@ class CommonTipPanelLogic : public BaseUIPanel {
     _backImg->GetNode().SetLocalPosition(anchor + Vec3(0, goesBelow ? -kAnchorGap : kAnchorGap, 0));
   }
 
-  void OnFrameUpdate(int /*time*/, int delta) override {
+  void OnFrameUpdate(int64_t /*time*/, int delta) override {
     if (_closeLeftTime < 1) return;
 
     _closeLeftTime -= delta;

@@ -31,7 +31,7 @@ class FrameEffectItemLogic : public BaseUIItem {
   int _leftTime = 0;
   int _delay = 0;
   int _frameGap = 0;
-  int _endStamp = 0;
+  int64_t _endStamp = 0;
 };
 
 }  // namespace Tessel

@@ -55,7 +55,7 @@ constexpr std::pair<Key, VirtualKey> kSetFromOutside[] = {
 
 }  // namespace
 
-void BaseInputController::CheckInputState(int /*time*/, int /*delta*/) {
+void BaseInputController::CheckInputState(int64_t /*time*/, int /*delta*/) {
   Set(VirtualKey::Common, false);
   _mousePosition = {GameInput::MousePointX(), GameInput::MousePointY()};
 

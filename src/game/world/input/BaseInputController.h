@@ -10,7 +10,7 @@ namespace Tessel {
 // Maps the keyboard, the mouse, the game pad and an on-screen stick onto the virtual keys.
 class BaseInputController : public IInputController {
  public:
-  void CheckInputState(int time, int delta) override;
+  void CheckInputState(int64_t time, int delta) override;
   void ChangeKeyStatus(Key keyCode, bool pressed) override;
 
   // The keyboard's keys, and the skills and weapons too.

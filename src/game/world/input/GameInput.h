@@ -43,7 +43,7 @@ struct KeyStatus {
   void Press();
   void Reset();
 
-  int Stamp = 0;  // Milliseconds of the game clock.
+  int64_t Stamp = 0;  // Milliseconds of the game clock.
   bool Pressed = false;
 };
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kShortPressTime = 200;
 constexpr int kLongPressTime = 550;
-constexpr int kNever = std::numeric_limits<int>::max();
+constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
 constexpr float kDragLimitOfHeight = 0.02f;
 constexpr float kWheelScale = -500;
 // While planting, the finger carries the crop's own picture with it.
@@ -43,7 +43,7 @@ void GameWorldInput::init() {
   _dragLimit = kDragLimitOfHeight * static_cast<float>(Screen::Height());
 }
 
-void GameWorldInput::onLate(int time, int /*delta*/) {
+void GameWorldInput::onLate(int64_t time, int /*delta*/) {
   if (!MapCommon::GetSceneCamera() || !MapHelper::CurMapData()) return;
 
   if (_lastCropState != MapCommon::CropsActive) {
@@ -55,7 +55,7 @@ void GameWorldInput::onLate(int time, int /*delta*/) {
   OnHandlerMobile(time);
 }
 
-void GameWorldInput::OnHandlerMobile(int time) {
+void GameWorldInput::OnHandlerMobile(int64_t time) {
   const std::vector<Touch>& touches = Input::Touches();
   if (touches.size() != 2) ScaleSpeed = 0;
 
@@ -76,7 +76,7 @@ void GameWorldInput::OnHandlerMobile(int time) {
   }
 }
 
-void GameWorldInput::FollowFinger(const Touch& touch, int time) {
+void GameWorldInput::FollowFinger(const Touch& touch, int64_t time) {
   if (IsAlwaysArmed()) getKeyDown = true;
 
   const bool isOtherFinger = touch.fingerId != touchFingerId;
@@ -93,7 +93,7 @@ void GameWorldInput::FollowFinger(const Touch& touch, int time) {
   }
 }
 
-void GameWorldInput::OnHandlerEditor(int time) {
+void GameWorldInput::OnHandlerEditor(int64_t time) {
   InitPosition(Input::PointerPosition());
   if (_isTouchOverUI()) {
     getKeyDown = false;
@@ -134,7 +134,7 @@ bool GameWorldInput::IsNearPressOrigin() const {
   return distance.x < _dragLimit && distance.y < _dragLimit;
 }
 
-void GameWorldInput::BeginTouch(int time) {
+void GameWorldInput::BeginTouch(int64_t time) {
   _mouse0Down = true;
   _mouse0DownStamp = time + kLongPressTime;
   _mouse0DownStamp_short = time + kShortPressTime;
@@ -144,7 +144,7 @@ void GameWorldInput::BeginTouch(int time) {
   if (!StoryBlocksClicks()) MMapEvent::Raise(_eventNotify, MEventType::Touch, _touchPos);
 }
 
-void GameWorldInput::ContinueTouch(int time) {
+void GameWorldInput::ContinueTouch(int64_t time) {
   Dragging();
   if (!_draging0) pressByTime(time);
 }
@@ -163,7 +163,7 @@ void GameWorldInput::Dragging() {
   lastPos = _touchPos;
 }
 
-void GameWorldInput::pressByTime(int time) {
+void GameWorldInput::pressByTime(int64_t time) {
   if (MapHelper::GetStoryIsPlaying()) return;
 
   DeltaPos = Vec3(0);
@@ -178,7 +178,7 @@ void GameWorldInput::pressByTime(int time) {
   }
 }
 
-void GameWorldInput::OnClickEvent(int time) {
+void GameWorldInput::OnClickEvent(int64_t time) {
   MapCommon::EndUIIgnore();
   const bool wasDown = std::exchange(_mouse0Down, false);
   if (StoryBlocksClicks() || !getKeyDown) return;

@@ -15,9 +15,9 @@ class GameWorldInput : public Object {
  public:
   void init();
   void setEventNotify(MMapEvent::Sink sink) { _eventNotify = std::move(sink); }
-  void onLate(int time, int delta);
+  void onLate(int64_t time, int delta);
   // The same step for the mouse's button and wheel, where they do not act as fingers.
-  void OnHandlerEditor(int time);
+  void OnHandlerEditor(int64_t time);
 
   // The pointer in map pixels.
   float MouseX() const { return _mx; }
@@ -31,16 +31,16 @@ class GameWorldInput : public Object {
   float ScaleSpeed = 0;  // This frame's pinch; negative while the fingers move apart.
 
  private:
-  void OnHandlerMobile(int time);
-  void FollowFinger(const Touch& touch, int time);
+  void OnHandlerMobile(int64_t time);
+  void FollowFinger(const Touch& touch, int64_t time);
   bool _isTouchOverUI();
   void InitPosition(Vec2 screenPoint);
   bool IsNearPressOrigin() const;
-  void BeginTouch(int time);
-  void ContinueTouch(int time);
+  void BeginTouch(int64_t time);
+  void ContinueTouch(int64_t time);
   void Dragging();
-  void pressByTime(int time);
-  void OnClickEvent(int time);
+  void pressByTime(int64_t time);
+  void OnClickEvent(int64_t time);
   void ScaleMobile(const Touch& first, const Touch& second);
   void ScaleEditor();
   void Scale(float speed);
@@ -60,9 +60,9 @@ class GameWorldInput : public Object {
   bool _draging0 = false;
   Vec2 _pressOrigin;
   Vec2 lastPos;
-  int _mouse0DownStamp = 0;  // A release before this is a click.
-  int _mouse0DownStamp_short = 0;
-  int _mouse0DownStamp_long = 0;
+  int64_t _mouse0DownStamp = 0;  // A release before this is a click.
+  int64_t _mouse0DownStamp_short = 0;
+  int64_t _mouse0DownStamp_long = 0;
 };
 
 }  // namespace Tessel

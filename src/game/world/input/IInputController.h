@@ -78,7 +78,7 @@ class IInputController : public Object {
   // Presses or releases a key from outside.
   virtual void ChangeKeyStatus(Key keyCode, bool pressed) = 0;
   // Once a frame.
-  virtual void CheckInputState(int time, int delta) = 0;
+  virtual void CheckInputState(int64_t time, int delta) = 0;
 
   bool MouseActive = true;
   bool KeyboardActive = true;

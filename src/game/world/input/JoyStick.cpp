@@ -67,7 +67,7 @@ void JoyStick::ReleaseTouch() {
   _resetStamp = 0;
 }
 
-void JoyStick::OnFrame(int time, int /*delta*/) {
+void JoyStick::OnFrame(int64_t time, int /*delta*/) {
   const Touch* touch = ChooseTouch(_fingerTouchId, _padCenter, Vec2(_halfPadSize));
   _fingerTouchId = touch ? touch->fingerId : -1;
   if (touch) _resetStamp = time + kHoldTime;
@@ -79,7 +79,7 @@ void JoyStick::OnFrame(int time, int /*delta*/) {
   DoSyncPadPosition(time);
 }
 
-void JoyStick::StressStick(int time, float direction) {
+void JoyStick::StressStick(int64_t time, float direction) {
   _stressForce = 1;
   if (FingerTouching()) return;
 
@@ -88,7 +88,7 @@ void JoyStick::StressStick(int time, float direction) {
   _stickNeedRefresh = true;
 }
 
-void JoyStick::DoSyncPadPosition(int time) {
+void JoyStick::DoSyncPadPosition(int64_t time) {
   if (std::exchange(_stickNeedRefresh, false)) {
     const float reach = _halfPadSize - kStickInset * _halfStickSize;
     const float tilt = FingerTouching() ? std::min(glm::distance(_stickCenter, _padCenter) / reach, 1.0f) : 1;
@@ -114,7 +114,7 @@ std::string JoyStick::StatusText() const {
                      _stickCenter.y);
 }
 
-void TouchHelper::OnFrame(int /*time*/, int /*delta*/) {
+void TouchHelper::OnFrame(int64_t /*time*/, int /*delta*/) {
   if (Input::TouchCount() == 0) return ReleaseTouch();
 
   const Vec2 half = Screen::Size() * kTouchRegionHalf;

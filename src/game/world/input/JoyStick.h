@@ -21,7 +21,7 @@ class IJoyStick : public Object {
   virtual float StressDirection() const = 0;
   virtual float StressForce() const = 0;
   // Tilts the stick for a moment, as a key does.
-  virtual void StressStick(int time, float direction) = 0;
+  virtual void StressStick(int64_t time, float direction) = 0;
 };
 
 // A stick on a pad in the lower left corner, which hands its direction and force to GameInput.
@@ -29,8 +29,8 @@ class JoyStick : public IJoyStick {
  public:
   JoyStick(const std::string& stickTexture, const std::string& padTexture);
 
-  void OnFrame(int time, int delta);
-  void StressStick(int time, float direction) override;
+  void OnFrame(int64_t time, int delta);
+  void StressStick(int64_t time, float direction) override;
   void ReleaseTouch();
   void Dispose() { _padVisible = false; }
 
@@ -46,7 +46,7 @@ class JoyStick : public IJoyStick {
   std::string StatusText() const;
 
  private:
-  void DoSyncPadPosition(int time);
+  void DoSyncPadPosition(int64_t time);
   void Draw(Painter& painter);
 
   Ref<Texture> _stickTexture;
@@ -56,7 +56,7 @@ class JoyStick : public IJoyStick {
   Vec2 _padCenter;
   Vec2 _stickCenter;
   int _fingerTouchId = -1;
-  int _resetStamp = 0;
+  int64_t _resetStamp = 0;
   float _stressDirection = 0;
   float _stressForce = 0;
   bool _stickNeedRefresh = false;
@@ -66,7 +66,7 @@ class JoyStick : public IJoyStick {
 // Reports which way a finger moves, unless it lands near the right or the top edge.
 class TouchHelper {
  public:
-  void OnFrame(int time, int delta);
+  void OnFrame(int64_t time, int delta);
   void ReleaseTouch() { *this = {}; }
   void Dispose() {}
 

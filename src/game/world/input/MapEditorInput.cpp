@@ -38,7 +38,7 @@ void MapEditorInput::InitPosition(Vec2 screenPoint) {
   _mapPos = Vec2(MapCommon::GetSceneCamera()->ScreenToWorldPoint(screenPoint)) * float{MMapConst::UNIT_PIXELS};
 }
 
-void MapEditorInput::onFrame(int time, int /*delta*/) {
+void MapEditorInput::onFrame(int64_t time, int /*delta*/) {
   InitPosition(Input::PointerPosition());
   if (std::ssize(EventSystem::RaycastAll(_touchPos)) > MapCommon::UIIgnore()) return MapCommon::SetIsDragingMap(false);
 
@@ -59,7 +59,7 @@ void MapEditorInput::ShowCursor() const {
   if (_ruler) _ruler->CursorAsst()->showCursor(cell.Row, cell.Col);
 }
 
-void MapEditorInput::FollowLeftButton(int time) {
+void MapEditorInput::FollowLeftButton(int64_t time) {
   if (!Input::IsHeld(Key::MouseLeft)) {
     MapCommon::EndUIIgnore();
     if (IsPlayingStory() && !GameManager::GetUIDataModule().WaitForClick) return;
@@ -75,11 +75,11 @@ void MapEditorInput::FollowLeftButton(int time) {
     if (_left.isDragging || time < _longPressTime || !IsNear(_left.pressPos)) return;
 
     Send(MEventType::LongTouch, _touchPos - _left.pressPos);
-    _longPressTime = std::numeric_limits<int>::max();
+    _longPressTime = std::numeric_limits<int64_t>::max();
   }
 }
 
-void MapEditorInput::FollowRightButton(int time) {
+void MapEditorInput::FollowRightButton(int64_t time) {
   if (!Input::IsHeld(Key::MouseRight)) return Release(_right, time, MEventType::RClick);
 
   if (!_right.isDown) {
@@ -102,7 +102,7 @@ void MapEditorInput::ScaleEditor() {
   ScaleSpeed = 0;
 }
 
-void MapEditorInput::Press(ButtonState& button, int time) const {
+void MapEditorInput::Press(ButtonState& button, int64_t time) const {
   button = {.isDown = true, .clickDeadline = time + kClickTime, .pressPos = _touchPos, .lastPos = _touchPos};
 }
 
@@ -111,7 +111,7 @@ void MapEditorInput::Drag(ButtonState& button, MEventType type) const {
   if (button.isDragging) Send(type, _touchPos - std::exchange(button.lastPos, _touchPos));
 }
 
-void MapEditorInput::Release(ButtonState& button, int time, MEventType click) const {
+void MapEditorInput::Release(ButtonState& button, int64_t time, MEventType click) const {
   const ButtonState ended = std::exchange(button, {});
   if (ended.isDown && time < ended.clickDeadline && IsNear(ended.pressPos)) Send(click);
 }

@@ -13,7 +13,7 @@ class MapEditorInput {
   // The ruler knows the grid being edited, and shows the cursor. It may be null.
   void init(MapGridRuler* ruler, float scaleFactor);
   void setEventNotify(MMapEvent::Sink receiver) { _eventNotify = std::move(receiver); }
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   void InitPosition(Vec2 screenPoint);
 
   Vec2 TouchPos() const { return _touchPos; }
@@ -29,18 +29,18 @@ class MapEditorInput {
   struct ButtonState {
     bool isDown = false;
     bool isDragging = false;
-    int clickDeadline = 0;
+    int64_t clickDeadline = 0;
     Vec2 pressPos;
     Vec2 lastPos;
   };
 
   void ShowCursor() const;
-  void FollowLeftButton(int time);
-  void FollowRightButton(int time);
+  void FollowLeftButton(int64_t time);
+  void FollowRightButton(int64_t time);
   void ScaleEditor();
-  void Press(ButtonState& button, int time) const;
+  void Press(ButtonState& button, int64_t time) const;
   void Drag(ButtonState& button, MEventType type) const;
-  void Release(ButtonState& button, int time, MEventType click) const;
+  void Release(ButtonState& button, int64_t time, MEventType click) const;
   bool IsNear(Vec2 point) const;
   void Send(MEventType type, Vec2 second = {}) const { MMapEvent::Raise(_eventNotify, type, _touchPos, second); }
 
@@ -48,7 +48,7 @@ class MapEditorInput {
   MMapEvent::Sink _eventNotify;
   ButtonState _left;
   ButtonState _right;
-  int _longPressTime = 0;
+  int64_t _longPressTime = 0;
   float _dragLimit = 0;
   Vec2 _touchPos;
   Vec2 _mapPos;

@@ -6,7 +6,7 @@
 
 namespace Tessel {
 
-void SceneCloseTask::DoFrameUpdate(int /*time*/, int /*delta*/) {
+void SceneCloseTask::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   if (!GameManager::HasLoadedData || _isDone || GameManager::ServerTime() < _passData->StateEndStamp()) return;
 
   _isDone = true;

@@ -13,7 +13,7 @@ class SceneCloseTask : public SimpleTask {
   explicit SceneCloseTask(Handle<PassData> passData) : _passData(std::move(passData)) {}
 
   int TaskType() const override { return 1; }
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
   void Dispose() override { _isDone = true; }
 
  private:

@@ -107,7 +107,7 @@ class SceneInfo : public Object {
 
   // Frame work and removal. An item that is marked invalid leaves with the next removal scan.
 
-  void DoFrameUpdate(int currentTime, int delta);
+  void DoFrameUpdate(int64_t currentTime, int delta);
   void notifyDataChanged() { _dataDirty = true; }
   bool DelMapBuilding(const Ref<MapItemBuilding>& build, bool rightNow);
   bool DelMapResource(const Ref<MapItemResource>& resource);
@@ -217,7 +217,7 @@ class SceneInfo : public Object {
   SimpleList<Ref<MapItemBase>> _animItemList{kNodeCacheSize};
   Ref<MapItemPoultryYard> _poultryYard;
   bool _dataDirty = false;
-  int frameTime = 0;
+  int64_t frameTime = 0;
   int frameDelta = 0;
 
   std::vector<Ref<MapItemMainPlayer>> _mainPlayers;
@@ -229,7 +229,7 @@ class SceneInfo : public Object {
   OrderedMap<int, int> _useItemDic;
   OrderedMap<int, int> _addItemDic;
   bool _needSavePoultryYard = false;
-  int _lastSaveStamp = 0;  // The earliest time of the next unforced save.
+  int64_t _lastSaveStamp = 0;  // The earliest time of the next unforced save.
   int64_t _checkPlantStamp = 0;
 
   SceneAmbience _ambience;

@@ -24,7 +24,7 @@ bool IsRemovalRecorded(const Ref<MapItemBase>& item) {
 
 }  // namespace
 
-void SceneInfo::DoFrameUpdate(int currentTime, int delta) {
+void SceneInfo::DoFrameUpdate(int64_t currentTime, int delta) {
   frameTime = currentTime;
   frameDelta = delta;
   _ambience.CheckSound(*_scene, delta);

@@ -54,7 +54,7 @@ void SceneModule::InitStaticData() {
   RegisterPrepareFunc();
 }
 
-void SceneModule::DoFrameUpdate(int currentTime, int delta) {
+void SceneModule::DoFrameUpdate(int64_t currentTime, int delta) {
   if (!_active || !_curSceneInfo) return;
 
   _curSceneInfo->DoFrameUpdate(currentTime, delta);

@@ -22,7 +22,7 @@ class SceneModule : public BaseGameModule {
 
   void InitData() override;
   void InitStaticData();
-  void DoFrameUpdate(int currentTime, int delta) override;
+  void DoFrameUpdate(int64_t currentTime, int delta) override;
   void Dispose() override;
 
   // The same object for the whole run, from InitStaticData on.
@@ -54,7 +54,7 @@ class SceneModule : public BaseGameModule {
 
   void MapLoadingOver();
   // A pointer has appeared on the map; the next tap removes it.
-  void DispatchPointOutStart(PointType type, int delay);
+  void DispatchPointOutStart(PointType type, int64_t delay);
   bool CurIsBombing() const;
   // Where collected items fly to, in the UI's world space.
   Vec3 GetCollectionHousePos() const;
@@ -144,7 +144,7 @@ class SceneModule : public BaseGameModule {
 
   bool _isShowTiaoZhuan = false;
   PointType _tiaoZhuanType = PointType::None;
-  int _startTiaoZhuanStamp = 0;
+  int64_t _startTiaoZhuanStamp = 0;
 };
 
 }  // namespace Tessel

@@ -140,7 +140,7 @@ void SceneModule::MapLoadingOver() {
   }
 }
 
-void SceneModule::DispatchPointOutStart(PointType type, int delay) {
+void SceneModule::DispatchPointOutStart(PointType type, int64_t delay) {
   GameManager::AddGMLog(Format("开始跳转{0},delay={1}", type, delay));
   if (type != PointType::OnlyLight && type != PointType::Arrow) return;
 

@@ -107,7 +107,7 @@ void MapUIPanelLogic::OnShow() {
   ListenWhileShown(GameEvents::EVENT_SHOW_GAIN_ANIM, {this, &MapUIPanelLogic::ShowGainAnim});
 }
 
-void MapUIPanelLogic::OnFrameUpdate(int time, int delta) {
+void MapUIPanelLogic::OnFrameUpdate(int64_t time, int delta) {
   SceneTipsManager::DoFrameUpdate(time, delta);
 }
 

@@ -25,7 +25,7 @@ class MapUIPanelLogic : public BaseUIPanel {
   Handle<FlyItemLogic> GetUsableFlyItem();
   void AddUsableFlyItem(const Handle<FlyItemLogic>& item) { _flyItemQueue.push_back(item); }
 
-  void OnFrameUpdate(int time, int delta) override;
+  void OnFrameUpdate(int64_t time, int delta) override;
 
  private:
   void OnInit() override;

@@ -86,7 +86,7 @@ void SceneTipsManager::Init() {
   dispatcher.RegisterDataListener(GameEvents::EVENT_WORLD_CAMERA_SCALE, &OnMoveEvent);
 }
 
-void SceneTipsManager::DoFrameUpdate(int /*time*/, int /*delta*/) {
+void SceneTipsManager::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   if (ModuleConst::Isloading || !tips.isReady) return;
 
   if (GameWorld::GetIns().isDirty_UI()) tips.isPosDirty = true;

@@ -15,7 +15,7 @@ class SceneTipBase;
 class SceneTipsManager {
  public:
   static void Init();
-  static void DoFrameUpdate(int time, int delta);
+  static void DoFrameUpdate(int64_t time, int delta);
 
   // Shows or hides the binder's tip as the binder wants, and makes it when it is first wanted.
   static Ref<SceneTipBase> RefreshTip(SceneTipType tipType, const Ref<ISceneTipBinder>& binder);

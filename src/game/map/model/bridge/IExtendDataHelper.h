@@ -47,7 +47,7 @@ class IExtendDataHelper : public Object {
   // The objects of a logic block changed.
   virtual void OnSpriteRemoveFormLayer(MGridBlock& /*block*/) {}
   virtual void OnMoveObjectGrid(MBaseSpriteInfo& /*spInfo*/, int /*oldRow*/, int /*oldCol*/) {}
-  virtual void DispatchPointOutStart(PointType /*ty*/, int /*delay*/) {}
+  virtual void DispatchPointOutStart(PointType /*ty*/, int64_t /*delay*/) {}
   virtual void TraceStoryIns(int /*insType*/, int /*state*/, const std::string& /*reason*/) {}
 };
 

@@ -138,7 +138,7 @@ void MapExtendDataHelper::OnMoveObjectGrid(MBaseSpriteInfo& spInfo, int oldRow, 
   if (const auto map = MapM()) map->OnMoveingLight(spInfo, oldRow, oldCol);
 }
 
-void MapExtendDataHelper::DispatchPointOutStart(PointType ty, int delay) {
+void MapExtendDataHelper::DispatchPointOutStart(PointType ty, int64_t delay) {
   if (const auto scenes = SceneMod()) scenes->DispatchPointOutStart(ty, delay);
 }
 

@@ -24,7 +24,7 @@ class MapExtendDataHelper : public IExtendDataHelper {
   void OnSpriteAddToLayer(MSpriteInfo* info) override;
   void OnSpriteRemoveFormLayer(MGridBlock& block) override;
   void OnMoveObjectGrid(MBaseSpriteInfo& spInfo, int oldRow, int oldCol) override;
-  void DispatchPointOutStart(PointType ty, int delay) override;
+  void DispatchPointOutStart(PointType ty, int64_t delay) override;
   void TraceStoryIns(int insType, int state, const std::string& reason) override;
 };
 

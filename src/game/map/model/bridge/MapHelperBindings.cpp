@@ -114,7 +114,7 @@ void MapHelper::OnMoveObjectGrid(MBaseSpriteInfo& spInfo, int oldRow, int oldCol
   Game().OnMoveObjectGrid(spInfo, oldRow, oldCol);
 }
 
-void MapHelper::DispatchPointOutStart(PointType ty, int delay) {
+void MapHelper::DispatchPointOutStart(PointType ty, int64_t delay) {
   Game().DispatchPointOutStart(ty, delay);
 }
 

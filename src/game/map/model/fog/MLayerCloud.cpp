@@ -81,7 +81,7 @@ void MLayerCloud::ScheduleChange(MCloudInfo& cloud) {
   _delayChangeClouds.push_back(&cloud);
 }
 
-void MLayerCloud::onFrame(int /*time*/, int /*delta*/) {
+void MLayerCloud::onFrame(int64_t /*time*/, int /*delta*/) {
   for (const auto& cloud : TakeDue(_delayDispearClouds)) {
     if (cloud->NeedOpenNotify()) UnlockTriggersUnder(*cloud);
     cloud->Disappear();

@@ -30,7 +30,7 @@ class MLayerCloud : public MLayerGrid {
 
   void initCloudInfo();
   void dispose();
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
 
   // Called for each block whose access changed.
   void updateCloudView(int browidx, int bcolidx);

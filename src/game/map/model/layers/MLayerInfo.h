@@ -60,7 +60,7 @@ class MLayerInfo : public MLayerGrid {
   // Asks for a re-sort at the next frame: a full one, or one that only moves the sprites that walk.
   void UpdateAllUnitSortingOrder(bool staticSort);
   // Returns whether the layer has nothing left to do.
-  bool onUpdate(int time, int delta);
+  bool onUpdate(int64_t time, int delta);
 
   void refreshView();
   void changeCellVisibleLevel(int rowidx, int colidx, VisibleLevel vsLevel);

@@ -47,7 +47,7 @@ void MLayerInfo::UpdateAllUnitSortingOrder(bool staticSort) {
   _mapData->layerDairtyNotify();
 }
 
-bool MLayerInfo::onUpdate(int /*time*/, int /*delta*/) {
+bool MLayerInfo::onUpdate(int64_t /*time*/, int /*delta*/) {
   const Resort resort = std::exchange(_displayOrderStatue, Resort::None);
   if (resort != Resort::None) _doSortingDisplayOrder(resort);
   return true;

@@ -43,23 +43,23 @@ Vec2 MiddleOf(const MSpriteInfo& sprite) {
 
 }  // namespace
 
-void MPointOutInfo::bindData(MSpriteInfo* sprite, PointType t, int end, int lightDelay, bool ignoreTime) {
+void MPointOutInfo::bindData(MSpriteInfo* sprite, PointType t, int64_t end, int64_t lightDelay, bool ignoreTime) {
   _sprite = sprite;
   Start(t, {_sprite->RowIndex(), _sprite->ColIndex()}, end, lightDelay, ignoreTime);
 }
 
-void MPointOutInfo::bindData(MFuncPoint* point, PointType t, int end, int lightDelay, bool ignoreTime) {
+void MPointOutInfo::bindData(MFuncPoint* point, PointType t, int64_t end, int64_t lightDelay, bool ignoreTime) {
   _point = point;
   Start(t, {_point->RowIndex(), _point->ColIndex()}, end, lightDelay, ignoreTime);
 }
 
-void MPointOutInfo::bindData(Vec2 index, PointType t, int end, int lightDelay, bool ignoreTime) {
+void MPointOutInfo::bindData(Vec2 index, PointType t, int64_t end, int64_t lightDelay, bool ignoreTime) {
   _index = index;
   const Vec2 pixels = index * static_cast<float>(MMapConst::UNIT_PIXELS);
   Start(t, MapHelper::CurMapData()->getGridIndex(pixels.x, pixels.y), end, lightDelay, ignoreTime);
 }
 
-void MPointOutInfo::Start(PointType type, GridIndex cell, int end, int lightDelay, bool ignoreTime) {
+void MPointOutInfo::Start(PointType type, GridIndex cell, int64_t end, int64_t lightDelay, bool ignoreTime) {
   _ptype = type;
   _cell = cell;
   _endTime = end;
@@ -113,7 +113,7 @@ Vec2 MPointOutInfo::PositionOverTarget() const {
   return _cell.Row == -1 || _cell.Col == -1 ? _index : WorldAnchorOf(_cell.Row, _cell.Col);
 }
 
-bool MPointOutInfo::Tigger(int currTime) {
+bool MPointOutInfo::Tigger(int64_t currTime) {
   _currTime = currTime;
   ApplyRulesOfKind();
 
@@ -144,7 +144,7 @@ void MPointOutInfo::ApplyRulesOfKind() {
   }
 }
 
-void MPointOutInfo::EndAt(int time) {
+void MPointOutInfo::EndAt(int64_t time) {
   _endTime = time;
   _ignoreTime = false;
 }

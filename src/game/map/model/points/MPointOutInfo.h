@@ -17,9 +17,9 @@ class MSpriteInfo;
 class MPointOutInfo : public Object {
  public:
   // With `ignoreTime` the marker outlasts `end` until it is asked to end for its target.
-  void bindData(MSpriteInfo* sprite, PointType t, int end, int lightDelay, bool ignoreTime);
-  void bindData(MFuncPoint* point, PointType t, int end, int lightDelay, bool ignoreTime);
-  void bindData(Vec2 index, PointType t, int end, int lightDelay, bool ignoreTime);
+  void bindData(MSpriteInfo* sprite, PointType t, int64_t end, int64_t lightDelay, bool ignoreTime);
+  void bindData(MFuncPoint* point, PointType t, int64_t end, int64_t lightDelay, bool ignoreTime);
+  void bindData(Vec2 index, PointType t, int64_t end, int64_t lightDelay, bool ignoreTime);
   void bindDisplay(MDisplay* dis) { _display = dis; }
   void dispose();
 
@@ -35,7 +35,7 @@ class MPointOutInfo : public Object {
   Vec3 getDisplayPosition() const;
 
   // One step; true once the marker has ended.
-  bool Tigger(int currTime);
+  bool Tigger(int64_t currTime);
   // Ends a marker of that kind now.
   void ImEndTime(PointType type);
   // Ends a marker of that kind at its next step, if it points at `data` (a sprite or a function point) or at a place.
@@ -45,8 +45,8 @@ class MPointOutInfo : public Object {
   void DoComplete();
 
  private:
-  void Start(PointType type, GridIndex cell, int end, int lightDelay, bool ignoreTime);
-  void EndAt(int time);
+  void Start(PointType type, GridIndex cell, int64_t end, int64_t lightDelay, bool ignoreTime);
+  void EndAt(int64_t time);
   void ApplyRulesOfKind();
   Handle<MMapSprite> ViewToLight() const;
   Vec2 Position() const;
@@ -60,9 +60,9 @@ class MPointOutInfo : public Object {
   DisplayLink _display;
   Vec3 _lastV3;
 
-  int _endTime = 0;
-  int _lightDelayTime = 0;
-  int _currTime = 0;
+  int64_t _endTime = 0;
+  int64_t _lightDelayTime = 0;
+  int64_t _currTime = 0;
   bool _delayDone = false;
   bool _ignoreTime = false;
   bool _delayEnd = false;

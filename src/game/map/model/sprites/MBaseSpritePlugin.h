@@ -14,7 +14,7 @@ class MBaseSpritePlugin : public Object {
   // A lazy behaviour rests while its sprite is off screen.
   virtual bool isLazyAI() const = 0;
   virtual void init(MBaseSpriteInfo& spriteinfo) = 0;
-  virtual void onFrame(int time, int delta, MMapInfo& map) = 0;
+  virtual void onFrame(int64_t time, int delta, MMapInfo& map) = 0;
   virtual void DisPose() = 0;
   virtual void onInScreenNotify(bool inScreen) = 0;
 };

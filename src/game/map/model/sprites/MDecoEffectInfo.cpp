@@ -28,7 +28,7 @@ void MDecoEffectInfo::dispose() {
   reset();
 }
 
-void MDecoEffectInfo::onFrameUpdate(int time, int delta, MMapInfo& map) {
+void MDecoEffectInfo::onFrameUpdate(int64_t time, int delta, MMapInfo& map) {
   const auto plugin = MainPlugin();
   if (!_available || !plugin) return;
 

@@ -17,7 +17,7 @@ class MDecoEffectInfo : public MAbstractSpriteInfo {
   void bindMap(MMapInfo* map);
   void reset() override;
   void dispose() override;
-  void onFrameUpdate(int time, int delta, MMapInfo& map);
+  void onFrameUpdate(int64_t time, int delta, MMapInfo& map);
 
   MDecoEffectType GetEffectType() const { return _decoType; }
   void SetEffectType(MDecoEffectType type) { _decoType = type; }

@@ -40,7 +40,7 @@ void MCellEmitter::dispose() {
   _active = false;
 }
 
-void MCellEmitter::onFrame(int time, int) {
+void MCellEmitter::onFrame(int64_t time, int) {
   if (!_active) return;
 
   if (!std::exchange(_emiting, true)) _nextEmitStamp = time;

@@ -25,7 +25,7 @@ class MCellEmitter {
   void setEmitOffset(float ox, float oy) { _offset = {ox, oy}; }
 
   void beginEmit();
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   void dispose();
 
  private:

@@ -37,7 +37,7 @@ void MEffectCell::ApplyMaterial(Material& mat) {
   _renderer->SetPropertyBlock(block, /*materialIndex=*/0);
 }
 
-void MEffectCell::update(int, int delta) {
+void MEffectCell::update(int64_t, int delta) {
   if (!Active) return;
 
   const float seconds = static_cast<float>(delta) * 0.001f;

@@ -29,7 +29,7 @@ class MEffectCell : public Object {
 
   // Without a sprite it does not start. It takes its place at its first update.
   void initCell(const Ref<Sprite>& cellSprite, const Ref<Material>& mat, const CellFlight& flight, Node& parent);
-  void update(int time, int delta);
+  void update(int64_t time, int delta);
   void moveTo(float px, float py);
   void reset(Node* pooltransform);
 

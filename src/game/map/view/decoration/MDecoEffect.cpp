@@ -28,7 +28,7 @@ Ref<MDecoEffectInfo> MDecoEffect::_findDecoEffectInfo(int spriteid) const {
   return found != _cellList.end() ? *found : nullptr;
 }
 
-void MDecoEffect::onFrame(int time, int delta) {
+void MDecoEffect::onFrame(int64_t time, int delta) {
   for (size_t i = 0; _mapData && i < _cellList.size(); ++i) _cellList[i]->onFrameUpdate(time, delta, *_mapData);
   std::erase_if(_cellList, [](const auto& point) { return !point->Available(); });
 }

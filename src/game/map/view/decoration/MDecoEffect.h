@@ -14,7 +14,7 @@ class MDecoEffect : public Component {
   void bindData(MMapInfo& map);
   // A sprite id that is listed already is ignored.
   void addDecoEffectInfo(MDecoEffectInfo* info);
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   // Disposes every creature.
   void reset();
   // The parent of the creatures' views.

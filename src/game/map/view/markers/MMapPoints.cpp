@@ -57,7 +57,7 @@ void MMapPoints::HideAllPoint() {
   for (const auto& marker : std::vector(_pointList)) marker->ImEndTime(marker->Ptype());
 }
 
-void MMapPoints::onFrame(int time, int) {
+void MMapPoints::onFrame(int64_t time, int) {
   if (!_pointRoot) return;
 
   _frameTime = time;

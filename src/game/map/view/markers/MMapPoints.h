@@ -26,7 +26,7 @@ class MMapPoints : public Component {
   void HideOnePoint(PointType type, const Object* data);
   void HideAllPoint();
 
-  void onFrame(int time, int delta);
+  void onFrame(int64_t time, int delta);
   void reset();
 
  protected:
@@ -40,7 +40,7 @@ class MMapPoints : public Component {
   Handle<MMapInfo> _data;
   Handle<Node> _pointRoot;
   std::vector<Ref<MPointOutInfo>> _pointList;
-  int _frameTime = 0;
+  int64_t _frameTime = 0;
 };
 
 }  // namespace Tessel

@@ -24,7 +24,7 @@ void TransformQTask::ApplyQTaskData(Node* tran, int rowSize, int colSize, Action
   if (!std::exchange(_add, true)) TesselGame::TaskManager().AddDataTask(this);
 }
 
-void TransformQTask::DoFrameUpdate(int, int) {
+void TransformQTask::DoFrameUpdate(int64_t, int) {
   for (QTaskData& data : _taskList) data.Frame();
   _taskList.remove_if([](const QTaskData& data) { return !data.bounce.IsRunning(); });
 }

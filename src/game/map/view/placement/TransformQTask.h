@@ -19,7 +19,7 @@ class TransformQTask : public SimpleTask {
 
   int TaskType() const override { return 0; }
   void Dispose() override { _isDone = true; }
-  void DoFrameUpdate(int time, int delta) override;
+  void DoFrameUpdate(int64_t time, int delta) override;
 
  private:
   struct QTaskData {

@@ -13,7 +13,7 @@ void BaseCameraController::BindCamera(Ref<ICamera> camera) {
   _positionChanged = _rotationChanged = false;
 }
 
-void BaseCameraController::OnFrame(int time, int delta) {
+void BaseCameraController::OnFrame(int64_t time, int delta) {
   if (!IsActive()) return;
 
   Update(time, delta);

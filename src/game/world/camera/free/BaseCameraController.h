@@ -19,7 +19,7 @@ class BaseCameraController : public ICameraController {
   void BindCamera(Ref<ICamera> camera) override;
   void InitFollow(ISceneEntity* /*entity*/) override {}
   void InitOptions(float /*fov*/, float /*distance*/, float /*elevation*/, float /*appendy*/) override {}
-  void OnFrame(int time, int delta) override;
+  void OnFrame(int64_t time, int delta) override;
   void Dispose() override {}
 
   Vec3 Position() const override { return _position; }
@@ -53,7 +53,7 @@ class BaseCameraController : public ICameraController {
   Vec3 ShakeOffset() const { return _shakeOffset; }
 
  protected:
-  virtual void Update(int /*time*/, int /*delta*/) {}
+  virtual void Update(int64_t /*time*/, int /*delta*/) {}
 
   Vec3 _shakeOffset;
 

@@ -68,7 +68,7 @@ class ICameraController : public Object {
   virtual void SetZNear(float distance) = 0;
   virtual void SetZFar(float distance) = 0;
 
-  virtual void OnFrame(int time, int delta) = 0;
+  virtual void OnFrame(int64_t time, int delta) = 0;
   virtual void Dispose() = 0;
 
   virtual Vec3 WorldToScreenPoint(Vec3 point) const = 0;

@@ -45,7 +45,7 @@ bool OverShoulderCameraController::InView(float px, float py) const {
   return std::abs(px - _followingPos.x) < kViewRange && std::abs(py - _followingPos.y) < kViewRange;
 }
 
-void OverShoulderCameraController::Update(int /*time*/, int /*delta*/) {
+void OverShoulderCameraController::Update(int64_t /*time*/, int /*delta*/) {
   if (!_enable) return;
 
   checkOption();

@@ -30,7 +30,7 @@ class OverShoulderCameraController : public BaseCameraController {
   bool InView(float px, float py) const;
 
  private:
-  void Update(int time, int delta) override;
+  void Update(int64_t time, int delta) override;
   void checkOption();
   void CalcCameraPos();
   void UpdatePosition(bool force);
