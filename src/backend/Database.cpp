@@ -67,7 +67,11 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
 
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
-  Atomically([this] { RunScript(kSchema); });
+  Atomically([this] {
+    RunScript(kSchema);
+    if (QueryInteger(kOrderIdColumnCount) == 0) RunScript(kAddOrderIdColumn);
+    RunScript(kOrderIdIndex);
+  });
 }
 
 void Database::RunScript(const char* sql) {

@@ -22,14 +22,31 @@ std::string DecimalText(std::int64_t micros) {
   return text;
 }
 
+std::string OrderText(std::string_view orderId, std::string_view product, std::int64_t priceMicros) {
+  return ObjectText()
+      .String("order_id", orderId)
+      .String("product_id", product)
+      .Integer("price_amount_micros", priceMicros)
+      .Finish();
+}
+
 }  // namespace
 
-void Ledger::Record(std::string_view account, std::string_view product, std::int64_t priceMicros) {
+std::string Ledger::Record(std::string_view account, std::string_view orderId, std::string_view product,
+                           std::int64_t priceMicros) {
   if (product.empty()) throw Refusal("the product has no id");
   if (priceMicros < 0 || priceMicros > kHighestPriceMicros) throw Refusal("the price is out of range");
 
-  _database.Run("INSERT INTO payments (account, product, price_micros, time) VALUES (?, ?, ?, ?)", account, product,
-                priceMicros, _clock.Now());
+  _database.Run(
+      "INSERT INTO payments (account, order_id, product, price_micros, time) VALUES (?, NULLIF(?, ''), ?, ?, ?) "
+      "ON CONFLICT (account, order_id) DO NOTHING",
+      account, orderId, product, priceMicros, _clock.Now());
+  if (orderId.empty()) return OrderText(orderId, product, priceMicros);
+
+  Rows recorded = _database.Query("SELECT product, price_micros FROM payments WHERE account = ? AND order_id = ?",
+                                  account, orderId);
+  recorded.Next();
+  return OrderText(orderId, recorded.Text(0), recorded.Integer(1));
 }
 
 std::string Ledger::PaymentLog(std::string_view account) {

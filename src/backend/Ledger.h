@@ -14,7 +14,10 @@ class Ledger {
  public:
   Ledger(Database& database, const ServerClock& clock) : _database(database), _clock(clock) {}
 
-  void Record(std::string_view account, std::string_view product, std::int64_t priceMicros);
+  // Gives the order as recorded: {"order_id", "product_id", "price_amount_micros"}. An account's order id is recorded
+  // once, so a write that comes again after its reply was lost gets the first one back. An empty id is no id.
+  std::string Record(std::string_view account, std::string_view orderId, std::string_view product,
+                     std::int64_t priceMicros);
 
   // {"paid_amt": the sum, "paid_time": the first payment's UTC time or ""}
   std::string PaymentLog(std::string_view account);

@@ -45,12 +45,15 @@ CREATE TABLE IF NOT EXISTS mails (
   is_deleted INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS mails_of_player ON mails (player);
 
+-- An account's order id is recorded once, so that a write repeated after a lost reply adds nothing. The payments of
+-- older ledgers have none.
 CREATE TABLE IF NOT EXISTS payments (
   id INTEGER PRIMARY KEY,
   account TEXT NOT NULL,
   product TEXT NOT NULL,
   price_micros INTEGER NOT NULL,
-  time INTEGER NOT NULL);
+  time INTEGER NOT NULL,
+  order_id TEXT);
 
 CREATE TABLE IF NOT EXISTS reports (
   id INTEGER PRIMARY KEY,
@@ -59,5 +62,12 @@ CREATE TABLE IF NOT EXISTS reports (
   title TEXT NOT NULL,
   time INTEGER NOT NULL);
 )sql";
+
+// An older ledger lacks the order ids' column, which is added when this count is 0; the index needs the column.
+inline constexpr const char* kOrderIdColumnCount =
+    "SELECT count(*) FROM pragma_table_info('payments') WHERE name = 'order_id'";
+inline constexpr const char* kAddOrderIdColumn = "ALTER TABLE payments ADD COLUMN order_id TEXT";
+inline constexpr const char* kOrderIdIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS payments_of_order ON payments (account, order_id)";
 
 }  // namespace backend

@@ -55,9 +55,13 @@ Reply RecordPurchase(const Call& call) {
   const std::optional<std::int64_t> account = call.storage.accounts.OfKey(purchase["session_key"].AsString());
   if (!account) throw Refusal("invalid session key");
 
-  call.storage.ledger.Record(std::to_string(*account), purchase["product_id"].AsString(),
-                             purchase["price_amount_micros"].AsInteger());
-  return Reply::Success();
+  // An entry without an order id is recorded every time it is written.
+  std::string orderId;
+  for (const auto& [name, value] : purchase.Members()) {
+    if (name == "order_id") orderId = value.AsString();
+  }
+  return Reply::Success(call.storage.ledger.Record(std::to_string(*account), orderId, purchase["product_id"].AsString(),
+                                                   purchase["price_amount_micros"].AsInteger()));
 }
 
 // The game lowers the level by its own rating of the device.

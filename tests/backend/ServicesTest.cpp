@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "backend/Database.h"
 #include "backend/ServerClock.h"
 #include "tests/backend/BackendFixture.h"
 
@@ -145,6 +146,41 @@ TEST_F(Serving, LedgerSumsPaymentsAndFindsTheLargestOfTheLatest) {
   EXPECT_EQ(Call("PaymentLog")["data"], (Json{{"paid_amt", "20.97"}, {"paid_time", "2023-11-15 12:00:00"}}));
   EXPECT_EQ(Call("MaxPay", "?count=3")["data"], (Json{{"max_count", 2}, {"max_value", "4.99"}}));
   EXPECT_EQ(Call("MaxPay", "?count=9")["data"], (Json{{"max_count", 1}, {"max_value", "10"}}));
+}
+
+TEST_F(Serving, LedgerRecordsAnOrderOnceAndReadsLedgersWrittenBeforeOrdersHadIds) {
+  const Json account = SignIn("phone", settings.gameKey)["data"];
+  server.reset();
+  {
+    Database ledger(settings.dataDir / "backend.sqlite");
+    ledger.Atomically([&] {
+      ledger.Run("DROP TABLE payments");
+      ledger.Run(
+          "CREATE TABLE payments (id INTEGER PRIMARY KEY, account TEXT NOT NULL, product TEXT NOT NULL, "
+          "price_micros INTEGER NOT NULL, time INTEGER NOT NULL)");
+      ledger.Run("INSERT INTO payments (account, product, price_micros, time) VALUES (?, 'gems', 990000, ?)",
+                 account["lkid"].get<std::string>(), kNoon);
+    });
+  }
+  Start();
+  LogIn(account["lkid"]);
+
+  const auto buy = [&](const std::string& key, const Json& order, int micros) {
+    Json purchase = {{"session_key", key}, {"product_id", "gems"}, {"price_amount_micros", micros}};
+    if (!order.is_null()) purchase["order_id"] = order;
+    return Post("/store/purchase", purchase);
+  };
+  const Json recorded = {{"order_id", "a"}, {"product_id", "gems"}, {"price_amount_micros", 4'990'000}};
+  EXPECT_EQ(buy(account["session_key"], "a", 4'990'000)["data"], recorded);
+  EXPECT_EQ(buy(account["session_key"], "a", 10'000'000)["data"], recorded);
+  EXPECT_EQ(buy(account["session_key"], "b", 10'000'000)["success"], true);
+  EXPECT_EQ(buy(account["session_key"], nullptr, 10'000)["success"], true);
+  EXPECT_EQ(buy(account["session_key"], nullptr, 10'000)["success"], true);
+  EXPECT_EQ(Call("PaymentLog")["data"]["paid_amt"], "16");
+
+  // Another account's order of the same name is its own.
+  const Json other = SignIn("tablet", settings.gameKey)["data"];
+  EXPECT_EQ(buy(other["session_key"], "a", 990'000)["data"]["price_amount_micros"], 990'000);
 }
 
 TEST_F(Serving, ReportsAreFiledUnderTheServersOwnNames) {
