@@ -111,8 +111,7 @@ class RandomPlay : public support::Scenario {
 
   void SpoilOneReplyInFive() {
     using namespace std::chrono_literals;
-    // A purchase whose record the store could not write is refused.
-    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败", R"({"errorCode":3000,)"})
+    for (const char* error : {"URL uget err", "URL uget fail", "URL post fail", "保存 失败"})
       game.Errors().Allow(error);
     game.LetTimeRunDuringRequests();
 

@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/http/Http.h"
 #include "game/boot/stages/StageManager.h"
 #include "game/events/candy/CandyManager.h"
 #include "game/events/passport/PassportInfo.h"
@@ -8,6 +9,8 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/sdk/bridge/DesktopBridge.h"
+#include "game/sdk/wrapper/QLSettings.h"
+#include "game/sdk/wrapper/SdkJson.h"
 #include "game/shop/bank/BankModule.h"
 #include "game/shop/bank/BankUtil.h"
 #include "game/shop/discount/DiscountInfo.h"
@@ -196,6 +199,68 @@ TEST_F(Shop, AnAnswerBetweenTwoLoginsWaitsForTheSave) {
 
   game.LogInAgain();
   EXPECT_EQ(DiamondsGained(), 50);
+}
+
+// However the ledger's reply to a purchase is lost, the store writes the order again under its name: the ledger holds
+// it once and the player gets it once, from the buyer's own answer or by the repair at the next login.
+TEST_F(Shop, AnOrderWhoseLedgerReplyIsLostIsRecordedAndDeliveredOnce) {
+  using backend::FaultKind;
+  struct Loss {
+    FaultKind kind;
+    Store store;
+  };
+  constexpr Loss kLosses[] = {{FaultKind::DropReply, Store::AnswerAtOnce},
+                              {FaultKind::CorruptReply, Store::AnswerAtOnce},
+                              {FaultKind::DropRequest, Store::AnswerAtOnce},
+                              {FaultKind::DropReply, Store::AnswerAtNextStart}};
+  Start();
+  OpenShop();
+
+  int bought = 0;
+  for (const auto& [kind, store] : kLosses) {
+    SCOPED_TRACE(Format("fault {0}, store {1}", static_cast<int>(kind), static_cast<int>(store)));
+    const int writes = game.Backend().RequestCount("purchase");
+    game.Backend().Inject({.service = "purchase", .kind = kind});
+    SetStore(store);
+    game.Tap("diamonds_1/BuyBtn");
+    if (store == Store::AnswerAtOnce) {
+      ClaimRewards();
+    } else {
+      game.RunUntil([&] { return game.Backend().RequestCount("purchase") == writes + 2; });
+      game.LogInAgain();
+    }
+    EXPECT_EQ(game.Backend().RequestCount("purchase"), writes + 2);
+    EXPECT_EQ(DiamondsGained(), 50 * ++bought);
+  }
+
+  game.LogInAgain();
+  EXPECT_EQ(DiamondsGained(), 50 * bought);
+  EXPECT_FLOAT_EQ(BankPay::TotalAmount(), 0.99f * static_cast<float>(bought));
+}
+
+// A run that closed before the ledger's reply came leaves the order on the device, and the next login writes it again.
+TEST_F(Shop, AnOrderThatAClosedRunLeftUnansweredIsDeliveredOnceAtTheNextLogin) {
+  Start();
+  const Ref<QLSession>& session = static_cast<DesktopBridge&>(NativeBridge::Current()).Session();
+  const std::string note =
+      "productId=diamonds_1;price=0.99;payTime=2026-06-01 12:00:00;bankType=Diamond;itemType=fixedType";
+  SdkJson order = {{"order_id", "0f1e2d3c4b5a69788796a5b4c3d2e1f0"},
+                   {"account", session->Lkid},
+                   {"product_id", "diamonds_1"},
+                   {"order_note", note},
+                   {"price_amount_micros", 990'000}};
+  Preferences::SetString("sdk.unwrittenOrders", WriteMessage(order));
+
+  // Its first write had been recorded.
+  order.erase("account");
+  order["session_key"] = session->SessionKey;
+  const std::string url = QLSettings::Instance().accountUrl + "/store/purchase";
+  ASSERT_TRUE(Http::SendBlocking(HttpRequest::Post(url, WriteMessage(order), "application/json")).IsSuccess());
+
+  game.LogInAgain();
+  game.LogInAgain();
+  EXPECT_EQ(DiamondsGained(), 50);
+  EXPECT_FLOAT_EQ(BankPay::TotalAmount(), 0.99f);
 }
 
 TEST_F(Shop, StorePricesReplaceTheSheetsAndAFailureWithoutAProductClosesTheMask) {

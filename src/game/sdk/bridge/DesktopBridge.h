@@ -14,6 +14,7 @@ class DesktopBridge final : public NativeBridge {
   DesktopStore& Store() { return _store; }
   // Empty while nobody is logged in.
   const Ref<QLSession>& Session() const { return _session; }
+  bool IsLoggingIn() const { return _isLoggingIn; }
 
   void AnswerLater(std::string callback, std::string message = "");
   void AnswerError(std::string callback, int code);
