@@ -189,7 +189,9 @@ class SceneInfo : public Object {
   void InitMapBuilding(const Ref<MSpriteInfo>& sprite);
   void InitMapResource(const Ref<MSpriteInfo>& sprite);
   void ImportItemData();
-  void ImportOneItemData(const std::string& saveKey, int uid, const Ref<MapItemDataBase>& record);
+  // `hasItem(type, spriteId)` tells whether an item of that sprite id has been made already.
+  void ImportOneItemData(const std::string& saveKey, int uid, const Ref<MapItemDataBase>& record,
+                         const std::function<bool(MSpriteType, int)>& hasItem);
   Ref<MapItemDataBase> CreateRecord(const std::string& saveKey, MSpriteType type, int resId, bool isNewAdd);
 
   Ref<MapItemBase> FindItem(MSpriteType type, const std::function<bool(const MapItemBase&)>& matches) const;

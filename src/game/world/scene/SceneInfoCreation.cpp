@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "game/framework/log/Debug.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/map/model/MMapInfo.h"
@@ -33,6 +35,32 @@ Ref<MSpriteInfo> AddSavedSprite(MSpriteType type, const MapItemDataBase& record,
   const int spriteId = MapHelper::GetSpriteInfoById(record.UID()) ? 0 : record.UID();
   return GameWorld::GetIns().AddSprite(type, record.ID(), row, col, spriteId, /*sort=*/false);
 }
+
+// The sprite ids of the items of one list, for the import, which asks once for each record of the save. While it runs,
+// items join the list only at its end, so only those that have joined since the last question are read.
+template <class Item>
+class ItemSpriteIds {
+ public:
+  explicit ItemSpriteIds(const SimpleList<Ref<Item>>& items) : _items(items) {}
+
+  bool Contains(int spriteId) {
+    if (_items.Count() < _counted) {
+      _ids.clear();
+      _counted = 0;
+    }
+    auto cursor = _items.createReverseCursor();
+    for (int joined = _items.Count() - _counted; joined > 0; --joined, cursor.previous()) {
+      _ids.insert(cursor.Data()->UniqueID());
+    }
+    _counted = _items.Count();
+    return _ids.contains(spriteId);
+  }
+
+ private:
+  const SimpleList<Ref<Item>>& _items;
+  std::unordered_set<int> _ids;
+  int _counted = 0;
+};
 
 void ApplyTag(MapItemBase& item, MSpriteInfo& sprite, const std::string& tag) {
   if (tag.empty()) return;
@@ -87,18 +115,24 @@ void SceneInfo::InitMapResource(const Ref<MSpriteInfo>& sprite) {
 void SceneInfo::ImportItemData() {
   const Ref<MMapInfo> map = GameWorld::GetIns().MapData();
   map->beginImportingData();
+  ItemSpriteIds buildings(_allFuncItemList);
+  ItemSpriteIds resources(_allResourceList);
+  const auto hasItem = [&](MSpriteType type, int spriteId) {
+    return type == MSpriteType::Building ? buildings.Contains(spriteId) : resources.Contains(spriteId);
+  };
   for (const auto& [saveKey, record] : PassData::MapItemRecords(_passData->AllSaveMapItemData())) {
-    ImportOneItemData(saveKey, SpriteIdOf(saveKey), record);
+    ImportOneItemData(saveKey, SpriteIdOf(saveKey), record, hasItem);
   }
   map->getMainLayer()->UpdateAllUnitSortingOrder(/*staticSort=*/true);
   map->endImportingData();
 }
 
-void SceneInfo::ImportOneItemData(const std::string& saveKey, int uid, const Ref<MapItemDataBase>& record) {
+void SceneInfo::ImportOneItemData(const std::string& saveKey, int uid, const Ref<MapItemDataBase>& record,
+                                  const std::function<bool(MSpriteType, int)>& hasItem) {
   if (!record) return Debug::LogError("data== null");
 
   const MSpriteType type = saveKey.starts_with('b') ? MSpriteType::Building : MSpriteType::MapRes;
-  if (record->State() == MapItemState::Invild || FindItemByUniqueID(uid, type)) return;
+  if (record->State() == MapItemState::Invild || hasItem(type, uid)) return;
 
   if (type == MSpriteType::Building) {
     const Ref<MSpriteInfo> sprite = AddSavedSprite(type, *record, record->Row(), record->Col());
