@@ -1,5 +1,7 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "bench/Measure.h"
@@ -44,11 +46,6 @@ double ReadBackMilliseconds() {
   const double readBack = CaptureMilliseconds();
   for (const Handle<Camera>& camera : cameras) camera->SetEnabled(true);
   return readBack;
-}
-
-double FrameMilliseconds(GameDriver& game) {
-  const double run = Median(kSamples, [&] { return ThreadMilliseconds([&] { game.RunFrames(1); }); });
-  return run + Median(kSamples, CaptureMilliseconds) - Median(kSamples, ReadBackMilliseconds);
 }
 
 // The box of everything that the frame draws, in the map camera's world.
@@ -167,21 +164,36 @@ void PackWithHome(const std::string& map, const std::string& folder) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("the benchmark's map cannot be packed");
 }
 
-// The frame's time, then the time of a later load, when the pictures are known: the middle one of a few, as a single
-// load is short enough for the machine's load to move it.
-Figures MeasureBushes(int count) {
-  const support::TemporaryFolder folder;
-  PackWithHome(BushMap(count), folder.Path());
+enum SampleKind : int { kFrame, kLoad };
 
-  return InOwnProcess([&] {
-    GameDriver game;
-    game.backendSettings.contentDir = folder.Path() + "/packed";
-    game.Start(support::Save::AfterTutorial);
-    game.RunFor(2);
-    constexpr int kLoads = 3;
-    const double frame = FrameMilliseconds(game);
-    return Figures{frame, Median(kLoads, [&] { return ThreadMilliseconds([&] { game.LogInAgain(); }); })};
-  });
+// A game on that content, whose samples are a frame's parts (its run, its picture and the reading back of an empty
+// picture) or the time of a later load, when the pictures are known.
+OwnProcess::Sampler StartOn(const std::string& content) {
+  auto game = std::make_shared<GameDriver>();
+  game->backendSettings.contentDir = content;
+  game->Start(support::Save::AfterTutorial);
+  game->RunFor(2);
+  return [game](int kind) {
+    if (kind == kLoad) return Figures{ThreadMilliseconds([&] { game->LogInAgain(); })};
+    const double run = ThreadMilliseconds([&] { game->RunFrames(1); });
+    return Figures{run, CaptureMilliseconds(), ReadBackMilliseconds()};
+  };
+}
+
+// The samples of each game, which take turns one by one, and each turn with the other game first.
+std::array<std::vector<Figures>, 2> TakeTurns(std::array<OwnProcess*, 2> games, SampleKind kind, int count) {
+  std::array<std::vector<Figures>, 2> samples;
+  for (int turn = 0; turn < count; ++turn) {
+    for (const int game : turn % 2 == 0 ? std::array{0, 1} : std::array{1, 0})
+      samples[game].push_back(games[game]->Sample(kind));
+  }
+  return samples;
+}
+
+double MedianOf(const std::vector<Figures>& samples, size_t part) {
+  Figures parts;
+  for (const Figures& sample : samples) parts.push_back(sample.at(part));
+  return Median(std::move(parts));
 }
 
 }  // namespace
@@ -205,11 +217,24 @@ void MeasureHomeFrame() {
   Report("idle_allocations", figures[3]);
 }
 
+// Both maps are loaded at once, each in its own process, and measured in turns, as a single load or frame is short
+// enough for the machine's load to move it.
 void MeasureMapGrowth() {
-  const Figures small = MeasureBushes(1000);
-  const Figures large = MeasureBushes(4000);
-  Report("frame_growth", large[0] / small[0]);
-  Report("load_growth", large[1] / small[1]);
+  constexpr int kLoads = 7;
+  const std::array<int, 2> bushes{1000, 4000};
+  std::array<support::TemporaryFolder, 2> folders;
+  for (size_t map = 0; map < 2; ++map) PackWithHome(BushMap(bushes[map]), folders[map].Path());
+
+  OwnProcess small([&] { return StartOn(folders[0].Path() + "/packed"); });
+  OwnProcess large([&] { return StartOn(folders[1].Path() + "/packed"); });
+  const auto frames = TakeTurns({&small, &large}, kFrame, kSamples);
+  const auto loads = TakeTurns({&small, &large}, kLoad, kLoads);
+
+  const auto frame = [&](size_t map) {
+    return MedianOf(frames[map], 0) + MedianOf(frames[map], 1) - MedianOf(frames[map], 2);
+  };
+  Report("frame_growth", frame(1) / frame(0));
+  Report("load_growth", MedianOf(loads[1], 0) / MedianOf(loads[0], 0));
 }
 
 }  // namespace bench

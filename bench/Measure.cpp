@@ -1,6 +1,7 @@
 #include "bench/Measure.h"
 
 #include <fmt/core.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,41 @@ double MillisecondsOn(clockid_t clock, const std::function<void()>& work) {
   work();
   clock_gettime(clock, &end);
   return (end.tv_sec - start.tv_sec) * 1e3 + (end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+bool WriteAll(int file, const void* bytes, size_t size) {
+  for (const char* next = static_cast<const char*>(bytes); size > 0;) {
+    const ssize_t written = send(file, next, size, MSG_NOSIGNAL);
+    if (written <= 0) return false;
+    next += written;
+    size -= written;
+  }
+  return true;
+}
+
+bool ReadAll(int file, void* bytes, size_t size) {
+  for (char* next = static_cast<char*>(bytes); size > 0;) {
+    const ssize_t got = read(file, next, size);
+    if (got <= 0) return false;
+    next += got;
+    size -= got;
+  }
+  return true;
+}
+
+// Answers each kind that arrives with the figures of one sample, until the kind is negative or the asker has gone.
+int Serve(const std::function<bench::OwnProcess::Sampler()>& start, int channel) {
+  const bench::OwnProcess::Sampler sample = start();
+  constexpr char kReady = 1;
+  if (!WriteAll(channel, &kReady, 1)) return EXIT_FAILURE;
+
+  for (int kind; ReadAll(channel, &kind, sizeof kind) && kind >= 0;) {
+    const bench::Figures figures = sample(kind);
+    const size_t count = figures.size();
+    if (!WriteAll(channel, &count, sizeof count) || !WriteAll(channel, figures.data(), count * sizeof(double)))
+      return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -57,6 +94,40 @@ Figures InOwnProcess(const std::function<Figures()>& measure) {
   return figures;
 }
 
+OwnProcess::OwnProcess(const std::function<Sampler()>& start) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) throw std::runtime_error("cannot make a channel");
+
+  std::fflush(stdout);
+  _pid = fork();
+  if (_pid == 0) {
+    close(ends[0]);
+    _exit(Serve(start, ends[1]));
+  }
+
+  close(ends[1]);
+  _channel = ends[0];
+  char ready = 0;
+  if (_pid < 0 || !ReadAll(_channel, &ready, 1)) throw std::runtime_error("a measurement failed to start");
+}
+
+OwnProcess::~OwnProcess() {
+  constexpr int kEnd = -1;
+  WriteAll(_channel, &kEnd, sizeof kEnd);
+  close(_channel);
+  if (_pid > 0) waitpid(_pid, nullptr, 0);
+}
+
+Figures OwnProcess::Sample(int kind) {
+  size_t count = 0;
+  if (!WriteAll(_channel, &kind, sizeof kind) || !ReadAll(_channel, &count, sizeof count))
+    throw std::runtime_error("a measurement failed");
+
+  Figures figures(count);
+  if (!ReadAll(_channel, figures.data(), count * sizeof(double))) throw std::runtime_error("a measurement failed");
+  return figures;
+}
+
 double ThreadMilliseconds(const std::function<void()>& work) {
   return MillisecondsOn(CLOCK_THREAD_CPUTIME_ID, work);
 }
@@ -67,6 +138,10 @@ double WallMilliseconds(const std::function<void()>& work) {
 double Median(int count, const std::function<double()>& sample) {
   Figures samples(count);
   std::ranges::generate(samples, sample);
+  return Median(std::move(samples));
+}
+
+double Median(Figures samples) {
   std::ranges::sort(samples);
   return samples[samples.size() / 2];
 }

@@ -12,10 +12,31 @@ using Figures = std::vector<double>;
 // The game can run only once in a process, so each run of it gets one of its own. Throws when that fails.
 Figures InOwnProcess(const std::function<Figures()>& measure);
 
+// A run of the game in a process of its own that stays up between samples, so that two runs can take turns sample by
+// sample and a change in the machine's load falls on both alike. `start` runs in the new process, which is ready when
+// the constructor returns, and gives what takes one sample there; its argument says which kind of sample.
+class OwnProcess {
+ public:
+  using Sampler = std::function<Figures(int kind)>;
+
+  explicit OwnProcess(const std::function<Sampler()>& start);
+  OwnProcess(const OwnProcess&) = delete;
+  OwnProcess& operator=(const OwnProcess&) = delete;
+  ~OwnProcess();
+
+  // Throws when the process has failed.
+  Figures Sample(int kind);
+
+ private:
+  int _pid = -1;
+  int _channel = -1;
+};
+
 // Processor time of the calling thread, which other work on the machine hardly changes.
 double ThreadMilliseconds(const std::function<void()>& work);
 double WallMilliseconds(const std::function<void()>& work);
 double Median(int count, const std::function<double()>& sample);
+double Median(Figures samples);
 
 int CountAllocations(const std::function<void()>& work);
 // "VmRSS" is what is resident now, "VmHWM" the most that ever was.
