@@ -1,4 +1,3 @@
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -180,22 +179,6 @@ OwnProcess::Sampler StartOn(const std::string& content) {
   };
 }
 
-// The samples of each game, which take turns one by one, and each turn with the other game first.
-std::array<std::vector<Figures>, 2> TakeTurns(std::array<OwnProcess*, 2> games, SampleKind kind, int count) {
-  std::array<std::vector<Figures>, 2> samples;
-  for (int turn = 0; turn < count; ++turn) {
-    for (const int game : turn % 2 == 0 ? std::array{0, 1} : std::array{1, 0})
-      samples[game].push_back(games[game]->Sample(kind));
-  }
-  return samples;
-}
-
-double MedianOf(const std::vector<Figures>& samples, size_t part) {
-  Figures parts;
-  for (const Figures& sample : samples) parts.push_back(sample.at(part));
-  return Median(std::move(parts));
-}
-
 }  // namespace
 
 void MeasureHomeFrame() {
@@ -227,8 +210,8 @@ void MeasureMapGrowth() {
 
   OwnProcess small([&] { return StartOn(folders[0].Path() + "/packed"); });
   OwnProcess large([&] { return StartOn(folders[1].Path() + "/packed"); });
-  const auto frames = TakeTurns({&small, &large}, kFrame, kSamples);
-  const auto loads = TakeTurns({&small, &large}, kLoad, kLoads);
+  const auto frames = TakeTurns(small, large, kFrame, kSamples);
+  const auto loads = TakeTurns(small, large, kLoad, kLoads);
 
   const auto frame = [&](size_t map) {
     return MedianOf(frames[map], 0) + MedianOf(frames[map], 1) - MedianOf(frames[map], 2);

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 #include "bench/Measure.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Text.h"
@@ -27,27 +29,28 @@ Json Post(const std::string& url, const Json& body) {
   return Json::parse(Http::SendBlocking(HttpRequest::Post(url, body.dump(), "application/json")).body);
 }
 
-double TransactionMilliseconds(int mapRecords) {
-  constexpr int kSamples = 201;
-  support::GameRun run;
+// A backend with a save of that many map records, whose samples are the time of one transaction that changes one of
+// them.
+OwnProcess::Sampler StartTransactions(int mapRecords) {
+  auto run = std::make_shared<support::GameRun>();
   Json save;
   for (int id = 0; id < mapRecords; ++id)
     save["map_item"]["1"]["r" + ToText(id)] = {{"i", 200101}, {"s", 1}, {"d", id}};
-  run.Backend().ImportSave("anna", save.dump());
+  run->Backend().ImportSave("anna", save.dump());
 
-  const std::string services = run.Backend().Url() + "/game/";
+  const std::string services = run->Backend().Url() + "/game/";
   const Json login = Post(services + "LoginGame_fernhollow", {{"custom_id", "anna"}}).at("data");
   const std::string url = services + "PostTransaction_" + login.at("sessionid").get<std::string>();
-  Json transaction{{"token", Md5Hex(login.at("uid").get<std::string>() + run.backendSettings.salt)},
-                   {"conditions", Json::array()}};
+  auto transaction =
+      std::make_shared<Json>(Json{{"token", Md5Hex(login.at("uid").get<std::string>() + run->backendSettings.salt)},
+                                  {"conditions", Json::array()}});
 
-  int change = 0;
-  return Median(kSamples, [&] {
-    transaction["datas"] = Json::array({{{"g", "map_item"}, {"b", "1"}, {"c", {{"r7", {{"d", ++change}}}}}}});
-    return WallMilliseconds([&] {
-      if (Post(url, transaction).at("success") != true) throw std::runtime_error("the transaction was refused");
-    });
-  });
+  return [run, url, transaction, change = 0](int) mutable {
+    (*transaction)["datas"] = Json::array({{{"g", "map_item"}, {"b", "1"}, {"c", {{"r7", {{"d", ++change}}}}}}});
+    return Figures{WallMilliseconds([&] {
+      if (Post(url, *transaction).at("success") != true) throw std::runtime_error("the transaction was refused");
+    })};
+  };
 }
 
 }  // namespace
@@ -66,10 +69,13 @@ void MeasureMemory() {
   Report("peak_memory_mb", figures[1]);
 }
 
+// The two backends take turns transaction by transaction, as one takes a few milliseconds of the machine's time.
 void MeasureSaveGrowth() {
-  const double small = InOwnProcess([] { return Figures{TransactionMilliseconds(100)}; }).front();
-  const double large = InOwnProcess([] { return Figures{TransactionMilliseconds(10'000)}; }).front();
-  Report("save_growth", large / small);
+  constexpr int kSamples = 201;
+  OwnProcess small([] { return StartTransactions(100); });
+  OwnProcess large([] { return StartTransactions(10'000); });
+  const auto times = TakeTurns(small, large, /*kind=*/0, kSamples);
+  Report("save_growth", MedianOf(times[1], 0) / MedianOf(times[0], 0));
 }
 
 }  // namespace bench

@@ -128,6 +128,22 @@ Figures OwnProcess::Sample(int kind) {
   return figures;
 }
 
+std::array<std::vector<Figures>, 2> TakeTurns(OwnProcess& first, OwnProcess& second, int kind, int count) {
+  std::array<std::vector<Figures>, 2> samples;
+  const std::array<OwnProcess*, 2> processes{&first, &second};
+  for (int turn = 0; turn < count; ++turn) {
+    for (const size_t which : turn % 2 == 0 ? std::array<size_t, 2>{0, 1} : std::array<size_t, 2>{1, 0})
+      samples[which].push_back(processes[which]->Sample(kind));
+  }
+  return samples;
+}
+
+double MedianOf(const std::vector<Figures>& samples, size_t part) {
+  Figures parts;
+  for (const Figures& sample : samples) parts.push_back(sample.at(part));
+  return Median(std::move(parts));
+}
+
 double ThreadMilliseconds(const std::function<void()>& work) {
   return MillisecondsOn(CLOCK_THREAD_CPUTIME_ID, work);
 }

@@ -1,6 +1,7 @@
 // The tools of the benchmarks.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ class OwnProcess {
   int _pid = -1;
   int _channel = -1;
 };
+
+// The samples of the two, which take turns one by one, each turn with the other one first.
+std::array<std::vector<Figures>, 2> TakeTurns(OwnProcess& first, OwnProcess& second, int kind, int count);
+// The median of one part of each sample.
+double MedianOf(const std::vector<Figures>& samples, size_t part);
 
 // Processor time of the calling thread, which other work on the machine hardly changes.
 double ThreadMilliseconds(const std::function<void()>& work);
