@@ -103,6 +103,18 @@ TEST_F(Lessons, TheFirstSpecialOrderIsExplained) {
   ExpectFinished(NewHandID::ORDER_SP);
 }
 
+// The step is given up, and is not shown again at the next login.
+TEST_F(Lessons, AStepWhoseSubjectIsGoneStaysOverAfterLoggingInAgain) {
+  StartBefore(NewHandID::MARKET);
+  NewHandManager::CloseNewHand();
+
+  // There is no hen on the map for this small step to point at.
+  NewHandManager::TryPushNewHand2TaskQueue(NewHandID::MARKET, 11, /*force=*/true, /*rightNow=*/true);
+  game.RunFor(1);
+  EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::MARKET));
+  ExpectFinished(NewHandID::MARKET);
+}
+
 TEST_F(Lessons, TheFirstBombIsFree) {
   StartBefore(NewHandID::MAPBOMB);
   const int diamonds = game.Count(kDiamondId);

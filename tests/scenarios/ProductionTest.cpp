@@ -309,6 +309,36 @@ TEST_F(Production, TheYardsEggsAreGatheredOnce) {
   game.Screenshot("production_yard");
 }
 
+// Once its eggs are gathered, the yard shows what its birds do, and a login finds it as the player left it.
+TEST_F(Production, TheEmptyYardFollowsItsHensAcrossLogins) {
+  const auto yard = [this] { return Object<MapItemPoultryYard>("yard")->State(); };
+  game.LookAt(game.MapObject("yard")->MidPos());
+  game.Tap("PoultryYardGainPanel/BackImg");
+  ASSERT_EQ(yard(), MapItemState::PoultryYard_Empty);
+
+  Place(kHen, 26, 60);
+  EXPECT_EQ(yard(), MapItemState::PoultryYard_Product);
+  game.WaitUntilSaved();
+  game.LogInAgain();
+  EXPECT_EQ(yard(), MapItemState::PoultryYard_Product);
+
+  // With no feeder on the map, the hen goes hungry after the run that ends while the player is away.
+  game.SkipTime(kHour);
+  game.LogInAgain();
+  EXPECT_EQ(yard(), MapItemState::PoultryYard_SearchFood);
+  game.WaitUntilSaved();
+  game.LogInAgain();
+  EXPECT_EQ(yard(), MapItemState::PoultryYard_SearchFood);
+
+  // The hen's last run ends, and its last egg turns it into a statue.
+  const auto spent = game.CurrentScene().FindItemById(kHen, MSpriteType::Building).As<MapItemAnimal>();
+  spent->SetDurability(0);
+  spent->SetState(MapItemState::Animal_WaitGather);
+  spent->Gather({});
+  game.RunFor(1);
+  EXPECT_EQ(yard(), MapItemState::PoultryYard_Empty);
+}
+
 TEST_F(Production, AHenStarvesEatsYieldsAndLeavesAStatue) {
   const Ref<MapItemFunc> home = Place(kHenHouse, 29, 63);
   const auto hen = Place(kHen, 26, 60).As<MapItemAnimal>();

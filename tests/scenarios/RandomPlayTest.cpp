@@ -13,6 +13,7 @@
 #include "game/events/activity/ActivityModule.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/world/scene/SceneModule.h"
 #include "tests/support/LiveState.h"
 #include "tests/support/RandomPlayer.h"
 
@@ -123,6 +124,8 @@ class RandomPlay : public support::Scenario {
   }
 
   void ExpectTheSameAfterLoggingInAgain() {
+    // The islands that a level or a mission opens are looked for once a minute, and at once after a login.
+    GameManager::GetSceneModule().TryCheckSceneOpenState();
     DoWhatTheNextMapLoadWould();
     _player.ReturnToTheMap();
     game.RunFor(kWindDownSeconds);

@@ -148,6 +148,8 @@ bool MapItemCattle::SetState(MapItemState state) {
   if (!MapItemAnimal::SetState(state)) return false;
 
   RefreshProductUI();
+  // An empty yard shows what the birds are doing, and is told of every change, the catch-up's too.
+  if (BuildingType() == MapBuildingType::Birds && _sceneInfo) _sceneInfo->RefreshPoultryYard();
   return true;
 }
 

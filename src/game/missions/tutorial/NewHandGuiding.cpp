@@ -138,7 +138,7 @@ void NewHandManager::BeginGuiding(int step, int smallStep, bool force) {
   if (prepared == NewHandPrepareState::None) {
     Debug::Log(Format("条件不满足指引--step=={0}--smallStep=={1}", step, smallStep));
     ClosePopTask();
-    SetNewHandState(step, true);
+    GiveUp(step);
     CheckUnCompleteNewHand();
     AfterSceneDataLoad();
     return;
@@ -334,11 +334,17 @@ void NewHandManager::OnFrameUpdate(int delta) {
   }
 }
 
+// Saved at once: nothing else may save the tutorial before the next login, which would show the step again.
+void NewHandManager::GiveUp(int step) {
+  SetNewHandState(step, true);
+  CommonHelper::SaveNewHand();
+}
+
 void NewHandManager::GiveUpWaiting() {
   const int step = CurStep();
   Debug::LogError(Format("新手引导卡在了等待目标UI完成阶段，STEP=={0},SMALL_STEP=={1}", step, CurSmallStep()));
   CloseNewHand();
-  SetNewHandState(step, true);
+  GiveUp(step);
 
   // Forgotten before the next step is chosen, or that choice would be forgotten too.
   _lastPlayStep = 0;

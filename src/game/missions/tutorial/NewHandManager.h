@@ -140,6 +140,8 @@ class NewHandManager {
   static NewHandPrepareState PrerareForGuide(int step, int smallStep);
   static void Focus();
   static void DoShowNewHand();
+  // A step that cannot be played is over.
+  static void GiveUp(int step);
   static void GiveUpWaiting();
   static void _doGuideDispose();
   static void HideNewHand();

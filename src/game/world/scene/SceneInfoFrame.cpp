@@ -22,6 +22,12 @@ bool IsRemovalRecorded(const Ref<MapItemBase>& item) {
   return resource ? resource->ResourceType() == MapResourceType::Box : static_cast<bool>(item.As<MapItemFunc>());
 }
 
+// Those whose comings and goings an empty poultry yard shows.
+bool IsBird(const Ref<MapItemBase>& item) {
+  const auto building = item.As<MapItemFunc>();
+  return building && (building->BuildingType() == MapBuildingType::Birds || item.As<MapItemPoultry>());
+}
+
 }  // namespace
 
 void SceneInfo::DoFrameUpdate(int64_t currentTime, int delta) {
@@ -68,7 +74,7 @@ void SceneInfo::CheckAndDel() {
 bool SceneInfo::ScanItem(const Ref<MapItemBase>& item) {
   if (item->Valid()) return true;
 
-  if (item.As<MapItemPoultry>() && PoultryYard()) PoultryYard()->RefreshState();
+  if (IsBird(item)) RefreshPoultryYard();
   if (IsRemovalRecorded(item)) _passData->AddDelFunItem(item->UniqueID());
   if (!item->IsStoryItem()) GameWorld::GetIns().RemoteSprite(item->MsInfo());
   item->DisPose();
