@@ -13,6 +13,7 @@
 #include "game/events/activity/ActivityModule.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/story/StoryMoudle.h"
 #include "game/world/scene/SceneModule.h"
 #include "tests/support/LiveState.h"
 #include "tests/support/RandomPlayer.h"
@@ -30,6 +31,8 @@ constexpr int kMovesPerRound = 120;
 constexpr int kWindDownSeconds = 10;
 constexpr int kPinewood = 2;
 constexpr int kCove = 3;
+constexpr int kFairground = 5;
+constexpr int kFairgroundArrival = 300015;
 constexpr int kLastCurrencyId = 4;
 
 int Setting(const char* name, int fallback) {
@@ -139,8 +142,6 @@ class RandomPlay : public support::Scenario {
   }
 
   bool _isNetworkBad = false;
-
- private:
   support::RandomPlayer _player{game, static_cast<uint64_t>(Setting("FERNHOLLOW_SEED", 1))};
 };
 
@@ -157,6 +158,14 @@ TEST_F(RandomPlay, EarlyInTheGame) {
 TEST_F(RandomPlay, LateInTheGame) {
   StartLate();
   Play();
+}
+
+// The fair's arrival story waits until the player taps the parcel that it points at.
+TEST_F(RandomPlay, FindsWhatAStoryPointsAt) {
+  game.Start(Save::AfterTutorial, R"({"story": {"story_data": {"c": "1;"}}, "role": {"role_data": {"level": 7}}})");
+  game.TravelTo(kFairground);
+  _player.ReturnToTheMap();
+  EXPECT_TRUE(StoryMoudle::Get().GetStoryPlayed(kFairgroundArrival));
 }
 
 TEST_F(RandomPlay, OnABadNetwork) {

@@ -11,11 +11,15 @@
 #include "engine/ui/EventSystem.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/ModuleConst.h"
+#include "game/hud/UIDataModule.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemBase.h"
 #include "game/net/NetManager.h"
+#include "game/story/StoryMoudle.h"
+#include "game/story/player/OperaEnv.h"
+#include "game/story/script/BasePlayInstruction.h"
 #include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/GameWorld.h"
@@ -84,6 +88,17 @@ std::map<int, std::vector<int>> SpritesInTheClear(MSpriteType type) {
   return kinds;
 }
 
+// Where a story that holds the screen has got to.
+std::string StoryState() {
+  if (!PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) return {};
+
+  StoryMoudle& stories = StoryMoudle::Get();
+  const Ref<BasePlayInstruction> last = stories.Opera()->Script().CurrentInstruction();
+  if (!stories.Opera()->IsPlaying()) return Format(" (story {0}, not playing)", stories.StoryID());
+  return Format(" (story {0}, last taken instruction of type {1})", stories.StoryID(),
+                last ? last->InsType() : InstructionType::None);
+}
+
 }  // namespace
 
 void RandomPlayer::Play(int moves) {
@@ -123,6 +138,7 @@ void RandomPlayer::ReturnToTheMap() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (IsMapFree()) {
       if (!_game.TryRunUntil([&] { return !IsMapFree(); }, kCalmSeconds)) return;
+    } else if (TapWhatTheStorySeeks()) {
     } else if (OneIn(5)) {
       TapAnywhere();
     } else {
@@ -133,9 +149,9 @@ void RandomPlayer::ReturnToTheMap() {
 
   const Ref<PopTaskBase> popup = PopTaskManager::Current();
   const Handle<Node> cover = EventSystem::Raycast(Screen::Size() / 2.0f);
-  _game.Fail(Format("the player is stuck: popup kind {0}, under {1}, with the network {2} and {3}",
-                    popup ? popup->TaskType() : PopTaskType::TaskNone, cover ? cover->FullPath() : "nothing",
-                    NetManager::NetClose ? "closed" : "open",
+  _game.Fail(Format("the player is stuck: popup kind {0}{1}, under {2}, with the network {3} and {4}",
+                    popup ? popup->TaskType() : PopTaskType::TaskNone, StoryState(),
+                    cover ? cover->FullPath() : "nothing", NetManager::NetClose ? "closed" : "open",
                     TransactionManagerNew::IsIdle() ? "nothing to save" : "changes waiting to be saved"));
 }
 
@@ -147,6 +163,19 @@ bool RandomPlayer::IsMapFree() const {
                          EventSystem::Raycast(Screen::Size() * Vec2(0.7f, 0.4f));
   return !isCovered && !ModuleConst::Isloading && !PopTaskManager::Current() && !_game.IsOpen(UIPanel::BuildPlace) &&
          _game.IsShown("MainUIPanel");
+}
+
+// A story that waits for the player to find an object points at it, and refuses every other tap on the map.
+bool RandomPlayer::TapWhatTheStorySeeks() {
+  const UIDataModule& ui = GameManager::GetUIDataModule();
+  if (!ui.WaitForClick) return false;
+
+  const GameDriver::MapItem item = _game.CurrentScene().FindItemByUniqueID(ui.WaitForClickSpriteId);
+  if (!item) return false;
+
+  Note(Format("taps object {0}, which the story points at", ui.WaitForClickSpriteId));
+  _game.TapMapObject(item);
+  return true;
 }
 
 void RandomPlayer::TapControl() {

@@ -37,6 +37,7 @@ class RandomPlayer {
   void Wait();
   void SkipTime();
   void Travel();
+  bool TapWhatTheStorySeeks();
 
   // Those that a finger can reach and that have a handler of this kind.
   template <class Handler>
