@@ -9,6 +9,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/inventory/gathering/MapItemResource.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/BaseMissionInfo.h"
@@ -368,6 +369,21 @@ TEST_F(Missions, ATargetThatIsNotOnItsMapCountsAsDone) {
     EXPECT_TRUE(Receive(type, kNothing, kHome)->IsComplete()) << static_cast<int>(type);
     EXPECT_EQ(game.Errors().Take("强制置为完成"), 1);
   }
+}
+
+// Leaving takes the map's objects away one by one, and the last to go may be one whose clearing was paid for.
+TEST_F(Missions, AClearThatLeavingCutsShortCountsAndNoMore) {
+  constexpr int kClearable = 1001;
+  constexpr int kBushes = 2;
+  constexpr int kPinewood = 2;
+  game.Start(Save::AfterTutorial);
+  const Ref<MissionActionBase> action = Receive(MissionActionType::Clear, kBushes, kHome);
+  const Ref<MapItemResource> last = game.CurrentScene().FindResourceByTypeAndSubType(kClearable, kBushes).back();
+  last->SetLastCollectDur(last->Durability());
+  last->IsCollecting = true;
+
+  game.TravelTo(kPinewood);
+  EXPECT_EQ(action->CurCnt(), 1);
 }
 
 TEST_F(Missions, LevelsAndMapPointsBringTheMissionsThatWaitForThem) {

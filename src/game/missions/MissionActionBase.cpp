@@ -3,6 +3,7 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
+#include "game/framework/startup/ModuleConst.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/items/ItemEx.h"
 #include "game/mapitems/buildings/MapBuildingEx.h"
@@ -84,8 +85,12 @@ void MissionActionBase::ForceComplete(std::string_view error) {
   Debug::LogError(Format(error, ID(), DataID(), DataID()));
 }
 
+Ref<SceneInfo> MissionActionBase::LoadedScene() {
+  return ModuleConst::Isloading ? nullptr : GameManager::GetSceneModule().CurSceneInfo();
+}
+
 bool MissionActionBase::IsInLoadedScene() const {
-  const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
+  const Ref<SceneInfo> scene = LoadedScene();
   return scene && scene->SceneId() == SceneId();
 }
 

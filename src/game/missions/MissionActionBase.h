@@ -7,6 +7,7 @@
 namespace Tessel {
 
 class MissionCondition;
+class SceneInfo;
 class SuperItem;
 
 struct MissionActionSaveData {
@@ -25,6 +26,9 @@ class MissionActionBase : public Object {
   int DataID() const;
   int Cnt() const;
   int SceneId() const;
+  // None while a map is being left or loaded: its scene then holds only some of its objects, and a clear that leaving
+  // cuts short is still counted meanwhile.
+  static Ref<SceneInfo> LoadedScene();
   bool Valid() const { return DataID() != 0 || Cnt() != 0; }
 
   // Counting.

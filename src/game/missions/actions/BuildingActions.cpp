@@ -28,7 +28,7 @@ void MissionActionRepair::OnEvent() {
 
 void MissionActionRepair::CheckAreadyComplete() {
   const SceneModule& scenes = GameManager::GetSceneModule();
-  if (IsComplete() || !scenes.CurSceneInfo()) return;
+  if (IsComplete() || !LoadedScene()) return;
 
   const Ref<PassData> pass = scenes.FindPassById(SceneId());
   const bool isSceneKnown = IsInLoadedScene() || (pass && pass->BriefInfo());
@@ -79,7 +79,7 @@ void MissionActionOwnBuilding::OnEvent() {
 void MissionActionOwnBuilding::CheckAreadyComplete() {
   if (IsComplete() || !IsInLoadedScene()) return;
 
-  ChangeCurCnt(GameManager::GetSceneModule().CurSceneInfo()->GetBuildingCntById(DataID()));
+  ChangeCurCnt(LoadedScene()->GetBuildingCntById(DataID()));
 }
 
 MissionActionPlant::MissionActionPlant(Ref<MissionCondition> condition)

@@ -29,16 +29,12 @@ namespace {
 constexpr int kClearableType = 1001;
 constexpr int kChestType = 1003;
 
-Ref<SceneInfo> LoadedScene() {
-  return GameManager::GetSceneModule().CurSceneInfo();
-}
-
 // True only when the scene is known to hold neither such a resource nor `cover`, the one that turns into it.
 bool HasRunOutOf(int sceneId, int type, int subType, int cover = 0) {
   const Ref<PassData> pass = GameManager::GetSceneModule().FindPassById(sceneId);
   if (!pass) return false;
 
-  if (const Ref<SceneInfo> scene = LoadedScene(); scene && scene->SceneId() == sceneId) {
+  if (const Ref<SceneInfo> scene = MissionActionBase::LoadedScene(); scene && scene->SceneId() == sceneId) {
     if (cover > 0 && scene->FindItemById(cover, MSpriteType::MapRes)) return false;
     return scene->FindResourceByTypeAndSubType(type, subType).empty();
   }
@@ -170,9 +166,9 @@ void MissionActionTalk::OnEvent() {
 }
 
 void MissionActionTalk::RefreshBubble() const {
-  if (!LoadedScene()) return;
-  if (const auto character = LoadedScene()->FindNPCByTag("talk" + ToText(DataID())))
-    character->RefreshMissionPaoPaoUI();
+  const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
+  if (!scene) return;
+  if (const auto character = scene->FindNPCByTag("talk" + ToText(DataID()))) character->RefreshMissionPaoPaoUI();
 }
 
 }  // namespace Tessel
