@@ -134,6 +134,30 @@ TEST_F(Login, WhatIsDoneAfterTheSessionWasReplacedIsSavedByTheNewLogin) {
   EXPECT_EQ(game.Count(kGoldId), gold + 4 * StaticDataFactory::findItem(kWood)->getPrice());
 }
 
+// Saves wait while the session is over, so declining to log in again must not be the last word.
+TEST_F(Login, DecliningToLogInAgainIsAskedAgainAndLosesNothing) {
+  game.Start(Save::AfterTutorial, R"({"bag": {"201001": {"n": 7}, "201002": {"n": 12}, "201003": {"n": 1}}})");
+  game.WaitUntilSaved();
+  game.Backend().EndSession(game.Account());
+
+  game.Errors().Allow("保存 失败");
+  UICollection::GetIns().OpenUI(UIPanel::Bag, /*anim=*/true);
+  game.Tap("BagPanel/FossilToggle");
+  game.Tap("BagPanel/BagItem");
+  game.Tap("ItemTipPanel/SellBtn");
+  const int wood = game.Count(kWood);
+  const int gold = game.Count(kGoldId);
+  ASSERT_LT(wood, 7);
+  game.Tap("NetHintPanel/CancelBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::NetHint); });
+  game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); }, /*seconds=*/45);
+
+  game.Tap("NetHintPanel/OkBtn");
+  WaitForANewLogin();
+  EXPECT_EQ(game.Count(kWood), wood);
+  EXPECT_EQ(game.Count(kGoldId), gold);
+}
+
 TEST_F(Login, ComingBackOnlineSurvivesALostReply) {
   game.Start(Save::AfterTutorial, kSomeWood);
   Application::SetReachability(Reachability::NotReachable);

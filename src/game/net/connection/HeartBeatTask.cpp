@@ -144,7 +144,14 @@ void HeartBeatTask::OpenReLoginBox() {
   ShowNetHint({.contentId = wasShort ? kShortBreakText : kLongBreakText,
                .okLabel = Localization::Get(kOkText),
                .cancelLabel = Localization::Get(kCancelText),
-               .onOk = {this, &HeartBeatTask::ReLogin}});
+               .onOk = {this, &HeartBeatTask::ReLogin},
+               .onCancel = {this, &HeartBeatTask::Exit}});
+}
+
+// Nothing is saved while the session is over, so the player who declines is asked again after the next check.
+void HeartBeatTask::Exit() {
+  _timeLeft = checkGap;
+  SetCurState(State::WaitCheck);
 }
 
 }  // namespace Tessel

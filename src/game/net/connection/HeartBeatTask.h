@@ -35,6 +35,7 @@ class HeartBeatTask : public SimpleTask {
   void OnCheckFailed();
   void ReConnect();
   void ReLogin();
+  void Exit();
 
   void OpenWaitingBox();
   void OpenNoNetBox();
