@@ -288,6 +288,20 @@ TEST_F(Production, ThePressSavesItsLastUseOnLeaving) {
   EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(0)->CurProgress(), 2);
 }
 
+// The panel loads at its first opening; a player who sets off for another island meanwhile must not find it there,
+// working a machine that was taken down with the island left.
+TEST_F(Production, ThePressPanelStaysBehindWhenThePlayerTravelsWhileItLoads) {
+  game.OpenIsland(2);
+  game.TapMapObject("press");
+  ASSERT_FALSE(game.IsOpen(UIPanel::Conversion));
+  game.TravelTo(2);
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Conversion));
+
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kWheat), 10);
+}
+
 TEST_F(Production, ASlotThatOnlyTheOverflowFillsShowsItsCoolDown) {
   Open("press", UIPanel::Conversion);
   for (const int slot : {0, 1}) Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(slot)->SetCurProgress(6);

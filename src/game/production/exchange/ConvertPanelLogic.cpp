@@ -56,7 +56,9 @@ void ConvertPanelLogic::OnInit() {
 void ConvertPanelLogic::OnShow() {
   UIData().IsInExchangeAnim = false;
   _mem = UIData().CurClickBuildingInfo.As<MapItemExchangeMachine>();
-  if (!_mem) {
+  // The first opening loads the panel, and the player may have left for another island meanwhile: the machine was taken
+  // down with its island, and what it took now would be saved into the map entered.
+  if (!_mem || !_mem->MsInfo()) {
     CloseSelf(/*anim=*/false);
     return;
   }
