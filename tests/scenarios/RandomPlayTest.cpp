@@ -77,11 +77,12 @@ class RandomPlay : public support::Scenario {
 
   void Play() {
     // Reported as errors, but harmless: a panel that closes after the HUD was reset, a tap on a feeder, a search
-    // that finds nothing, a lesson that gives up waiting for a target that the player has used up already, and a
-    // reward display that its popup no longer finds (the bank's opening hid it, or a mission's was still loading at
-    // the check), whose rewards are in the bag already.
+    // that finds nothing, a lesson that gives up waiting for a target that the player has used up already, a reward
+    // display that its popup no longer finds (the bank's opening hid it, or a mission's was still loading at the
+    // check), whose rewards are in the bag already, and a mission to repair a building that the player repaired
+    // before the mission came, which counts as done.
     for (const char* error : {"删除主界面状态的时候", "当前剩余耐久", ">>>>msg:", "新手引导卡在了等待目标UI完成阶段",
-                              "通用奖励界面不在", "任务奖励动画界面不在"})
+                              "通用奖励界面不在", "任务奖励动画界面不在", "Repair类型任务"})
       game.Errors().Allow(error);
 
     const int rounds = Setting("FERNHOLLOW_ROUNDS", 1);
