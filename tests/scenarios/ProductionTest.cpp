@@ -288,15 +288,19 @@ TEST_F(Production, ThePressSavesItsLastUseOnLeaving) {
   EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(0)->CurProgress(), 2);
 }
 
-// The panel loads at its first opening; a player who sets off for another island meanwhile must not find it there,
+// A panel loads at its first opening; a player who sets off for another island meanwhile must not find it there,
 // working a machine that was taken down with the island left.
-TEST_F(Production, ThePressPanelStaysBehindWhenThePlayerTravelsWhileItLoads) {
+TEST_F(Production, AMachinesPanelStaysBehindWhenThePlayerTravelsWhileItLoads) {
   game.OpenIsland(2);
-  game.TapMapObject("press");
-  ASSERT_FALSE(game.IsOpen(UIPanel::Conversion));
-  game.TravelTo(2);
-  game.RunFor(2);
-  EXPECT_FALSE(game.IsOpen(UIPanel::Conversion));
+  for (const auto& [machine, panel] : {std::pair{"press", UIPanel::Conversion}, {"windmill", UIPanel::Produce}}) {
+    SCOPED_TRACE(machine);
+    game.TapMapObject(machine);
+    ASSERT_FALSE(game.IsOpen(panel));
+    game.TravelTo(2);
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsOpen(panel));
+    game.TravelTo(1);
+  }
 
   game.LogInAgain();
   EXPECT_EQ(game.Count(kWheat), 10);

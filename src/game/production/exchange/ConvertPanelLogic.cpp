@@ -55,10 +55,11 @@ void ConvertPanelLogic::OnInit() {
 
 void ConvertPanelLogic::OnShow() {
   UIData().IsInExchangeAnim = false;
-  _mem = UIData().CurClickBuildingInfo.As<MapItemExchangeMachine>();
   // The first opening loads the panel, and the player may have left for another island meanwhile: the machine was taken
   // down with its island, and what it took now would be saved into the map entered.
-  if (!_mem || !_mem->MsInfo()) {
+  const auto machine = UIData().CurClickBuildingInfo.As<MapItemExchangeMachine>();
+  _mem = machine && machine->MsInfo() ? machine : nullptr;
+  if (!_mem) {
     CloseSelf(/*anim=*/false);
     return;
   }

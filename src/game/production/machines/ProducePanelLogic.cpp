@@ -121,7 +121,10 @@ void ProducePanelLogic::BindRecipeRow() {
 }
 
 void ProducePanelLogic::OnShow() {
-  _mpm = UIData().CurClickBuildingInfo.As<MapItemProduceMachine>();
+  // The first opening loads the panel, and the player may have left for another island meanwhile, taking the machine
+  // down with it.
+  const auto machine = UIData().CurClickBuildingInfo.As<MapItemProduceMachine>();
+  _mpm = machine && machine->MsInfo() ? machine : nullptr;
   if (!_mpm) {
     CloseSelf(/*anim=*/false);
     return;
