@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/workers/WorkerModule.h"
@@ -442,6 +443,23 @@ TEST_F(Production, AStrokeSowsOnlyWhatTheGoldPaysFor) {
   EXPECT_EQ(game.MapObject("field3")->State(), MapItemState::Idle);
   EXPECT_FALSE(game.IsOpen(UIPanel::SelectCrop));
   EXPECT_TRUE(game.IsOpen(UIPanel::MessageBox));
+}
+
+// The crop panel's first opening waits for its templates, and a tap on the ground meanwhile has dropped the field.
+TEST_F(Production, ATapElsewhereWithdrawsACropPanelThatIsStillOnItsWay) {
+  Harvest({"field1"});
+  const Vec2 field = game.PlaceOfMapObject(game.MapObject("field1"));
+  game.TapAt(field);
+  ASSERT_FALSE(game.IsOpen(UIPanel::SelectCrop));
+  game.TapAt(field + Vec2(0, 260));
+  ASSERT_FALSE(GameManager::GetUIDataModule().CurClickBuildingInfo);
+
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsOpen(UIPanel::SelectCrop));
+
+  Open("field1", UIPanel::SelectCrop);
+  Stroke("CropItem", {"field1"});
+  EXPECT_EQ(game.MapObject("field1")->State(), MapItemState::Plant_Seed);
 }
 
 TEST_F(Production, AnAnimalWalksBackToItsHomeAndEatsThere) {

@@ -14,6 +14,7 @@
 #include "game/production/crops/MapItemPlant.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
+#include "game/ui/UIPanelPrefabConfig.h"
 #include "game/ui/anim/UIAnimManager.h"
 #include "game/ui/anim/UIAnimTemplateBase.h"
 #include "game/world/scene/SceneModule.h"
@@ -59,6 +60,11 @@ void SelectCropPanelLogic::OnInit() {
 }
 
 void SelectCropPanelLogic::OnShow() {
+  if (IsOvertaken()) {
+    UIManager().CloseUI(UIId(), /*anim=*/false);
+    return;
+  }
+
   _isHiding = false;
   _isOuting = false;
   _canClose = false;
@@ -80,6 +86,13 @@ void SelectCropPanelLogic::OnShow() {
                                                        {this, &SelectCropPanelLogic::CheckNewHand});
   }
   LightField(true);
+}
+
+// The first opening waits for the panel's templates, and meanwhile the player may have tapped the ground or
+// something else, which would have closed the panel had it been there already.
+bool SelectCropPanelLogic::IsOvertaken() const {
+  const Ref<MapItemPlant> field = UIData().CurClickBuildingInfo.As<MapItemPlant>();
+  return Config().IsLoading() && (!field || field->State() != MapItemState::Idle);
 }
 
 void SelectCropPanelLogic::Listen() {

@@ -17,6 +17,7 @@ class SelectCropPanelLogic : public BaseUIPanel {
  private:
   void OnInit() override;
   void OnShow() override;
+  bool IsOvertaken() const;
   void Listen();
   void OnHide() override;
   void OnVisableChange() override;
