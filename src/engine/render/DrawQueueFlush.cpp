@@ -79,9 +79,10 @@ int DrawQueue::Flush() {
     FindCoveringBatches();
     if (!_covering.empty()) drawCalls += MarkCovered();
 
+    // A covering batch has drawn its opaque pixels already, so it too is hidden where it is opaque itself.
     size_t nextCovering = 0;
     for (int i = 0; i < _batchCount; ++i) {
-      while (nextCovering < _covering.size() && _covering[nextCovering] <= i) ++nextCovering;
+      while (nextCovering < _covering.size() && _covering[nextCovering] < i) ++nextCovering;
       if (!_covering.empty()) HideUnder(nextCovering < _covering.size() ? nextCovering + 1 : 0);
       drawCalls += Draw(_batches[i]);
     }
@@ -92,7 +93,8 @@ int DrawQueue::Flush() {
   return drawCalls;
 }
 
-// Only on the screen, which has a stencil, and only where the blend leaves nothing of what was there.
+// Only on the screen, which has a stencil, only where the blend leaves nothing of what was there, and only without
+// depth, as the opaque pixels are drawn before what lies under them.
 void DrawQueue::FindCoveringBatches() {
   _covering.clear();
   if (_view.target || !ScreenHasStencil()) return;
@@ -100,11 +102,13 @@ void DrawQueue::FindCoveringBatches() {
   for (int i = 0; i < _batchCount && _covering.size() < kLargestStencilValue; ++i) {
     const State& state = _states[_batches[i].state];
     const PassState& pass = state.shader->Program(state.pass).State();
-    if (pass.covers && (pass.blend == BlendMode::Alpha || pass.blend == BlendMode::None)) _covering.push_back(i);
+    const bool leavesNothing = pass.blend == BlendMode::Alpha || pass.blend == BlendMode::None;
+    if (pass.covers && leavesNothing && pass.depth == DepthMode::Off) _covering.push_back(i);
   }
 }
 
-// Numbers the pixels where each covering batch is opaque, the later batch winning.
+// Draws the pixels where each covering batch is opaque and numbers them, the later batch winning. An opaque pixel does
+// not depend on what was there, so it may come first.
 int DrawQueue::MarkCovered() {
   glDisable(GL_SCISSOR_TEST);
   glStencilMask(kLargestStencilValue);
@@ -113,13 +117,11 @@ int DrawQueue::MarkCovered() {
 
   glEnable(GL_STENCIL_TEST);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   int drawCalls = 0;
   for (size_t i = 0; i < _covering.size(); ++i) {
     glStencilFunc(GL_ALWAYS, static_cast<GLint>(i + 1), kLargestStencilValue);
     drawCalls += Draw(_batches[_covering[i]], /*opaqueOnly=*/true);
   }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   return drawCalls;
 }
@@ -135,7 +137,6 @@ bool DrawQueue::Draw(const Batch& batch, bool opaqueOnly) {
   if (!program.Use(values)) return false;
 
   Apply(program.State(), state.clip);
-  if (opaqueOnly) glDepthMask(GL_FALSE);
   Upload(batch);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
   return true;

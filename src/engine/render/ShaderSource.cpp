@@ -225,11 +225,9 @@ std::string ShaderSource::WithDefines(const std::string& program, const std::vec
   return std::string(program).insert(afterVersion, defines);
 }
 
-// Overwriting the colour afterwards lets the compiler drop the work that only the colour needs.
 std::string ShaderSource::OpaqueOnly(const std::string& fragment) {
   return WithDefines(fragment, {"main OpaqueOnlyMain"}) +
-         "#undef main\nvoid main() {\n  OpaqueOnlyMain();\n  if (o_color.a < 1.0) discard;\n  o_color = "
-         "vec4(0.0);\n}\n";
+         "#undef main\nvoid main() {\n  OpaqueOnlyMain();\n  if (o_color.a < 1.0) discard;\n}\n";
 }
 
 }  // namespace engine

@@ -62,7 +62,7 @@ struct ShaderSource {
   static std::string ExpandIncludes(std::string_view text, const IncludeReader& readInclude);
   // A program's text with these names defined.
   static std::string WithDefines(const std::string& program, const std::vector<std::string>& names);
-  // A fragment program that draws only where the given one is opaque.
+  // A fragment program that draws only where the given one is opaque, and there as it does.
   static std::string OpaqueOnly(const std::string& fragment);
 
   std::string name;
