@@ -117,6 +117,7 @@ TEST_F(Effects, GalleryIsDrawnPlainAndThroughEachCameraEffect) {
 
 TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
   constexpr int kCasterLayer = 8;
+  constexpr float kAspect = 1.8f;  // Of the background's view, and of the quad that shows it: 18 x 10.
   const Handle<Node> light = gallery->Find("Shadows")->Child(2);
   light->GetComponent<SnapShadowDepth>()->SetEnabled(false);
   Shader::Globals().SetTexture("_ShadowDepthMap", nullptr);
@@ -142,11 +143,12 @@ TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
 
   const Handle<SceneBackground> background = ShowOnQuad(&Texture::White(), {}, {1, 1}).AddComponent<SceneBackground>();
   Camera::Main()->SetBackgroundColor(Color::Clear());
-  Camera::Main()->SetAspect(1.8f);
+  Camera::Main()->SetAspect(kAspect);
   background->SetTargetRender(Node::Create("View")->AddComponent<RawImage>().Get());
   const Handle<Node> viewer = Node::Create("Viewer", gallery.Get());
   viewer->SetLocalPosition({100, 0, -20});
   const Handle<Camera> view = viewer->AddComponent<Camera>();
+  view->SetAspect(kAspect);  // It sees exactly the quad that shows the background, whatever the shape of the screen.
   ShowOnQuad(background->TargetRenderTexture(), {100, 0, 0}, {18, 10});
   game.RunFrames(2);
   const Bitmap unshaded = Rendering::CaptureFrame();  // Also gives the plane its first outline.
@@ -198,7 +200,10 @@ TEST_F(Effects, ControllersFadeAndExpire) {
 TEST_F(Effects, ParticlesFadeAgainAfterBeingHiddenInMidFade) {
   const Handle<Node> motes = gallery->Find("Motes");
   motes->SetParent(gallery.Get());
-  motes->SetLocalPosition({-8.86f, 4.97f, 0});
+  // In the view's top-left corner, whatever the shape of the screen.
+  const Camera& camera = *Camera::Main();
+  const Vec2 corner(-camera.OrthographicSize() * camera.Aspect(), camera.OrthographicSize());
+  motes->SetLocalPosition({corner + Vec2(0.03f, -0.03f), 0});
   ParticleSettings& settings = motes->GetComponent<ParticleSystem>()->Settings();
   settings.speed = {0, 0};
   settings.size = {2, 2};

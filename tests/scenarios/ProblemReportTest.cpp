@@ -63,7 +63,9 @@ TEST_F(ProblemReport, UploadsTheScreenAndTheLogUnderThePlayersWords) {
   if (!Bitmap::Decode(reports[0])) std::swap(reports[0], reports[1]);
   const std::optional<Bitmap> picture = Bitmap::Decode(reports[0]);
   ASSERT_TRUE(picture);
-  EXPECT_EQ(Vec2(picture->Width(), picture->Height()), Vec2(1024, 576));
+  // 1024 wide, the height cut down to whole pixels: 576 on the default screen, 460 on 2400 x 1080.
+  const int height = static_cast<int>(static_cast<float>(game.window.height) * 1024 / game.window.width);
+  EXPECT_EQ(Vec2(picture->Width(), picture->Height()), Vec2(1024, height));
   EXPECT_TRUE(reports[1].starts_with("No flour came out.\r\n"));
   EXPECT_TRUE(Contains(reports[1], "the mill jammed"));
   Files::Write(support::ScreenshotPath("problem_report_upload"), picture->EncodePng());
