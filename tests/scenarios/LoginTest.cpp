@@ -40,6 +40,17 @@ class Login : public support::Scenario {
     WaitForTheSave();
     game.WaitForTheMap();
   }
+  // Ends the session of a player with some wood and opens the wood's tip in the bag, where it can be sold.
+  void OpenTheWoodAfterTheSessionEnded() {
+    game.Start(Save::AfterTutorial, R"({"bag": {"201001": {"n": 7}, "201002": {"n": 12}, "201003": {"n": 1}}})");
+    game.WaitUntilSaved();
+    game.Backend().EndSession(game.Account());
+
+    game.Errors().Allow("保存 失败");
+    UICollection::GetIns().OpenUI(UIPanel::Bag, /*anim=*/true);
+    game.Tap("BagPanel/FossilToggle");
+    game.Tap("BagPanel/BagItem");
+  }
 };
 
 TEST_F(Login, ASecondSignInDuringTheFirstLogsInOnlyOnce) {
@@ -115,15 +126,8 @@ TEST_F(Login, ARejectedSessionLeadsToANewSignedLoginAndNothingIsSavedInBetween) 
 }
 
 TEST_F(Login, WhatIsDoneAfterTheSessionWasReplacedIsSavedByTheNewLogin) {
-  game.Start(Save::AfterTutorial, R"({"bag": {"201001": {"n": 7}, "201002": {"n": 12}, "201003": {"n": 1}}})");
-  game.WaitUntilSaved();
+  OpenTheWoodAfterTheSessionEnded();
   const int gold = game.Count(kGoldId);
-  game.Backend().EndSession(game.Account());
-
-  game.Errors().Allow("保存 失败");
-  UICollection::GetIns().OpenUI(UIPanel::Bag, /*anim=*/true);
-  game.Tap("BagPanel/FossilToggle");
-  game.Tap("BagPanel/BagItem");
   game.Tap("ItemTipPanel/AddBtn");
   game.Tap("ItemTipPanel/SellBtn");
   game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
@@ -136,14 +140,7 @@ TEST_F(Login, WhatIsDoneAfterTheSessionWasReplacedIsSavedByTheNewLogin) {
 
 // Saves wait while the session is over, so declining to log in again must not be the last word.
 TEST_F(Login, DecliningToLogInAgainIsAskedAgainAndLosesNothing) {
-  game.Start(Save::AfterTutorial, R"({"bag": {"201001": {"n": 7}, "201002": {"n": 12}, "201003": {"n": 1}}})");
-  game.WaitUntilSaved();
-  game.Backend().EndSession(game.Account());
-
-  game.Errors().Allow("保存 失败");
-  UICollection::GetIns().OpenUI(UIPanel::Bag, /*anim=*/true);
-  game.Tap("BagPanel/FossilToggle");
-  game.Tap("BagPanel/BagItem");
+  OpenTheWoodAfterTheSessionEnded();
   game.Tap("ItemTipPanel/SellBtn");
   const int wood = game.Count(kWood);
   const int gold = game.Count(kGoldId);
