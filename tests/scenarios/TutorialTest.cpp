@@ -61,6 +61,12 @@ TEST_F(Tutorial, LeadsANewcomerFromTheOpeningStoryToTheFirstEgg) {
   EXPECT_EQ(game.Count(kEgg), 1);
 }
 
+TEST_F(Tutorial, LeadsAPersonThroughTheOpeningWithoutARepeat) {
+  player.asAPerson = true;
+  player.FollowThrough("3.4");
+  EXPECT_EQ(player.TakeSeen(), "1.1 1.2 2.1 2.2 3.1 3.2 3.3 3.4");
+}
+
 TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {
   const std::pair<const char*, const char*> opening[] = {{"1.2", "1.1"}, {"2.1", "2.1"}, {"3.2", "3.1"}, {"3.4", "3.3"},
                                                          {"4.2", "4.1"}, {"4.4", "4.3"}, {"4.6", "4.5"}, {"4.7", "5.1"},

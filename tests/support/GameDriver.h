@@ -64,6 +64,9 @@ class GameDriver : public GameRun {
   void TapMapObject(const MapItem& item, Caller caller = Caller::current()) { TapAt(PlaceOfMapObject(item, caller)); }
   void TapMapObject(std::string_view tag, Caller caller = Caller::current());
   void TapCell(Tessel::GridIndex cell) { TapAt(PlaceOfCell(cell)); }
+  // At the middle of the object as it is drawn after the look, whatever covers it; brought into view first, as a
+  // player scrolls.
+  void TapMapObjectAsAPerson(const MapItem& item);
 
  private:
   void BringIntoView(engine::Vec3 worldPoint);

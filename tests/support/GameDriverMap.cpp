@@ -105,6 +105,11 @@ Vec2 GameDriver::OnScreen(Vec3 worldPoint) const {
   return Camera::Main()->WorldToScreenPoint(worldPoint);
 }
 
+void GameDriver::TapMapObjectAsAPerson(const MapItem& item) {
+  BringIntoView(item->MidPos());
+  TapAsAPerson([&] { return OnScreen(item->NiceMidPos()); });
+}
+
 void GameDriver::TapMapObject(std::string_view tag, Caller caller) {
   TapMapObject(MapObject(tag, caller), caller);
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/Backend.h"
 #include "engine/Engine.h"
@@ -85,6 +86,19 @@ class GameRun {
   void Release();
   void TurnWheel(float notches);
   void Type(const std::string& text);
+
+  // Input as a person gives it. A person looks for `kLookSeconds` before each touch, and then touches where the thing
+  // is at that moment: nothing waits for it to stop moving, and whatever covers it takes the press.
+
+  static constexpr double kLookSeconds = 1.2;
+  static constexpr double kPressSeconds = 0.12;
+  // The place is asked for after the look.
+  void TapAsAPerson(const std::function<engine::Vec2()>& place);
+  void TapAsAPerson(engine::Vec2 point);
+  // The centre of the widget's rectangle, once it shows and the look is over.
+  void TapAsAPerson(std::string_view path, Caller caller = Caller::current());
+  // Along the points, at the pace of a finger, after a look at the first.
+  void DragAsAPerson(const std::vector<engine::Vec2>& path);
 
   // Into build/screenshots/<name>.png, or build/screenshots/<width>x<height>/ when FERNHOLLOW_SCREEN chose the size.
   void Screenshot(const std::string& name);

@@ -134,6 +134,35 @@ void GameRun::Release() {
   RunFrames(2);
 }
 
+void GameRun::TapAsAPerson(const std::function<Vec2()>& place) {
+  RunFor(kLookSeconds);
+  LongPressAt(place(), kPressSeconds);
+}
+
+void GameRun::TapAsAPerson(Vec2 point) {
+  TapAsAPerson([=] { return point; });
+}
+
+void GameRun::TapAsAPerson(std::string_view path, Caller caller) {
+  const Handle<Node> widget = &Widget(path, caller);
+  TapAsAPerson([&] {
+    if (!widget) Fail(Format("{0} went while it was looked at", path), caller);
+    return CenterOnScreen(*widget);
+  });
+}
+
+void GameRun::DragAsAPerson(const std::vector<Vec2>& path) {
+  // Screen heights a second: a finger that follows a hand, not the hand itself.
+  constexpr float kFingerSpeed = 1.0f;
+  if (path.empty()) return;
+
+  RunFor(kLookSeconds);
+  PressAt(path.front());
+  const float speed = kFingerSpeed * Screen::Size().y;
+  for (const Vec2 place : path) MoveFingerTo(place, glm::distance(place, _finger) / speed);
+  Release();
+}
+
 void GameRun::TurnWheel(float notches) {
   Input::QueueWheel(notches);
   RunFrames(1);

@@ -1,14 +1,20 @@
 #include "tests/support/Newcomer.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/missions/tutorial/NewHandEvent.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/staticdata/rows/NewHand.h"
+#include "game/ui/UICollection.h"
 
 namespace support {
 namespace {
 
 using namespace engine;
+using Tessel::NewHandEvent;
 using Tessel::NewHandManager;
+using Tessel::UICollection;
 using Tessel::UIPanel;
 
 constexpr char kHand[] = "NewHandPanel/HandImg";
@@ -24,6 +30,15 @@ std::string Current() {
 
 bool IsShowing() {
   return NewHandManager::CurState() == Tessel::NewHandState::Playing;
+}
+
+// A step may draw its target above the cover instead of cutting a hole.
+Handle<Node> RaisedTarget() {
+  const auto row = NewHandManager::CurNewHand();
+  if (!row || row->getBtnShow() != 1) return nullptr;
+
+  const Handle<Node> highlight = NewHandManager::TargetHighLightUIObj();
+  return highlight ? highlight : NewHandManager::TargetUIObj();
 }
 
 }  // namespace
@@ -66,20 +81,45 @@ void Newcomer::DoAsShown() {
   if (takesPictures) _game.Screenshot("tutorial_" + smallStep);
 
   if (_game.IsShown("NewHandPanel/NextImg")) {
-    _game.TapAt(kAnywhere);
+    TapAsShown(kAnywhere);
   } else if (_game.IsShown("NewHandPanel/HandDragImg")) {
-    DragAlong(WatchTheHand());
+    asAPerson ? _game.DragAsAPerson(WatchTheHand()) : DragAlong(WatchTheHand());
+  } else if (asAPerson && Highlight()) {
+    // Where it was last seen, should the step end during the look.
+    Vec2 seen = *Highlight();
+    _game.TapAsAPerson([&] { return seen = Highlight().value_or(seen); });
   } else if (_game.IsShown(kHand)) {
     _game.PlaceOf(_game.Widget(kHand));
     _game.TapAt(Canvas::LocalToScreen(_game.Widget(kHand)));
   } else if (_game.IsShown(kArrow)) {
-    _game.TapAt(Canvas::LocalToScreen(_game.Widget(kArrow), kBeyondTheArrow));
+    TapAsShown(Canvas::LocalToScreen(_game.Widget(kArrow), kBeyondTheArrow));
   } else {
     _game.Fail(smallStep + " shows nothing to follow");
   }
 
   if (IsShowing() && Current() == smallStep) _game.RunFor(kReadingSeconds);
   if (IsShowing() && Current() == smallStep) _game.Fail("doing as " + smallStep + " shows does not end it");
+}
+
+void Newcomer::TapAsShown(Vec2 point) {
+  asAPerson ? _game.TapAsAPerson(point) : _game.TapAt(point);
+}
+
+std::optional<Vec2> Newcomer::Highlight() const {
+  for (const char* cover : {"NewHandPanel/RectMask", "NewHandPanel/CircleMask"}) {
+    const Handle<Node> mask = _game.FindWidget(cover);
+    const Handle<NewHandEvent> hole = mask ? mask->GetComponent<NewHandEvent>() : nullptr;
+    if (!hole || hole->Size.x <= 0) continue;
+
+    const Handle<Node> raised = RaisedTarget();
+    const Handle<RectTransform> rect = raised ? raised->GetRectTransform() : nullptr;
+    if (rect) return Canvas::LocalToScreen(*raised, rect->LocalRect().Center());
+    return Canvas::LocalToScreen(UICollection::GetIns().UICanvas()->GetNode(), hole->CenterPos);
+  }
+
+  const Handle<Node> hand = _game.FindWidget(kHand);
+  if (hand && hand->Parent()) return Canvas::LocalToScreen(*hand->Parent(), NewHandManager::CurPos());
+  return std::nullopt;
 }
 
 std::vector<Vec2> Newcomer::WatchTheHand() {
