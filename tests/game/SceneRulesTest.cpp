@@ -23,9 +23,12 @@ TEST(BombPower, IsSpentRingByRingWithTheRemainderOnTheLastTarget) {
 
   EXPECT_EQ(spend(3), (BombTargets{{1, 3}}));
   EXPECT_EQ(spend(4), (BombTargets{{1, 4}}));
-  EXPECT_EQ(spend(9), (BombTargets{{1, 4}, {2, 5}}));
+  // Spent exactly within a ring, the next target of that ring is still hit, with nothing left for it.
+  EXPECT_EQ(spend(9), (BombTargets{{1, 4}, {2, 5}, {3, 0}}));
   EXPECT_EQ(spend(10), (BombTargets{{1, 4}, {2, 5}, {3, 1}}));
+  EXPECT_EQ(spend(12), (BombTargets{{1, 4}, {2, 5}, {3, 3}}));
   EXPECT_EQ(spend(99), (BombTargets{{1, 4}, {2, 5}, {3, 3}, {4, 2}}));
+  EXPECT_EQ(SpendBombPower(99, 1, [&](int d) { return ElementOr(rings, d); }), (BombTargets{{1, 4}, {2, 5}, {3, 3}}));
   EXPECT_EQ(RingCells({5, 5}, 1),
             (std::vector<GridIndex>{{4, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}, {6, 6}, {5, 4}, {5, 6}}));
 }

@@ -17,15 +17,33 @@ std::vector<GridIndex> RingCells(GridIndex centre, int distance) {
   return cells;
 }
 
+namespace {
+
+int Sum(const BombTargets& targets) {
+  int sum = 0;
+  for (const auto& [spriteId, durability] : targets) sum += durability;
+  return sum;
+}
+
+}  // namespace
+
 BombTargets SpendBombPower(int power, int maxDistance, const std::function<BombTargets(int distance)>& ringAt) {
   BombTargets targets;
-  int left = power;
-  for (int distance = 0; distance <= maxDistance; ++distance) {
-    for (const auto& [spriteId, durability] : ringAt(distance)) {
-      targets[spriteId] = std::min(durability, left);
-      left -= durability;
-      if (left <= 0) return targets;
+  BombTargets ring = ringAt(0);
+  for (int distance = 1; Sum(targets) + Sum(ring) < power; ++distance) {
+    for (const auto& [spriteId, durability] : ring) targets[spriteId] = durability;
+    ring = ringAt(distance);
+    if (distance >= maxDistance) break;
+  }
+
+  // The ring that does not fit whole is taken in its order until the power is spent.
+  for (const auto& [spriteId, durability] : ring) {
+    const int spent = Sum(targets);
+    if (spent + durability > power) {
+      targets[spriteId] = power - spent;
+      break;
     }
+    targets[spriteId] = durability;
   }
   return targets;
 }
