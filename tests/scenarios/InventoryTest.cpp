@@ -1,7 +1,10 @@
+#include "engine/ui/ScrollRect.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemHelper.h"
+#include "game/inventory/items/ItemTypes.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/inventory/workers/WorkerModule.h"
@@ -201,6 +204,32 @@ TEST_F(Inventory, SellsTheChosenCountFromTheBag) {
   game.LogInAgain();
   EXPECT_EQ(game.Count(kWood), 3);
   EXPECT_EQ(game.Count(kGoldId), gold + 4 * StaticDataFactory::findItem(kWood)->getPrice());
+}
+
+TEST_F(Inventory, BagReopensWhereItWasLeftJustInsideTheEnd) {
+  std::string bag;
+  for (const int id : {201011, 201012, 201013, 201014, 201015, 201016, 201021, 201022, 201023, 201024,
+                       201025, 201026, 201031, 201032, 201033, 201034, 201035, 201041, 201042, 201043}) {
+    bag += (bag.empty() ? "\"" : ", \"") + ToText(id) + R"(": {"n": 2})";
+  }
+  game.Start(Save::AfterTutorial, R"({"bag": {)" + bag + "}}");
+  GameManager::GetUIDataModule().CurBagType = static_cast<uint8_t>(BagType::Agriculture);
+  const auto position = [&] {
+    return game.Widget("BagPanel/ItemList").GetComponent<ScrollRect>()->VerticalNormalizedPosition();
+  };
+
+  Open(UIPanel::Bag);
+  EXPECT_NEAR(position(), 0.99999f, 1e-6f);
+
+  const Vec2 grid = game.PlaceOf(game.Widget("BagPanel/ItemList"));
+  game.Drag(grid, grid + Vec2(0, 600));
+  game.RunFor(1);
+  ASSERT_LE(position(), 0.0f);
+  game.Tap("BagPanel/CloseBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::Bag); });
+  Open(UIPanel::Bag);
+  EXPECT_NEAR(position(), 0.0001f, 1e-6f);
+  game.Screenshot("bag_reopened_at_the_bottom");
 }
 
 TEST_F(Inventory, TwoLevelsInOneFrameBothPayTheirRewards) {

@@ -14,6 +14,9 @@ namespace Tessel {
 namespace {
 
 constexpr int kVisibleRows = 3;
+// Scroll positions, 1 at the top.
+constexpr float kNearTop = 0.99999f;
+constexpr float kNearBottom = 0.0001f;
 // Screen pixels of scrolling that close the item's tip.
 constexpr float kScrollTolerance = 50;
 
@@ -38,6 +41,7 @@ class BagPanelLogic : public BaseUIPanel {
     BindCloseButton("BackGround");
     BindCloseButton("CloseBtn");
     _scRect->onValueChanged.Add({this, &BagPanelLogic::OnScroll});
+    _scRect->SetVerticalNormalizedPosition(1);
 
     for (const auto& tab : kTabs) {
       _tabs[tab.first] = GetUIComponet<Toggle>(tab.second);
@@ -50,6 +54,7 @@ class BagPanelLogic : public BaseUIPanel {
     RefreshWhileShown({GameEvents::EVENT_CLICK_ITEM}, {this, &BagPanelLogic::OpenTip});
     if (const Handle<Toggle> tab = ValueOr(_tabs, CurrentTab())) tab->SetOn(true);
     refreshItem();
+    NudgeOffTheEnds();
     Layout::RebuildNow(_items.Parent());
     GameManager::PlaySoundByEnum(SoundID::Open_panel);
   }
@@ -75,6 +80,13 @@ class BagPanelLogic : public BaseUIPanel {
     if (!_pressY || !ComUtils::CurMouseDown() || !UIManager().IsUIShow(UIPanel::ItemTip)) return;
     if (std::abs(ComUtils::CurPressPos().y - *_pressY) > kScrollTolerance)
       UIManager().CloseUI(UIPanel::ItemTip, /*anim=*/false);
+  }
+
+  // The grid reopens where it was left, a hair inside either end.
+  void NudgeOffTheEnds() {
+    const float position = _scRect->VerticalNormalizedPosition();
+    if (position >= 1) _scRect->SetVerticalNormalizedPosition(kNearTop);
+    if (position <= 0) _scRect->SetVerticalNormalizedPosition(kNearBottom);
   }
 
   void refreshItem() {
