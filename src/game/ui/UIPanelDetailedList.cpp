@@ -255,12 +255,10 @@ void UIPanelDetailedList::InitAllItem() {
 std::vector<std::string> UIPanelDetailedList::RequiredTemplates() {
   OrderedSet<std::string> paths;
   for (const PanelDeclaration& panel : PanelDeclarations()) {
-    if (!PanelRegistry::Create(panel.id)) continue;
-
-    paths.insert(panel.path);
-    for (const ItemDeclaration& item : kItemDeclarations) {
-      if (Contains(panel.subItems, item.id) && ItemRegistry::Find(item.id)) paths.insert(item.path);
-    }
+    if (PanelRegistry::Create(panel.id)) paths.insert(panel.path);
+  }
+  for (const ItemDeclaration& item : kItemDeclarations) {
+    if (ItemRegistry::Find(item.id)) paths.insert(item.path);
   }
   return {paths.begin(), paths.end()};
 }

@@ -11,7 +11,8 @@ class UIPanelDetailedList {
   static void InitAllUI();
   static void InitAllItem();
 
-  // The templates that the game may load: those of the panels and their sub-items that have a class.
+  // The templates that the package must hold: those of the panels and items that have a class, also of an item that no
+  // panel brings along.
   static std::vector<std::string> RequiredTemplates();
 };
 
