@@ -7,6 +7,7 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/resources/assets/AssetsModule.h"
 #include "game/resources/download/PreDownloadSceneModule.h"
 #include "game/resources/lists/S2CDetail.h"
 #include "game/resources/loading/ResourceExplorer.h"
@@ -38,7 +39,11 @@ class Boot : public Downloads {
 
 TEST_F(Boot, ReachesTheLoginBehindTheLoadingScreen) {
   Start();
+  const auto fontNews = std::make_shared<int>(0);
+  TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_LOADINGFONT_LOADED,
+                                                       [fontNews](int, int64_t, IShareableData*) { ++*fontNews; });
   RunToLogin();
+  EXPECT_EQ(*fontNews, 2 * Count(AssetsModule::needLoadFonts)) << "each font is announced twice";
   game.RunFor(0.5);
   EXPECT_FALSE(game.TextOf("LoadingPanel/LoadingTxt").empty());
   game.Screenshot("boot_loading");
