@@ -12,9 +12,10 @@ class RunningCounter {
  public:
   void Reset(int balance) { _running = _shown = _target = balance; }
 
-  // With `addCnt` above 0 the target rises by that much only, since more icons may still be on their way.
+  // With `addCnt` above 0 and the target still below the balance, the target rises by that much only, since more
+  // icons may still be on their way.
   void Retarget(int balance, int addCnt = 0) {
-    _target = addCnt > 0 && _target < balance ? std::min<int64_t>(int64_t{_target} + addCnt, balance) : balance;
+    _target = addCnt > 0 && _target < balance ? ToInt(static_cast<double>(_target) + addCnt) : balance;
     const double distance = std::abs(_target - _running);
     _speed = distance / (distance < kShortRun ? kShortRunTime : kLongRunTime);
   }
