@@ -86,7 +86,8 @@ SwitchMapPanelLogic::Slots SwitchMapPanelLogic::BindSlots(const std::string& nam
 
 void SwitchMapPanelLogic::OnShow() {
   GameManager::GetSceneModule().TryCheckSceneOpenState();
-  if (const Ref<PassData> here = PassOf(GameManager::CurSceneID()); here->GetSceneType() == SceneType::ExploreScene) {
+  const Ref<PassData> here = PassOf(GameManager::CurSceneID());
+  if (here && here->GetSceneType() == SceneType::ExploreScene) {
     const int chapter = here->SceneData()->getChapter();
     if (SceneEx::GetChapterMesByID(chapter)) _curChapterIndex = SceneEx::GetChapterIndexByID(chapter);
   }
