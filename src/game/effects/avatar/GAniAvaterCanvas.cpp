@@ -108,9 +108,10 @@ void GAniAvaterCanvas::OnModifyPropertys() {
 void GAniAvaterCanvas::DoRender() {
   if (!std::exchange(_isReady, true) || !_avatarCam) return;
 
-  if (_newRenderSize) BuildTexture();
   _avatarMRenderer->SetEnabled(true);
   _avatarCam->Render();
+  // A size asked for since the last picture is taken after it, for the next one.
+  if (_newRenderSize) BuildTexture();
 }
 
 void GAniAvaterCanvas::OnUpdate() {

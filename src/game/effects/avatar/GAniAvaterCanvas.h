@@ -46,7 +46,7 @@ class GAniAvaterCanvas : public BaseCtrl {
   const Ref<RenderTexture>& RenderRt() const { return _avatarRenderTexture; }
   float Fov() const { return _fov; }
   void SetFov(float fov);
-  // Takes effect with the next render.
+  // Takes effect right after the next render, which still draws at the old size.
   void SetTextureSize(int width, int height) { _newRenderSize = {width, height}; }
   void SetViewPosition(const AvatarView& view);
   void setTargetRenderer(std::vector<Handle<Renderer>> targetRenders);
