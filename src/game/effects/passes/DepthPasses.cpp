@@ -41,14 +41,16 @@ void DepthPass::BuildCamera(Ref<Shader> depthShader) {
   depthCamera->SetReplacementShader(std::move(depthShader));
 }
 
-void DepthPass::RenderAndPublish(PropertyId texelProperty) const {
-  if (!depthCamera || Size <= 0 || Far <= depthCamera->NearPlane()) return;
+bool DepthPass::Aim() const {
+  if (!depthCamera || Size <= 0 || Far <= depthCamera->NearPlane()) return false;
 
   depthCamera->SetCullingMask(casterLayer);
   depthCamera->SetOrthographicSize(Size);
   depthCamera->SetFarPlane(Far);
-  depthCamera->Render();
+  return true;
+}
 
+void DepthPass::Publish(PropertyId texelProperty) const {
   const Mat4 view = depthCamera->ViewMatrix();
   PropertyBlock& globals = Shader::Globals();
   globals.SetMatrix("_depthVPBias", kBiasMatrix * depthCamera->ProjectionMatrix() * view);
@@ -89,12 +91,23 @@ void SnapShadowDepth::OnLateUpdate() {
 
   _snapDelay = kFramesBetweenPictures;
   Shader::Globals().SetFloat("_sunPower", SunActive ? 1 : 0);
-  RenderAndPublish("_shadowScale");
+  if (!Aim()) return;
+
+  // Its settings are out before its picture is taken.
+  Publish("_shadowScale");
+  depthCamera->Render();
 }
 
 void DepthTextureCatcher::Describe(Fields& fields) {
   DepthPass::Describe(fields);
   fields.Add("shader", shader);
+}
+
+void DepthTextureCatcher::OnLateUpdate() {
+  if (!Aim()) return;
+
+  depthCamera->Render();
+  Publish("_texmapScale");
 }
 
 void DepthTextureCatcher::OnCreate() {

@@ -23,8 +23,10 @@ class DepthPass : public Component {
 
  protected:
   void BuildCamera(Ref<Shader> depthShader);
+  // Points the camera for the next picture. False when it cannot take one.
+  bool Aim() const;
   // `texelProperty` is given the size of one texel.
-  void RenderAndPublish(PropertyId texelProperty) const;
+  void Publish(PropertyId texelProperty) const;
   void OnDestroy() override;
 
   Handle<Camera> depthCamera;
@@ -55,7 +57,7 @@ class DepthTextureCatcher : public DepthPass {
 
  private:
   void OnCreate() override;
-  void OnLateUpdate() override { RenderAndPublish("_texmapScale"); }
+  void OnLateUpdate() override;
 };
 
 }  // namespace Tessel
