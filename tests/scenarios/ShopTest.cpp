@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/Files.h"
 #include "engine/device/Preferences.h"
 #include "engine/http/Http.h"
@@ -105,6 +107,15 @@ TEST_F(Shop, PackageIsDeliveredOnceAndStaysSoldOut) {
   game.Tap("diamonds_4/BuyBtn");
   ClaimRewards();
   EXPECT_EQ(DiamondsGained(), 260 + 1300);
+}
+
+// A new cycle is saved with the product's next purchase, but a save of the group that comes first carries it too.
+TEST_F(Shop, ProductWhoseCycleBeganIsTheOneToSave) {
+  Start();
+  OpenShop();
+  const BankModule& bank = GameManager::GetBankModule();
+  ASSERT_FALSE(bank.GetJsonKey().empty());
+  EXPECT_THAT(bank.ExportToJson(), testing::HasSubstr(R"("purchasedCount":0)"));
 }
 
 TEST_F(Shop, DailyGiftComesBackTheNextDayDespiteADamagedDate) {

@@ -104,13 +104,15 @@ void BankModule::CheckAllStatus() {
   if (hasNewCycle) UpdateBank();
 }
 
-// The new cycle is not saved before its first purchase: until then it follows from the saved date.
+// The new cycle is not saved before its first purchase: until then it follows from the saved date. The product is
+// still marked as the one to save, so that any save of the group that comes first carries the new cycle.
 bool BankModule::CheckLastResetDate(BankItemVO& product) {
   BankItemSaveData& record = RecordOf(product);
   if (!product.IsLimited() || !BankUtil::ValidateResetDate(record.lastResetDate, product.circleTime)) return false;
 
   record.lastResetDate = BankUtil::GetLastResetDate(product, record.lastResetDate);
   record.purchasedCount = 0;
+  _saveProductId = product.productId;
   return true;
 }
 
