@@ -71,8 +71,8 @@ Ref<AwardItemInfo> PassportInfo::GetAwardItemInfoByID(int id) const {
   return nullptr;
 }
 
-void PassportInfo::Save() const {
-  CommonHelper::DrawPassportAward(_dataId, {}, /*fly=*/true);
+void PassportInfo::Save(bool fly) const {
+  CommonHelper::DrawPassportAward(_dataId, {}, fly);
 }
 
 std::string PassportInfo::ExportToJson() const {

@@ -48,7 +48,7 @@ class PassportInfo : public Object {
   Ref<AwardItemInfo> GetAwardItemInfoByIndex(int index) const { return ElementOr(_awardInfos, index); }
   Ref<AwardItemInfo> GetAwardItemInfoByID(int id) const;
 
-  void Save() const;
+  void Save(bool fly = true) const;
   std::string ExportToJson() const;
   void ImportFromJson(const JsonNode& node);
 

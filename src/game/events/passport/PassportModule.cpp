@@ -159,7 +159,7 @@ bool PassportModule::PaySuccess(int ppid) {
   RefreshAwards(ppid);
   if (!pass) return false;
 
-  pass->Save();
+  pass->Save(/*fly=*/false);
   return true;
 }
 
