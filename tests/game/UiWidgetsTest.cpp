@@ -1,6 +1,9 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/resources/cache/CallBackParms.h"
+#include "game/resources/icons/IconData.h"
 #include "game/ui/anim/UIAnimManager.h"
 #include "game/ui/widgets/LongPressButton.h"
 #include "game/ui/widgets/ScrollPage.h"
@@ -117,6 +120,20 @@ TEST_F(UiWidgets, TypewriterKeepsCharactersAndSpansWhole) {
   }
   EXPECT_THAT(shown, ElementsAre("你", "你<color=#ff0000>好</color>", "你<color=#ff0000>好a</color>",
                                  "你<color=#ff0000>好a</color>!"));
+}
+
+TEST_F(UiWidgets, IconBundleThatFailedToLoadIsLetGoOnceNothingShowsIt) {
+  Build(R"(<Rect name="Icon"><Image/></Rect>)");
+  const auto bundle = MakeRef<IconData>(*root);
+  Image& image = *root->Find("Icon")->GetComponent<Image>();
+  bundle->AddImage(image, /*isOrid=*/false, "apple");
+  bundle->OnSpriteAtlasLoaded(CallBackParms{});
+  EXPECT_FALSE(image.IsEnabled()) << "there is nothing to show";
+
+  bundle->RemoveImage(&image);
+  const float now = Clock::RealTime();
+  EXPECT_FALSE(bundle->Update(now + 9.5f));
+  EXPECT_TRUE(bundle->Update(now + 10.5f));
 }
 
 }  // namespace

@@ -16,10 +16,12 @@ constexpr float UNLOAD_DELAY_TIME = 10;
 
 IconData::IconData(Node& root) : _refGO(Node::Create("noName", &root)) {}
 
+// A bundle that failed to load is over all the same, so that it is let go, and asked for again, once nothing shows it.
 void IconData::OnSpriteAtlasLoaded(const CallBackParms& loaded) {
   _mainAtlas = loaded.loadObject.As<SpriteAtlas>();
   _mainSprite = loaded.loadObject.As<Sprite>();
-  if (!HasLoadOver()) return;
+  _hasLoadOver = true;
+  if (!_mainAtlas && !_mainSprite) return;
 
   _refGO->SetName(loaded.loadObject.As<Asset>()->Name());
   for (const ImageData& image : _refObjects) Show(image);
@@ -27,7 +29,7 @@ void IconData::OnSpriteAtlasLoaded(const CallBackParms& loaded) {
 
 void IconData::AddImage(Image& img, bool isOrid, std::string spriteName) {
   _refObjects.push_back({&img, isOrid, std::move(spriteName)});
-  if (HasLoadOver()) {
+  if (_mainAtlas || _mainSprite) {
     Show(_refObjects.back());
   } else {
     img.SetEnabled(false);
@@ -48,7 +50,7 @@ void IconData::RemoveImage(const Image* img) {
 }
 
 void IconData::Check2Unload() {
-  if (HasLoadOver()) _startUnloadTime = _refObjects.empty() ? std::optional(Clock::RealTime()) : std::nullopt;
+  if (_hasLoadOver) _startUnloadTime = _refObjects.empty() ? std::optional(Clock::RealTime()) : std::nullopt;
 }
 
 bool IconData::Update(float now) {

@@ -37,7 +37,6 @@ class IconData : public Object {
     std::string spName;
   };
 
-  bool HasLoadOver() const { return _mainAtlas || _mainSprite; }
   void Show(const ImageData& image) const;
   void Check2Unload();
 
@@ -45,6 +44,7 @@ class IconData : public Object {
   Ref<Sprite> _mainSprite;
   std::vector<ImageData> _refObjects;
   Handle<Node> _refGO;
+  bool _hasLoadOver = false;  // The bundle's load is over, whether or not it brought anything.
   std::optional<float> _startUnloadTime;
 };
 
