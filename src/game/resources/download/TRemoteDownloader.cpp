@@ -54,12 +54,13 @@ void TRemoteDownloader::Update(int64_t now) {
   // Read first, so that a finished request reports its final progress.
   const bool isDone = _webRequest->IsDone();
   dispatchEvent(EVENT_PROGRESS, static_cast<float>(_webRequest->Percent()) / 100);
-  if (isDone) return OnResponse(std::move(_webRequest->Response()), now);
+  if (!_webRequest) return;
 
-  if (IsStalled(now)) {
-    Debug::Log(_order.path + "_长时间无响应，进入重试阶段");
-    FailTry({}, now);
-  }
+  // The silence is judged before the reply, and a reply that ends it is still taken.
+  const bool isStalled = IsStalled(now);
+  if (isStalled) Debug::Log(_order.path + "_长时间无响应，进入重试阶段");
+  if (isDone) return OnResponse(std::move(_webRequest->Response()), now);
+  if (isStalled) FailTry({}, now);
 }
 
 bool TRemoteDownloader::IsStalled(int64_t now) {
