@@ -3,7 +3,9 @@
 #include <barrier>
 #include <thread>
 
+#include "engine/assets/Bundle.h"
 #include "engine/assets/BundleFile.h"
+#include "engine/assets/TextAsset.h"
 
 namespace engine {
 namespace {
@@ -29,6 +31,21 @@ TEST(Bundles, CanBeWrittenAndReadOnManyThreadsFromTheStart) {
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_THAT(failures, testing::Each(testing::IsEmpty()));
+}
+
+TEST(Bundles, LetGoOfTheAssetsThatNothingElseHoldsAndMakeThemAgain) {
+  const Ref<Bundle> bundle = Bundle::FromBytes(
+      BundleWriter("notes").Add(AssetKind::Text, "kept", "a").Add(AssetKind::Text, "let_go", "b").Finish(), "notes");
+  ASSERT_TRUE(bundle);
+  const Ref<Asset> kept = bundle->Extract(0);
+  const Handle<Asset> letGo = bundle->Extract(1);
+
+  Bundle::UnloadUnusedAssets();
+  EXPECT_TRUE(bundle->HasExtracted(*kept));
+  EXPECT_FALSE(letGo);
+  const Ref<Asset> again = bundle->Extract(1);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again.As<TextAsset>()->GetText(), "b");
 }
 
 }  // namespace

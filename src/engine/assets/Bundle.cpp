@@ -104,6 +104,37 @@ Ref<Asset> Bundle::Find(const std::type_info& type, std::string_view path) {
   return nullptr;
 }
 
+void Bundle::UnloadUnusedAssets() {
+  // Held here, so that none closes while its assets are looked at.
+  std::vector<Ref<Bundle>> open;
+  for (const auto& [file, bundle] : OpenByFile()) {
+    if (bundle) open.emplace_back(bundle);
+  }
+  bool any = true;
+  while (any) {
+    any = false;
+    for (const Ref<Bundle>& bundle : open) any |= bundle->UnloadUnused();
+  }
+}
+
+bool Bundle::UnloadUnused() {
+  bool any = false;
+  for (Slot& slot : _slots) {
+    if (!slot.asset) continue;
+
+    // Let go of it, and take it back when it lives on elsewhere.
+    const Handle<Asset> held = slot.asset;
+    slot.asset.Reset();
+    if (held) {
+      slot.asset = held;
+      continue;
+    }
+    slot.tried = false;
+    any = true;
+  }
+  return any;
+}
+
 bool Bundle::HasExtracted(const Asset& asset) const {
   return std::ranges::any_of(_slots, [&](const Slot& slot) { return slot.asset == &asset; });
 }

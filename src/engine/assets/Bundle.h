@@ -34,6 +34,10 @@ class Bundle : public Object {
 
   bool HasExtracted(const Asset& asset) const;
 
+  // Lets go of the assets of every open bundle that nothing but their bundle holds, also of those that only such
+  // assets held. One that is asked for again is made anew.
+  static void UnloadUnusedAssets();
+
  private:
   struct Slot {
     std::string lowerPath;
@@ -46,6 +50,9 @@ class Bundle : public Object {
   Ref<Asset> MakeAtlas(const std::string& tag);
   Ref<Asset> MakeShader(std::string_view source);
   Ref<Asset> MakeMaterial(std::string_view source);
+
+  // True when it let go of any.
+  bool UnloadUnused();
 
   // Looks among this bundle's own assets, then in its dependencies.
   Ref<Asset> Resolve(const std::type_info& type, std::string_view path);

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "engine/assets/Bundle.h"
 #include "engine/scene/Node.h"
 #include "game/framework/log/Debug.h"
 #include "game/map/model/MapCommon.h"
@@ -38,6 +39,7 @@ void MMapInfo::dispose() {
   _viewMode = MViewMode::Standard;
 
   for (const auto& point : std::exchange(_funcPoints, {})) point->dispose();
+  Bundle::UnloadUnusedAssets();
 }
 
 void MMapInfo::setCellSize(int cellwidth, int cellheight) {
