@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Files.h"
 #include "engine/device/Preferences.h"
 #include "engine/http/Http.h"
