@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
@@ -58,10 +59,27 @@ TEST(Callbacks, CompareByObjectAndMethodAndDoNotKeepTheirObject) {
   add(1);
 }
 
+// A stored lambda that captures its object must be bound to it, or say that it needs not be.
+TEST(Callbacks, OnlyWhatHoldsNothingBecomesACallbackWithoutSayingSo) {
+  Ref<Counter> counter = MakeRef<Counter>();
+  const auto addOne = [raw = counter.Get()] { raw->Add(1); };
+  EXPECT_FALSE((std::is_convertible_v<decltype(addOne), Action>));
+  EXPECT_TRUE((std::is_convertible_v<void (*)(), Action>));
+  EXPECT_TRUE((std::is_convertible_v<decltype([] {}), Action>));
+
+  const Action bound(counter.Get(), addOne);
+  bound();
+  EXPECT_EQ(counter->total, 1);
+
+  counter = nullptr;
+  EXPECT_FALSE(bound);
+  bound();
+}
+
 TEST(Callbacks, SignalChangedDuringACallFinishesWithItsOldListeners) {
   Counter counter;
   Signal<int> signal;
-  signal.Add([&](int) { signal.Clear(); });
+  signal.Add(Callback<void(int)>([&](int) { signal.Clear(); }));
   signal.Add({&counter, &Counter::Add});
 
   signal(2);

@@ -95,7 +95,7 @@ TEST_F(Device, SecretIsUnreadableWithoutItsPrivateKey) {
 
 TEST_F(Device, OnlyWebAddressesAreOpened) {
   std::vector<std::string> opened;
-  Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  Application::SetUrlOpener(Callback<void(const std::string&)>([&](const std::string& url) { opened.push_back(url); }));
   for (const char* url : {"file:///etc/passwd", "--help", "HTTPS://example.org/"}) Application::OpenUrl(url);
   Application::SetUrlOpener(nullptr);
 

@@ -33,9 +33,9 @@ class Media : public testing::Test {
  protected:
   Media() {
     Clock::UseSteps(/*frameSeconds=*/0.125, /*unixSeconds=*/0);
-    player->onPrepared.Add([this] { player->Play(); });
-    player->onEnded.Add([this] { Hear("ended"); });
-    player->onError.Add([this](const std::string& error) { Hear(error); });
+    player->onPrepared.Add(Action([this] { player->Play(); }));
+    player->onEnded.Add(Action([this] { Hear("ended"); }));
+    player->onError.Add(Callback<void(const std::string&)>([this](const std::string& error) { Hear(error); }));
   }
   ~Media() override { Scene::Clear(); }
 

@@ -91,12 +91,12 @@ TEST_F(SceneTest, CallbacksWaitForTheNodeAndComeInOrder) {
 
 TEST_F(SceneTest, ComponentThatThrowsOrDestroysItselfDoesNotStopTheOthers) {
   const Handle<Node> doomed = Node::Create("doomed");
-  doomed->AddComponent<Probe>()->onUpdate = [&] {
+  doomed->AddComponent<Probe>()->onUpdate = Action([&] {
     doomed->DestroyNow();
     doomed->SetActive(true);
-  };
+  });
   bool updated = false;
-  Node::Create("other")->AddComponent<Probe>()->onUpdate = [&] { updated = true; };
+  Node::Create("other")->AddComponent<Probe>()->onUpdate = Action([&] { updated = true; });
 
   RunFrames(1);
   EXPECT_TRUE(updated);
@@ -200,9 +200,11 @@ TEST_F(SceneTest, RoutinesGoOnInLaterFramesUnlessTheirNodeWasDeactivated) {
 TEST_F(SceneTest, YoyoComesBackAndCallsBackOnce) {
   const Handle<Node> node = Node::Create("a");
   int completions = 0;
-  Tweens::LocalMoveX(*node, 8, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
-    ++completions;
-  });
+  Tweens::LocalMoveX(*node, 8, 0.5f)
+      .SetEase(Ease::Linear)
+      .SetDelay(0.25f)
+      .SetLoops(2, LoopType::Yoyo)
+      .OnComplete(Action([&] { ++completions; }));
 
   std::vector<float> places;
   for (int i = 0; i < 6; ++i) {
@@ -232,10 +234,10 @@ TEST_F(SceneTest, CallbackMayKillEveryTweenAndStartTheNext) {
   const Handle<Node> other = Node::Create("b");
   Tweens::MakeSequence()
       .Append(Tweens::LocalMoveX(*node, 4, 0.25f))
-      .AppendCallback([&node] {
+      .AppendCallback(Action([&node] {
         Tweens::KillAll();
         Tweens::LocalMoveX(*node, -4, 0.5f).SetEase(Ease::Linear);
-      })
+      }))
       .Append(Tweens::LocalMoveX(*node, 8, 1))
       .OnComplete([] { FAIL(); });
   Tweens::Scale(*other, 2, 1).OnComplete([] { FAIL(); });
@@ -250,7 +252,7 @@ TEST_F(SceneTest, LoopingSequenceRepeatsItsStepsAndCalls) {
   int calls = 0;
   Tweens::MakeSequence(node.Get())
       .Append(Tweens::LocalMoveX(*node, 4, 0.5f).SetEase(Ease::Linear))
-      .AppendCallback([&] { ++calls; })
+      .AppendCallback(Action([&] { ++calls; }))
       .Append(Tweens::LocalMoveX(*node, 10, 0.5f).SetEase(Ease::Linear))
       .SetLoops(2);
 

@@ -102,10 +102,10 @@ TEST_F(UiPointer, ButtonIsSelectedInItsClickAndMayDestroyItself) {
   Build(
       R"(<Rect name="Below"><Image/><PressProbe/></Rect> <Rect name="A"><Image/><Button interactable="false"/></Rect>)");
   std::vector<std::string> selected;
-  Get<Button>("A").onClick.Add([&] {
+  Get<Button>("A").onClick.Add(Action([&] {
     selected.push_back(EventSystem::Selected()->Name());
     root->Find("A")->DestroyNow();
-  });
+  }));
 
   Tap({0, 0});
   EXPECT_THAT(selected, IsEmpty());
@@ -140,7 +140,7 @@ TEST_F(UiPointer, ToggleGroupTellsTheOldToggleFirstAndOnlyOfRealChanges) {
              <Rect name="B" pos="200 0"><Image/><Toggle group="Tabs"/></Rect></Rect>)");
   for (const char* name : {"A", "B"}) {
     Toggle& toggle = Get<Toggle>(name);
-    toggle.onValueChanged.Add([&toggle](bool on) { Hear(toggle, on ? "on" : "off"); });
+    toggle.onValueChanged.Add(Callback<void(bool)>([&toggle](bool on) { Hear(toggle, on ? "on" : "off"); }));
   }
 
   Tap({200, 0});
@@ -153,7 +153,7 @@ TEST_F(UiPointer, ToggleGroupTellsTheOldToggleFirstAndOnlyOfRealChanges) {
 TEST_F(UiPointer, SliderFollowsThePointerWithinItsRange) {
   Build(R"(<Rect name="S" size="400 40"><Image/><Slider min="4" max="8" handle="Knob"/><Rect name="Knob"/></Rect>)");
   std::vector<float> values;
-  Get<Slider>("S").onValueChanged.Add([&](float value) { values.push_back(Round(value)); });
+  Get<Slider>("S").onValueChanged.Add(Callback<void(float)>([&](float value) { values.push_back(Round(value)); }));
 
   Press({-100, 0});
   MoveTo({700, 0});

@@ -50,7 +50,7 @@ TEST_F(Creatures, StopFinishesOnlyAStepThatIsUnderWay) {
   ai->forceStopMission();
   EXPECT_EQ(Cell(), (GridIndex{15, 15}));
 
-  onMoving = [this] { ai->forceStopMission(); };
+  onMoving = Action([this] { ai->forceStopMission(); });
   ai->appendMission(AIMissions::Walk(path));
   Run(50);
   EXPECT_EQ(Cell(), (GridIndex{14, 15}));

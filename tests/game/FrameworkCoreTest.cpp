@@ -58,31 +58,31 @@ class Events : public testing::Test {
 };
 
 TEST_F(Events, ChangesDuringABroadcastWaitForTheNext) {
-  a.once = [&] {
+  a.once = Action([&] {
     Remove(b);
     Add(c);
     Add(a);
-  };
+  });
   EXPECT_EQ(Broadcast(), "ab");
   EXPECT_EQ(Broadcast(), "ac");
 }
 
 TEST_F(Events, OppositeChangesCancelOut) {
-  a.once = [&] {
+  a.once = Action([&] {
     Remove(a);
     Add(a);
     Add(c);
     Remove(c);
-  };
+  });
   Broadcast();
   EXPECT_EQ(Broadcast(), "ab");
 }
 
 TEST_F(Events, AnInnerBroadcastLeavesTheOuterOneBusy) {
-  a.once = [&] {
+  a.once = Action([&] {
     bus.BroadcastData(kId);
     Remove(b);
-  };
+  });
   EXPECT_EQ(Broadcast(), "aabb");
   EXPECT_EQ(Broadcast(), "a");
 }
@@ -127,10 +127,10 @@ TEST(Modules, KeepTheirOrderAndDeferChangesDuringAFrame) {
   EXPECT_EQ(modules.FindModule<Module>(GameModule::Bag), b);
   EXPECT_FALSE(modules.FindModule(GameModule::Commondig));
 
-  a->once = [&] {
+  a->once = Action([&] {
     modules.unregisterMoudle(b);
     modules.registerMoudle(MakeRef<Module>('c', GameModule::Mail, true));
-  };
+  });
   modules.DoFrameUpdate(0, 0);
   EXPECT_EQ(TakeTrace(), "ab~b");
   modules.DoFrameUpdate(0, 0);
@@ -154,7 +154,8 @@ struct OneFrameTask : SimpleTask {
 TEST(SimpleTasks, OneAddedByTheLastRunsInTheSameFrame) {
   SimpleTaskManager tasks;
   trace.clear();
-  tasks.AddDataTask(MakeRef<OneFrameTask>([&] { tasks.AddDataTask(MakeRef<OneFrameTask>([] { trace += 'b'; })); }));
+  tasks.AddDataTask(
+      MakeRef<OneFrameTask>(Action([&] { tasks.AddDataTask(MakeRef<OneFrameTask>([] { trace += 'b'; })); })));
   tasks.DoFrameUpdate(0, 0);
   EXPECT_EQ(TakeTrace(), "~b~");
   tasks.DoFrameUpdate(0, 0);
@@ -183,7 +184,7 @@ TEST(StateMachine, CarriesOutQueuedChangesBeforeItUpdates) {
   EXPECT_THROW(machine.ChangeState<State<'c'>>(), std::logic_error);
 
   trace.clear();
-  machine.PeekState<State<'a'>>().onEnter = [&] { machine.ChangeState<State<'b'>>(); };
+  machine.PeekState<State<'a'>>().onEnter = Action([&] { machine.ChangeState<State<'b'>>(); });
   machine.ChangeState<State<'a'>>();
   EXPECT_EQ(TakeTrace(), "");
   machine.Update();
@@ -232,7 +233,7 @@ TEST_F(GameClock, TimersTriggerByPeriodAndCount) {
   EXPECT_FALSE(timers.HasTimer(limited));
 
   const int everyCheck = timers.AddTimer(0, [] { trace += '0'; });
-  timers.AddTimer(0.49f, 1, [&] { timers.RemoveTimer(everyCheck); });
+  timers.AddTimer(0.49f, 1, Action([&] { timers.RemoveTimer(everyCheck); }));
   EXPECT_EQ(RunFrames(3), "0000|0||");
 }
 

@@ -23,8 +23,9 @@ class MapFog : public MapFixture {
 
     MapCommon::CloudActive = true;
     fog->initCloudInfo();
-    grid->bindBlockChangedNotify([&](MGridBlock& block) { fog->updateCloudView(block.RowIndex(), block.ColIndex()); },
-                                 nullptr);
+    grid->bindBlockChangedNotify(
+        MBlockChangedNotify([&](MGridBlock& block) { fog->updateCloudView(block.RowIndex(), block.ColIndex()); }),
+        nullptr);
   }
 
   std::vector<FogGridType> Corridor() const {
@@ -69,7 +70,8 @@ TEST_F(MapFog, AnOpeningUnlocksTheTriggersBeneathItOnce) {
   map->addFuncPoint(3, 12, MFuncType::FuncTrigger)->SetPointId(2);
   map->addFuncPoint(3, 10, MFuncType::Story)->SetPointId(3);
   std::vector<int> unlocked;
-  fog->RegUnlockPointFunc([&](MFuncPoint& point) { unlocked.push_back(point.PointId()); });
+  fog->RegUnlockPointFunc(
+      MLayerCloud::MFuncPointUnLockNotify([&](MFuncPoint& point) { unlocked.push_back(point.PointId()); }));
 
   objects->removeSprite(firstRock.Get());
   for (int frame = 0; frame < 2; ++frame) {

@@ -123,10 +123,10 @@ TEST_F(MapGrid, AHuntingLodgeBlocksResourcesStrictlyInsideItsRadius) {
   const auto near = Put(kRock, 6, 6);
   const auto onTheRim = Put(kRock, 5, 3);
   int marks = 0;
-  grid->bindBlockChangedNotify(nullptr, [&](int row, int col, MGridCell& cell) {
-    ++marks;
-    objects->updateBeBlockView(row, col, cell);
-  });
+  grid->bindBlockChangedNotify(nullptr, MBeBlockChangedNotify([&](int row, int col, MGridCell& cell) {
+                                 ++marks;
+                                 objects->updateBeBlockView(row, col, cell);
+                               }));
 
   const auto lodge = Put(kHuntingLodge, 5, 5);
   EXPECT_EQ(marks, 9);

@@ -73,11 +73,12 @@ class TransactionQueue : public testing::Test {
  protected:
   TransactionQueue() {
     GameManager::HasLoadedData = true;
-    TransactionManagerNew::bindTransactionHandler([this](const Ref<TransactionBase>& transaction) {
-      transaction->setStatus(repliesAtOnce ? TransactionStatus::Sended : TransactionStatus::Sending);
-      const std::string datas = transaction->ExportDatas();
-      sent.push_back(Replace(Replace(datas, R"({"g":"test","b":")", ""), R"(","c":{}})", ""));
-    });
+    TransactionManagerNew::bindTransactionHandler(
+        TransactionHandlerNew([this](const Ref<TransactionBase>& transaction) {
+          transaction->setStatus(repliesAtOnce ? TransactionStatus::Sended : TransactionStatus::Sending);
+          const std::string datas = transaction->ExportDatas();
+          sent.push_back(Replace(Replace(datas, R"({"g":"test","b":")", ""), R"(","c":{}})", ""));
+        }));
   }
   ~TransactionQueue() override {
     TransactionManagerNew::TakeUnconfirmed();
@@ -100,8 +101,8 @@ class TransactionQueue : public testing::Test {
 TEST_F(TransactionQueue, AppliesAtOnceAndKeepsOneInFlight) {
   repliesAtOnce = false;
   int applied = 0;
-  const auto first = Marked::Add(TransactionCmd::Role, "a", [&] { ++applied; });
-  Marked::Add(TransactionCmd::Role, "b", [&] { ++applied; });
+  const auto first = Marked::Add(TransactionCmd::Role, "a", Action([&] { ++applied; }));
+  Marked::Add(TransactionCmd::Role, "b", Action([&] { ++applied; }));
   EXPECT_EQ(applied, 2);
 
   RunFor(200);
@@ -138,9 +139,9 @@ TEST_F(TransactionQueue, OneThatSetsOffAnotherFollowsItWithFreshTotals) {
 
 TEST_F(TransactionQueue, RefusesARepeatAndWhatComesBeforeTheSave) {
   int applied = 0;
-  TransactionManagerNew::AddTransaction(Marked::Add(TransactionCmd::Role, "a", [&] { ++applied; }));
+  TransactionManagerNew::AddTransaction(Marked::Add(TransactionCmd::Role, "a", Action([&] { ++applied; })));
   GameManager::HasLoadedData = false;
-  Marked::Add(TransactionCmd::Role, "b", [&] { ++applied; });
+  Marked::Add(TransactionCmd::Role, "b", Action([&] { ++applied; }));
   RunFor(100);
 
   EXPECT_EQ(applied, 1);

@@ -21,8 +21,9 @@ TEST_F(UiWidgets, AnimationPlaysInBatchesAndReportsNamedActions) {
   UIAnimManager manager;
   std::vector<std::string> heard;
   int tick = 0;
-  const auto anim = manager.AddAnim(
-      *root, [&](const std::string& name, UIAnimLogic&) { heard.push_back(Format("{0} {1}", name, tick)); });
+  const auto anim = manager.AddAnim(*root, UIAnimLogic::Listener([&](const std::string& name, UIAnimLogic&) {
+    heard.push_back(Format("{0} {1}", name, tick));
+  }));
   anim->AddAction(UIAnimAction::Wait, 10).SetName("extra").SetExtraAction().SetExcuteNext();
   anim->AddAction(UIAnimAction::Wait, 50).SetName("main");
   anim->AddAction(UIAnimAction::Wait, 0).SetName("last");
@@ -50,9 +51,9 @@ TEST_F(UiWidgets, HoldRepeatsEverFasterAndTakesThePlaceOfTheClick) {
   int clicks = 0;
   int longClicks = 0;
   int repeats = 0;
-  button.onClick.Add([&] { ++clicks; });
-  button.onLongClick.Add([&] { ++longClicks; });
-  button.onLongPress.Add([&] { ++repeats; });
+  button.onClick.Add(Action([&] { ++clicks; }));
+  button.onLongClick.Add(Action([&] { ++longClicks; }));
+  button.onLongPress.Add(Action([&] { ++repeats; }));
   Frames();
 
   Tap({0, 0});
@@ -72,7 +73,7 @@ TEST_F(UiWidgets, HoldRepeatsEverFasterAndTakesThePlaceOfTheClick) {
 TEST_F(UiWidgets, ButtonThatShrinksFromUnderTheFingerClicksOnce) {
   Build(R"(<Rect name="Ok"><Image/><MyButton openSound="false"/></Rect>)");
   int clicks = 0;
-  Get<MyButton>("Ok").onClick.Add([&] { ++clicks; });
+  Get<MyButton>("Ok").onClick.Add(Action([&] { ++clicks; }));
   Frames();
 
   Press({48, 0});

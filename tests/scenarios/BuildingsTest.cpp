@@ -299,10 +299,10 @@ TEST_F(Buildings, AChestsCoinsReachTheCounterOneIconAtATime) {
   ASSERT_GT(coins, 10);
 
   const auto landed = std::make_shared<int>(0);
-  TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_AFTER_FLYMONEY,
-                                                       [landed](int, int64_t tag, IShareableData*) {
-                                                         if (tag == kGoldId) ++*landed;
-                                                       });
+  TesselGame::GetDataDispatcher().RegisterDataListener(
+      GameEvents::EVENT_AFTER_FLYMONEY, ShareableDataListener([landed](int, int64_t tag, IShareableData*) {
+        if (tag == kGoldId) ++*landed;
+      }));
   const int shown = ShownGold();
   game.TapCell({28, 60});
   game.Widget("ResourceBoxItem");
@@ -345,7 +345,7 @@ TEST_F(Buildings, ClosingTheWindowSavesWhatWasHeldBack) {
 TEST_F(Buildings, SteppingAsideDoesNotRepeatTheLastArrival) {
   const Ref<MapItemMainPlayer> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
   int arrivals = 0;
-  player->MoveToTarget(30, 62, [&] { ++arrivals; });
+  player->MoveToTarget(30, 62, Action([&] { ++arrivals; }));
   game.RunUntil([&] { return arrivals == 1; });
 
   Carry(game.MapObject("press"), {-7, 5});

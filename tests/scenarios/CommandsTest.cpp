@@ -49,10 +49,10 @@ TEST_F(Commands, CarryTheirConditionsAndUnitsInOrder) {
     "role": {"role_data": {"gold": 100, "diamond": 50, "phy": 200}}})");
   game.WaitUntilSaved();
   const auto sent = std::make_shared<std::map<int, std::string>>();
-  TransactionManagerNew::bindTransactionHandler([sent](const Ref<TransactionBase>& transaction) {
+  TransactionManagerNew::bindTransactionHandler(TransactionHandlerNew([sent](const Ref<TransactionBase>& transaction) {
     (*sent)[transaction->ExportCmd()] = ConditionsOf(*transaction) + " " + UnitsOf(*transaction);
     transaction->setStatus(TransactionStatus::Sended);
-  });
+  }));
 
   const std::vector flour = {MakeRef<SuperItem>(MissionRewardType::Item, kFlour, 2)};
   const std::vector gold = {MakeRef<SuperItem>(MissionRewardType::Money, kGoldId, 5)};

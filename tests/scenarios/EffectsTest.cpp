@@ -108,7 +108,7 @@ TEST_F(Effects, GalleryIsDrawnPlainAndThroughEachCameraEffect) {
   EXPECT_EQ(Corner().r, Corner().b);
 
   const auto isOver = std::make_shared<bool>(false);
-  CameraEffectManager::FadeOutCamera([isOver] { *isOver = true; });
+  CameraEffectManager::FadeOutCamera(Action([isOver] { *isOver = true; }));
   game.RunFrames(2);
   EXPECT_FALSE(*isOver);
   game.RunUntil([&] { return *isOver; }, 2);
@@ -260,7 +260,7 @@ TEST_F(MapEffects, WorkFlashesShowOverTheirResourceAndHide) {
   for (const UIItem id : {UIItem::NpcKanEffectItem, UIItem::NpcZaEffectItem}) {
     const Ref<UIItemPrefabConfig> config = UICollection::GetUIItemConfig(id);
     const auto keep = [config](const CallBackParms& loaded) { config->SetItem(loaded.loadObject.As<Template>()); };
-    GameObjectManager::GetIns().LoadObject(ToLower(config->Path()) + ".prefab", keep, {},
+    GameObjectManager::GetIns().LoadObject(ToLower(config->Path()) + ".prefab", OnLoadOver(keep), {},
                                            ResourceType::AssetType_prefab, layer.Get());
     game.RunUntil([&] { return static_cast<bool>(config->Item()); });
   }

@@ -50,8 +50,9 @@ TEST_F(HowToGet, TheCameraGoesToABuildingAndAlongATrailInTheFog) {
 TEST_F(HowToGet, AResourceUnderFogIsFoundOnlyWhenThatIsAllowed) {
   game.Start(Save::AfterTutorial);
   std::vector<bool> reports;
-  WayFindData request{
-      .type = WayType::Res, .dataId = kOreRock, .findResult = [&](bool found) { reports.push_back(found); }};
+  WayFindData request{.type = WayType::Res, .dataId = kOreRock, .findResult = Callback<void(bool)>([&](bool found) {
+                                                                  reports.push_back(found);
+                                                                })};
   EXPECT_TRUE(GetWayMoudule::Get().FindWays(request));
   EXPECT_TRUE(PointedSprite()->IsInFog());
 
@@ -147,7 +148,7 @@ TEST_F(HowToGet, AnIslandOffTheChartIsOfferedByABoxOnceExplored) {
   std::vector<bool> reports;
   const auto search = [&](WayType type, int dataId) {
     WayFindData request{.type = type, .dataId = dataId, .sceneId = kGrotto};
-    request.findResult = [&](bool found) { reports.push_back(found); };
+    request.findResult = Callback<void(bool)>([&](bool found) { reports.push_back(found); });
     return GetWayMoudule::Get().FindWays(request);
   };
 

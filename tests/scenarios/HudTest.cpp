@@ -85,7 +85,8 @@ TEST_F(Hud, EveryRequestedFlightArrivesOnce) {
   const std::multiset expected{GameEvents::EVENT_AFTER_FLYITEM, GameEvents::EVENT_AFTER_FLYMARKET,
                                GameEvents::EVENT_AFTER_FLYMONEY, GameEvents::EVENT_AFTER_FLYDYNAMIT};
   for (const int arrival : expected) {
-    events.RegisterDataListener(arrival, [arrivals](int id, int64_t, IShareableData*) { arrivals->insert(id); });
+    events.RegisterDataListener(
+        arrival, ShareableDataListener([arrivals](int id, int64_t, IShareableData*) { arrivals->insert(id); }));
   }
 
   // The second round takes the cells of the first.
@@ -119,14 +120,14 @@ TEST_F(Hud, EveryIconOfABurstArrivesWithItsCount) {
   };
   const auto arrivals = std::make_shared<std::vector<Arrival>>();
   TesselGame::GetDataDispatcher().RegisterDataListener(
-      GameEvents::EVENT_AFTER_FLYITEM, [arrivals](int id, int64_t tag, IShareableData*) {
+      GameEvents::EVENT_AFTER_FLYITEM, ShareableDataListener([arrivals](int id, int64_t tag, IShareableData*) {
         arrivals->push_back({id, tag, GameManager::GetUIDataModule().AddCnt});
-      });
+      }));
   int landings = 0;
 
   const auto burst = MakeRef<ItemFlyTaskNewNew>();
   burst->Init(/*delay=*/400, MapItemUtils::FlyRoot().Get(), game.Widget("ShopBtn").Position(), {},
-              std::vector{kWood, kStone, kGrass}, std::vector{5}, [&landings] { ++landings; });
+              std::vector{kWood, kStone, kGrass}, std::vector{5}, Action([&landings] { ++landings; }));
   TesselGame::TaskManager().AddDataTask(burst);
   game.RunFor(0.3);
   EXPECT_FALSE(game.IsShown("FlyItem"));
@@ -225,7 +226,8 @@ TEST_F(Hud, AFunctionOpensAtItsForcedLevelOnceAndStaysOpen) {
              R"({"func": {"function_open_data": {"f": 2045}}, "role": {"role_data": {"level": 3, "exp": 0}}})");
   const auto opened = std::make_shared<std::vector<int64_t>>();
   TesselGame::GetDataDispatcher().RegisterDataListener(
-      GameEvents::EVENT_FUNCTION_OPEN, [opened](int, int64_t tag, IShareableData*) { opened->push_back(tag); });
+      GameEvents::EVENT_FUNCTION_OPEN,
+      ShareableDataListener([opened](int, int64_t tag, IShareableData*) { opened->push_back(tag); }));
   EXPECT_FALSE(GameManager::GetFunctionOpen(FunctionType::Sign));
 
   ItemHelper::NewHandAddItem(kExpId, StaticDataFactory::findLevelUp(3)->getNeedExp());
@@ -502,7 +504,8 @@ TEST_P(HudOnTwoShapes, CommunityPageRewardIsOfferedADayInAndPaidOnce) {
   game.Start(Save::AfterTutorial);
   EXPECT_FALSE(game.IsShown("FaceBookItem"));
   const auto opened = std::make_shared<std::vector<std::string>>();
-  Application::SetUrlOpener([opened](const std::string& url) { opened->push_back(url); });
+  Application::SetUrlOpener(
+      Callback<void(const std::string&)>([opened](const std::string& url) { opened->push_back(url); }));
 
   game.SkipTime(25 * 3600);
   game.LogInAgain();

@@ -257,7 +257,8 @@ TEST_F(MapView, AMovedObjectIsCheckedCellByCellAndDroppedAfterItsPuffs) {
   bool isDone = false;
   MEditorObject editor;
   editor.bindMap(map.Get());
-  editor.SetNotify([&](bool isFree) { canBePlaced = isFree; }, [&](int) { isDone = true; }, nullptr);
+  editor.SetNotify(OnMoveResStageChange([&](bool isFree) { canBePlaced = isFree; }),
+                   OnMoveComplete([&](int) { isDone = true; }), nullptr);
   editor.setEditorObjData(oak.Get(), /*isNew=*/false);
   editor.updateView();
   editor.show();

@@ -99,9 +99,9 @@ class Panels : public testing::Test {
     box->title = name;
     box->content = "The old mill needs a new wheel. Shall we go and look for some wood?";
     box->showCancel = true;
-    box->okCallback = [name] { heard.push_back(name + " ok"); };
-    box->cancelCallback = [name] { heard.push_back(name + " cancel"); };
-    box->closeCallback = [name] { heard.push_back(name + " close"); };
+    box->okCallback = Action([name] { heard.push_back(name + " ok"); });
+    box->cancelCallback = Action([name] { heard.push_back(name + " cancel"); });
+    box->closeCallback = Action([name] { heard.push_back(name + " close"); });
     return box;
   }
 
@@ -250,7 +250,7 @@ TEST_F(Panels, PriceButtonFollowsAFallingPrice) {
   box->icon = "ui/kit/lock";
   box->showOk = box->showCancel = false;
   box->showConsumeBtn = box->frameRefreshConsume = true;
-  box->consumeCntFunc = [price = 12]() mutable { return price--; };
+  box->consumeCntFunc = Callback<int()>([price = 12]() mutable { return price--; });
   box->consumeCallback = [] { heard.push_back("paid"); };
   GameManager::ShowMessageBox(box, /*popTask=*/false);
 

@@ -60,7 +60,7 @@ class Resources : public testing::Test {
 
   static std::optional<std::string> Load(const std::string& key) {
     const auto text = std::make_shared<std::optional<std::string>>();
-    Explorer().ApplyResource(key, [text](BaseResource& resource) { *text = resource.Text(); });
+    Explorer().ApplyResource(key, ResourceLoadedNotify([text](BaseResource& resource) { *text = resource.Text(); }));
     RunFor(20);
     return *text;
   }
@@ -121,10 +121,10 @@ TEST_F(Resources, AReleaseByOneRequestDoesNotStrandAnother) {
   Publish("story", "once");
   std::vector<std::string> texts;
   for (int i = 0; i < 2; ++i) {
-    Explorer().ApplyResource("story", [&](BaseResource& resource) {
-      texts.push_back(resource.Text());
-      resource.Dispose();
-    });
+    Explorer().ApplyResource("story", ResourceLoadedNotify([&](BaseResource& resource) {
+                               texts.push_back(resource.Text());
+                               resource.Dispose();
+                             }));
   }
   RunFor(3);
   EXPECT_EQ(texts, (std::vector<std::string>{"once", "once"}));
@@ -139,7 +139,8 @@ TEST_F(Resources, ABulkRunSurvivesAFailedFileAndCompletesOnce) {
 
   int completions = 0;
   float progress = 0;
-  bulk.StartDownLoad([&] { ++completions; }, [&](float value) { progress = value; }, 30, ThreadPriority::Normal);
+  bulk.StartDownLoad(Action([&] { ++completions; }), Callback<void(float)>([&](float value) { progress = value; }), 30,
+                     ThreadPriority::Normal);
   RunFor(20);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(progress, 1);
@@ -154,7 +155,7 @@ TEST_F(Resources, TheObjectCachePoolsInstancesAndUnloadsWhatNobodyUses) {
   const Ref<BaseResource> resource = Publish(key, bundle, DataType::Bundle);
   GameObjectManager& cache = GameObjectManager::GetIns();
   Handle<Node> oak;
-  const OnLoadOver plant = [&](const CallBackParms& loaded) { oak = loaded.Instantiate(); };
+  const OnLoadOver plant([&](const CallBackParms& loaded) { oak = loaded.Instantiate(); });
 
   cache.LoadObject(key, plant, {}, ResourceType::AssetType_prefab, nullptr);
   RunFor(60);

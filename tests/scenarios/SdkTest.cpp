@@ -124,7 +124,8 @@ TEST_F(Sdk, TheDevelopmentHostRetriesASignInAndSellsWithAServerId) {
 
   ASSERT_FALSE(GameManager::GetPlayerModule().PaymentServerId().empty());
   std::string note;
-  LarkSdkManager::GetIns().Buy({{"com.QL.p1", "a note"}}, [&](const PayRespVO& result) { note = result.orderNote; });
+  LarkSdkManager::GetIns().Buy({{"com.QL.p1", "a note"}},
+                               LarkSdkManager::PayCallback([&](const PayRespVO& result) { note = result.orderNote; }));
   EXPECT_EQ(note, "a note");
 }
 
@@ -132,7 +133,8 @@ TEST_F(Sdk, APurchaseGoesToItsBuyerOrToTheRepairButNeverToBoth) {
   game.Start(support::Save::AfterTutorial);
   const int energy = game.Count(kPhyId);
   int answers = 0;
-  LarkSdkManager::GetIns().Buy({{"candy_jar", "price=1.99;"}}, [&](const PayRespVO&) { ++answers; });
+  LarkSdkManager::GetIns().Buy({{"candy_jar", "price=1.99;"}},
+                               LarkSdkManager::PayCallback([&](const PayRespVO&) { ++answers; }));
   game.RunFor(1);
   EXPECT_EQ(game.Count(kPhyId), energy);
 
@@ -171,8 +173,7 @@ TEST_F(Sdk, ASurveyAnswersOnceAndASharedLinkWaitsForTheSession) {
   EXPECT_THAT(Analytics(), ContainsRegex(R"((QLBiWrapper.traceEvent.Share.*"sharid":"farm","Result":"done"..){2})"));
 
   int answers = 0;
-  sdk.ShowSurvey(
-      "hash", [&](const std::string&) { ++answers; }, nullptr, "{}");
+  sdk.ShowSurvey("hash", LarkSdkManager::SurveyCallback([&](const std::string&) { ++answers; }), nullptr, "{}");
   EXPECT_EQ(answers, 0);
   game.RunFrames(2);
   NativeBridge::Current().Answer("OnQLSurveySubmitSuccess");
@@ -185,7 +186,8 @@ TEST_F(Sdk, TheDeviceProfileIsTriedFourTimesAndRememberedOnceKnown) {
   std::vector<int> levels;
   const auto query = [&] {
     const size_t answers = levels.size();
-    client->StartQueryDevice("TEST", [&](bool, int level, int, int) { levels.push_back(level); });
+    client->StartQueryDevice(
+        "TEST", DeviceAPIClient::DeviceQueryCallback([&](bool, int level, int, int) { levels.push_back(level); }));
     game.RunUntil([&] { return levels.size() > answers; });
   };
 

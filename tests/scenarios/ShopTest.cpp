@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Files.h"
 #include "engine/device/Preferences.h"

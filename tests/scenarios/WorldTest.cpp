@@ -146,7 +146,7 @@ TEST_F(World, TheCameraPinchesFollowsShakesAndStaysInsideTheMap) {
 
   const Handle<Node> target = game.MapObject("farmhouse")->MsInfo()->Display().GetNode();
   bool hasCaughtUp = false;
-  camera.FollowTarget(target.Get(), /*speed=*/6, [&] { hasCaughtUp = true; });
+  camera.FollowTarget(target.Get(), /*speed=*/6, Action([&] { hasCaughtUp = true; }));
   EXPECT_FALSE(hasCaughtUp);
   game.RunUntil([&] { return hasCaughtUp; }, 10);
   EXPECT_LT(glm::distance(CameraPlace(), Vec2(target->Position())), 0.3f);

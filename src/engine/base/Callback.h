@@ -17,14 +17,20 @@ class Callback;
 //
 //   button.onClick.Add({this, &BagPanelLogic::Close});
 //   tween.OnComplete({this, [this] { Finish(_round + 1); }});    // runs only while `this` exists
+//   shop.onRestock.Add(Action([this] { Restock(); }));           // the shop lives for the whole run
 //
 // Calling one that is empty, or whose object is gone, does nothing and returns a default value. Two callbacks are equal
 // when they bind the same object and method, the same function, or are copies of each other. A callback may replace
 // or clear itself while it runs. A receiver that is no `Object` is held as it is, so it must live for the whole run.
+//
+// A lambda that captures something becomes a callback only by name, as above: what it captures must outlive it, so it
+// is either bound to its object or held as it is on purpose. A function or a lambda that captures nothing converts.
 template <class Result, class... Args>
 class Callback<Result(Args...)> {
   template <class F>
   static constexpr bool kIsCallable = !std::is_same_v<F, Callback> && std::is_invocable_r_v<Result, F&, Args...>;
+  template <class F>
+  static constexpr bool kHoldsNothing = std::is_convertible_v<F, Result (*)(Args...)>;
 
  public:
   Callback() = default;
@@ -32,7 +38,7 @@ class Callback<Result(Args...)> {
 
   template <class F>
     requires kIsCallable<F>
-  Callback(F function) : _target(MakeRef<FunctionTarget<F>>(std::move(function))) {}
+  explicit(!kHoldsNothing<F>) Callback(F function) : _target(MakeRef<FunctionTarget<F>>(std::move(function))) {}
 
   template <class T, class Method, class Class>
   Callback(T* receiver, Method Class::*method)

@@ -264,7 +264,7 @@ void MapItemBase::ShowMissionHint() const {
   }
   box->icon = kMissionIcon;
   box->openUISoundID = kMissionFirstSound;
-  box->okCallback = [missionId] { GameManager::OpenMissionUIByMissionID(missionId); };
+  box->okCallback = Action([missionId] { GameManager::OpenMissionUIByMissionID(missionId); });
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 

@@ -62,7 +62,7 @@ void TradePrompts::OfferMissing(const std::vector<Ref<SuperItem>>& items, int pr
     if (!CheckDiamonds(price)) return;
     ItemHelper::FullLackItems(kDiamondId, price, items, source, /*fly=*/false, ItemFlyType::Normal);
   };
-  GameManager::ShowDiamondBuyItem(items, price, panels, buy, /*closeCallback=*/{});
+  GameManager::ShowDiamondBuyItem(items, price, panels, Action(buy), /*closeCallback=*/{});
 }
 
 void TradePrompts::ShowItemTip(const SuperItem& item, const Node& at, int showTime) {

@@ -175,7 +175,8 @@ void BaseUIPanel::ListenWhileShown(int dataId, ShareableDataListener listener) {
 }
 
 void BaseUIPanel::RefreshWhileShown(std::initializer_list<int> dataIds, const Action& refresh) {
-  for (const int dataId : dataIds) ListenWhileShown(dataId, [refresh](int, int64_t, IShareableData*) { refresh(); });
+  const ShareableDataListener listener([refresh](int, int64_t, IShareableData*) { refresh(); });
+  for (const int dataId : dataIds) ListenWhileShown(dataId, listener);
 }
 
 void BaseUIPanel::StopListening() {

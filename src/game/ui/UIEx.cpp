@@ -115,9 +115,9 @@ void UIEx::SampleShake(Node& node, float angle, float duration, int times) {
     return Tweens::LocalRotate(node, {0, 0, to}, seconds).SetEase(Ease::Linear);
   };
   // Each step starts from the end of the one before, which runs only while the node exists.
-  turn(-angle, duration).OnComplete([=] {
-    turn(angle, 2 * duration).SetLoops(times, LoopType::Yoyo).OnComplete([=] { turn(0, duration); });
-  });
+  turn(-angle, duration).OnComplete(Action([=] {
+    turn(angle, 2 * duration).SetLoops(times, LoopType::Yoyo).OnComplete(Action([=] { turn(0, duration); }));
+  }));
 }
 
 void UIEx::ShowDuiGouAnim(Image& image, float y, float duration, float delay) {

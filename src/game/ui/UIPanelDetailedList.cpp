@@ -39,6 +39,7 @@ std::vector<PanelDeclaration> PanelDeclarations() {
       {UIPanel::AVG, "Prefab/UI/Story/NPCTalkPanelNew", UIOrder::Top},
       {UIPanel::SelectCrop, "Prefab/UI/Crop/SelectCropPanel", UIOrder::Map, {CropItem}},
       {UIPanel::Recharge, "Prefab/UI/RechargeShopPanel", UIOrder::Tip},
+      // The open tip serves both the treasure box and the ship's reward, and is listed once for each.
       {UIPanel::MapUI,
        "Prefab/UI/MapUIPanel",
        UIOrder::Map,

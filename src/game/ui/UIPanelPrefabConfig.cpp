@@ -16,8 +16,8 @@ namespace {
 void RequestTemplate(const std::string& path, Node* holder, bool builtIn,
                      const Callback<void(const Ref<Template>&)>& done) {
   const auto onLoadOver = [done](const CallBackParms& parms) { done(parms.loadObject.As<Template>()); };
-  GameObjectManager::GetIns().LoadObject(ToLower(path) + ".prefab", onLoadOver, {}, ResourceType::AssetType_prefab,
-                                         holder, builtIn);
+  GameObjectManager::GetIns().LoadObject(ToLower(path) + ".prefab", OnLoadOver(onLoadOver), {},
+                                         ResourceType::AssetType_prefab, holder, builtIn);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ class CameraControlPanel : public BaseUIPanel {
     const Handle<Slider> slider = GetUIComponet<Slider>(setting.name + "_Slider");
     slider->SetRange(setting.min, setting.max);
     slider->SetValue(setting.get());
-    slider->onValueChanged.Add([set = setting.set](float value) { set(ToHundredths(value)); });
+    slider->onValueChanged.Add(Callback<void(float)>([set = setting.set](float value) { set(ToHundredths(value)); }));
     _settings.push_back(std::move(setting));
   }
 

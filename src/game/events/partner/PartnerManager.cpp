@@ -150,7 +150,8 @@ void PartnerManager::ShowPartnerTips(std::string content, bool openPartnerPanel)
   box->content = std::move(content);
   box->showCancel = true;
   box->closeCallback = box->cancelCallback = {this, &PartnerManager::HideEntranceBtn};
-  box->okCallback = [this, openPartnerPanel] { LeadHome(openPartnerPanel); };
+  // The box may wait in the queue; the manager lives for the whole run.
+  box->okCallback = Action([this, openPartnerPanel] { LeadHome(openPartnerPanel); });
   GameManager::ShowMessageBox(box, /*popTask=*/NewHandManager::CurStep() != kTutorialStep);
 }
 

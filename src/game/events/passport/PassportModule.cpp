@@ -136,7 +136,7 @@ void PassportModule::Buy(const Action& onSuccess, const Action& onFail, const st
     Debug::Log("pay fail");
     onFail();
   };
-  BankPay::Buy(product, paid, failed);
+  BankPay::Buy(product, BankPay::ResultCallback(paid), BankPay::ResultCallback(failed));
   Debug::Log("buy: ", productID);
 }
 

@@ -156,7 +156,9 @@ void SurveyModule::ShowServey() {
       OnOpenSurvey(kThanksTitleText, kThanksText, kClaimText, /*hideCloseBtn=*/true, /*isSurveyPanel=*/false);
     };
     const auto onFail = [](const std::string& result) { Debug::LogError("Survey Fail result=" + result); };
-    LarkSdkManager::GetIns().ShowSurvey(survey->getHashcode(), onSuccess, onFail, GameManager::RoleSurvyeInfo());
+    using SurveyCallback = LarkSdkManager::SurveyCallback;
+    LarkSdkManager::GetIns().ShowSurvey(survey->getHashcode(), SurveyCallback(onSuccess), SurveyCallback(onFail),
+                                        GameManager::RoleSurvyeInfo());
   }
   BI::Instance().TraceEvent(BIEvent::kTakesurvey, BI::MapInfo());
 }

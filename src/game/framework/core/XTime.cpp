@@ -30,7 +30,7 @@ int XTime::AddTimer(float rate, ArgsAction callBack, Args args) {
 }
 
 int XTime::AddTimer(float rate, int ticks, ArgsAction callBack, Args args) {
-  return AddTimer(rate, ticks, [callBack = std::move(callBack), args = std::move(args)] { callBack(args); });
+  return AddTimer(rate, ticks, Action([callBack = std::move(callBack), args = std::move(args)] { callBack(args); }));
 }
 
 void XTime::OnUpdate() {

@@ -108,7 +108,8 @@ void GameManager::ShowBuyGold(int needGold, const std::string& /*source*/) {
   if (lack <= 0) return;
 
   const int price = DiamondPriceOfGold(lack);
-  const Ref<MessageBoxInfo> box = PurchaseBox(kBuyGoldQuestionText, price, [lack, price] { BuyGold(lack, price); });
+  const Ref<MessageBoxInfo> box =
+      PurchaseBox(kBuyGoldQuestionText, price, Action([lack, price] { BuyGold(lack, price); }));
   box->icon = GetMoneyIconStr(kGoldId);
   box->showNum = true;
   box->numStr = ToText(lack);

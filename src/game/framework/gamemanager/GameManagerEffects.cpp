@@ -58,12 +58,13 @@ Ref<UIAnimLogic> BeginFlight(int id, Vec3 start, const std::string& showText) {
   item->RefreshUI(ModuleTool::GetIcon(id), /*setNative=*/false, kFlyIconSize, showText);
   item->GetNode().SetLocalPosition(start);
 
-  return UICollection::AnimManager().AddAnim(item->GetNode(), [item, id](const std::string& name, UIAnimLogic&) {
+  const UIAnimLogic::Listener land([item, id](const std::string& name, UIAnimLogic&) {
     if (name != UIAnimLogic::Over) return;
 
     UIItemPool::Recyle(item);
     ModuleTool::AfterFlyAnim(id, /*onlyShowAdd=*/false, /*addCnt=*/0);
   });
+  return UICollection::AnimManager().AddAnim(item->GetNode(), land);
 }
 
 UIAnimActionBase& AddScaleBeside(UIAnimLogic& flight, int time, float target) {
@@ -144,14 +145,14 @@ void GameManager::ShowCommonDownMaterial(Node* parent, Vec3 localPos, const std:
   const auto item = ShowItem<FlyItemLogic>(UIItem::FlyItem, parent);
   item->GetNode().SetLocalPosition(localPos);
   item->RefreshUI(icon, /*setNative=*/false, kMaterialIconSize, /*showText=*/"");
-  item->ShowDownDisapper([item] { UIItemPool::Recyle(item); });
+  item->ShowDownDisapper(Action([item] { UIItemPool::Recyle(item); }));
 }
 
 void GameManager::ShowCommonConsume(Node* parent, Vec3 localPos, const std::string& txt, const std::string& icon) {
   const auto item = ShowItem<CommonConsumeItemLogic>(UIItem::CommonConsumeItem, parent);
   item->GetNode().SetLocalPosition(localPos);
   item->RefreshUI(icon, txt);
-  item->ShowUpDisapper([item] { UIItemPool::Recyle(item); });
+  item->ShowUpDisapper(Action([item] { UIItemPool::Recyle(item); }));
 }
 
 // Nothing is shown if the parent has gone by the time the template is there.

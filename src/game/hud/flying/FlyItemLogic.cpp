@@ -71,9 +71,10 @@ void FlyItemLogic::ShowFlyAnim(Vec3 tagPos, Action callback) {
 void FlyItemLogic::FlyAlongCurve(Vec3 tagPos, const Action& callback) {
   using enum UIAnimParaKey;
   if (_flyAnim) _flyAnim->Stop();
-  _flyAnim = UICollection::AnimManager().AddAnim(GetNode(), [callback](const std::string& name, UIAnimLogic&) {
+  const UIAnimLogic::Listener land([callback](const std::string& name, UIAnimLogic&) {
     if (name == UIAnimLogic::Over) callback();
   });
+  _flyAnim = UICollection::AnimManager().AddAnim(GetNode(), land);
   const auto scaleBeside = [&](int time, float from, float to) -> UIAnimActionBase& {
     return _flyAnim->AddAction(UIAnimAction::Scale, time)
         .SetPara(StartScale, from)

@@ -43,7 +43,7 @@ void EnterSceneGetWay::DoFind() {
   box->content = _data.extraName.empty() ? Localization::Get(kTravelText, sceneName)
                                          : Localization::Get(kTravelForItemText, _data.extraName, sceneName);
   box->ok = Localization::Get(kOkText);
-  box->okCallback = [sceneId] { GameManager::GetSceneModule().SwitchScene(sceneId); };
+  box->okCallback = Action([sceneId] { GameManager::GetSceneModule().SwitchScene(sceneId); });
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 

@@ -24,7 +24,9 @@ void HudSection::Listen(std::initializer_list<int> dataIds, const Action& listen
 }
 
 void HudSection::ListenForTag(int dataId, const Callback<void(int tag)>& listener) {
-  _hud.ListenWhileShown(dataId, [listener](int, int64_t tag, IShareableData*) { listener(static_cast<int>(tag)); });
+  const ShareableDataListener withTag(
+      [listener](int, int64_t tag, IShareableData*) { listener(static_cast<int>(tag)); });
+  _hud.ListenWhileShown(dataId, withTag);
 }
 
 bool HudSection::RefuseIfOff(bool isOff) {

@@ -49,8 +49,8 @@ void HudTips::Tip::Open() {
 void HudTips::Tip::Close() {
   if (!node->IsActiveSelf()) return;
   if (_animation) _animation->Stop();
-  _animation =
-      UICollection::AnimManager().DoTemplate(*node, UIAnimTemplate::TipOut, [tip = node] { tip->SetActive(false); });
+  _animation = UICollection::AnimManager().DoTemplate(*node, UIAnimTemplate::TipOut,
+                                                      Action([tip = node] { tip->SetActive(false); }));
 }
 
 void HudTips::Tip::Hide() {

@@ -69,7 +69,7 @@ void MapItemNormalResource::GetDropItem() {
   const Vec3 lift(0, kDropEffectHeight * MMapConst::VIEW_PIXEL_FACTOR, 0);
   GameManager::ShowEffectByMapPos("Effects/effects_circle/effects_circle", BottomPos() + lift);
 
-  const Action playSound = [sound = _mapResource->getDropSound()] { GameManager::PlaySoundByID(sound); };
+  const Action playSound([sound = _mapResource->getDropSound()] { GameManager::PlaySoundByID(sound); });
   XTime::Instance()->AddTimer(kDropSoundDelay, /*ticks=*/1, playSound);
 }
 

@@ -43,7 +43,7 @@ void AskToTravel(int target) {
   box->ok = Localization::Get(kTravelText);
   box->cancel = Localization::Get(kStayText);
   box->showCancel = true;
-  box->okCallback = [target] { GameManager::GetSceneModule().SwitchScene(target); };
+  box->okCallback = Action([target] { GameManager::GetSceneModule().SwitchScene(target); });
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 

@@ -75,12 +75,13 @@ void BuildPlacePanelLogic::OnShow() {
   uiData.SetIsEditState(true);
   RefreshHalfImg();
 
-  RefreshWhileShown({GameEvents::EVENT_REFRESH_CURRENT_MOVE_BUILDING}, [this] { RefreshUI(/*onShow=*/false); });
-  RefreshWhileShown({GameEvents::EVENT_BUILD_MOVE_STATE}, [this] { RefreshBuildState(!IsPlacingLesson()); });
+  RefreshWhileShown({GameEvents::EVENT_REFRESH_CURRENT_MOVE_BUILDING}, {this, [this] { RefreshUI(/*onShow=*/false); }});
+  RefreshWhileShown({GameEvents::EVENT_BUILD_MOVE_STATE}, {this, [this] { RefreshBuildState(!IsPlacingLesson()); }});
   RefreshWhileShown({GameEvents::EVENT_CLICK_MAIN_UI_FUN}, {this, &BuildPlacePanelLogic::OnCancelClick});
-  ListenWhileShown(GameEvents::EVENT_OPERA_UI_VISIBLE, [this](int, int64_t tag, IShareableData*) {
+  const auto cancelUnlessStory = [this](int, int64_t tag, IShareableData*) {
     if (tag != kStoryUIShown) OnCancelClick();
-  });
+  };
+  ListenWhileShown(GameEvents::EVENT_OPERA_UI_VISIBLE, {this, cancelUnlessStory});
   _showDelay = kLessonDelay;
   uiData.AddMainUIState(MainUIState::HideFun, UIPanel::BuildPlace, /*showAnim=*/false, /*clickCloseUI=*/false);
 

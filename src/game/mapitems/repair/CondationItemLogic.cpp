@@ -43,10 +43,10 @@ std::string CountText(MissionActionBase& action) {
 }  // namespace
 
 void CondationItemLogic::OfferMaterials(const std::vector<Ref<SuperItem>>& materials, int price, const Action& buy) {
-  const Action accept = [price, buy] {
+  const Action accept([price, buy] {
     if (GameManager::GetItemCnt(kDiamondId) < price) return GameManager::ShowBuyDiamond(/*isClick=*/false);
     buy();
-  };
+  });
   GameManager::ShowDiamondBuyItem(materials, price, {UIPanel::MessageBox, UIPanel::RepaireBuilding}, accept, {});
 }
 
@@ -111,13 +111,14 @@ void CondationItemLogic::TryFind() {
 void CondationItemLogic::OnSpeedClick() {
   const Ref<MissionActionBase> action = _missionAction;
   const int price = action->CanBuyLackNeedDiamond();
-  OfferMaterials({action->Material()}, price, [action, price] {
+  const Action buy([action, price] {
     const int missing = action->Cnt() - action->CurCnt();
     if (missing < 1) return;
 
     ItemHelper::ItemChangeSpeed(kDiamondId, price, action->DataID(), missing, "speedBuild;" + ToText(action->DataID()),
                                 /*fly=*/false, ItemFlyType::Normal);
   });
+  OfferMaterials({action->Material()}, price, buy);
 }
 
 int CondationItemLogic::HintID() const {

@@ -168,9 +168,10 @@ void RepaireBuildingPanelLogic::OnRepairClick() {
 
   const std::vector<Ref<SuperItem>> materials = mission->AllCanBuyMetarials();
   const int price = mission->CanBuyLackNeedDiamond();
-  CondationItemLogic::OfferMaterials(materials, price, [materials, price] {
+  const Action buy([materials, price] {
     ItemHelper::FullLackItems(kDiamondId, price, materials, "buildBuyMaterial", /*fly=*/false, ItemFlyType::Normal);
   });
+  CondationItemLogic::OfferMaterials(materials, price, buy);
 }
 
 void RepaireBuildingPanelLogic::AfterRepair(BuildingMissionInfo& mission) {

@@ -59,9 +59,10 @@ void FillUp(std::vector<Handle<Cell>>& cells, int count, UIItem item, const Hand
 }
 
 Ref<UIAnimLogic> NewAnim(Node& node, const Action& onOver = {}) {
-  return UICollection::AnimManager().AddAnim(node, [onOver](const std::string& name, UIAnimLogic&) {
+  const UIAnimLogic::Listener listener([onOver](const std::string& name, UIAnimLogic&) {
     if (name == UIAnimLogic::Over) onOver();
   });
+  return UICollection::AnimManager().AddAnim(node, listener);
 }
 
 UIAnimActionBase& AddMove(UIAnimLogic& anim, Vec3 from, Vec3 to) {

@@ -55,7 +55,7 @@ void MissionRewardItemLogic::ShowIconAnim() {
     copy->Destroy();
   };
 
-  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(*copy, arrive);
+  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(*copy, UIAnimLogic::Listener(arrive));
   anim->AddAction(UIAnimAction::LocalMove, 300)
       .SetPara(UIAnimParaKey::StartPos, MissionAnimRoot->ToLocal(_iconImg->GetNode().Position()))
       .SetPara(UIAnimParaKey::TarPos, Vec3(_lineUpX, 0, 0));

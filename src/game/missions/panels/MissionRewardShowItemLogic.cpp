@@ -79,9 +79,10 @@ void MissionRewardShowItemLogic::ShowTextAnim() {
   count->SetLocalPosition({0, kCountY, 0});
   _cnt->SetColor(Color::White());
 
-  const auto anim = UICollection::AnimManager().AddAnim(*count, [count](const std::string& name, UIAnimLogic&) {
+  const UIAnimLogic::Listener showCount([count](const std::string& name, UIAnimLogic&) {
     if (count && name == kFirstWait) count->SetActive(true);
   });
+  const auto anim = UICollection::AnimManager().AddAnim(*count, showCount);
   anim->AddAction(UIAnimAction::Wait, 450).SetName(kFirstWait);
   AddPop(*anim).SetEase(Ease::OutBack);
   anim->AddAction(UIAnimAction::Wait, 300);
@@ -109,9 +110,10 @@ void MissionRewardShowItemLogic::FlyCopy(Handle<Image>& copy) {
   const Handle<Node> node = &copy->GetNode();
   node->SetActive(true);
   node->SetLocalPosition(Vec3(0));
-  const auto anim = UICollection::AnimManager().AddAnim(*node, [node](const std::string&, UIAnimLogic&) {
+  const UIAnimLogic::Listener hide([node](const std::string&, UIAnimLogic&) {
     if (node) node->SetActive(false);
   });
+  const auto anim = UICollection::AnimManager().AddAnim(*node, hide);
   AddFlight(*anim);
   anim->Play();
 }

@@ -54,7 +54,7 @@ UIDataModule& UIData() {
 }
 
 Action Broadcast(int dataId) {
-  return [dataId] { TesselGame::GetDataDispatcher().BroadcastData(dataId); };
+  return Action([dataId] { TesselGame::GetDataDispatcher().BroadcastData(dataId); });
 }
 
 std::string MarketPicture() {

@@ -69,17 +69,17 @@ Prepared Refuse(const std::string& reason) {
 
 // A panel or a tip will offer the target.
 Preparation WaitsForTarget(int delay = 0) {
-  return [delay] {
+  return Preparation([delay] {
     Guide::DelayTime = delay;
     return Prepared::Success;
-  };
+  });
 }
 
 Preparation ShowsAfter(int delay) {
-  return [delay] {
+  return Preparation([delay] {
     Guide::DelayTime = delay;
     return Prepared::AllReady;
-  };
+  });
 }
 
 // The item's tip will offer the target.
@@ -312,7 +312,8 @@ void Register(int step, std::initializer_list<Preparation> preparations) {
 
 void RegisterOpeningSteps() {
   for (const int step : {NewHandID::CLEAR_1, NewHandID::CLEAR_2}) {
-    Register(step, {[=] { return TapResource(step); }, [=] { return QuietTarget(FindResource(step, 2)); }});
+    Register(step, {Preparation([=] { return TapResource(step); }),
+                    Preparation([=] { return QuietTarget(FindResource(step, 2)); })});
   }
   Register(NewHandID::REPAIR_ORDER, {
                                         [] { return TapBoard(NewHandID::REPAIR_ORDER, 1); },

@@ -79,9 +79,9 @@ void LoginPanelLogic::FlashPlaceholder() {
   const Handle<Graphic> placeholder = _accountField->Placeholder();
   if (!placeholder) return;
 
-  UiTweens::Tint(*placeholder, Color(0, 0, 0, 1), kFlashSeconds).SetLoops(kFlashCount).OnComplete([placeholder] {
+  UiTweens::Tint(*placeholder, Color(0, 0, 0, 1), kFlashSeconds).SetLoops(kFlashCount).OnComplete(Action([placeholder] {
     UiTweens::Tint(*placeholder, Color(1, 1, 1, 1), kFlashSeconds);
-  });
+  }));
 }
 
 void LoginPanelLogic::LogIn(const std::string& name) {

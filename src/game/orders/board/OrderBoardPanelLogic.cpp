@@ -99,7 +99,7 @@ void OrderBoardPanelLogic::OnInit() {
 
   for (const int smallStep : {1, 2}) {
     NewHandManager::RegisterOnShowFunc(kSpecialOrderStep, smallStep,
-                                       [this, smallStep] { PointAtSpecialOrder(smallStep); });
+                                       {this, [this, smallStep] { PointAtSpecialOrder(smallStep); }});
   }
 }
 
@@ -256,7 +256,7 @@ void OrderBoardPanelLogic::OnResetSpeed() {
   const Ref<PlayerOrder> order = SelectedOrder();
   if (!order || WaitLeft(*order) <= 0) return;
 
-  TradePrompts::AskToSpeedUp(PlayerOrder::SpeedCost(WaitLeft(*order)), [this, order] { PayForSpeedUp(order); });
+  TradePrompts::AskToSpeedUp(PlayerOrder::SpeedCost(WaitLeft(*order)), {this, [this, order] { PayForSpeedUp(order); }});
 }
 
 // The box is queued, so the wait may be over, or another order selected, by the time the player confirms.

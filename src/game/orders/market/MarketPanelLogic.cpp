@@ -78,16 +78,18 @@ void MarketPanelLogic::OnInit() {
 
 void MarketPanelLogic::RegisterTutorialTargets() {
   for (const int smallStep : {MarketTutorial::kDragHome, MarketTutorial::kDragAnimal}) {
-    NewHandManager::RegisterOnShowFunc(MarketTutorial::kStep, smallStep, [this, smallStep] {
+    const auto pointAtFirstCard = [this, smallStep] {
       if (_needRefresh) RefreshByTag();
       if (const Handle<MarketItemLogic> card = _cards.At(0)) RegisterTutorialPos(smallStep, card->DragPos());
-    });
+    };
+    NewHandManager::RegisterOnShowFunc(MarketTutorial::kStep, smallStep, {this, pointAtFirstCard});
   }
-  NewHandManager::RegisterOnShowFunc(MarketTutorial::kStep, MarketTutorial::kOpenAnimalTab, [this] {
+  const auto pointAtAnimalTab = [this] {
     Node& tab = _tabs.At(MarketViewType::Animal - 1)->GetNode();
     RegisterTutorialPos(MarketTutorial::kOpenAnimalTab, tab.Position());
     NewHandManager::SetTargetUIObj(&tab, NewHandPassEventType::Down2Click);
-  });
+  };
+  NewHandManager::RegisterOnShowFunc(MarketTutorial::kStep, MarketTutorial::kOpenAnimalTab, {this, pointAtAnimalTab});
 }
 
 void MarketPanelLogic::OnShow() {
@@ -208,10 +210,11 @@ void MarketPanelLogic::ShowMyInAnim() {
 
 void MarketPanelLogic::ShowMyCloseAnim() {
   Ui().IsMarketOutAnim = true;
-  Tweens::AnchoredMoveX(*_rootObj, kHiddenX, kSlideSeconds).OnComplete([this] {
+  const auto close = [this] {
     Ui().IsMarketOutAnim = false;
     CloseSelf(/*anim=*/false);
-  });
+  };
+  Tweens::AnchoredMoveX(*_rootObj, kHiddenX, kSlideSeconds).OnComplete({this, close});
 }
 
 void MarketPanelLogic::CheckPress() {

@@ -59,7 +59,7 @@ void BuyPhy(const ResourceShop& offer) {
 void TryBuyPhy(const Ref<ResourceShop>& offer) {
   const Ref<MessageBoxInfo> box =
       TradePrompts::PriceBox(Localization::Get(kBuyPhyQuestionText, offer->getResourceNum()), offer->getCostNum(),
-                             [offer] { BuyPhy(*offer); });
+                             Action([offer] { BuyPhy(*offer); }));
   box->title = Localization::Get(kBuyPhyTitleText);
   box->icon = "UI/plot_selection/Plot_selection_tanchu_3";
   box->iconScale = 0.8f;
@@ -88,8 +88,8 @@ void BuyWorker(const ResourceShop& offer) {
 }
 
 void TryBuyWorker(const Ref<ResourceShop>& offer) {
-  const auto box =
-      TradePrompts::PriceBox(Localization::Get(kHireQuestionText), offer->getCostNum(), [offer] { BuyWorker(*offer); });
+  const auto box = TradePrompts::PriceBox(Localization::Get(kHireQuestionText), offer->getCostNum(),
+                                          Action([offer] { BuyWorker(*offer); }));
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 

@@ -50,8 +50,8 @@ void ResShopPanelLogic::OnInit() {
   _scrollpage = _scrollRect->GetNode().AddComponent<ScrollPage>();
   _scrollpage->EndDragHandler = {this, &ResShopPanelLogic::OnDragEnd};
 
-  BindButton("Left", [this] { TurnPage(-1); });
-  BindButton("Right", [this] { TurnPage(1); });
+  BindButton("Left", {this, [this] { TurnPage(-1); }});
+  BindButton("Right", {this, [this] { TurnPage(1); }});
   BindCloseButton("BackImg");
   BindCloseButton("CloseBtn");
 }

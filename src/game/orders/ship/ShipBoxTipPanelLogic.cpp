@@ -72,7 +72,7 @@ void ShipBoxTipPanelLogic::OnInit() {
   BindButton("QuickBtn", {this, &ShipBoxTipPanelLogic::OnQuickClick});
   BindButton("BigScope", {this, &ShipBoxTipPanelLogic::OnFindItem});
   const Handle<LongPressButton> icon = GetUIComponet<LongPressButton>("ItemIcon");
-  icon->onDown.Add([icon] { TradePrompts::ShowHeldItemTip(CurSuperItem(), icon->GetNode()); });
+  icon->onDown.Add(Action([icon] { TradePrompts::ShowHeldItemTip(CurSuperItem(), icon->GetNode()); }));
   icon->onUp.Add(&GameManager::HideCommonHint);
 }
 

@@ -65,7 +65,8 @@ void ShipOrderPanelLogic::OnInit() {
 void ShipOrderPanelLogic::BindNextItem(int index) {
   Bind(_nextItems[index], Format("NextItem{0}", index + 1));
   const Handle<LongPressButton> button = _nextItems[index]->GetNode().GetComponent<LongPressButton>();
-  button->onDown.Add([button, index] { TradePrompts::ShowHeldItemTip(Ship().GetMaterial(index), button->GetNode()); });
+  button->onDown.Add(
+      Action([button, index] { TradePrompts::ShowHeldItemTip(Ship().GetMaterial(index), button->GetNode()); }));
   button->onUp.Add(&GameManager::HideCommonHint);
 }
 

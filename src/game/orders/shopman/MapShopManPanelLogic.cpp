@@ -70,7 +70,7 @@ void MapShopManPanelLogic::OnInit() {
   const Handle<LongPressButton> award = _awardBtn->GetComponent<LongPressButton>();
   award->onClick.Add({this, &MapShopManPanelLogic::OnDrawClick});
   award->onDown.Add({this, &MapShopManPanelLogic::OnAwardDown});
-  award->onUp.Add([this] { _awardObj->SetActive(false); });
+  award->onUp.Add({this, [this] { _awardObj->SetActive(false); }});
 }
 
 void MapShopManPanelLogic::OnShow() {

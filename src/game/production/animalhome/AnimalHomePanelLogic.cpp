@@ -33,12 +33,13 @@ void AnimalHomePanelLogic::OnInit() {
   Bind(_itemGrid, "ItemRect/ItemGrid");
   BindButton("BackBtn", {this, &AnimalHomePanelLogic::OnCloseClick});
 
-  NewHandManager::RegisterOnShowFunc(ProductionGuide::kAnimal, kFeedLesson, [this] {
+  const auto pointAtFirstHome = [this] {
     if (_needRefresh) RefreshByTag();
     if (const Handle<AnimalHomeItemLogic> first = ElementOr(_animalHomeItemLogicList, 0)) {
       ProductionGuide::RegisterPos(ProductionGuide::kAnimal, kFeedLesson, first->DragPos());
     }
-  });
+  };
+  NewHandManager::RegisterOnShowFunc(ProductionGuide::kAnimal, kFeedLesson, {this, pointAtFirstHome});
 }
 
 void AnimalHomePanelLogic::OnShow() {

@@ -159,7 +159,8 @@ void MapItemAnimal::ShowStatue() {
                            sceneId = GameManager::CurSceneID()](const CallBackParms& loaded) {
     if (GameManager::CurSceneID() == sceneId) ShowStatueEffect(loaded, pos, factor);
   };
-  GameObjectManager::GetIns().LoadObject(kStatueEffect, showEffect, {}, ResourceType::AssetType_prefab, this);
+  GameObjectManager::GetIns().LoadObject(kStatueEffect, OnLoadOver(showEffect), {}, ResourceType::AssetType_prefab,
+                                         this);
 
   const Ref<MSpriteInfo> statue = GameWorld::GetIns().AddSprite(MSpriteType::MapRes, StatueID(), _msInfo->RowIndex(),
                                                                 _msInfo->ColIndex(), _statueUID);

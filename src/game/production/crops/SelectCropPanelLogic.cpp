@@ -104,9 +104,11 @@ void SelectCropPanelLogic::Listen() {
   RefreshWhileShown({GameEvents::EVENT_MAP_SCAN_OBJECT}, {this, &SelectCropPanelLogic::ScanMapObj});
   RefreshWhileShown({GameEvents::EVENT_CROP_DRAG_END}, {this, &SelectCropPanelLogic::CropDragEnd});
   RefreshWhileShown({GameEvents::EVENT_CLICK_MAIN_UI_FUN}, {this, &SelectCropPanelLogic::ResetUI});
-  RefreshWhileShown({GameEvents::EVENT_MAP_CLICK_MAP, GameEvents::EVENT_MAP_LONG_PRESS_OBJECT}, [this] {
+  const auto closeUnlessPlanting = [this] {
     if (!ProductionGuide::IsAt(ProductionGuide::kPlanting)) CloseClick();
-  });
+  };
+  RefreshWhileShown({GameEvents::EVENT_MAP_CLICK_MAP, GameEvents::EVENT_MAP_LONG_PRESS_OBJECT},
+                    {this, closeUnlessPlanting});
 }
 
 void SelectCropPanelLogic::OnHide() {

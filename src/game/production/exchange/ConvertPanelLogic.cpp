@@ -87,12 +87,13 @@ void ConvertPanelLogic::Listen() {
 
   // The tutorial's hand acts a use out.
   RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM},
-                    [this] { ShowFlyAnim(UIData().ExchangeFirstIcon, _guideIndex, {}); });
-  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM2}, [this] {
+                    {this, [this] { ShowFlyAnim(UIData().ExchangeFirstIcon, _guideIndex, {}); }});
+  const auto pressGuidedButton = [this] {
     AssistGuideManager::AddGuideTimes(kExchangeGuideId);
     GuidedButton().Down();
-  });
-  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM3}, [this] { GuidedButton().Up(); });
+  };
+  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM2}, {this, pressGuidedButton});
+  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM3}, {this, [this] { GuidedButton().Up(); }});
 }
 
 void ConvertPanelLogic::OnInAnim() {
@@ -186,8 +187,9 @@ void ConvertPanelLogic::ShowExchangeAnim() {
   const SlotChange first{data.ExchangeFlyUpIndex, data.ExchangeFlyOldValue, data.ExchangeFlyNewValue};
   const SlotChange next{data.ExchangeFlyNextIndex, data.ExchangeFlyNextOldValue, data.ExchangeFlyNextNewValue};
   RemoveFirst(_filledSlots, first.index);
-  ShowFlyAnim(_mem->GetRecipeByIndex(index)->MaterialIcon(), index,
-              [this, first, next, filled = std::exchange(_filledSlots, {})] { ShowSlotEffects(first, next, filled); });
+  ShowFlyAnim(
+      _mem->GetRecipeByIndex(index)->MaterialIcon(), index,
+      {this, [this, first, next, filled = std::exchange(_filledSlots, {})] { ShowSlotEffects(first, next, filled); }});
 }
 
 void ConvertPanelLogic::ShowFlyAnim(const std::string& icon, int materialIndex, const Action& onArrival) {
@@ -202,7 +204,7 @@ void ConvertPanelLogic::ShowFlyAnim(const std::string& icon, int materialIndex, 
     _idleFlyImgs.push_back(image);
     onArrival();
   };
-  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(image->GetNode(), arrive);
+  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(image->GetNode(), {this, arrive});
   AddLeg(*anim, start + Vec3(0, kHopHeight, 0), Ease::InSine, 1, 100);
   AddLeg(*anim, _offset->ToLocal(_buildingRoot->Position()), Ease::InCirc, 0.5f, 400);
   anim->Play();
@@ -226,7 +228,7 @@ void ConvertPanelLogic::ShowSlotEffects(const SlotChange& first, const SlotChang
   };
 
   GameManager::PlaySoundByEnum(SoundID::Conversion_Invest);
-  _machineItemLogics.at(first.index)->ShowEffect(first.after, *_buildingTex, showNext);
+  _machineItemLogics.at(first.index)->ShowEffect(first.after, *_buildingTex, {this, showNext});
   for (const int index : filledBetween) _machineItemLogics.at(index)->ShowAfterCoolDownAnim();
 }
 

@@ -25,9 +25,9 @@ constexpr int kLackOfSpeedItemText = 2032;
 constexpr float kSecondsToFill = 2;
 
 UIAnimLogic::Listener WhenOver(const Action& action) {
-  return [action](const std::string& name, UIAnimLogic&) {
+  return UIAnimLogic::Listener([action](const std::string& name, UIAnimLogic&) {
     if (name == UIAnimLogic::Over) action();
-  };
+  });
 }
 
 }  // namespace

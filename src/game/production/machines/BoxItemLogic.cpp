@@ -239,7 +239,7 @@ void BoxItemLogic::OnBtnClick() {
   box->showOk = false;
   box->showConsumeBtn = true;
   box->price = _mpm->GetCostByIndex(_index);
-  box->consumeCallback = [machine = _mpm, index = _index] { BuySlot(machine, index); };
+  box->consumeCallback = Action([machine = _mpm, index = _index] { BuySlot(machine, index); });
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 

@@ -129,9 +129,9 @@ void ProducePanelLogic::OfferMaterials(const Ref<RecipePlus>& recipe) {
     return;
   }
 
-  GameManager::ShowDiamondBuyItem(
-      buyable, recipe->CanBuyLackNeedDiamond(), {UIPanel::Produce, UIPanel::MessageBox},
-      [this, recipe] { BuyMaterials(recipe); }, [this] { DropPreview(); });
+  GameManager::ShowDiamondBuyItem(buyable, recipe->CanBuyLackNeedDiamond(), {UIPanel::Produce, UIPanel::MessageBox},
+                                  {this, [this, recipe] { BuyMaterials(recipe); }},
+                                  {this, &ProducePanelLogic::DropPreview});
 }
 
 void ProducePanelLogic::BuyMaterials(const Ref<RecipePlus>& recipe) {
@@ -170,7 +170,7 @@ void ProducePanelLogic::StartProduce(const Ref<RecipePlus>& curRecipe) {
       box->ShowQTanInAnim2();
     }
   };
-  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(*_rootObj, onStep);
+  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(*_rootObj, {this, onStep});
   box->ShowFullMaterialAnim();
   anim->AddAction(UIAnimAction::Wait, kMaterialsInTime).SetName("afterdownmaterial");
   if (wasIdle) anim->AddAction(UIAnimAction::Wait, kSquashTime);
@@ -241,7 +241,7 @@ void ProducePanelLogic::ShowProductFly() {
     AfterProductFly();
     product->AfterFlyAnim();
   };
-  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(icon, onStep);
+  const Ref<UIAnimLogic> anim = UICollection::AnimManager().AddAnim(icon, {this, onStep});
   if (_mpm->DelayShowEndAnim()) {
     _mpm->SetDelayShowEndAnim(false);
     AddScale(*anim, 0.8f, 0.8f, 133).SetName("playsound");

@@ -82,9 +82,9 @@ void ProducePanelLogic::OnInit() {
   _tips->Init();
   _tips->CloseClickCallback = {this, &ProducePanelLogic::OnCloseTipClick};
 
-  NewHandManager::RegisterOnShowFunc(ProductionGuide::kProduce, 3, [this] {
-    NewHandManager::SetTargetUIObj(&_speedBtn->GetNode(), NewHandPassEventType::Down2Click);
-  });
+  NewHandManager::RegisterOnShowFunc(
+      ProductionGuide::kProduce, 3,
+      {this, [this] { NewHandManager::SetTargetUIObj(&_speedBtn->GetNode(), NewHandPassEventType::Down2Click); }});
 }
 
 void ProducePanelLogic::BindMachineArea() {
@@ -145,24 +145,24 @@ void ProducePanelLogic::OnShow() {
 }
 
 void ProducePanelLogic::Listen() {
-  const auto withIndex = [this](void (ProducePanelLogic::*handler)(int)) {
-    return [this, handler](int, int64_t tag, IShareableData*) { (this->*handler)(static_cast<int>(tag)); };
+  const auto withIndex = [this](void (ProducePanelLogic::*handler)(int)) -> ShareableDataListener {
+    return {this, [this, handler](int, int64_t tag, IShareableData*) { (this->*handler)(static_cast<int>(tag)); }};
   };
 
   RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_STATE_CHANGE, GameEvents::EVENT_MACHINE_ADD_RECIPE,
                      GameEvents::EVENT_MACHINE_END_RECIPE},
-                    [this] { _dirty = true; });
-  RefreshWhileShown({GameEvents::EVENT_MACHINE_SLOT_UNLOCK}, [this] { ShowSlotUnlockAnim(); });
-  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_PREVIEW_REFRESH}, [this] { RefreshSlot(); });
-  RefreshWhileShown({GameEvents::EVENT_WORKER_CNT_REFRESH}, [this] { RefreshWorker(); });
-  RefreshWhileShown({GameEvents::EVENT_MACHINE_SHOW_END_ANIM}, [this] { EndAnim(); });
+                    {this, [this] { _dirty = true; }});
+  RefreshWhileShown({GameEvents::EVENT_MACHINE_SLOT_UNLOCK}, {this, &ProducePanelLogic::ShowSlotUnlockAnim});
+  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_PREVIEW_REFRESH}, {this, [this] { RefreshSlot(); }});
+  RefreshWhileShown({GameEvents::EVENT_WORKER_CNT_REFRESH}, {this, &ProducePanelLogic::RefreshWorker});
+  RefreshWhileShown({GameEvents::EVENT_MACHINE_SHOW_END_ANIM}, {this, &ProducePanelLogic::EndAnim});
 
   ListenWhileShown(GameEvents::EVENT_PRODUCE_MACHINE_POINT_DOWN, withIndex(&ProducePanelLogic::MPointDown));
-  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_START_DRAG}, [this] { MStartDrag(); });
+  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_START_DRAG}, {this, &ProducePanelLogic::MStartDrag});
   ListenWhileShown(GameEvents::EVENT_PRODUCE_MACHINE_END_DRAG, withIndex(&ProducePanelLogic::MEndDrag));
-  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_POINT_UP}, [this] { MPointUp(); });
-  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_DOWN}, [this] { _tips->SetCountingDown(false); });
-  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_UP}, [this] { _tips->SetCountingDown(true); });
+  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_POINT_UP}, {this, &ProducePanelLogic::MPointUp});
+  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_DOWN}, {this, [this] { _tips->SetCountingDown(false); }});
+  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_UP}, {this, [this] { _tips->SetCountingDown(true); }});
 }
 
 void ProducePanelLogic::OnInAnim() {
@@ -347,7 +347,7 @@ void ProducePanelLogic::OnSpeedClick() {
     return;
   }
   GameManager::ShowSpeedUpMessageBox({_mpm.Get(), &MapItemProduceMachine::DiamondSpeedCnt},
-                                     [machine = _mpm] { ConfirmSpeedUp(*machine); });
+                                     Action([machine = _mpm] { ConfirmSpeedUp(*machine); }));
 }
 
 void ProducePanelLogic::CheckNewHand() {

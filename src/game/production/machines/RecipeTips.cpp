@@ -139,7 +139,7 @@ void RecipeTips::RefreshMaterialCells(const RecipePlus& recipe) {
     onFind.Clear();
     cell.SetActive(true);
     cell.RefreshUI(material, /*onlyViewLack=*/false, /*forceHideGlass=*/false, /*findItem=*/false, {}, nullptr);
-    if (!material->OK()) onFind.Add([itemId = material->ID()] { FindItem(itemId); });
+    if (!material->OK()) onFind.Add(Action([itemId = material->ID()] { FindItem(itemId); }));
   }
 }
 

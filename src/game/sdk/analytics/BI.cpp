@@ -1,5 +1,7 @@
 #include "game/sdk/analytics/BI.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"

@@ -1,5 +1,7 @@
 #include "game/sdk/bridge/DesktopBridge.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"

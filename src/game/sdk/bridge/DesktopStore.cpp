@@ -1,5 +1,7 @@
 #include "game/sdk/bridge/DesktopStore.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Digest.h"
 #include "engine/device/Preferences.h"
 #include "engine/http/Http.h"

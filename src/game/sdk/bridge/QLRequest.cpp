@@ -1,5 +1,7 @@
 #include "game/sdk/bridge/QLRequest.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/device/SystemInfo.h"

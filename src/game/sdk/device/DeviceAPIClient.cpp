@@ -1,5 +1,7 @@
 #include "game/sdk/device/DeviceAPIClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/Preferences.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"

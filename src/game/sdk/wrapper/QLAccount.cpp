@@ -1,6 +1,7 @@
 #include "game/sdk/wrapper/QLAccount.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "game/sdk/wrapper/SdkJson.h"
 

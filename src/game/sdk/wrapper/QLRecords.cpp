@@ -1,5 +1,7 @@
 #include "game/sdk/wrapper/QLRecords.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/framework/log/Debug.h"
 #include "game/sdk/wrapper/SdkJson.h"
 

@@ -1,5 +1,7 @@
 #include "game/sdk/wrapper/QLSdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/sdk/device/DeviceAPIClient.h"
 #include "game/sdk/wrapper/QLPayment.h"
 #include "game/sdk/wrapper/QLSdkUtils.h"

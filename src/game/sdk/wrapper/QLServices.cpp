@@ -1,5 +1,7 @@
 #include "game/sdk/wrapper/QLServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/sdk/wrapper/SdkJson.h"
 
 namespace Tessel {

@@ -1,5 +1,7 @@
 #include "game/sdk/wrapper/QLSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/device/Application.h"
 #include "engine/http/Http.h"
 #include "game/Prelude.h"

@@ -52,9 +52,8 @@ void BankModule::CloseAndSave() {
 
 // The purchase keeps its product, as a store may report a success without naming what was bought.
 void BankModule::Buy(const Ref<BankItemVO>& product) {
-  BankPay::Buy(
-      product, [this, product](const PayRespVO&) { PaySuccess(product); },
-      [](const PayRespVO&) { Debug::Log("pay fail"); });
+  BankPay::Buy(product, BankPay::ResultCallback([this, product](const PayRespVO&) { PaySuccess(product); }),
+               [](const PayRespVO&) { Debug::Log("pay fail"); });
   Debug::Log("buy: " + product->productId);
 }
 

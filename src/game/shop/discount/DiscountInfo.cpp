@@ -6,7 +6,6 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/shop/payment/BankPay.h"
-#include "game/staticdata/Localization.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataManager.h"
@@ -44,6 +43,18 @@ void DiscountVO::Reset() {
   showInMainScene = 0;
 }
 
+DiscountVO::DiscountVO(const Discount& row)
+    : TimedOffer(row),
+      packageId(row.getPackageId()),
+      levelRange(row.getLevelRange()),
+      paidRange(row.getPaidRange()),
+      diamondRange(row.getDiamondRange()),
+      phyRange(row.getPhyRange()),
+      clickBank(row.getClickBank()),
+      candyFull(row.getCandyFull()),
+      packageType(static_cast<DiscountPackageType>(row.getPackageType())),
+      priority(row.getPriority()) {}
+
 DiscountPackageVO::DiscountPackageVO(const DiscountPackage& row) : OfferPackage(row) {
   FillSlots({row.getItem1(), row.getItem2(), row.getItem3()});
 }
@@ -60,21 +71,7 @@ void DiscountInfo::Init() {
 }
 
 Ref<DiscountVO> DiscountInfo::GetDiscountVO(const Discount& row) {
-  auto offer = MakeRef<DiscountVO>();
-  offer->id = row.getId();
-  offer->title = Localization::Get(row.getTitle());
-  offer->duration = row.getDuration();
-  offer->npcImg = row.getNpcImg();
-  offer->packageId = row.getPackageId();
-  offer->levelRange = row.getLevelRange();
-  offer->paidRange = row.getPaidRange();
-  offer->diamondRange = row.getDiamondRange();
-  offer->phyRange = row.getPhyRange();
-  offer->clickBank = row.getClickBank();
-  offer->candyFull = row.getCandyFull();
-  offer->packageType = static_cast<DiscountPackageType>(row.getPackageType());
-  offer->priority = row.getPriority();
-  return offer;
+  return MakeRef<DiscountVO>(row);
 }
 
 bool DiscountInfo::CheckCondition(const DiscountVO& offer) const {

@@ -13,6 +13,10 @@ enum class DiscountPackageType { None, OneCardTwoItem, TwoCard, OneCardThreeItem
 
 // An offer that is made once, when the player's state matches it.
 struct DiscountVO : TimedOffer {
+  // An empty offer, until one is shown.
+  DiscountVO() = default;
+  explicit DiscountVO(const Discount& row);
+
   bool IsOver() const { return isOver == 1; }
   std::string PackageIdStr() const { return JoinIds(packageId, ","); }
   void Over();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/framework/gamemanager/GameManager.h"
-#include "game/staticdata/Localization.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataManager.h"
@@ -35,6 +34,16 @@ int NthCoolDown(const std::vector<int>& seconds, int n) {
 }
 
 }  // namespace
+
+DiscountProVO::DiscountProVO(const DiscountPro& row)
+    : TimedOffer(row),
+      packageId(row.getPackageId()),
+      packageUpId(row.getPackageUpId()),
+      packageDownId(row.getPackageDownId()),
+      packageCount(row.getPackageCount()),
+      isDefault(row.getIsDefault() == 1),
+      priceRange(row.getPriceRange()),
+      paidRange(row.getPaidRange()) {}
 
 int DiscountProVO::GetRealRemaing() {
   if (finishTime < DiscountUtils::GetCurrentTime()) finishTime = 0;
@@ -86,19 +95,7 @@ void DiscountProInfo::InitOptionData() {
 }
 
 Ref<DiscountProVO> DiscountProInfo::GetDiscountProVO(const DiscountPro& row) {
-  auto offer = MakeRef<DiscountProVO>();
-  offer->id = row.getId();
-  offer->title = Localization::Get(row.getTitle());
-  offer->duration = row.getDuration();
-  offer->npcImg = row.getNpcImg();
-  offer->packageId = row.getPackageId();
-  offer->packageUpId = row.getPackageUpId();
-  offer->packageDownId = row.getPackageDownId();
-  offer->packageCount = row.getPackageCount();
-  offer->isDefault = row.getIsDefault() == 1;
-  offer->priceRange = row.getPriceRange();
-  offer->paidRange = row.getPaidRange();
-  return offer;
+  return MakeRef<DiscountProVO>(row);
 }
 
 bool DiscountProInfo::LevelValid() const {

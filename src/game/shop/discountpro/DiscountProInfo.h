@@ -12,6 +12,10 @@ class DiscountProPackage;
 
 // One tier of the advanced offers.
 struct DiscountProVO : TimedOffer {
+  // An empty offer, before the first.
+  DiscountProVO() = default;
+  explicit DiscountProVO(const DiscountPro& row);
+
   // Both forget a countdown that has passed, so that an offer which was never shown can start afresh.
   int GetTimeRemaining() override { return finishTime < 1 ? duration : GetRealRemaing(); }
   int GetRealRemaing();

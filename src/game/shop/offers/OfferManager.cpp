@@ -47,7 +47,7 @@ void OfferManager::OnBuyClick(const Ref<OfferPackage>& package) {
     // An offer that has ended meanwhile is not booked again, nor does the one after it end in its place.
     if (CurrentOffer().id == offerId && CurrentOffer().finishTime > 0) OnBought(*package);
   };
-  BankPay::Buy(product, paid, [](const PayRespVO&) { Debug::Log("pay fail"); });
+  BankPay::Buy(product, BankPay::ResultCallback(paid), [](const PayRespVO&) { Debug::Log("pay fail"); });
   Debug::Log("buy: " + product->productId);
 }
 
@@ -70,7 +70,7 @@ void OfferManager::ShowDiscountBtn(bool visible) {
 void OfferManager::StartRemainingTimer() {
   UpdateTimerTxt();
   RemoveTimer();
-  _remainingTimerId = XTime::Instance()->AddTimer(1, [this] { RemainingHandler(); });
+  _remainingTimerId = XTime::Instance()->AddTimer(1, Action([this] { RemainingHandler(); }));
 }
 
 void OfferManager::RemoveTimer() {

@@ -5,8 +5,13 @@
 #include "engine/base/DateTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/util/ComUtils.h"
+#include "game/staticdata/Localization.h"
 
 namespace Tessel {
+
+std::string TimedOffer::TitleText(int textKey) {
+  return Localization::Get(textKey);
+}
 
 void TimedOffer::UpdateFinishTime() {
   if (finishTime < 1) finishTime = DiscountUtils::GetFinishTime(duration);

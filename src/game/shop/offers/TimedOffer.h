@@ -6,6 +6,12 @@ namespace Tessel {
 
 // What the discount offers and the advanced offers have in common: a title, a character and a countdown.
 struct TimedOffer : Object {
+  TimedOffer() = default;
+  // Takes a row of either offer sheet.
+  template <class Row>
+  explicit TimedOffer(const Row& row)
+      : id(row.getId()), title(TitleText(row.getTitle())), duration(row.getDuration()), npcImg(row.getNpcImg()) {}
+
   // Starts the countdown, unless it runs already.
   void UpdateFinishTime();
   // Seconds: the whole duration while there is no countdown, and never below 0.
@@ -18,6 +24,10 @@ struct TimedOffer : Object {
   std::string npcImg;
   // Server time; 0 while there is no countdown.
   int64_t finishTime = 0;
+
+ private:
+  // Resolved once, when the offers are built.
+  static std::string TitleText(int textKey);
 };
 
 // The offers' view of the server's clock, in Unix seconds.

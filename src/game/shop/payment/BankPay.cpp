@@ -52,9 +52,10 @@ void BankPay::Buy(const Ref<BankItemVO>& product, const ResultCallback& successC
   if (product->isFree) return PayCallback({order}, successCallback, failCallback);
 
   BIAdjust::Instance().TraceClickPay();
-  LarkSdkManager::GetIns().Buy(PayReqVO{order}, [successCallback, failCallback](const PayRespVO& result) {
-    PayCallback(result, successCallback, failCallback);
-  });
+  LarkSdkManager::GetIns().Buy(PayReqVO{order},
+                               LarkSdkManager::PayCallback([successCallback, failCallback](const PayRespVO& result) {
+                                 PayCallback(result, successCallback, failCallback);
+                               }));
 
   StopMaskTimer();
   _payTimer = XTime::Instance()->AddTimer(PAY_TIMEOUT, /*ticks=*/1, [] { ShowMask(false); });

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/staticdata/rows/RewardItems.h"
 #include "game/staticdata/schema/AbstractStaticData.h"
 
 namespace Tessel {
 
 // A product of the payment store.
-class Bank final : public AbstractStaticData {
+class Bank final : public AbstractStaticData, public RewardItems<6> {
  public:
   static constexpr int DATA_TYPE = 34;
   int DataType() const override { return DATA_TYPE; }
@@ -35,30 +36,6 @@ class Bank final : public AbstractStaticData {
   int getMainItemCount() const { return CountOf(_mainItem); }
   int getMainItem(int idx) const { return ElementOf(_mainItem, idx); }
 
-  const std::vector<int>& getItem1() const { return _item1; }
-  int getItem1Count() const { return CountOf(_item1); }
-  int getItem1(int idx) const { return ElementOf(_item1, idx); }
-
-  const std::vector<int>& getItem2() const { return _item2; }
-  int getItem2Count() const { return CountOf(_item2); }
-  int getItem2(int idx) const { return ElementOf(_item2, idx); }
-
-  const std::vector<int>& getItem3() const { return _item3; }
-  int getItem3Count() const { return CountOf(_item3); }
-  int getItem3(int idx) const { return ElementOf(_item3, idx); }
-
-  const std::vector<int>& getItem4() const { return _item4; }
-  int getItem4Count() const { return CountOf(_item4); }
-  int getItem4(int idx) const { return ElementOf(_item4, idx); }
-
-  const std::vector<int>& getItem5() const { return _item5; }
-  int getItem5Count() const { return CountOf(_item5); }
-  int getItem5(int idx) const { return ElementOf(_item5, idx); }
-
-  const std::vector<int>& getItem6() const { return _item6; }
-  int getItem6Count() const { return CountOf(_item6); }
-  int getItem6(int idx) const { return ElementOf(_item6, idx); }
-
   int getTitle() const { return _title; }
   const std::string& getItemIcon() const { return _itemIcon; }
   const std::string& getDes() const { return _des; }
@@ -73,12 +50,7 @@ class Bank final : public AbstractStaticData {
     column("refreshTime", _refreshTime);
     column("circleTime", _circleTime);
     column("mainItem", _mainItem, Refers::Reward);
-    column("item1", _item1, Refers::Reward);
-    column("item2", _item2, Refers::Reward);
-    column("item3", _item3, Refers::Reward);
-    column("item4", _item4, Refers::Reward);
-    column("item5", _item5, Refers::Reward);
-    column("item6", _item6, Refers::Reward);
+    DeclareItems(column);
     column("title", _title, Refers::Text);
     column("itemIcon", _itemIcon, Refers::Sprite);
     column("des", _des);
@@ -92,12 +64,6 @@ class Bank final : public AbstractStaticData {
   std::string _refreshTime;
   int _circleTime = 0;
   std::vector<int> _mainItem;
-  std::vector<int> _item1;
-  std::vector<int> _item2;
-  std::vector<int> _item3;
-  std::vector<int> _item4;
-  std::vector<int> _item5;
-  std::vector<int> _item6;
   int _title = 0;
   std::string _itemIcon;
   std::string _des;

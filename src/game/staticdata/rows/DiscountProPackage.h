@@ -1,77 +1,23 @@
 #pragma once
 
-#include "game/staticdata/schema/AbstractStaticData.h"
+#include "game/staticdata/rows/OfferPackageRow.h"
 
 namespace Tessel {
 
-// A package of an advanced offer.
-class DiscountProPackage final : public AbstractStaticData {
+// A package of an advanced offer. Its main reward, shown large with the big icon, comes before the others.
+class DiscountProPackage final : public OfferPackageRow<4> {
  public:
   static constexpr int DATA_TYPE = 49;
   int DataType() const override { return DATA_TYPE; }
-
-  // The Bank product that sells it.
-  const std::string& getProductId() const { return _productId; }
-
-  int getCurrencyType() const { return _currencyType; }
-
-  // Shown when there is no such product.
-  float getPrice() const { return _price; }
-
-  // The bonus in percent.
-  int getDiscount() const { return _discount; }
 
   const std::vector<int>& getItemMain() const { return _itemMain; }
   int getItemMainCount() const { return CountOf(_itemMain); }
   int getItemMain(int idx) const { return ElementOf(_itemMain, idx); }
 
-  const std::vector<int>& getItem1() const { return _item1; }
-  int getItem1Count() const { return CountOf(_item1); }
-  int getItem1(int idx) const { return ElementOf(_item1, idx); }
-
-  const std::vector<int>& getItem2() const { return _item2; }
-  int getItem2Count() const { return CountOf(_item2); }
-  int getItem2(int idx) const { return ElementOf(_item2, idx); }
-
-  const std::vector<int>& getItem3() const { return _item3; }
-  int getItem3Count() const { return CountOf(_item3); }
-  int getItem3(int idx) const { return ElementOf(_item3, idx); }
-
-  const std::vector<int>& getItem4() const { return _item4; }
-  int getItem4Count() const { return CountOf(_item4); }
-  int getItem4(int idx) const { return ElementOf(_item4, idx); }
-
-  // The picture of itemMain.
-  const std::string& getBigIcon() const { return _bigIcon; }
-
-  const std::string& getDes() const { return _des; }
-
  private:
-  void DeclareColumns(ColumnList& column) override {
-    column("productId", _productId);
-    column("currencyType", _currencyType);
-    column("price", _price);
-    column("discount", _discount);
-    column("itemMain", _itemMain, Refers::Reward);
-    column("item1", _item1, Refers::Reward);
-    column("item2", _item2, Refers::Reward);
-    column("item3", _item3, Refers::Reward);
-    column("item4", _item4, Refers::Reward);
-    column("bigIcon", _bigIcon, Refers::Sprite);
-    column("des", _des);
-  }
+  void DeclareLeadingRewards(ColumnList& column) override { column("itemMain", _itemMain, Refers::Reward); }
 
-  std::string _productId;
-  int _currencyType = 0;
-  float _price = 0;
-  int _discount = 0;
   std::vector<int> _itemMain;
-  std::vector<int> _item1;
-  std::vector<int> _item2;
-  std::vector<int> _item3;
-  std::vector<int> _item4;
-  std::string _bigIcon;
-  std::string _des;
 };
 
 }  // namespace Tessel

@@ -1,42 +1,14 @@
 #pragma once
 
-#include "game/staticdata/schema/AbstractStaticData.h"
+#include "game/staticdata/rows/OrderItemRow.h"
 
 namespace Tessel {
 
-// An item that the ship may ask for; the id is the item's.
-class MerchantShip final : public AbstractStaticData {
+// An item that the ship may ask for.
+class MerchantShip final : public OrderItemRow {
  public:
   static constexpr int DATA_TYPE = 30;
   int DataType() const override { return DATA_TYPE; }
-
-  int getMinLevel() const { return _minLevel; }
-
-  // Inclusive.
-  int getMaxLevel() const { return _maxLevel; }
-
-  // Gold for one piece, which also turns an order's value into a count.
-  int getPrice() const { return _price; }
-
-  // Experience for one piece.
-  int getExp() const { return _exp; }
-
-  const std::string& get_desc() const { return _note; }
-
- private:
-  void DeclareColumns(ColumnList& column) override {
-    column("minLevel", _minLevel);
-    column("maxLevel", _maxLevel);
-    column("price", _price);
-    column("exp", _exp);
-    column("_desc", _note);
-  }
-
-  int _minLevel = 0;
-  int _maxLevel = 0;
-  int _price = 0;
-  int _exp = 0;
-  std::string _note;
 };
 
 }  // namespace Tessel

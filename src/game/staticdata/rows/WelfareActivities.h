@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/staticdata/rows/RewardItems.h"
 #include "game/staticdata/schema/AbstractStaticData.h"
 
 namespace Tessel {
 
 // One step of the daily sign-in or of the online rewards.
-class WelfareActivities final : public AbstractStaticData {
+class WelfareActivities final : public AbstractStaticData, public RewardItems<3> {
  public:
   static constexpr int DATA_TYPE = 31;
   int DataType() const override { return DATA_TYPE; }
@@ -17,18 +18,6 @@ class WelfareActivities final : public AbstractStaticData {
 
   // The day or grade, from 1.
   int getDay() const { return _day; }
-
-  const std::vector<int>& getItem1() const { return _item1; }
-  int getItem1Count() const { return CountOf(_item1); }
-  int getItem1(int idx) const { return ElementOf(_item1, idx); }
-
-  const std::vector<int>& getItem2() const { return _item2; }
-  int getItem2Count() const { return CountOf(_item2); }
-  int getItem2(int idx) const { return ElementOf(_item2, idx); }
-
-  const std::vector<int>& getItem3() const { return _item3; }
-  int getItem3Count() const { return CountOf(_item3); }
-  int getItem3(int idx) const { return ElementOf(_item3, idx); }
 
   // 1: the last step.
   int getIsFinalDay() const { return _isFinalDay; }
@@ -46,9 +35,7 @@ class WelfareActivities final : public AbstractStaticData {
     column("txtId", _txtId, Refers::Text);
     column("funType", _funType);
     column("day", _day);
-    column("item1", _item1, Refers::Reward);
-    column("item2", _item2, Refers::Reward);
-    column("item3", _item3, Refers::Reward);
+    DeclareItems(column);
     column("isFinalDay", _isFinalDay);
     column("icon", _icon, Refers::Icon);
     column("param", _param);
@@ -58,9 +45,6 @@ class WelfareActivities final : public AbstractStaticData {
   int _txtId = 0;
   int _funType = 0;
   int _day = 0;
-  std::vector<int> _item1;
-  std::vector<int> _item2;
-  std::vector<int> _item3;
   int _isFinalDay = 0;
   int _icon = 0;
   int _param = 0;

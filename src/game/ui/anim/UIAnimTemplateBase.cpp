@@ -103,9 +103,9 @@ Ref<UIAnimTemplateBase> UIAnimTemplateFactory::CreateUIAnimTemplate(UIAnimLogic&
                                                                     const Action& callback, bool includeInactive) {
   if (!PrepareAction(animLogic, temp, includeInactive)) return nullptr;
 
-  animLogic.SetCallback([callback](const std::string& name, UIAnimLogic&) {
+  animLogic.SetCallback(UIAnimLogic::Listener([callback](const std::string& name, UIAnimLogic&) {
     if (name == UIAnimLogic::Over) callback();
-  });
+  }));
   return MakeRef<UIAnimTemplateBase>(animLogic);
 }
 

@@ -62,20 +62,20 @@ void PassData::ShowCloseHint() {
 
 void PassData::ShowLeaveHint(int targetId) {
   const Ref<MessageBoxInfo> box = NewBox(kLeaveTexts);
-  box->okCallback = [&scenes = _sceneModule, targetId] {
+  box->okCallback = Action([&scenes = _sceneModule, targetId] {
     scenes.SetAreadyShowLeaveHint();
     scenes.SwitchScene(targetId);
-  };
+  });
   QueueWithSceneIcon(box, _id);
 }
 
 void PassData::ShowEnterHint() {
   const Ref<MessageBoxInfo> box =
       NewBox(kEnterTexts, ComUtils::SecondsToString(_scene->getCloseCon(1) * kSecondsPerHour));
-  box->okCallback = [&scenes = _sceneModule, targetId = _id] {
+  box->okCallback = Action([&scenes = _sceneModule, targetId = _id] {
     scenes.SetAreadyShowEnterHint();
     scenes.SwitchScene(targetId);
-  };
+  });
   QueueWithSceneIcon(box, _id);
 }
 
@@ -85,11 +85,11 @@ bool PassData::ShowPrePassCloseHint(int targetId) {
 
   const Ref<MessageBoxInfo> box = NewBox(kPreviousClosesTexts, Name(), previous->Name());
   box->icon = "UI/bigpic/bigpic-8";
-  box->okCallback = [&scenes = _sceneModule, targetId] {
+  box->okCallback = Action([&scenes = _sceneModule, targetId] {
     scenes.SetAreadyShowLeaveHint();
     scenes.SetAreadyShowPreCloseHint();
     scenes.SwitchScene(targetId);
-  };
+  });
   GameManager::ShowMessageBox(box, /*popTask=*/true);
   return true;
 }
