@@ -84,7 +84,7 @@ float ProductionUtils::ZoomScale() {
 }
 
 void ProductionUtils::ShowHint(int textId) {
-  GameManager::ShowHint(Localization::Get(textId), kHintFontSize);
+  GameManager::ShowHint(Localization::Get(textId));
 }
 
 UIDataModule& UIData() {

@@ -37,8 +37,6 @@ struct ProductionGuide {
 // What fields, machines and animals all ask of the rest of the game.
 class ProductionUtils {
  public:
-  static constexpr int kHintFontSize = 31;
-
   static void Broadcast(int dataId, int64_t tag = 0, IShareableData* data = nullptr);
   static Ref<SceneInfo> CurScene();
   // Whether it is the building that the player tapped last.

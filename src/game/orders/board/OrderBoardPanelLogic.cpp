@@ -38,7 +38,8 @@ namespace {
 const PanelRegistration<OrderBoardPanelLogic> kRegistration(UIPanel::OrderBoard);
 
 constexpr int kStillDeliveringText = 1078;
-constexpr int kHintFontSize = 40;
+// Larger than the other hints.
+constexpr int kDeliveringHintSize = 40;
 const Vec3 kHintPos(10, -180, 0);
 constexpr int kLongestOpening = 2000;
 
@@ -239,7 +240,7 @@ void OrderBoardPanelLogic::OnDeliveryOrder() {
   OrderModule& board = GameManager::GetOrderModule();
   if (board.Delivering()) {
     _hint = GameManager::ShowCommonHint(_hint, _rightInfo.Get(), kHintPos, Localization::Get(kStillDeliveringText),
-                                        kHintFontSize);
+                                        kDeliveringHintSize);
   } else if (order->OK()) {
     board.DeliveryOrder(order);
     DiscountProManager::Instance().StartCheckPoint(DiscountProCheckType::CompleteOrder, 1);

@@ -186,8 +186,7 @@ void ProducePanelLogic::DropPreview() {
 }
 
 void ProducePanelLogic::ShowHint(int textId) {
-  _hint =
-      GameManager::ShowCommonHint(_hint, _offset.Get(), {}, Localization::Get(textId), ProductionUtils::kHintFontSize);
+  _hint = GameManager::ShowCommonHint(_hint, _offset.Get(), {}, Localization::Get(textId));
 }
 
 // The finished recipe is still the machine's current one.
