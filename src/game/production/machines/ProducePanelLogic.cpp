@@ -23,6 +23,7 @@
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
 #include "game/ui/widgets/MyButton.h"
+#include "game/ui/widgets/RectVariants.h"
 
 namespace Tessel {
 namespace {
@@ -34,22 +35,20 @@ constexpr int kProduceGuideId = 12349;
 constexpr uint8_t kWorkerShop = 3;
 constexpr int kTimerGap = 1000;
 constexpr int WrongTimeMax = 2000;
-constexpr float kRecipeCellWidth = 140;
-const Vec3 kProductIconPos{0, 34, 0};
-
-struct AreaWidths {
-  float background;
-  float slots;
-};
-
-AreaWidths WidthsFor(int slotCnt) {
-  if (slotCnt < 4) return {958, 148};
-  if (slotCnt < 6) return {1154, 324};
-  return {1322, 500};
+// The template gives the machine area a width for each of these.
+std::string_view AreaFor(int slotCnt) {
+  if (slotCnt < 4) return "small";
+  if (slotCnt < 6) return "medium";
+  return "large";
 }
 
-float RowWidthFor(int recipeCnt) {
-  return static_cast<float>(Clamp(recipeCnt, 3, RecipeRow::kPageSize) * 170 + 70);
+// And the recipe row one for each number of recipes in view, which is at least 3.
+std::string RowFor(int recipeCnt) {
+  return ToText(Clamp(recipeCnt, 3, RecipeRow::kPageSize));
+}
+
+void Fit(const RectTransform& rect, std::string_view variant) {
+  rect.GetNode().GetComponent<RectVariants>()->Apply(variant);
 }
 
 int FreeWorkers() {
@@ -93,6 +92,7 @@ void ProducePanelLogic::BindMachineArea() {
   Bind(_items, "Items");
   Bind(_productBoxItem, "ProductBoxItem");
   Bind(_productIcon, "ProductIcon");
+  _productIconHome = _productIcon->GetNode().LocalPosition();
   Bind(_productCount, "Numbers");
   Bind(_titleTxt, "TitleTxt");
   _closeBtn = BindButton("CloseBtn", {this, &ProducePanelLogic::OnCloseClick});
@@ -213,9 +213,9 @@ void ProducePanelLogic::OnCloseClick() {
 void ProducePanelLogic::RefreshUI(bool showWorkingAnim) {
   if (IsShowAnim()) return;
 
-  const AreaWidths widths = WidthsFor(_mpm->ShowSlotCnt());
-  _bg->SetWidth(widths.background);
-  _items->SetWidth(widths.slots);
+  const std::string_view area = AreaFor(_mpm->ShowSlotCnt());
+  Fit(*_bg, area);
+  Fit(*_items, area);
   RefreshSlot(showWorkingAnim);
   _titleTxt->SetText(_mpm->Name());
   RefreshWorker();
@@ -242,8 +242,8 @@ void ProducePanelLogic::RefreshProduce() {
     _produceItemLogics[i]->RefreshUI(*_mpm->GetRecipeByIndex(i), GameManager::Level(), i);
   }
 
-  _productListBack->SetWidth(RowWidthFor(count));
-  _row.Reset(count, kRecipeCellWidth);
+  Fit(*_productListBack, RowFor(count));
+  _row.Reset(count, _produceItemLogics.empty() ? 0 : _produceItemLogics.front()->RootTransform()->Size().x);
 }
 
 void ProducePanelLogic::RefreshArrows() {
@@ -298,7 +298,7 @@ void ProducePanelLogic::ResetProductIcon() const {
   Tweens::Kill(icon);
   icon.SetActive(false);
   icon.SetLocalScale(Vec3(1));
-  icon.SetLocalPosition(kProductIconPos);
+  icon.SetLocalPosition(_productIconHome);
 }
 
 void ProducePanelLogic::ShowMachineWorking(bool working) {
