@@ -13,6 +13,7 @@
 #include "game/inventory/workers/WorkerModule.h"
 #include "game/mapitems/display/UIBuildingAnim.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/machines/BoxItemLogic.h"
 #include "game/production/machines/MapItemProduceMachine.h"
@@ -81,7 +82,7 @@ void ProducePanelLogic::OnInit() {
   _tips->Init();
   _tips->CloseClickCallback = {this, &ProducePanelLogic::OnCloseTipClick};
 
-  NewHandManager::RegisterOnShowFunc(ProductionGuide::kProduce, 3, [this] {
+  NewHandManager::RegisterOnShowFunc(ProduceLesson::kSpeedUp, [this] {
     NewHandManager::SetTargetUIObj(&_speedBtn->GetNode(), NewHandPassEventType::Down2Click);
   });
 }
@@ -367,7 +368,7 @@ void ProducePanelLogic::CheckNewHand() {
   UIData().ProduceNewHandImg = _mpm->GetRecipeByIndex(index)->ProductIcon();
   if (LacksWorkers() || _mpm->LeftSlot() <= 0 || ProductionGuide::IsOutgrown(kProduceGuideId, 1)) return;
 
-  ProductionGuide::Queue(ProductionGuide::kProduceAssist);
+  ProductionGuide::Queue(Reminder::kProduce);
 }
 
 // The first recipe that the player can pay for; after a search for a product, only one that makes it. -1 for none.
@@ -381,16 +382,16 @@ int ProducePanelLogic::FindGuidedRecipe() const {
 }
 
 void ProducePanelLogic::PrepareGuideHand() {
-  const bool isTaught = NewHandManager::CheckCurStep(ProductionGuide::kProduce, 2) ||
-                        NewHandManager::CheckCurStep(ProductionGuide::kProduce, 3);
-  if (!isTaught && !NewHandManager::CheckCurStep(ProductionGuide::kProduceAssist, 1)) return;
+  const bool isTaught =
+      NewHandManager::CheckCurStep(ProduceLesson::kDragRecipe) || NewHandManager::CheckCurStep(ProduceLesson::kSpeedUp);
+  if (!isTaught && !NewHandManager::CheckCurStep(Reminder::kProduce)) return;
 
   const Handle<ProduceItemLogic> item = ElementOr(_produceItemLogics, isTaught ? 0 : _guideIndex);
   if (!item) return;
 
   UIData().ProduceNewHandPos1 = item->IconPos();
   UIData().ProduceNewHandPos2 = _productIcon->GetNode().Position();
-  if (isTaught) ProductionGuide::RegisterPos(ProductionGuide::kProduce, 3, _speedBtn->GetNode().Position());
+  if (isTaught) ProductionGuide::RegisterPos(ProduceLesson::kSpeedUp, _speedBtn->GetNode().Position());
   NewHandManager::TargetUIReadyNotify();
 }
 
