@@ -4,14 +4,30 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/ui/UIPanelDetailedList.h"
 #include "packer/Packer.h"
 
 namespace {
 
+// The compiler gives the source file as it found it; the packer names files from the content folder beside src/.
+std::string FromContentFolder(std::string_view source) {
+  const size_t start = source.rfind("src/");
+  return start == std::string_view::npos ? std::string(source) : "../" + std::string(source.substr(start));
+}
+
+std::vector<packer::NamedTutorialStep> NamedTutorialSteps() {
+  std::vector<packer::NamedTutorialStep> named;
+  for (const auto& name : Tessel::NamedSmallStep::Definitions()) {
+    named.push_back({name.pair.step, name.pair.smallStep, FromContentFolder(name.file), name.line});
+  }
+  return named;
+}
+
 int Run(packer::PackSettings settings) {
   if (settings.cacheFolder.empty()) settings.cacheFolder = engine::Path::Join(settings.outputFolder, "cache");
   settings.requiredTemplates = Tessel::UIPanelDetailedList::RequiredTemplates();
+  settings.tutorialSteps = NamedTutorialSteps();
 
   // What the engine logs while it checks a file comes back as a problem of that file.
   engine::Log::SetTerminalOutput(false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "backend/Database.h"
 #include "backend/Players.h"
@@ -13,16 +14,33 @@ namespace {
 constexpr std::string_view kDigGroup = "map";
 constexpr std::int64_t kDigOfMapFileResource = 1;
 
-// Every other group is merged, and only at the top level: the records below leave out their optional keys.
-bool IsReplacedWhole(std::string_view group) {
-  constexpr auto kGroups = std::to_array<std::string_view>(
-      {"bag",          "buff",    "order",    "story", "worker",   "ship_order", "sign_in",
-       "online",       "func",    "new_hand", "candy", "survey",   "gift_bag",   "discount",
-       "discount_pro", "hunting", "partner",  "bank",  "activity", "passport",   "assist_guide"});
-  return std::ranges::find(kGroups, group) != kGroups.end();
+// Their records leave out their optional keys, so a unit gives only the top-level members that change.
+constexpr auto kMergedGroups = std::to_array<std::string_view>({"role", "scene", "mission", "map_item"});
+// The game sends these blocks whole.
+constexpr auto kReplacedGroups = std::to_array<std::string_view>(
+    {"bag",          "buff",    "order",    "story", "worker",   "ship_order", "sign_in",
+     "online",       "func",    "new_hand", "candy", "survey",   "gift_bag",   "discount",
+     "discount_pro", "hunting", "partner",  "bank",  "activity", "passport",   "assist_guide"});
+
+bool IsIn(std::span<const std::string_view> groups, std::string_view group) {
+  return std::ranges::find(groups, group) != groups.end();
 }
 
 }  // namespace
+
+std::optional<Saves::Keeping> Saves::KeepingOf(std::string_view group) {
+  if (group == kDigGroup) return Keeping::Durabilities;
+  if (IsIn(kMergedGroups, group)) return Keeping::Merged;
+  if (IsIn(kReplacedGroups, group)) return Keeping::Replaced;
+  return std::nullopt;
+}
+
+std::vector<std::string_view> Saves::KnownGroups() {
+  std::vector<std::string_view> groups{kDigGroup};
+  groups.insert(groups.end(), kMergedGroups.begin(), kMergedGroups.end());
+  groups.insert(groups.end(), kReplacedGroups.begin(), kReplacedGroups.end());
+  return groups;
+}
 
 void Saves::Apply(const Player& player, const RawJson& unit) {
   const std::string group = unit["g"].AsString();
@@ -69,7 +87,7 @@ void Saves::Import(const Player& player, std::string_view save) {
 
 void Saves::Store(const Player& player, std::string_view group, std::string_view block, const RawJson& content) {
   const std::int64_t blockId = BlockId(player, group, block);
-  if (IsReplacedWhole(group)) {
+  if (KeepingOf(group) == Keeping::Replaced) {
     _database.Run("UPDATE blocks SET content = ? WHERE id = ?", content.Text(), blockId);
     return;
   }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace backend {
 
@@ -15,6 +17,12 @@ struct Player;
 class Saves {
  public:
   explicit Saves(Database& database) : _database(database) {}
+
+  // How a group takes a unit: merged top-level member by member, replaced block by block, or, for the group "map", one
+  // durability for each sprite. Every group that the game writes has one of these; a group without is merged.
+  enum class Keeping { Merged, Replaced, Durabilities };
+  static std::optional<Keeping> KeepingOf(std::string_view group);
+  static std::vector<std::string_view> KnownGroups();
 
   // A unit is {"g": group, "b": block, "c": content}.
   void Apply(const Player& player, const RawJson& unit);

@@ -1,5 +1,7 @@
 #include "packer/Packer.h"
 
+#include <set>
+
 #include "engine/assets/AssetTypes.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -34,6 +36,17 @@ void Report(const std::vector<TableProblem>& faults, Workshop& workshop) {
   }
 }
 
+void CheckTutorialSteps(const Tables& tables, const std::vector<NamedTutorialStep>& named, Problems& problems) {
+  std::set<std::pair<int, int>> rows;
+  for (const auto& row : tables.Rows<Tessel::NewHand>()) rows.emplace(row->getStep(), row->getSmallStep());
+  for (const NamedTutorialStep& name : named) {
+    if (rows.contains({name.step, name.smallStep})) continue;
+    problems.Add({name.file, name.line}, engine::Format("the game names small step {0} of tutorial step {1}, which has "
+                                                        "no row in tables/NewHand",
+                                                        name.smallStep, name.step));
+  }
+}
+
 bool Exists(const AssetReference& asset, const Catalog& catalog, const MapObjects& objects) {
   const auto has = [&](AssetKind kind, const std::string& path) {
     return catalog.FindAsset(engine::ClassOf(kind), Path::WithoutExtension(path)) != nullptr;
@@ -61,6 +74,7 @@ void FillCatalog(Workshop& workshop, const PackSettings& settings) {
   const MapObjects objects(workshop);
   const Tables tables = Tables::Load(Path::Join(workshop.sources.Folder(), "tables"));
   Report(tables.Problems(), workshop);
+  CheckTutorialSteps(tables, settings.tutorialSteps, problems);
   if (problems.Any()) return;
 
   PackMaterialsAndModels(workshop);

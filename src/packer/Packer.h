@@ -6,6 +6,14 @@
 
 namespace packer {
 
+// A small step of the tutorial that the game's code names, and where: the file is named from the content folder.
+struct NamedTutorialStep {
+  int step = 0;
+  int smallStep = 0;
+  std::string file;
+  int line = 0;
+};
+
 struct PackSettings {
   std::string contentFolder;
   std::string outputFolder;
@@ -13,6 +21,8 @@ struct PackSettings {
 
   // The paths of templates that the game's code is known to ask for.
   std::vector<std::string> requiredTemplates;
+  // Each must have its row in the tutorial table.
+  std::vector<NamedTutorialStep> tutorialSteps;
 };
 
 struct PackResult {

@@ -213,6 +213,17 @@ TEST_F(Packer, AFaultIsReportedWithItsPlaceAndLeavesTheOutputWhole) {
   EXPECT_EQ(content.Snapshot(), before);
 }
 
+TEST_F(Packer, ASmallStepThatTheGameNamesWithoutItsRowStopsThePackAtTheName) {
+  content.Write("tables/NewHand/farm.csv", "id,step,smallStep\n280101,1,1\n280102,1,2");
+  content.settings.tutorialSteps = {{1, 2, "../src/Steps.h", 4}, {1, 3, "../src/Steps.h", 5}, {2, 1, "../src/B.h", 9}};
+  EXPECT_THAT(content.Pack().problems,
+              ElementsAre(StartsWith("../src/B.h:9: the game names small step 1 of tutorial step 2"),
+                          StartsWith("../src/Steps.h:5: the game names small step 3 of tutorial step 1")));
+
+  content.settings.tutorialSteps.resize(1);
+  EXPECT_THAT(content.Pack().problems, IsEmpty());
+}
+
 TEST(Synthesiser, PlaysTheWrittenPitchAndLoopsMusicAtItsLength) {
   const auto scores =
       packer::ReadScores(packer::SplitLines("sound a\n sine | A4\n"

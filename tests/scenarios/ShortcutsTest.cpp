@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Files.h"
+#include "engine/ui/Text.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/util/ComUtils.h"
 #include "game/hud/flying/ModuleTool.h"
@@ -75,15 +76,20 @@ TEST_F(Shortcuts, AFlightEndsAtTheCounterAndLeavesNothingBehind) {
   }
 }
 
-TEST_F(Shortcuts, AFloatingHintIgnoresTheNextUntilItHasGone) {
-  constexpr int kFontSize = 40;
-  GameManager::ShowHint("First", kFontSize);
-  GameManager::ShowHint("Second", kFontSize);
+// The one hint item is reused, so a size that a caller asked for once must not stay with it.
+TEST_F(Shortcuts, AFloatingHintIgnoresTheNextUntilItHasGoneAndTakesTheThemeSizeByDefault) {
+  constexpr int kLargerSize = 40;
+  constexpr int kThemeSize = 31;
+  const auto fontSize = [&] { return game.Widget("CommonHintItem/Text").GetComponent<Text>()->FontSize(); };
+  GameManager::ShowHint("First", kLargerSize);
+  GameManager::ShowHint("Second");
   EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "First");
+  EXPECT_EQ(fontSize(), kLargerSize);
 
   game.RunUntil([&] { return !game.IsShown("CommonHintItem"); }, /*seconds=*/2);
-  GameManager::ShowHint("Third", kFontSize);
+  GameManager::ShowHint("Third");
   EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Third");
+  EXPECT_EQ(fontSize(), kThemeSize);
 }
 
 TEST_F(Shortcuts, PopUpsAndEffectsRemoveThemselves) {

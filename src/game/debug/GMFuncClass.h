@@ -14,7 +14,6 @@ struct GMFunc {
 // The developer panel's quick commands. Each group below has a source file of its own in cheats/.
 class GMFuncClass {
  public:
-  static constexpr int kHintFontSize = 31;
   // Keeps the HUD, the panels and the map's tips hidden.
   static inline bool NoUIMode = false;
 

@@ -248,7 +248,7 @@ void MapItemBase::ShowForbiddenHint() {
 
 void MapItemBase::ShowLevelHint(int level) {
   _commHintItemLogic =
-      GameManager::ShowCommonHint(_commHintItemLogic, this, Localization::Get(kLevelNeededText, level), kHintFontSize);
+      GameManager::ShowCommonHint(_commHintItemLogic, this, Localization::Get(kLevelNeededText, level));
 }
 
 void MapItemBase::ShowMissionHint() const {

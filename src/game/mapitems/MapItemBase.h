@@ -22,8 +22,6 @@ class SceneInfo;
 // mission 12 is complete.
 class MapItemBase : public ISceneTipBinder, public IShareableData {
  public:
-  static constexpr int kHintFontSize = 31;
-
   // The static id is the record's to keep.
   explicit MapItemBase(int /*id*/) {}
 

@@ -30,7 +30,6 @@ constexpr int kNeedsBuildingText = 1190;
 constexpr int kNeedsLevelText = 1313;
 // By item type, from 1.
 constexpr int kItemSourceTexts[] = {1193, 1191, 1189};
-constexpr int kHintFontSize = 31;
 
 }  // namespace
 
@@ -145,7 +144,7 @@ void MissionActionBase::ExplainFailedSearch(Vec3 position) const {
   if (_kind.tips == Tips::Exchange && collections) {
     showTips(position, {"", Localization::Get(collections->getDesc())});
   } else {
-    GameManager::ShowHint(Localization::Get(kNotFoundText), kHintFontSize);
+    GameManager::ShowHint(Localization::Get(kNotFoundText));
   }
 }
 

@@ -18,11 +18,10 @@ constexpr int kBoxTitleText = 1010;
 constexpr int kSpeedUpQuestionText = 1082;
 constexpr int kWaitIsOverText = 1310;
 constexpr int kNoSourceText = 20006;
-constexpr int kHintFontSize = 31;
 constexpr int kSourceLightTime = 5000;
 
 void ShowHint(int textId) {
-  GameManager::ShowHint(Localization::Get(textId), kHintFontSize);
+  GameManager::ShowHint(Localization::Get(textId));
 }
 
 }  // namespace

@@ -36,19 +36,19 @@ bool ProductionGuide::IsOutgrown(int guideId, int defaultIndex) {
   return scenes.IsPassUnlock(guide->getNeedUnlockChapterId(), guide->getNeedUnlockIndex());
 }
 
-void ProductionGuide::Queue(int step) {
-  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = step, .pint2 = 1, .obj1 = true});
+void ProductionGuide::Queue(const SmallStep& at) {
+  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = at.step, .pint2 = at.smallStep, .obj1 = true});
 }
 
-void ProductionGuide::PointAt(int step, int smallStep, Node& target) {
-  RegisterPos(step, smallStep, target.Position());
+void ProductionGuide::PointAt(const SmallStep& at, Node& target) {
+  RegisterPos(at, target.Position());
   NewHandManager::SetTargetUIObj(&target, NewHandPassEventType::Down2Click);
   NewHandManager::TargetUIReadyNotify();
 }
 
-void ProductionGuide::RegisterPos(int step, int smallStep, Vec3 worldPos) {
+void ProductionGuide::RegisterPos(const SmallStep& at, Vec3 worldPos) {
   const Vec3 pos = NewHandManager::WorldPos2NewHandPos(worldPos);
-  NewHandManager::RegisterPos(step, smallStep, pos.x, pos.y);
+  NewHandManager::RegisterPos(at, pos.x, pos.y);
 }
 
 void ProductionUtils::Broadcast(int dataId, int64_t tag, IShareableData* data) {
@@ -84,7 +84,7 @@ float ProductionUtils::ZoomScale() {
 }
 
 void ProductionUtils::ShowHint(int textId) {
-  GameManager::ShowHint(Localization::Get(textId), kHintFontSize);
+  GameManager::ShowHint(Localization::Get(textId));
 }
 
 UIDataModule& UIData() {

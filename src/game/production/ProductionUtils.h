@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/framework/core/GameEvents.h"
+#include "game/missions/tutorial/NewHandInfo.h"
 
 namespace Tessel {
 
@@ -13,13 +14,13 @@ class UIDataModule;
 
 // The steps of the tutorial in which production takes part.
 struct ProductionGuide {
-  static constexpr int kPlanting = 4;
-  static constexpr int kMission = 5;
-  static constexpr int kProduce = 6;
-  static constexpr int kAnimal = 7;
-  static constexpr int kExchangeAssist = 21;
-  static constexpr int kProduceAssist = 22;
-  static constexpr int kPlantingAssist = 23;
+  static constexpr int kPlanting = NewHandID::PLANT_ORDER_LEVELUP;
+  static constexpr int kMission = NewHandID::MISSION;
+  static constexpr int kProduce = NewHandID::PRODUCE;
+  static constexpr int kAnimal = NewHandID::MARKET;
+  static constexpr int kExchangeAssist = NewHandID::EXCHANGE_ASS;
+  static constexpr int kProduceAssist = NewHandID::PRODUCE_ASS;
+  static constexpr int kPlantingAssist = NewHandID::PLANT_ASS;
 
   static bool IsAt(int step);
   // Takes the tutorial's overlay away if that step is running.
@@ -27,18 +28,15 @@ struct ProductionGuide {
   // Whether the player has reached the scene that ends an assist guide. Without the guide's row, that is the scene at
   // `defaultIndex` of the first chapter.
   static bool IsOutgrown(int guideId, int defaultIndex);
-  // Queues the first small step.
-  static void Queue(int step);
+  static void Queue(const SmallStep& at);
   // Makes the node the target of the running small step, and reports it ready.
-  static void PointAt(int step, int smallStep, Node& target);
-  static void RegisterPos(int step, int smallStep, Vec3 worldPos);
+  static void PointAt(const SmallStep& at, Node& target);
+  static void RegisterPos(const SmallStep& at, Vec3 worldPos);
 };
 
 // What fields, machines and animals all ask of the rest of the game.
 class ProductionUtils {
  public:
-  static constexpr int kHintFontSize = 31;
-
   static void Broadcast(int dataId, int64_t tag = 0, IShareableData* data = nullptr);
   static Ref<SceneInfo> CurScene();
   // Whether it is the building that the player tapped last.

@@ -11,8 +11,6 @@
 namespace Tessel {
 namespace {
 
-constexpr int kHintFontSize = 31;
-
 Task<> ReportPlayer() {
   const std::optional<PaymentLogVO> payments = co_await BankPay::RequestPaymentLog();
   if (!payments) co_return;
@@ -69,7 +67,7 @@ void LarkSdkManager::LogLarkError(const QLError& error) const {
 }
 
 void LarkSdkManager::ShowMobileHint() const {
-  GameManager::ShowHint("Available only in the mobile terminal.", kHintFontSize);
+  GameManager::ShowHint("Available only in the mobile terminal.");
 }
 
 void LarkSdkManager::OpenSession() {

@@ -24,7 +24,7 @@ constexpr int kRecorderHintSize = 50;
 constexpr int kTestFrameRate = 60;
 
 void ShowValue(const std::string& caption, const FormatArg& value) {
-  GameManager::ShowHint(caption + ToText(value), GMFuncClass::kHintFontSize);
+  GameManager::ShowHint(caption + ToText(value));
 }
 
 void ReportRecorder(const std::string& text) {

@@ -29,7 +29,7 @@ void ChangeUnreadMails(int change) {
 }
 
 void OnSurveyDone(const std::string& message) {
-  GameManager::ShowHint(message, GMFuncClass::kHintFontSize);
+  GameManager::ShowHint(message);
   GameManager::ShowMessageBox(message, "success", /*icon=*/"", {});
 }
 

@@ -109,7 +109,7 @@ void GMPanelLogic::AddTip(const std::string& tip, const std::string& realOrder) 
 }
 
 void GMPanelLogic::ShowHint(const std::string& text) {
-  _hint = GameManager::ShowCommonHint(_hint, _rootObj.Get(), Vec3(0), text, GMFuncClass::kHintFontSize);
+  _hint = GameManager::ShowCommonHint(_hint, _rootObj.Get(), Vec3(0), text);
 }
 
 void GMPanelLogic::OnExcuteClick() {

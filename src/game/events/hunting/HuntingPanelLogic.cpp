@@ -131,7 +131,7 @@ void HuntingPanelLogic::DragHandler() {
 
 void HuntingPanelLogic::ItemNotEnough() {
   const Ref<SuperItem> cost = _hunt->expendItem;
-  if (!cost->CanBuy()) return GameManager::ShowHint(Localization::Get(cost->HintID()), MapItemBase::kHintFontSize);
+  if (!cost->CanBuy()) return GameManager::ShowHint(Localization::Get(cost->HintID()));
 
   const auto box = MessageBoxInfo::Get();
   box->title = Localization::Get(kBuyTitleText);

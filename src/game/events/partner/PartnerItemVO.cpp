@@ -103,7 +103,7 @@ void PartnerItemVO::CheckShowTips() {
 bool PartnerItemVO::CheckAssistansResult() {
   if (capacity != PartnerCapacity::Assistant || !IsCapacityValid()) return false;
 
-  GameManager::ShowHint(Localization::Get(kFreeClearingText), MapItemBase::kHintFontSize);
+  GameManager::ShowHint(Localization::Get(kFreeClearingText));
   PlayAssistantAnim();
   TraceSkillReady();
   return true;

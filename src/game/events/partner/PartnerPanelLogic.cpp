@@ -5,16 +5,13 @@
 #include "game/events/partner/PartnerModule.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/ui/BaseUIPanel.h"
 
 namespace Tessel {
 namespace {
 
-// The small steps of the tutorial that point into this panel.
-constexpr int kInviteStep = 2;
-constexpr int kFollowStep = 5;
-
-void PointTutorialAt(int smallStep, const Handle<Node>& target) {
+void PointTutorialAt(const SmallStep& at, const Handle<Node>& target) {
   if (!target) {
     NewHandManager::SetNewHandState(PartnerManager::kTutorialStep, true);
     NewHandManager::CloseNewHand();
@@ -22,7 +19,7 @@ void PointTutorialAt(int smallStep, const Handle<Node>& target) {
   }
 
   const Vec3 pos = NewHandManager::WorldPos2NewHandPos(target->Position());
-  NewHandManager::RegisterPos(PartnerManager::kTutorialStep, smallStep, pos.x, pos.y);
+  NewHandManager::RegisterPos(at, pos.x, pos.y);
   NewHandManager::SetTargetUIObj(target, NewHandPassEventType::Down2Click);
   NewHandManager::TargetUIReadyNotify();
 }
@@ -47,10 +44,10 @@ class PartnerPanelLogic : public BaseUIPanel {
   }
 
   void OnInAnim() override {
-    if (NewHandManager::CheckCurStep(PartnerManager::kTutorialStep, kInviteStep)) {
-      PointTutorialAt(kInviteStep, PartnerManager::Instance().GetFirstCanInviteBtn());
-    } else if (NewHandManager::CheckCurStep(PartnerManager::kTutorialStep, kFollowStep)) {
-      PointTutorialAt(kFollowStep, PartnerManager::Instance().GetFirstCanFollowBtn());
+    if (NewHandManager::CheckCurStep(PartnerLesson::kInvite)) {
+      PointTutorialAt(PartnerLesson::kInvite, PartnerManager::Instance().GetFirstCanInviteBtn());
+    } else if (NewHandManager::CheckCurStep(PartnerLesson::kFollow)) {
+      PointTutorialAt(PartnerLesson::kFollow, PartnerManager::Instance().GetFirstCanFollowBtn());
     }
   }
 

@@ -159,13 +159,14 @@ class GameManager {
   // The box keeps asking `consumeCntFunc` for the price while it is open.
   static void ShowSpeedUpMessageBox(Callback<int()> consumeCntFunc, Action consumeCallback);
 
-  // A hint that is still floating ignores the next.
-  static void ShowHint(const std::string& txt, int fontSize);
+  // A hint that is still floating ignores the next. Without a font size, the text has the size that the theme gives
+  // hints.
+  static void ShowHint(const std::string& txt, std::optional<int> fontSize = std::nullopt);
   // The caller keeps the item that these return and passes it in again; the first time it passes null.
   static Handle<CommonHintItemLogic> ShowCommonHint(Handle<CommonHintItemLogic> logic, Node* parent, Vec3 localPos,
-                                                    const std::string& txt, int fontSize);
+                                                    const std::string& txt, std::optional<int> fontSize = std::nullopt);
   static Handle<CommonHintItemLogic> ShowCommonHint(Handle<CommonHintItemLogic> logic, const Ref<MapItemBase>& follower,
-                                                    const std::string& txt, int fontSize);
+                                                    const std::string& txt, std::optional<int> fontSize = std::nullopt);
   static void ShowCommonTip(const std::string& title, const std::string& desc, Vec3 pos, int showTime, bool showLock,
                             const std::string& lockDesc);
   // Closes the common tip.

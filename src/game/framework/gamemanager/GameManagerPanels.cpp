@@ -51,12 +51,12 @@ bool HasPhyGuidesLeft() {
 
 }  // namespace
 
-void GameManager::ShowHint(const std::string& txt, int fontSize) {
+void GameManager::ShowHint(const std::string& txt, std::optional<int> fontSize) {
   sharedHint = ShowCommonHint(sharedHint, MapItemUtils::FlyRoot().Get(), Vec3(0), txt, fontSize);
 }
 
 Handle<CommonHintItemLogic> GameManager::ShowCommonHint(Handle<CommonHintItemLogic> logic, Node* parent, Vec3 localPos,
-                                                        const std::string& txt, int fontSize) {
+                                                        const std::string& txt, std::optional<int> fontSize) {
   if (!logic) logic = NewHint(parent);
   if (logic->IsAniming()) return logic;
 
@@ -67,7 +67,7 @@ Handle<CommonHintItemLogic> GameManager::ShowCommonHint(Handle<CommonHintItemLog
 
 Handle<CommonHintItemLogic> GameManager::ShowCommonHint(Handle<CommonHintItemLogic> logic,
                                                         const Ref<MapItemBase>& follower, const std::string& txt,
-                                                        int fontSize) {
+                                                        std::optional<int> fontSize) {
   if (!logic) logic = NewHint(MapItemUtils::UIRoot().Get());
   if (!logic->IsAniming()) logic->RefreshUI(follower, txt, fontSize);
   return logic;

@@ -20,8 +20,6 @@
 namespace Tessel {
 namespace {
 
-constexpr int kHintFontSize = 31;
-
 bool ShowsTip(const MSpriteInfo& sprite) {
   using enum SceneTipType;
   return SceneTipsManager::FindSceneTipVisible(
@@ -63,7 +61,7 @@ void GetWayBase::DoMessage(const std::string& msg) const {
 }
 
 void GetWayBase::DoHintMessage(int textId) {
-  GameManager::ShowHint(Localization::Get(textId), kHintFontSize);
+  GameManager::ShowHint(Localization::Get(textId));
 }
 
 void GetWayBase::HidePoint(PointType type) {

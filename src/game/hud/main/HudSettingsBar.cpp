@@ -37,7 +37,6 @@ constexpr char kSeeThroughSprite[] = "UI/main/main_button_6";
 constexpr char kSolidSprite[] = "UI/main/main_button_2";
 
 constexpr int kNoNoticesText = 1235;
-constexpr int kHintFontSize = 31;
 
 bool HasDeveloperButton() {
   return Application::IsDeveloper() || !LarkSdkManager::GetIns().GetUseSDKState();
@@ -154,7 +153,7 @@ void HudSettingsBar::OnMailClick() {
 }
 
 void HudSettingsBar::OnNoticeClick() {
-  if (Notices().NoticeCount() < 1) return GameManager::ShowHint(Localization::Get(kNoNoticesText), kHintFontSize);
+  if (Notices().NoticeCount() < 1) return GameManager::ShowHint(Localization::Get(kNoNoticesText));
   UICollection::GetIns().OpenUI(UIPanel::NoticePanel, /*anim=*/false);
 }
 

@@ -24,7 +24,6 @@ const ItemRegistration<MaterialItemLogic> kRegistration(UIItem::MaterialItem);
 const ItemRegistration<MaterialItemLogic> kSmallRegistration(UIItem::MaterialItem2);
 
 constexpr int kNotFoundText = 20006;
-constexpr int kHintFontSize = 31;
 constexpr int kMostShown = 9999;
 constexpr char kLackingColor[] = "ff5b5b";
 constexpr char kEnoughColor[] = "7bf32b";
@@ -111,7 +110,7 @@ void MaterialItemLogic::FindItem() {
   if (GetWayMoudule::Get().FindWays(WayType::Item, mainScene, _currItem->ID())) return;
 
   const Ref<Item> item = StaticDataFactory::findItem(_currItem->ID());
-  GameManager::ShowHint(Localization::Get(item ? item->getDesc() : kNotFoundText), kHintFontSize);
+  GameManager::ShowHint(Localization::Get(item ? item->getDesc() : kNotFoundText));
 }
 
 }  // namespace Tessel

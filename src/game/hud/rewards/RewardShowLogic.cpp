@@ -6,6 +6,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/hud/rewards/RewardShowItemLogic.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
@@ -29,9 +30,6 @@ constexpr Beat kOfferClaim{"showbtn", 1000};
 
 constexpr int kBackdropFadeTime = 500;
 constexpr int kCloseDelay = 1000;
-
-constexpr int kLevelUpGuide = 4;
-constexpr int kLevelUpGuideStep = 7;
 
 // Presents rewards that have just been received. Base rewards go on to the HUD by themselves; special ones come out of
 // a chest and wait to be claimed.
@@ -60,8 +58,10 @@ class RewardShowLogic : public BaseUIPanel {
   void OnHide() override {
     if (_timeline) _timeline->Stop();
     if (!std::exchange(NewHandManager::NeedShowLevelUp, false)) return;
-    PopTaskManager::NewTask(PopTaskType::TaskNewHand,
-                            {.pint1 = kLevelUpGuide, .pint2 = kLevelUpGuideStep, .obj1 = true, .rightNow = true});
+    PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = PlantingLesson::kLevelUp.step,
+                                                       .pint2 = PlantingLesson::kLevelUp.smallStep,
+                                                       .obj1 = true,
+                                                       .rightNow = true});
   }
 
   Handle<Node> AnimTran() const override { return _panelRoot; }

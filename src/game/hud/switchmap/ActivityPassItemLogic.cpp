@@ -25,7 +25,6 @@ const ItemRegistration<ActivityPassItemLogic> kRegistration(UIItem::ActivityPass
 
 constexpr int kUnlockLevelText = 1240;
 constexpr int kLockedHintText = 1241;
-constexpr int kHintFontSize = 31;
 constexpr int kEffectOrder = 21;
 constexpr float kRingTurnSeconds = 4;
 
@@ -167,8 +166,7 @@ void ActivityPassItemLogic::OnClickItem() {
   } else if (!_scene->Locked()) {
     Debug::LogError("这个关卡已经完成了,ID==" + ToText(_sceneId));
   } else if (const std::optional<int> level = UnlockLevel()) {
-    _hint = GameManager::ShowCommonHint(_hint, _hintLayer.Get(), Vec3(0), Localization::Get(kLockedHintText, *level),
-                                        kHintFontSize);
+    _hint = GameManager::ShowCommonHint(_hint, _hintLayer.Get(), Vec3(0), Localization::Get(kLockedHintText, *level));
   }
 }
 

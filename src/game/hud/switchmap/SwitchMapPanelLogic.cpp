@@ -11,6 +11,7 @@
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/hud/switchmap/ActivityPassItemLogic.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/resources/icons/IconEx.h"
 #include "game/resources/icons/IconManager.h"
 #include "game/staticdata/Localization.h"
@@ -38,18 +39,14 @@ constexpr int kArrowMs = 5000;
 const Vec3 kArrowOverCell{-60, 290, 0};
 const Vec3 kArrowOverSlot{-60, 300, 0};
 
-constexpr int kTravelLesson = 9;
-constexpr int kTimeLimitLesson = 13;
-constexpr int kPickSceneStep = 2;
-
 Ref<PassData> PassOf(int sceneId) {
   return GameManager::GetSceneModule().FindPassById(sceneId);
 }
 
 template <class Cell>
-void MakeTutorialTarget(int lesson, const Cell& cell) {
+void MakeTutorialTarget(const SmallStep& pickScene, const Cell& cell) {
   const Vec3 position = NewHandManager::WorldPos2NewHandPos(cell.NewHandPos());
-  NewHandManager::RegisterPos(lesson, kPickSceneStep, position.x, position.y);
+  NewHandManager::RegisterPos(pickScene, position.x, position.y);
   NewHandManager::SetTargetUIObj(cell.NewHandBtn(), NewHandPassEventType::Down2Click);
   NewHandManager::TargetUIReadyNotify();
 }
@@ -201,10 +198,10 @@ void SwitchMapPanelLogic::HideItemEffect() const {
 }
 
 void SwitchMapPanelLogic::OfferTutorialTarget() const {
-  if (NewHandManager::CheckCurStep(kTravelLesson, kPickSceneStep) && !_passItems.empty()) {
-    MakeTutorialTarget(kTravelLesson, *_passItems.front());
-  } else if (NewHandManager::CheckCurStep(kTimeLimitLesson, kPickSceneStep)) {
-    MakeTutorialTarget(kTimeLimitLesson, *_timeLimitSlots.front());
+  if (NewHandManager::CheckCurStep(TravelLesson::kPickScene) && !_passItems.empty()) {
+    MakeTutorialTarget(TravelLesson::kPickScene, *_passItems.front());
+  } else if (NewHandManager::CheckCurStep(TimeLimitLesson::kPickScene)) {
+    MakeTutorialTarget(TimeLimitLesson::kPickScene, *_timeLimitSlots.front());
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/mapitems/events/GatheringEvents.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/sdk/analytics/BIEvent.h"
 #include "game/staticdata/rows/Bomb.h"
 #include "game/ui/popups/PopTaskManager.h"
@@ -92,7 +93,7 @@ void MapItemResBomb::onBomb() {
 
     LightFuse();
   }
-  if (NewHandManager::CheckCurStep(kTutorialStep, 1)) NewHandManager::CurGuideComplete(false);
+  if (NewHandManager::CheckCurStep(BombLesson::kLightBomb)) NewHandManager::CurGuideComplete(false);
 }
 
 void MapItemResBomb::LightFuse() {
@@ -150,7 +151,9 @@ bool MapItemResBomb::CheckTipShow(SceneTipType tipType) {
 
   if (!NewHandManager::CheckNewHandOver(kTutorialStep)) {
     GameManager::GetUIDataModule().BombGuideBomb = UniqueID();
-    PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = kTutorialStep, .pint2 = 1, .obj1 = false});
+    PopTaskManager::NewTask(
+        PopTaskType::TaskNewHand,
+        {.pint1 = BombLesson::kLightBomb.step, .pint2 = BombLesson::kLightBomb.smallStep, .obj1 = false});
   }
   return true;
 }

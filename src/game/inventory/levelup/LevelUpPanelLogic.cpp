@@ -9,6 +9,7 @@
 #include "game/inventory/levelup/LevelUpEx.h"
 #include "game/inventory/role/RoleModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/sdk/LarkSdkManager.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -29,9 +30,6 @@ constexpr int kTestUnlocks = 20;
 constexpr int kLastLevelInLargeFont = 98;
 constexpr int kLargeFont = 80;
 constexpr int kSmallFont = 65;
-
-constexpr int kTutorialStep = 4;
-constexpr int kTutorialSmallStep = 7;
 
 struct RewardCell {
   void Show(const std::string& text) const {
@@ -94,7 +92,7 @@ class LevelUpPanelLogic : public BaseUIPanel {
   void OnShow() override {
     const RoleModule& role = GameManager::GetRoleModule();
     _closeStamp = VirtualTime::CurTime + kLeastShowTime;
-    _needShowNewHand = NewHandManager::CheckCurStep(kTutorialStep, kTutorialSmallStep);
+    _needShowNewHand = NewHandManager::CheckCurStep(PlantingLesson::kLevelUp);
 
     UIEx::SetAlpha(*_offset, 1);
     _btnTxt->SetText(Localization::Get(kConfirmText));
@@ -112,10 +110,10 @@ class LevelUpPanelLogic : public BaseUIPanel {
     if (!_needShowNewHand || VirtualTime::CurTime <= _closeStamp) return;
 
     _needShowNewHand = false;
-    if (!NewHandManager::CheckCurStep(kTutorialStep, kTutorialSmallStep)) return;
+    if (!NewHandManager::CheckCurStep(PlantingLesson::kLevelUp)) return;
 
     const Vec3 place = UIManager().TopRoot()->ToLocal(_sellBtn->Position());
-    NewHandManager::RegisterPos(kTutorialStep, kTutorialSmallStep, place.x, place.y);
+    NewHandManager::RegisterPos(PlantingLesson::kLevelUp, place.x, place.y);
     NewHandManager::SetTargetUIObj(_sellBtn, NewHandPassEventType::Down2Click);
     NewHandManager::TargetUIReadyNotify();
   }

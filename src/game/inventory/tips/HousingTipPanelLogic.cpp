@@ -3,13 +3,12 @@
 #include "game/inventory/workers/MapItemWorkerHouse.h"
 #include "game/inventory/workers/WorkerModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/ui/BaseUIItem.h"
 #include "game/world/tips/ISceneTipUI.h"
 
 namespace Tessel {
 namespace {
-
-constexpr int kTutorialStep = 8;
 
 // The tip over a worker house: its own workers, and the idle ones among all.
 class HousingTipPanelLogic : public BaseUIItem, public ISceneTipUI {
@@ -27,9 +26,9 @@ class HousingTipPanelLogic : public BaseUIItem, public ISceneTipUI {
     _nameTxt->SetText(house->Name());
     _avallableNumTxt->SetText(ToText(workers->FreeWorkersCount()));
     _totalNumTxt->SetText(ToText(workers->WorkersCount()));
-    if (!NewHandManager::CheckCurStep(kTutorialStep, 2)) return;
+    if (!NewHandManager::CheckCurStep(HouseLesson::kExplainWorkers)) return;
 
-    PointTutorialAtCount(2);
+    PointTutorialAtCount(HouseLesson::kExplainWorkers);
     NewHandManager::TargetUIReadyNotify();
   }
 
@@ -40,12 +39,13 @@ class HousingTipPanelLogic : public BaseUIItem, public ISceneTipUI {
     Bind(_numTxt, "NumTxt");
     Bind(_avallableNumTxt, "AvallableNumTxt");
     Bind(_totalNumTxt, "TotalNumTxt");
-    NewHandManager::RegisterOnShowFunc(kTutorialStep, 3, {this, [this] { PointTutorialAtCount(3); }});
+    NewHandManager::RegisterOnShowFunc(HouseLesson::kExplainMoreWorkers,
+                                       {this, [this] { PointTutorialAtCount(HouseLesson::kExplainMoreWorkers); }});
   }
 
-  void PointTutorialAtCount(int smallStep) const {
+  void PointTutorialAtCount(const SmallStep& at) const {
     const Vec3 place = NewHandManager::WorldPos2NewHandPos(_numTxt->GetNode().Position());
-    NewHandManager::RegisterPos(kTutorialStep, smallStep, place.x, place.y);
+    NewHandManager::RegisterPos(at, place.x, place.y);
   }
 
   Handle<Node> _backImg;

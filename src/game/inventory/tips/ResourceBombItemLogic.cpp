@@ -2,6 +2,7 @@
 #include "game/inventory/items/ItemTypes.h"
 #include "game/inventory/tips/ResourceCostTip.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/staticdata/Localization.h"
 #include "game/world/GameWorld.h"
 
@@ -28,7 +29,7 @@ class ResourceBombItemLogic : public ResourceCostTip {
  private:
   void OnInit() override {
     ResourceCostTip::OnInit();
-    NewHandManager::RegisterOnShowFunc(kStep, 1, {this, &ResourceBombItemLogic::BecomeTutorialTarget});
+    NewHandManager::RegisterOnShowFunc(BombLesson::kLightBomb, {this, &ResourceBombItemLogic::BecomeTutorialTarget});
   }
 
   void OnBtnClick() override {
@@ -41,7 +42,7 @@ class ResourceBombItemLogic : public ResourceCostTip {
 
   void BecomeTutorialTarget() {
     const Vec3 place = NewHandManager::WorldPos2NewHandPos(_frame->Position());
-    NewHandManager::RegisterPos(kStep, 1, place.x, place.y + kTutorialLift);
+    NewHandManager::RegisterPos(BombLesson::kLightBomb, place.x, place.y + kTutorialLift);
     NewHandManager::SetTargetUIObj(_frame, NewHandPassEventType::Down2Click);
   }
 

@@ -7,6 +7,7 @@
 #include "game/inventory/role/RoleModule.h"
 #include "game/inventory/tips/ResourceCostTip.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/staticdata/rows/MapResourceAdd.h"
 #include "game/ui/UIEx.h"
 #include "game/world/GameWorld.h"
@@ -74,11 +75,11 @@ class ResourcePhyItemLogic : public ResourceCostTip {
 
   // The tutorial's first two steps each end with a tap on this tip.
   void OnInAnimOver() override {
-    for (const int step : {1, 2}) {
-      if (!NewHandManager::CheckCurStep(step, 2)) continue;
+    for (const SmallStep& at : {ClearingLesson::kClearFirstTree, ClearingLesson::kClearSecondTree}) {
+      if (!NewHandManager::CheckCurStep(at)) continue;
 
       const Vec3 place = NewHandManager::WorldPos2NewHandPos(_frame->Position());
-      NewHandManager::RegisterPos(step, 2, place.x, place.y);
+      NewHandManager::RegisterPos(at, place.x, place.y);
       NewHandManager::SetTargetUIObj(_frame, NewHandPassEventType::Down2Click);
       NewHandManager::TargetUIReadyNotify();
     }

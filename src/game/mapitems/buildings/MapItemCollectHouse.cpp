@@ -30,7 +30,7 @@ class MapItemEventCollectHouse : public MapItemEventBuilding {
   void OnClick() override {
     if (GameManager::GetFunctionOpen(FunctionType::Collect))
       return UICollection::GetIns().OpenUI(UIPanel::Collections, /*anim=*/true);
-    GameManager::ShowHint(MapBuildingEx::GetBuildingDesc(_item->ID()), MapItemBase::kHintFontSize);
+    GameManager::ShowHint(MapBuildingEx::GetBuildingDesc(_item->ID()));
   }
 };
 

@@ -26,7 +26,7 @@ class MapItemEventFenceDecors : public MapItemEventBuilding {
     if (decor->FuncType() == MapBuildingType::FenceDecors) {
       if (row.getName() != 0) decor->Bounce();
     } else if (row.getDesc() != 0) {
-      _hint = GameManager::ShowCommonHint(_hint, decor, Localization::Get(row.getDesc()), MapItemBase::kHintFontSize);
+      _hint = GameManager::ShowCommonHint(_hint, decor, Localization::Get(row.getDesc()));
     }
   }
 

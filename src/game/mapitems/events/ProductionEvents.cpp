@@ -8,6 +8,7 @@
 #include "game/mapitems/MapItemState.h"
 #include "game/mapitems/data/MapItemDataExchange.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/animals/MapItemPoultry.h"
 #include "game/production/animals/MapItemPoultryYard.h"
 #include "game/production/crops/MapItemPlant.h"
@@ -19,12 +20,6 @@
 namespace Tessel {
 namespace {
 
-// Steps of the tutorial, and their small steps.
-constexpr int kSowingLesson = 4;
-constexpr int kTapField = 3;
-constexpr int kMachineLesson = 6;
-constexpr int kTapMachine = 2;
-constexpr int kSpeedUpMachine = 3;
 constexpr int kSpeedUpGuideDelay = 300;
 
 void OfferCrops() {
@@ -38,11 +33,11 @@ void ContinueMachineLesson(const MapItemProduceMachine& machine) {
   if (const auto view = machine.MsInfo()->Display().As<MMapSprite>()) view->OnUnLightRender();
   if (machine.State() != MapItemState::ProduceMachine_Product) return;
 
-  NewHandManager::RegisterPrepareFunc(kMachineLesson, kSpeedUpMachine, [] {
+  NewHandManager::RegisterPrepareFunc(ProduceLesson::kSpeedUp, [] {
     NewHandManager::DelayTime = kSpeedUpGuideDelay;
     return NewHandPrepareState::AllReady;
   });
-  NewHandManager::BeginGuiding(kMachineLesson, kSpeedUpMachine, true);
+  NewHandManager::BeginGuiding(ProduceLesson::kSpeedUp, true);
 }
 
 }  // namespace
@@ -61,18 +56,18 @@ void MapItemEventPlant::OnClick() {
   }
 
   field->Bounce();
-  if (NewHandManager::CheckCurStep(kSowingLesson, kTapField)) NewHandManager::CurGuideComplete(false);
+  if (NewHandManager::CheckCurStep(PlantingLesson::kTapEmptyField)) NewHandManager::CurGuideComplete(false);
 }
 
 void MapItemEventProduceMachine::OnClick() {
   const auto machine = ItemAs<MapItemProduceMachine>();
   if (machine->ProductCnt() > 0) {
     machine->Gather();
-    if (NewHandManager::CurStep() == kMachineLesson) NewHandManager::CloseNewHand();
+    if (NewHandManager::CurStep() == NewHandID::PRODUCE) NewHandManager::CloseNewHand();
     return;
   }
 
-  if (NewHandManager::CheckCurStep(kMachineLesson, kTapMachine)) ContinueMachineLesson(*machine);
+  if (NewHandManager::CheckCurStep(ProduceLesson::kDragRecipe)) ContinueMachineLesson(*machine);
   UICollection::GetIns().OpenUI(UIPanel::Produce, /*anim=*/true);
 }
 

@@ -69,7 +69,7 @@ void EndEdit() {
 }
 
 void ShowHint(int textId) {
-  GameManager::ShowHint(Localization::Get(textId), MapItemBase::kHintFontSize);
+  GameManager::ShowHint(Localization::Get(textId));
 }
 
 // Those of the view types 3 and 4, and whatever costs diamonds.

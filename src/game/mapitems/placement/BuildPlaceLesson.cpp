@@ -9,6 +9,7 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/placement/FreeSpotSearch.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/staticdata/rows/NewHand.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
@@ -18,21 +19,24 @@
 namespace Tessel {
 namespace {
 
-constexpr int kPlacingStep = 7;
 constexpr int kMoveItText = 1199;
 constexpr float kViewSeconds = 0.3f;
 
-// The small step in which the player confirms a spot; in the one before it, the building is dragged out of the market.
+// The building is dragged out of the market, and then the player confirms a spot.
 struct Lesson {
-  int smallStep;
+  const SmallStep& drag;
+  const SmallStep& place;
   GridIndex defaultSpot;
 };
-constexpr Lesson kLessons[] = {{3, {159, 77}}, {7, {153, 80}}, {10, {157, 81}}};
+const Lesson kLessons[] = {{MarketLesson::kDragHome, MarketLesson::kPlaceHome, {159, 77}},
+                           {MarketLesson::kDragAnimal, MarketLesson::kPlaceAnimal, {153, 80}},
+                           {MarketLesson::kDragFeeder, MarketLesson::kPlaceFeeder, {157, 81}}};
 constexpr GridIndex kSpareSpots[] = {{161, 71}, {164, 75}};
 
-const Lesson* FindLesson(int stepsAhead = 0) {
+const Lesson* FindLesson(bool orDragging = false) {
   for (const Lesson& lesson : kLessons) {
-    if (NewHandManager::CheckCurStep(kPlacingStep, lesson.smallStep - stepsAhead)) return &lesson;
+    if (NewHandManager::CheckCurStep(lesson.place)) return &lesson;
+    if (orDragging && NewHandManager::CheckCurStep(lesson.drag)) return &lesson;
   }
   return nullptr;
 }
@@ -58,10 +62,10 @@ bool BuildPlacePanelLogic::IsPlacingLesson() {
 
 void BuildPlacePanelLogic::RegisterLessons() {
   for (const Lesson& lesson : kLessons) {
-    NewHandManager::RegisterOnShowFunc(kPlacingStep, lesson.smallStep,
-                                       {this, [this, smallStep = lesson.smallStep] {
+    NewHandManager::RegisterOnShowFunc(lesson.place,
+                                       {this, [this, &place = lesson.place] {
                                           const Vec3 pos = UIManager().MapRoot()->ToLocal(_okImg->GetNode().Position());
-                                          NewHandManager::RegisterPos(kPlacingStep, smallStep, pos.x, pos.y);
+                                          NewHandManager::RegisterPos(place, pos.x, pos.y);
                                         }});
   }
 }
@@ -73,7 +77,7 @@ bool BuildPlacePanelLogic::FeederNewHandPrepare4() {
 }
 
 void BuildPlacePanelLogic::RefreshNewHand() {
-  if (!FindLesson() && !FindLesson(/*stepsAhead=*/1)) return;
+  if (!FindLesson(/*orDragging=*/true)) return;
 
   if (MapMoudle::Get().BuildingPlantState()) {
     NewHandManager::RefreshDesc(0);

@@ -68,7 +68,7 @@ class MapItemEventRepairBuilding : public MapItemEventBuilding {
       UICollection::GetIns().OpenUI(UIPanel::RepaireBuilding, /*anim=*/true);
     } else if (const auto mission = site->CurBuildingMission()) {
       const std::string text = Localization::Get(kLevelNeededText, mission->UnlockLevel());
-      _hint = GameManager::ShowCommonHint(_hint, site, text, MapItemBase::kHintFontSize);
+      _hint = GameManager::ShowCommonHint(_hint, site, text);
     } else {
       Debug::LogError(Format("绑定任务为NULL，建筑ID=={0}", site->ID()));
     }

@@ -24,6 +24,7 @@
 #include "game/mapitems/repair/MapItemRepaireBuilding.h"
 #include "game/missions/BuildingMissionInfo.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/resources/ResourceType.h"
 #include "game/resources/cache/GameObjectManager.h"
 #include "game/resources/icons/IconManager.h"
@@ -44,8 +45,6 @@ constexpr int kApplyText = 1021;
 constexpr int kRepairText = 1022;
 constexpr int kBuildText = 1023;
 constexpr int kLockHintTime = 5000;
-constexpr int kRepairLesson = 3;
-constexpr int kTapRepair = 2;
 
 int ButtonText(MapBuildingType type) {
   if (type == MapBuildingType::Repair) return kRepairText;
@@ -88,10 +87,10 @@ void RepaireBuildingPanelLogic::OnHide() {
 }
 
 void RepaireBuildingPanelLogic::OnInAnim() {
-  if (!NewHandManager::CheckCurStep(kRepairLesson, kTapRepair)) return;
+  if (!NewHandManager::CheckCurStep(RepairLesson::kRepairBoard)) return;
 
   const Vec3 pos = UIManager().TopRoot()->ToLocal(_repairBtn->Position());
-  NewHandManager::RegisterPos(kRepairLesson, kTapRepair, pos.x, pos.y);
+  NewHandManager::RegisterPos(RepairLesson::kRepairBoard, pos.x, pos.y);
   NewHandManager::SetTargetUIObj(_repairBtn, NewHandPassEventType::Down2Click);
   NewHandManager::TargetUIReadyNotify();
 }

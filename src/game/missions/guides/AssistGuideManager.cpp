@@ -7,6 +7,7 @@
 #include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/AssistGuide.h"
 #include "game/ui/UICollection.h"
@@ -17,10 +18,6 @@ namespace {
 constexpr int kCheckGapMs = 1000;
 constexpr int kPauseAfterInterruptionMs = 4000;
 constexpr int kPauseAfterHintMs = 5000;
-
-// The tutorial's last lesson on missions.
-constexpr int kMissionLesson = 5;
-constexpr int kMissionLessonEnd = 5;
 
 }  // namespace
 
@@ -57,7 +54,7 @@ void AssistGuideManager::StartCheck() {
 }
 
 void AssistGuideManager::NewHandHide(int, int64_t, IShareableData*) {
-  if (NewHandManager::HideUseStep() == kMissionLesson && NewHandManager::HideUseSmallStep() == kMissionLessonEnd) {
+  if (SmallStep{NewHandManager::HideUseStep(), NewHandManager::HideUseSmallStep()} == MissionLesson::kLast) {
     StartCheck();
   }
 }

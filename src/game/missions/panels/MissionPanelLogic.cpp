@@ -13,6 +13,7 @@
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/panels/MissionItemLogic.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/resources/icons/IconManager.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
@@ -26,10 +27,6 @@ constexpr int kEnterMs = 300;
 constexpr int kScrollMs = 220;
 constexpr int kCloseUpMs = 300;
 constexpr int kMostEnteringRows = 7;
-
-constexpr int kMissionLesson = 5;
-constexpr int kUnfoldLesson = 2;
-constexpr int kHintLesson = 3;
 
 const MissionModule::Missions& ShownMissions() {
   return GameManager::GetMissionModule().AllMissionList();
@@ -63,8 +60,8 @@ void MissionPanelLogic::OnInit() {
   BindButton("CloseBtn", {this, &MissionPanelLogic::OnCloseClick});
   BindButton("Back", {this, &MissionPanelLogic::OnCloseClick});
 
-  for (const int lesson : {kUnfoldLesson, kHintLesson}) {
-    NewHandManager::RegisterOnShowFunc(kMissionLesson, lesson, {this, [this, lesson] { OfferTutorialTarget(lesson); }});
+  for (const SmallStep& lesson : {MissionLesson::kUnfold, MissionLesson::kAskTheWay}) {
+    NewHandManager::RegisterOnShowFunc(lesson, {this, [this, lesson] { OfferTutorialTarget(lesson); }});
   }
 }
 
@@ -226,7 +223,7 @@ void MissionPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
     SetScrollValue(_needSetValue);
   } else if (_curState == MissionPanelState::CompleteAnim) {
     _needRefresh = true;
-  } else if (NewHandManager::CheckCurStep(kMissionLesson, kUnfoldLesson)) {
+  } else if (NewHandManager::CheckCurStep(MissionLesson::kUnfold)) {
     NewHandManager::TargetUIReadyNotify();
   }
   ChangeToIdle();
@@ -273,13 +270,13 @@ void MissionPanelLogic::OnCloseClick() {
   CloseSelf();
 }
 
-void MissionPanelLogic::OfferTutorialTarget(int smallStep) const {
+void MissionPanelLogic::OfferTutorialTarget(const SmallStep& lesson) const {
   if (_missionItems.empty()) return;
 
   const MissionItemLogic& row = *_missionItems.front();
-  const Handle<Node> target = smallStep == kUnfoldLesson ? row.NewHandObj1() : row.NewHandObj2();
+  const Handle<Node> target = lesson == MissionLesson::kUnfold ? row.NewHandObj1() : row.NewHandObj2();
   const Vec3 position = UIManager().MapRoot()->ToLocal(target ? target->Position() : Vec3(0));
-  NewHandManager::RegisterPos(kMissionLesson, smallStep, position.x, position.y);
+  NewHandManager::RegisterPos(lesson, position.x, position.y);
   NewHandManager::SetTargetUIObj(target, NewHandPassEventType::Down2Click);
 }
 

@@ -10,6 +10,7 @@ class VerticalLayoutGroup;
 namespace Tessel {
 
 class MissionItemLogic;
+struct SmallStep;
 
 enum class MissionPanelState { Idle, EnterAnim, FoldAndUnFoldAnim, FocusAnim, CompleteAnim };
 
@@ -52,7 +53,7 @@ class MissionPanelLogic : public BaseUIPanel {
   void ChangeToIdle();
 
   void OnCloseClick();
-  void OfferTutorialTarget(int smallStep) const;
+  void OfferTutorialTarget(const SmallStep& lesson) const;
 
   static inline MissionPanelState _curState = MissionPanelState::Idle;
   static inline int64_t _stateEndStamp = 0;

@@ -32,7 +32,7 @@ Ref<T> GuidedItem(MSpriteType type) {
 }
 
 void RefreshFoundResource() {
-  if (!NewHandManager::CheckCurStep(NewHandID::MISSION, MissionLesson::kClearFound)) return;
+  if (!NewHandManager::CheckCurStep(MissionLesson::kClearFound)) return;
 
   if (const auto resource = GuidedItem<MapItemNormalResource>(MSpriteType::MapRes)) resource->RefreshPhyUI();
 }
@@ -56,23 +56,23 @@ Ref<MapItemPlant> SceneModule::FindGuidePlant(MapItemState state) {
   return _curGuidePlant;
 }
 
-void SceneModule::CheckShouHuoGuide(int step, int smallStep) {
-  CompleteStroke(MapItemState::Plant_Ripe, step, smallStep);
+void SceneModule::CheckShouHuoGuide(const SmallStep& at) {
+  CompleteStroke(MapItemState::Plant_Ripe, at);
 }
 
 bool SceneModule::CheckZhongZhiGuide() {
-  return CompleteStroke(MapItemState::Idle, NewHandID::PLANT_ORDER_LEVELUP, PlantingLesson::kTapEmptyField);
+  return CompleteStroke(MapItemState::Idle, PlantingLesson::kTapEmptyField);
 }
 
 // While a field is left in the `undone` state, the lesson goes back to the small step given.
-bool SceneModule::CompleteStroke(MapItemState undone, int step, int smallStep) {
+bool SceneModule::CompleteStroke(MapItemState undone, const SmallStep& back) {
   if (std::ranges::none_of(CurHandAnimList, [=](const auto& field) { return field->State() == undone; })) {
     NewHandManager::CurGuideComplete(/*forceClose=*/false);
     return true;
   }
 
   NewHandManager::CloseNewHand();
-  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = step, .pint2 = smallStep, .obj1 = true});
+  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = back.step, .pint2 = back.smallStep, .obj1 = true});
   return false;
 }
 
@@ -81,8 +81,8 @@ void SceneModule::OnNewHandBegin(int /*tag*/) {
   if (NewHandManager::CurStep() != NewHandID::MARKET) return;
 
   const auto animal = GuidedItem<MapItemCattle>(MSpriteType::Building);
-  if (animal && NewHandManager::CurSmallStep() == MarketLesson::kTapAnimal) animal->RefreshDetailUI();
-  if (animal && NewHandManager::CurSmallStep() == MarketLesson::kGather) animal->RefreshProductUI();
+  if (animal && NewHandManager::CheckCurStep(MarketLesson::kTapAnimal)) animal->RefreshDetailUI();
+  if (animal && NewHandManager::CheckCurStep(MarketLesson::kGather)) animal->RefreshProductUI();
 }
 
 void SceneModule::OnNewHandShow(int /*tag*/) {
@@ -91,13 +91,12 @@ void SceneModule::OnNewHandShow(int /*tag*/) {
   if (NewHandManager::CurStep() != NewHandID::MARKET) return;
 
   const auto animal = GuidedItem<MapItemAnimal>(MSpriteType::Building);
-  if (animal && NewHandManager::CurSmallStep() > MarketLesson::kPlaceAnimal) animal->StopAI();
+  if (animal && NewHandManager::CurSmallStep() > MarketLesson::kPlaceAnimal.smallStep) animal->StopAI();
 }
 
 void SceneModule::OnNewHandHide(int /*tag*/) {
   _curSceneInfo->OnNewHandHide();
-  if (NewHandManager::HideUseStep() != NewHandID::MARKET) return;
-  if (NewHandManager::HideUseSmallStep() != MarketLesson::kGather) return;
+  if (SmallStep{NewHandManager::HideUseStep(), NewHandManager::HideUseSmallStep()} != MarketLesson::kGather) return;
 
   for (const Ref<MapItemAnimal>& animal : _curSceneInfo->FindBuildingByType<MapItemAnimal>()) animal->ResumeAI();
 }

@@ -28,6 +28,15 @@ struct NewHandID {
   static constexpr int PHY_ASS = 24;
 };
 
+// A small step of a step: the key of a row of the tutorial table. Those that code speaks of have names in
+// SmallSteps.h.
+struct SmallStep {
+  int step = 0;
+  int smallStep = 0;
+
+  bool operator==(const SmallStep&) const = default;
+};
+
 // The first number of a row's trigger. The second is a story, a function or a building.
 enum class NewHandTrigger { None, Story, FunctionUnlock, RepairBuilding };
 

@@ -152,7 +152,7 @@ void NewHandManager::ShowPartnerNewHand() {
   if (CheckNewHandOver(NewHandID::PARTNER)) return;
 
   if (NewHandTargets::Scene().IsDefalutMainScene()) {
-    TryPushNewHand2TaskQueue(NewHandID::PARTNER, 1, /*force=*/false, /*rightNow=*/false);
+    TryPushNewHand2TaskQueue(PartnerLesson::kTapHome, /*force=*/false, /*rightNow=*/false);
   } else {
     Debug::LogError("不在主城，不能触发伙伴引导！！");
   }
@@ -168,7 +168,7 @@ void NewHandManager::ShowLimitMapNewHand() {
 void NewHandManager::LoadingDisposeOver() {
   if (!std::exchange(_needShowLimitMapNewHand, false)) return;
 
-  TryPushNewHand2TaskQueue(NewHandID::LIMIT_MAP, 1, /*force=*/false, /*rightNow=*/false);
+  TryPushNewHand2TaskQueue(TimeLimitLesson::kOpenChart, /*force=*/false, /*rightNow=*/false);
 }
 
 void NewHandManager::_initWaitTrigger() {

@@ -23,6 +23,7 @@ class NewHandManager {
   static void Dispose();
 
   static Ref<NewHand> GetNewHandData(int step, int smallStep);
+  static Ref<NewHand> GetNewHandData(const SmallStep& at) { return GetNewHandData(at.step, at.smallStep); }
   // Every step counts as finished on a device where the tutorial is switched off.
   static bool CheckNewHandOver(int step);
   static bool ForceGuideOver() { return CheckNewHandOver(NewHandID::MISSION); }
@@ -37,6 +38,9 @@ class NewHandManager {
 
   // `force` also starts a small step whose step is finished.
   static void TryPushNewHand2TaskQueue(int step, int smallStep, bool force, bool rightNow);
+  static void TryPushNewHand2TaskQueue(const SmallStep& at, bool force, bool rightNow) {
+    TryPushNewHand2TaskQueue(at.step, at.smallStep, force, rightNow);
+  }
   static void ShowPartnerNewHand();
   static void ShowLimitMapNewHand();
   static void LoadingDisposeOver();
@@ -58,6 +62,7 @@ class NewHandManager {
   // The running small step.
 
   static void BeginGuiding(int step, int smallStep, bool force);
+  static void BeginGuiding(const SmallStep& at, bool force) { BeginGuiding(at.step, at.smallStep, force); }
   // For whoever holds the target, once it is in its place. Saying so again only repeats the camera's move.
   static void TargetUIReadyNotify();
   // The player has done what was asked. `forceClose` skips the row's end delay.
@@ -72,17 +77,25 @@ class NewHandManager {
   static int CurSmallStep() { return _curNewHand.SmallStep; }
   static NewHandState CurState() { return _curNewHand.State; }
   static bool CheckCurStep(int step, int smallStep) { return _curNewHand.isCurrentStep(step, smallStep); }
+  static bool CheckCurStep(const SmallStep& at) { return CheckCurStep(at.step, at.smallStep); }
   // The small step that was hidden last.
   static int HideUseStep() { return _hideUseStep; }
   static int HideUseSmallStep() { return _hideUseSmallStep; }
 
   // One hook of each kind for a small step; a later one replaces it. The show hook needs a `DelayTime`.
   static void RegisterPrepareFunc(int step, int smallStep, Callback<NewHandPrepareState()> func);
+  static void RegisterPrepareFunc(const SmallStep& at, Callback<NewHandPrepareState()> func) {
+    RegisterPrepareFunc(at.step, at.smallStep, std::move(func));
+  }
   static void RegisterOnShowFunc(int step, int smallStep, Action action);
+  static void RegisterOnShowFunc(const SmallStep& at, Action action) {
+    RegisterOnShowFunc(at.step, at.smallStep, std::move(action));
+  }
   static void RegisterDisposeFunc(int step, int smallStep, Action action);
 
   // Where the overlay points, in the space of the UI's map layer.
   static void RegisterPos(int step, int smallStep, float x, float y);
+  static void RegisterPos(const SmallStep& at, float x, float y) { RegisterPos(at.step, at.smallStep, x, y); }
   static Vec2 GetRedisterPos(int step, int smallStep);
   static Vec3 WorldPos2NewHandPos(Vec3 pos);
   static void RefreshGuidePos();

@@ -58,11 +58,11 @@ Action Broadcast(int dataId) {
 }
 
 std::string MarketPicture() {
-  const std::pair<int, int> options[] = {{MarketLesson::kDragHome, OptionId::OP_NEWHAND_ANIMAL_HOME_ID},
-                                         {MarketLesson::kDragAnimal, OptionId::OP_NEWHAND_ANIMAL_ID},
-                                         {MarketLesson::kDragFeeder, OptionId::OP_NEWHAND_FEEDER_ID}};
+  const std::pair<const SmallStep&, int> options[] = {{MarketLesson::kDragHome, OptionId::OP_NEWHAND_ANIMAL_HOME_ID},
+                                                      {MarketLesson::kDragAnimal, OptionId::OP_NEWHAND_ANIMAL_ID},
+                                                      {MarketLesson::kDragFeeder, OptionId::OP_NEWHAND_FEEDER_ID}};
   for (const auto& [smallStep, option] : options) {
-    if (NewHandManager::CheckCurStep(NewHandID::MARKET, smallStep)) {
+    if (NewHandManager::CheckCurStep(smallStep)) {
       return MapBuildingEx::GetBuildingIcon(Options::GetIntOption(option, 0));
     }
   }
@@ -143,7 +143,7 @@ void NewHandPointer::ShowHandMarketAnim() {
   Hold(MarketPicture(), kDraggedSize);
 
   const Vec3 start(NewHandManager::CurPos() + kMarketGrip, 0);
-  const bool isFeeder = NewHandManager::CheckCurStep(NewHandID::MARKET, MarketLesson::kDragFeeder);
+  const bool isFeeder = NewHandManager::CheckCurStep(MarketLesson::kDragFeeder);
   std::vector<Vec3> path =
       isFeeder ? std::vector{Vec3(0)} : BezierUtils::GetBeizerList(start, kMarketBend, kMarketDrop, kMarketSegments);
   path.insert(path.begin(), start);

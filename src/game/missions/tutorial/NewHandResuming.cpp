@@ -22,12 +22,8 @@
 namespace Tessel {
 namespace {
 
-constexpr int kTapRepairedBoard = 3;
-constexpr int kTakePartnerAlong = 4;
-constexpr int kMeetPartner = 6;
-
 bool IsBoardRepaired() {
-  const Ref<NewHand> row = NewHandManager::GetNewHandData(NewHandID::REPAIR_ORDER, 1);
+  const Ref<NewHand> row = NewHandManager::GetNewHandData(RepairLesson::kOpenRuinedBoard);
   return row &&
          NewHandTargets::Scene().FindItemByTag(row->getTargetTag(), MSpriteType::Building).As<MapItemOrderBoard>();
 }
@@ -40,25 +36,26 @@ bool HasFieldIn(MapItemState state) {
 
 int MissionSmallStep() {
   if (!GameManager::GetFunctionOpen(FunctionType::Mission)) GameManager::SetFunctionOpen(FunctionType::Mission);
-  return GameManager::GetMissionModule().CheckCanGuideMission() ? 1 : MissionLesson::kLast;
+  return GameManager::GetMissionModule().CheckCanGuideMission() ? 1 : MissionLesson::kLast.smallStep;
 }
 
 int MarketSmallStep() {
   if (!NewHandTargets::OptionBuilding(OptionId::OP_NEWHAND_ANIMAL_HOME_ID).As<MapItemAnimalHome>()) return 1;
-  if (!NewHandTargets::Animal()) return MarketLesson::kOpenForAnimal;
+  if (!NewHandTargets::Animal()) return MarketLesson::kOpenForAnimal.smallStep;
   if (!NewHandTargets::OptionBuilding(OptionId::OP_NEWHAND_FEEDER_ID).As<MapItemFeeder>())
-    return MarketLesson::kTapHome;
-  return MarketLesson::kTapAnimal;
+    return MarketLesson::kTapHome.smallStep;
+  return MarketLesson::kTapAnimal.smallStep;
 }
 
 int PartnerSmallStep() {
   PartnerManager& partners = PartnerManager::Instance();
   if (partners.GetFirstCanInvitePartner() > 0) return 1;
-  return partners.GetFirstCanFollowPartner() > 0 ? kTakePartnerAlong : kMeetPartner;
+  return partners.GetFirstCanFollowPartner() > 0 ? PartnerLesson::kReopenHome.smallStep
+                                                 : PartnerLesson::kMeet.smallStep;
 }
 
 bool CanResumeProducing() {
-  const Ref<NewHand> row = NewHandManager::GetNewHandData(NewHandID::PRODUCE, 1);
+  const Ref<NewHand> row = NewHandManager::GetNewHandData(ProduceLesson::kTapMachine);
   if (!row) {
     Debug::Log(Format("没找到新手数据！！！step=={0},smallStep==1", NewHandID::PRODUCE));
     return false;
@@ -116,7 +113,9 @@ void NewHandManager::CheckLastNewHand() {
 bool NewHandManager::ChooseSmallStep() {
   _lastPlaySmallStep = 1;
   switch (_lastPlayStep) {
-    case NewHandID::REPAIR_ORDER: _lastPlaySmallStep = IsBoardRepaired() ? kTapRepairedBoard : 1; break;
+    case NewHandID::REPAIR_ORDER:
+      _lastPlaySmallStep = IsBoardRepaired() ? RepairLesson::kOpenBoard.smallStep : 1;
+      break;
     case NewHandID::PLANT_ORDER_LEVELUP: return ChoosePlantingSmallStep();
     case NewHandID::MISSION: _lastPlaySmallStep = MissionSmallStep(); break;
     case NewHandID::MARKET: _lastPlaySmallStep = MarketSmallStep(); break;
@@ -129,7 +128,7 @@ bool NewHandManager::ChooseSmallStep() {
 bool NewHandManager::ChoosePlantingSmallStep() {
   if (GameManager::Level() >= 2) {
     StoryMoudle& stories = StoryMoudle::Get();
-    const Ref<NewHand> row = GetNewHandData(NewHandID::PLANT_ORDER_LEVELUP, PlantingLesson::kLevelUp);
+    const Ref<NewHand> row = GetNewHandData(PlantingLesson::kLevelUp);
     const int storyId = row ? row->getClickDoWhat(1) : 0;
     if (row && !stories.GetStoryPlayed(storyId)) {
       if (stories.LastPlayStoryID() != storyId) stories.PlayStory(storyId, /*rightNow=*/false);
@@ -145,9 +144,9 @@ bool NewHandManager::ChoosePlantingSmallStep() {
 
   const Ref<PlayerOrder> order = GameManager::GetOrderModule().GetOrdersByIdx(0);
   if (HasFieldIn(MapItemState::Idle)) {
-    _lastPlaySmallStep = PlantingLesson::kTapEmptyField;
+    _lastPlaySmallStep = PlantingLesson::kTapEmptyField.smallStep;
   } else if (order && order->OK()) {
-    _lastPlaySmallStep = PlantingLesson::kTapBoard;
+    _lastPlaySmallStep = PlantingLesson::kTapBoard.smallStep;
   } else {
     _lastPlayStep = NewHandID::MISSION;
   }

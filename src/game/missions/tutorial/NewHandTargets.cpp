@@ -27,10 +27,10 @@ Ref<MapItemCattle> NewHandTargets::Animal() {
 }
 
 int NewHandTargets::SkipNeedlessWait(int step, int smallStep) {
-  if (step != NewHandID::MARKET || smallStep != MarketLesson::kTapAnimal) return smallStep;
+  if (SmallStep{step, smallStep} != MarketLesson::kTapAnimal) return smallStep;
 
   const Ref<MapItemCattle> animal = Animal();
-  return animal && animal->ProductCnt() > 0 ? MarketLesson::kGather : smallStep;
+  return animal && animal->ProductCnt() > 0 ? MarketLesson::kGather.smallStep : smallStep;
 }
 
 }  // namespace Tessel

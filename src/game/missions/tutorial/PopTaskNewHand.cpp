@@ -37,7 +37,7 @@ class PopTaskNewHand : public PopTaskBase {
     }
 
     NewHandManager::BeginGuiding(step, smallStep, /*force=*/AsBool(_params.obj1));
-    if (step == NewHandID::PLANT_ORDER_LEVELUP && smallStep == PlantingLesson::kLevelUp) {
+    if (SmallStep{step, smallStep} == PlantingLesson::kLevelUp) {
       ui.OpenUI(UIPanel::LevelUp, /*anim=*/false);
     }
 

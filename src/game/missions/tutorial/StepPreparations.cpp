@@ -108,19 +108,19 @@ Prepared SceneTarget(const Ref<MapItemBase>& item, Vec2 cameraOffset = Vec2(0)) 
   return Prepared::AllReady;
 }
 
-Prepared ButtonTarget(int step, int smallStep, Vec3 worldPos, const Handle<Node>& button) {
+Prepared ButtonTarget(const SmallStep& at, Vec3 worldPos, const Handle<Node>& button) {
   const Vec3 pos = Guide::WorldPos2NewHandPos(worldPos);
-  Guide::RegisterPos(step, smallStep, pos.x, pos.y);
+  Guide::RegisterPos(at, pos.x, pos.y);
   Guide::SetTargetUIObj(button, NewHandPassEventType::Down2Click);
   return Prepared::AllReady;
 }
 
 // The item that carries the row's tag. `word` names it in the log when it is missing.
 template <class T>
-Ref<T> FindTagged(int step, int smallStep, MSpriteType type, std::string_view word) {
-  const Ref<NewHand> row = Guide::GetNewHandData(step, smallStep);
+Ref<T> FindTagged(const SmallStep& at, MSpriteType type, std::string_view word) {
+  const Ref<NewHand> row = Guide::GetNewHandData(at);
   if (!row) {
-    Debug::Log(Format("没找到新手数据！！！step=={0},smallStep=={1}", step, smallStep));
+    Debug::Log(Format("没找到新手数据！！！step=={0},smallStep=={1}", at.step, at.smallStep));
     return nullptr;
   }
 
@@ -131,18 +131,18 @@ Ref<T> FindTagged(int step, int smallStep, MSpriteType type, std::string_view wo
 
 // Clearing and the order board.
 
-Ref<MapItemNormalResource> FindResource(int step, int smallStep) {
-  return FindTagged<MapItemNormalResource>(step, smallStep, MSpriteType::MapRes, "树干！！！");
+Ref<MapItemNormalResource> FindResource(const SmallStep& at) {
+  return FindTagged<MapItemNormalResource>(at, MSpriteType::MapRes, "树干！！！");
 }
 
-Prepared TapResource(int step) {
-  const Ref<MapItemNormalResource> resource = FindResource(step, 1);
+Prepared TapResource(const SmallStep& at) {
+  const Ref<MapItemNormalResource> resource = FindResource(at);
   if (resource) resource->SetBlink();
   return SceneTarget(resource);
 }
 
-Prepared TapBoard(int step, int smallStep) {
-  return SceneTarget(FindTagged<MapItemBase>(step, smallStep, MSpriteType::Building, "订单板！！！"));
+Prepared TapBoard(const SmallStep& at) {
+  return SceneTarget(FindTagged<MapItemBase>(at, MSpriteType::Building, "订单板！！！"));
 }
 
 // Fields.
@@ -169,8 +169,8 @@ Prepared RemindOfSowing() {
 
 // Missions.
 
-Prepared TapMissionButton(int smallStep) {
-  return ButtonTarget(NewHandID::MISSION, smallStep, UIData().MissionPos, UIData().MissionBtnObj);
+Prepared TapMissionButton(const SmallStep& at) {
+  return ButtonTarget(at, UIData().MissionPos, UIData().MissionBtnObj);
 }
 
 Prepared OpenFirstMission() {
@@ -178,13 +178,13 @@ Prepared OpenFirstMission() {
   if (!GameManager::GetMissionModule().CheckCanGuideMission()) return Refuse("任务引导不符合条件！！");
 
   HidePanels();
-  return TapMissionButton(1);
+  return TapMissionButton(MissionLesson::kOpenMissions);
 }
 
 Prepared TapFoundResource() {
   Guide::FixCamera = true;
   Guide::DelayTime = kCameraDelay;
-  Guide::RegisterPos(NewHandID::MISSION, MissionLesson::kClearFound, kFoundTipPos.x, kFoundTipPos.y);
+  Guide::RegisterPos(MissionLesson::kClearFound, kFoundTipPos.x, kFoundTipPos.y);
   Guide::SetNewHandPassEventType(NewHandPassEventType::Down2Click);
   Guide::IsSceneObj = true;
   return Prepared::AllReady;
@@ -199,7 +199,7 @@ void MissionOnShowHandler4() {
 // Machines, workers and bombs.
 
 Prepared TapMachine() {
-  const auto machine = FindTagged<MapItemBase>(NewHandID::PRODUCE, 1, MSpriteType::Building, "花艺房！！！");
+  const auto machine = FindTagged<MapItemBase>(ProduceLesson::kTapMachine, MSpriteType::Building, "花艺房！！！");
   if (!machine) return Prepared::None;
 
   HidePanels();
@@ -208,7 +208,7 @@ Prepared TapMachine() {
 }
 
 Ref<MapItemWorkerHouse> FindHouse() {
-  return FindTagged<MapItemWorkerHouse>(NewHandID::HOUSE, 1, MSpriteType::Building, "房子！！！");
+  return FindTagged<MapItemWorkerHouse>(HouseLesson::kTapHouse, MSpriteType::Building, "房子！！！");
 }
 
 Prepared TapHouse() {
@@ -241,13 +241,13 @@ Prepared OpenMarketForHome() {
   if (SceneHas<MapItemAnimalHome>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物窝了！！！");
 
   HidePanels();
-  return ButtonTarget(NewHandID::MARKET, 1, UIData().MarketPos, UIData().MarketBtnObj);
+  return ButtonTarget(MarketLesson::kOpenForHome, UIData().MarketPos, UIData().MarketBtnObj);
 }
 
 Prepared OpenMarketForAnimal() {
   if (SceneHas<MapItemAnimal>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物了！！！");
   if (SceneHas<MapItemAnimalStatue>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物雕像了！！！");
-  return ButtonTarget(NewHandID::MARKET, MarketLesson::kOpenForAnimal, UIData().MarketPos, UIData().MarketBtnObj);
+  return ButtonTarget(MarketLesson::kOpenForAnimal, UIData().MarketPos, UIData().MarketBtnObj);
 }
 
 Prepared TapAnimalHome() {
@@ -270,9 +270,9 @@ Prepared GatherFromAnimal() {
 
 // Travel and companions.
 
-Prepared OpenChart(int step) {
+Prepared OpenChart(const SmallStep& at) {
   HidePanels();
-  return ButtonTarget(step, 1, UIData().SwitchMapPos, UIData().SwitchMapBtnObj);
+  return ButtonTarget(at, UIData().SwitchMapPos, UIData().SwitchMapBtnObj);
 }
 
 Prepared TapPartnerHome(bool hidesPanels) {
@@ -311,29 +311,34 @@ void Register(int step, std::initializer_list<Preparation> preparations) {
 }
 
 void RegisterOpeningSteps() {
-  for (const int step : {NewHandID::CLEAR_1, NewHandID::CLEAR_2}) {
-    Register(step, {Preparation([=] { return TapResource(step); }),
-                    Preparation([=] { return QuietTarget(FindResource(step, 2)); })});
+  const std::pair<SmallStep, SmallStep> clearings[] = {
+      {ClearingLesson::kSelectFirstTree, ClearingLesson::kClearFirstTree},
+      {ClearingLesson::kSelectSecondTree, ClearingLesson::kClearSecondTree},
+  };
+  for (const auto& clearing : clearings) {
+    const SmallStep select = clearing.first;
+    const SmallStep clear = clearing.second;
+    Register(select.step, {Preparation([=] { return TapResource(select); }),
+                           Preparation([=] { return QuietTarget(FindResource(clear)); })});
   }
   Register(NewHandID::REPAIR_ORDER, {
-                                        [] { return TapBoard(NewHandID::REPAIR_ORDER, 1); },
+                                        [] { return TapBoard(RepairLesson::kOpenRuinedBoard); },
                                         WaitsForTarget(),
-                                        [] { return TapBoard(NewHandID::REPAIR_ORDER, 3); },
+                                        [] { return TapBoard(RepairLesson::kOpenBoard); },
                                         WaitsForTarget(),
                                     });
-  Register(NewHandID::PLANT_ORDER_LEVELUP,
-           {
-               [] { return TapField(MapItemState::Plant_Ripe, kHarvestView); },
-               [] { return StrokeFields(MapItemState::Plant_Ripe, kHarvestView); },
-               [] { return TapField(MapItemState::Idle, kSowingView); },
-               [] { return StrokeFields(MapItemState::Idle, kSowingView); },
-               [] { return TapBoard(NewHandID::PLANT_ORDER_LEVELUP, PlantingLesson::kTapBoard); },
-               WaitsForTarget(),
-               WaitsForTarget(),
-           });
+  Register(NewHandID::PLANT_ORDER_LEVELUP, {
+                                               [] { return TapField(MapItemState::Plant_Ripe, kHarvestView); },
+                                               [] { return StrokeFields(MapItemState::Plant_Ripe, kHarvestView); },
+                                               [] { return TapField(MapItemState::Idle, kSowingView); },
+                                               [] { return StrokeFields(MapItemState::Idle, kSowingView); },
+                                               [] { return TapBoard(PlantingLesson::kTapBoard); },
+                                               WaitsForTarget(),
+                                               WaitsForTarget(),
+                                           });
   Register(NewHandID::MISSION, {OpenFirstMission, WaitsForTarget(kPanelDelay), ShowsAfter(kPanelDelay),
                                 TapFoundResource, [] { return TapMissionButton(MissionLesson::kLast); }});
-  Guide::RegisterOnShowFunc(NewHandID::MISSION, MissionLesson::kClearFound, MissionOnShowHandler4);
+  Guide::RegisterOnShowFunc(MissionLesson::kClearFound, MissionOnShowHandler4);
 }
 
 void RegisterLaterSteps() {
@@ -343,12 +348,12 @@ void RegisterLaterSteps() {
            {OpenMarketForHome, inPanel, inPanel, OpenMarketForAnimal, inPanel, ShowsAfter(kPanelDelay), inPanel,
             TapAnimalHome, inPanel, inPanel, TapAnimal, WaitsForTarget(), GatherFromAnimal});
   Register(NewHandID::HOUSE, {TapHouse, [] { return QuietTarget(FindHouse()); }, ExplainWorkers});
-  Register(NewHandID::SWITCH_MAP, {[] { return OpenChart(NewHandID::SWITCH_MAP); }, WaitsForTarget(kChartDelay)});
+  Register(NewHandID::SWITCH_MAP, {[] { return OpenChart(TravelLesson::kOpenChart); }, WaitsForTarget(kChartDelay)});
   Register(NewHandID::ORDER_SP, {ShowsAfter(kPanelDelay), ShowsAfter(kPanelDelay)});
   Register(NewHandID::MAPBOMB, {LightBomb});
   Register(NewHandID::PARTNER, {[] { return TapPartnerHome(/*hidesPanels=*/true); }, WaitsForTarget(), WaitsForTarget(),
                                 [] { return TapPartnerHome(/*hidesPanels=*/false); }, WaitsForTarget(), MeetPartner});
-  Register(NewHandID::LIMIT_MAP, {[] { return OpenChart(NewHandID::LIMIT_MAP); }, WaitsForTarget()});
+  Register(NewHandID::LIMIT_MAP, {[] { return OpenChart(TimeLimitLesson::kOpenChart); }, WaitsForTarget()});
 
   Register(NewHandID::EXCHANGE_ASS, {WaitsForTarget()});
   Register(NewHandID::PRODUCE_ASS, {WaitsForTarget()});

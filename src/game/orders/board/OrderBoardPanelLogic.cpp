@@ -17,6 +17,7 @@
 #include "game/inventory/items/ItemSource.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/orders/TradePrompts.h"
 #include "game/orders/board/OrderModule.h"
 #include "game/orders/board/PlayerOrder.h"
@@ -38,7 +39,8 @@ namespace {
 const PanelRegistration<OrderBoardPanelLogic> kRegistration(UIPanel::OrderBoard);
 
 constexpr int kStillDeliveringText = 1078;
-constexpr int kHintFontSize = 40;
+// Larger than the other hints.
+constexpr int kDeliveringHintSize = 40;
 const Vec3 kHintPos(10, -180, 0);
 constexpr int kLongestOpening = 2000;
 
@@ -47,11 +49,7 @@ const Vec2 kLoneButton(-274, 420);
 const Vec2 kPairedButton(-188, 332);
 
 // The tutorial's steps that happen here.
-constexpr int kFindMaterialStep = 3;
-constexpr int kFindMaterialSmallStep = 4;
-constexpr int kDeliverStep = 4;
-constexpr int kDeliverSmallStep = 6;
-constexpr int kSpecialOrderStep = 10;
+constexpr int kSpecialOrderStep = NewHandID::ORDER_SP;
 
 Ref<PlayerOrder>& SelectedOrder() {
   return GameManager::GetUIDataModule().SelectedOrder;
@@ -61,11 +59,11 @@ int64_t WaitLeft(const PlayerOrder& order) {
   return order.ResetFinishTime() - GameManager::ServerTime();
 }
 
-void OfferAsTutorialTarget(const Handle<Node>& target, int step, int smallStep) {
+void OfferAsTutorialTarget(const Handle<Node>& target, const SmallStep& at) {
   const Vec2 middle = target->GetRectTransform()->LocalRect().Center();
   const Vec3 pos = UICollection::GetIns().TopRoot()->ToLocal(target->ToWorld(Vec3(middle, 0)));
   NewHandManager::SetTargetUIObj(target, NewHandPassEventType::Down2Click);
-  NewHandManager::RegisterPos(step, smallStep, pos.x, pos.y);
+  NewHandManager::RegisterPos(at, pos.x, pos.y);
   NewHandManager::TargetUIReadyNotify();
 }
 
@@ -97,9 +95,8 @@ void OrderBoardPanelLogic::OnInit() {
   BindButton("Delivery", {this, &OrderBoardPanelLogic::OnDeliveryOrder});
   BindButton("SpeedBtn", {this, &OrderBoardPanelLogic::OnResetSpeed});
 
-  for (const int smallStep : {1, 2}) {
-    NewHandManager::RegisterOnShowFunc(kSpecialOrderStep, smallStep,
-                                       {this, [this, smallStep] { PointAtSpecialOrder(smallStep); }});
+  for (const SmallStep& at : {SpecialOrderLesson::kExplainOrder, SpecialOrderLesson::kExplainChest}) {
+    NewHandManager::RegisterOnShowFunc(at, {this, [this, at] { PointAtSpecialOrder(at); }});
   }
 }
 
@@ -124,14 +121,14 @@ void OrderBoardPanelLogic::OnHide() {
 
 void OrderBoardPanelLogic::OnInAnim() {
   _openUIDelay = 0;
-  if (NewHandManager::CheckCurStep(kFindMaterialStep, kFindMaterialSmallStep)) {
+  if (NewHandManager::CheckCurStep(RepairLesson::kFindMaterial)) {
     if (const Handle<OrderMaterialItemLogic> material = _materialItems.At(0)) {
-      OfferAsTutorialTarget(material->NewHandObj(), kFindMaterialStep, kFindMaterialSmallStep);
+      OfferAsTutorialTarget(material->NewHandObj(), RepairLesson::kFindMaterial);
     }
-  } else if (NewHandManager::CheckCurStep(kDeliverStep, kDeliverSmallStep)) {
-    OfferAsTutorialTarget(&_deliveryBtn->GetNode(), kDeliverStep, kDeliverSmallStep);
+  } else if (NewHandManager::CheckCurStep(PlantingLesson::kDeliver)) {
+    OfferAsTutorialTarget(&_deliveryBtn->GetNode(), PlantingLesson::kDeliver);
   } else if (_hasAssGuide) {
-    NewHandManager::TryPushNewHand2TaskQueue(kSpecialOrderStep, 1, /*force=*/false, /*rightNow=*/false);
+    NewHandManager::TryPushNewHand2TaskQueue(SpecialOrderLesson::kExplainOrder, /*force=*/false, /*rightNow=*/false);
   }
 }
 
@@ -148,12 +145,12 @@ Handle<OrderPageItemLogic> OrderBoardPanelLogic::FirstSpecialOrder() const {
   return nullptr;
 }
 
-void OrderBoardPanelLogic::PointAtSpecialOrder(int smallStep) const {
+void OrderBoardPanelLogic::PointAtSpecialOrder(const SmallStep& at) const {
   const Handle<OrderPageItemLogic> item = FirstSpecialOrder();
   if (!item) return;
 
   const auto pos = NewHandManager::WorldPos2NewHandPos(item->NewHandPos());
-  NewHandManager::RegisterPos(kSpecialOrderStep, smallStep, pos.x, pos.y);
+  NewHandManager::RegisterPos(at, pos.x, pos.y);
 }
 
 void OrderBoardPanelLogic::RefreshUI() {
@@ -239,7 +236,7 @@ void OrderBoardPanelLogic::OnDeliveryOrder() {
   OrderModule& board = GameManager::GetOrderModule();
   if (board.Delivering()) {
     _hint = GameManager::ShowCommonHint(_hint, _rightInfo.Get(), kHintPos, Localization::Get(kStillDeliveringText),
-                                        kHintFontSize);
+                                        kDeliveringHintSize);
   } else if (order->OK()) {
     board.DeliveryOrder(order);
     DiscountProManager::Instance().StartCheckPoint(DiscountProCheckType::CompleteOrder, 1);

@@ -8,6 +8,7 @@
 namespace Tessel {
 
 class CommonHintItemLogic;
+struct SmallStep;
 
 // Lists the orders, and shows the selected one's customer and materials, or its wait after a deletion.
 class OrderBoardPanelLogic : public BaseUIPanel {
@@ -36,7 +37,7 @@ class OrderBoardPanelLogic : public BaseUIPanel {
   void ResetFinish();
 
   Handle<OrderPageItemLogic> FirstSpecialOrder() const;
-  void PointAtSpecialOrder(int smallStep) const;
+  void PointAtSpecialOrder(const SmallStep& at) const;
 
   Handle<Node> _offset;
   Handle<Node> _bg;

@@ -59,7 +59,7 @@ void MarketDragIconLogic::ResetState() {
 }
 
 bool MarketDragIconLogic::IsBarredByTutorial() const {
-  return _index != 0 && MarketTutorial::IsAt(MarketTutorial::kDragHome);
+  return _index != 0 && NewHandManager::CheckCurStep(MarketLesson::kDragHome);
 }
 
 Vec2 MarketDragIconLogic::PointerPos(const PointerEvent& event) const {

@@ -17,6 +17,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/orders/market/MarketInfo.h"
 #include "game/orders/market/MarketModule.h"
 #include "game/orders/market/MarketTutorial.h"
@@ -54,9 +55,9 @@ std::vector<Ref<MarketInfo>> EntriesOfCurrentTab() {
   return market.GetMarketListByTag(Ui().LastMarketIndex);
 }
 
-void RegisterTutorialPos(int smallStep, Vec3 worldPos) {
+void RegisterTutorialPos(const SmallStep& at, Vec3 worldPos) {
   const auto pos = NewHandManager::WorldPos2NewHandPos(worldPos);
-  NewHandManager::RegisterPos(MarketTutorial::kStep, smallStep, pos.x, pos.y);
+  NewHandManager::RegisterPos(at, pos.x, pos.y);
 }
 
 }  // namespace
@@ -77,19 +78,19 @@ void MarketPanelLogic::OnInit() {
 }
 
 void MarketPanelLogic::RegisterTutorialTargets() {
-  for (const int smallStep : {MarketTutorial::kDragHome, MarketTutorial::kDragAnimal}) {
-    const auto pointAtFirstCard = [this, smallStep] {
+  for (const SmallStep& at : {MarketLesson::kDragHome, MarketLesson::kDragAnimal}) {
+    const auto pointAtFirstCard = [this, at] {
       if (_needRefresh) RefreshByTag();
-      if (const Handle<MarketItemLogic> card = _cards.At(0)) RegisterTutorialPos(smallStep, card->DragPos());
+      if (const Handle<MarketItemLogic> card = _cards.At(0)) RegisterTutorialPos(at, card->DragPos());
     };
-    NewHandManager::RegisterOnShowFunc(MarketTutorial::kStep, smallStep, {this, pointAtFirstCard});
+    NewHandManager::RegisterOnShowFunc(at, {this, pointAtFirstCard});
   }
   const auto pointAtAnimalTab = [this] {
     Node& tab = _tabs.At(MarketViewType::Animal - 1)->GetNode();
-    RegisterTutorialPos(MarketTutorial::kOpenAnimalTab, tab.Position());
+    RegisterTutorialPos(MarketLesson::kOpenAnimalTab, tab.Position());
     NewHandManager::SetTargetUIObj(&tab, NewHandPassEventType::Down2Click);
   };
-  NewHandManager::RegisterOnShowFunc(MarketTutorial::kStep, MarketTutorial::kOpenAnimalTab, {this, pointAtAnimalTab});
+  NewHandManager::RegisterOnShowFunc(MarketLesson::kOpenAnimalTab, {this, pointAtAnimalTab});
 }
 
 void MarketPanelLogic::OnShow() {
@@ -107,8 +108,8 @@ void MarketPanelLogic::OnShow() {
   Ui().AddMainUIState(MainUIState::HideFunAndBlur, UIPanel::Market, /*showAnim=*/false, /*clickCloseUI=*/true);
   Layout::RebuildNow(*_rootObj);
 
-  const bool isGuided =
-      MarketTutorial::IsAt(MarketTutorial::kDragHome) || MarketTutorial::IsAt(MarketTutorial::kOpenAnimalTab);
+  const bool isGuided = NewHandManager::CheckCurStep(MarketLesson::kDragHome) ||
+                        NewHandManager::CheckCurStep(MarketLesson::kOpenAnimalTab);
   _scrollrect->SetEnabled(!isGuided);
   if (isGuided) NewHandManager::TargetUIReadyNotify();
 }
@@ -131,7 +132,7 @@ void MarketPanelLogic::ResetState() {
 
 void MarketPanelLogic::RefreshUI() {
   if (const Ref<Market> row = JumpRow()) Ui().LastMarketIndex = row->getViewType();
-  if (MarketTutorial::IsAt(MarketTutorial::kDragHome)) Ui().LastMarketIndex = MarketViewType::Product;
+  if (NewHandManager::CheckCurStep(MarketLesson::kDragHome)) Ui().LastMarketIndex = MarketViewType::Product;
   _needRefresh = true;
 }
 
@@ -199,7 +200,7 @@ void MarketPanelLogic::OnScroll(Vec2 /*position*/) {
 }
 
 void MarketPanelLogic::OnCloseClick() {
-  if (NewHandManager::CurStep() != MarketTutorial::kStep) CloseSelf(/*anim=*/false);
+  if (NewHandManager::CurStep() != NewHandID::MARKET) CloseSelf(/*anim=*/false);
 }
 
 void MarketPanelLogic::ShowMyInAnim() {

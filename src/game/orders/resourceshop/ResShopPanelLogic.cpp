@@ -11,6 +11,7 @@
 #include "game/framework/sound/SoundInfo.h"
 #include "game/hud/UIDataModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/orders/resourceshop/ResourceShopEx.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/staticdata/Localization.h"
@@ -30,11 +31,11 @@ constexpr int kOffersPerPage = 3;
 constexpr float kOfferWidth = 376;
 // The three that are always open, and this one.
 constexpr int kPanelsWhenAlone = 4;
-constexpr int kPhyGuideStep = 24;
 
 void ShowNewHand() {
   if (!std::exchange(GameManager::GetUIDataModule().HasPhyGuide, false)) return;
-  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = kPhyGuideStep, .pint2 = 1, .obj1 = true});
+  PopTaskManager::NewTask(PopTaskType::TaskNewHand,
+                          {.pint1 = Reminder::kStrength.step, .pint2 = Reminder::kStrength.smallStep, .obj1 = true});
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ void ResShopPanelLogic::OnShow() {
 }
 
 void ResShopPanelLogic::OnHide() {
-  if (NewHandManager::CurStep() == kPhyGuideStep) NewHandManager::CloseNewHand();
+  if (NewHandManager::CurStep() == NewHandID::PHY_ASS) NewHandManager::CloseNewHand();
   if (!_bg->IsActiveSelf()) GameManager::GetUIDataModule().RemoveMainUIState(UIPanel::ResourceShop);
 
   DiscountProManager::Instance().StartCheckPoint(DiscountProCheckType::CloseResShop, 1);

@@ -31,7 +31,6 @@ namespace {
 const PanelRegistration<ShipBoxTipPanelLogic> kRegistration(UIPanel::ShipBoxTip);
 
 constexpr int kNoCouponText = 1158;
-constexpr int kHintFontSize = 31;
 constexpr float kHeight = 466.3f;
 constexpr float kHeightWithCoupon = 574.13f;
 
@@ -147,7 +146,7 @@ void ShipBoxTipPanelLogic::OnQuickClick() {
   if (GameManager::GetItemCnt(CouponId()) > 0) return ExchangeOrder(CouponId(), 1);
 
   _hint = GameManager::ShowCommonHint(_hint, _rootObj.Get(), _rootObj->ToLocal(_quickBtn->Position()),
-                                      Localization::Get(kNoCouponText), kHintFontSize);
+                                      Localization::Get(kNoCouponText));
 }
 
 void ShipBoxTipPanelLogic::ExchangeOrder(int useID, int useCnt) {

@@ -12,6 +12,7 @@
 #include "game/mapitems/buildings/MapBuildingEx.h"
 #include "game/mapitems/placement/BuildPlaceSource.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/orders/market/MarketInfo.h"
 #include "game/production/ProductionUtils.h"
 #include "game/resources/cache/GameObjectManager.h"
@@ -35,7 +36,7 @@ constexpr float kPanelHalfWidth = 270;
 constexpr float kPanelTop = 160;
 
 bool IsTaughtToFeed() {
-  return NewHandManager::CheckCurStep(ProductionGuide::kAnimal, 9);
+  return NewHandManager::CheckCurStep(MarketLesson::kDragFeeder);
 }
 
 void AfterDrag(bool isHandedOver) {

@@ -5,6 +5,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/orders/market/MarketInfo.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/animalhome/AnimalHomeItemLogic.h"
@@ -17,7 +18,6 @@ namespace {
 
 const PanelRegistration<AnimalHomePanelLogic> kRegistration(UIPanel::AnimalHome);
 
-constexpr int kFeedLesson = 9;
 constexpr float kHiddenY = -290;
 constexpr float kShownY = 130;
 constexpr float kRiseSeconds = 0.5f;
@@ -36,10 +36,10 @@ void AnimalHomePanelLogic::OnInit() {
   const auto pointAtFirstHome = [this] {
     if (_needRefresh) RefreshByTag();
     if (const Handle<AnimalHomeItemLogic> first = ElementOr(_animalHomeItemLogicList, 0)) {
-      ProductionGuide::RegisterPos(ProductionGuide::kAnimal, kFeedLesson, first->DragPos());
+      ProductionGuide::RegisterPos(MarketLesson::kDragFeeder, first->DragPos());
     }
   };
-  NewHandManager::RegisterOnShowFunc(ProductionGuide::kAnimal, kFeedLesson, {this, pointAtFirstHome});
+  NewHandManager::RegisterOnShowFunc(MarketLesson::kDragFeeder, {this, pointAtFirstHome});
 }
 
 void AnimalHomePanelLogic::OnShow() {
@@ -53,7 +53,7 @@ void AnimalHomePanelLogic::OnShow() {
   GameManager::PlaySoundByEnum(SoundID::Open_panel);
   UIData().AddMainUIState(MainUIState::HideFun, UIId(), true, false);
   _hasMainUIState = true;
-  if (NewHandManager::CheckCurStep(ProductionGuide::kAnimal, kFeedLesson)) NewHandManager::TargetUIReadyNotify();
+  if (NewHandManager::CheckCurStep(MarketLesson::kDragFeeder)) NewHandManager::TargetUIReadyNotify();
 }
 
 void AnimalHomePanelLogic::OnHide() {

@@ -11,6 +11,7 @@
 #include "game/mapitems/buildings/MapBuildingEx.h"
 #include "game/mapitems/livestock/MapItemCattle.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/recipes/RecipePlus.h"
 #include "game/staticdata/Localization.h"
@@ -30,8 +31,6 @@ constexpr int kFreeText = 1207;
 constexpr int kFreeFontSize = 40;
 constexpr int kPriceFontSize = 50;
 // Small steps of the animal tutorial.
-constexpr int kSpeedUpLesson = 12;
-constexpr int kGatherLesson = 13;
 
 Ref<SuperItem> FeedOf(const Ref<MapItemAnimal>& animal) {
   return animal && animal->CurRecipe() ? animal->CurRecipe()->GetMaterial(0) : nullptr;
@@ -43,7 +42,7 @@ void AnimalDetailPanelLogic::RefreshUI(ISceneTipBinder& binder) {
   _ma = As<MapItemAnimal>(binder);
   if (!_ma) return;
 
-  const bool isTaught = NewHandManager::CheckCurStep(ProductionGuide::kAnimal, kSpeedUpLesson);
+  const bool isTaught = NewHandManager::CheckCurStep(MarketLesson::kSpeedUpAnimal);
   ShowRecipe(*_ma);
   _leftLbl->SetText(Format("{0}/{1}", _ma->Durability(), _ma->MapBuildingData()->getDurability()));
   _diamondSpeedLbl->SetFontSize(isTaught ? kFreeFontSize : kPriceFontSize);
@@ -52,7 +51,7 @@ void AnimalDetailPanelLogic::RefreshUI(ISceneTipBinder& binder) {
   GetNode().SetAsLastSibling();
   FitButtons();
   OnUpdate();
-  if (isTaught) ProductionGuide::PointAt(ProductionGuide::kAnimal, kSpeedUpLesson, _diamondSpeedBtn->GetNode());
+  if (isTaught) ProductionGuide::PointAt(MarketLesson::kSpeedUpAnimal, _diamondSpeedBtn->GetNode());
 }
 
 void AnimalDetailPanelLogic::OnInit() {
@@ -134,8 +133,8 @@ void AnimalProductItemLogic::RefreshUI(ISceneTipBinder& binder) {
     _icons[i]->GetNode().SetActive(i < _mc->ProductCnt());
     GameManager::SetUISprite(_mc->CurRecipe()->ProductIcon(), _icons[i].Get());
   }
-  if (NewHandManager::CheckCurStep(ProductionGuide::kAnimal, kGatherLesson)) {
-    ProductionGuide::PointAt(ProductionGuide::kAnimal, kGatherLesson, _icons.front()->GetNode());
+  if (NewHandManager::CheckCurStep(MarketLesson::kGather)) {
+    ProductionGuide::PointAt(MarketLesson::kGather, _icons.front()->GetNode());
   }
 }
 

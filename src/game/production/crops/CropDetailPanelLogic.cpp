@@ -12,6 +12,7 @@
 #include "game/production/recipes/RecipePlus.h"
 #include "game/resources/icons/IconManager.h"
 #include "game/staticdata/Localization.h"
+#include "game/ui/widgets/RectVariants.h"
 
 namespace Tessel {
 namespace {
@@ -20,18 +21,25 @@ const PanelRegistration<CropDetailPanelLogic> kRegistration(UIPanel::CropDetail)
 
 constexpr int kUnlockLevelText = 1195;
 constexpr float kHeightOverSeed = 90;
+constexpr char kLockedClock[] = "UI/shop/shop_icon15";
+constexpr char kClock[] = "UI/common/main_icon";
+
+// The names of the template's two layouts.
+constexpr std::string_view kLocked = "locked";
+constexpr std::string_view kUnlocked = "unlocked";
 
 }  // namespace
 
 void CropDetailPanelLogic::OnInit() {
   Bind(_backImg, "BackImg");
   Bind(_nameLbl, "NameLbl");
-  Bind(_lineImg1, "LineImg1");
   Bind(_clockImg, "ClockImg");
   Bind(_timeLbl, "TimeLbl");
   Bind(_moneyIcon, "MoneyIconImg");
   Bind(_priceLbl, "PriceLbl");
   Bind(_cntLbl, "CntLbl");
+  for (const char* name : {"BackImg", "LineImg1", "ClockImg"})
+    _layoutParts.push_back(GetUIComponet<RectVariants>(name));
   for (const char* name : {"LineImg", "MoneyIconImg", "PriceLbl", "PriceLeftLbl", "CntLbl", "CntLeftLbl"}) {
     _offerParts.push_back(GetUIGameObject(name));
   }
@@ -62,16 +70,12 @@ void CropDetailPanelLogic::FollowSeed() const {
 }
 
 void CropDetailPanelLogic::ShowLocked(const RecipePlus& recipe) const {
-  _backImg->SetSize({420, 193});
-  _lineImg1->SetAnchoredPosition({0, -85.38f});
-  ShowClock("UI/shop/shop_icon15", {48, 60}, {-70.1f, 50.55f});
+  ShowLayout(kLocked, kLockedClock);
   _timeLbl->SetText(Localization::Get(kUnlockLevelText, recipe.UnlockLv()));
 }
 
 void CropDetailPanelLogic::ShowUnlocked(const RecipePlus& recipe) const {
-  _backImg->SetSize({420, 310});
-  _lineImg1->SetAnchoredPosition({0, -75.5f});
-  ShowClock("UI/common/main_icon", {70, 70}, {-72.4f, 58});
+  ShowLayout(kUnlocked, kClock);
   _timeLbl->SetText(ComUtils::StampToString(recipe.TotalTime(), /*hasGap=*/false));
 
   const std::optional<int> price = CropEx::SeedPrice(recipe);
@@ -80,10 +84,9 @@ void CropDetailPanelLogic::ShowUnlocked(const RecipePlus& recipe) const {
   _cntLbl->SetText(ToText(recipe.GetProduct(0)->CurCnt()));
 }
 
-void CropDetailPanelLogic::ShowClock(const std::string& sprite, Vec2 size, Vec2 pos) const {
-  GameManager::SetUISprite(sprite, _clockImg.Get());
-  _clockImg->GetRectTransform().SetSize(size);
-  _clockImg->GetRectTransform().SetAnchoredPosition(pos);
+void CropDetailPanelLogic::ShowLayout(std::string_view layout, const std::string& clockSprite) const {
+  GameManager::SetUISprite(clockSprite, _clockImg.Get());
+  for (const Handle<RectVariants>& part : _layoutParts) part->Apply(layout);
 }
 
 }  // namespace Tessel

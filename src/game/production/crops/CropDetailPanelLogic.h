@@ -5,6 +5,7 @@
 namespace Tessel {
 
 class RecipePlus;
+class RectVariants;
 
 // The bubble over a pressed seed: its price and growing time, or the level that unlocks it.
 class CropDetailPanelLogic : public BaseUIPanel {
@@ -19,11 +20,11 @@ class CropDetailPanelLogic : public BaseUIPanel {
   void FollowSeed() const;
   void ShowLocked(const RecipePlus& recipe) const;
   void ShowUnlocked(const RecipePlus& recipe) const;
-  void ShowClock(const std::string& sprite, Vec2 size, Vec2 pos) const;
+  // The background, the upper line and the clock take their sizes and places from the template.
+  void ShowLayout(std::string_view layout, const std::string& clockSprite) const;
 
   Handle<RectTransform> _backImg;
   Handle<Text> _nameLbl;
-  Handle<RectTransform> _lineImg1;
   Handle<Image> _clockImg;
   Handle<Text> _timeLbl;
   Handle<Image> _moneyIcon;
@@ -31,6 +32,7 @@ class CropDetailPanelLogic : public BaseUIPanel {
   Handle<Text> _cntLbl;
   // Shown for an unlocked crop only.
   std::vector<Handle<Node>> _offerParts;
+  std::vector<Handle<RectVariants>> _layoutParts;
 };
 
 }  // namespace Tessel

@@ -7,6 +7,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/map/model/MapCommon.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/crops/MapItemPlant.h"
 #include "game/resources/icons/IconEx.h"
@@ -25,11 +26,11 @@ constexpr float kPressedLift = 10;
 constexpr float kStrokeDistance = 20;
 
 bool IsFirstLesson() {
-  return NewHandManager::CheckCurStep(ProductionGuide::kPlanting, 2);
+  return NewHandManager::CheckCurStep(PlantingLesson::kHarvest);
 }
 
 bool IsSecondLesson() {
-  return NewHandManager::CheckCurStep(ProductionGuide::kMission, 5);
+  return NewHandManager::CheckCurStep(MissionLesson::kLast);
 }
 
 }  // namespace
@@ -120,9 +121,9 @@ void CropGainItemLogic::SickleDragEnd(int /*dataId*/, int64_t /*tag*/, IShareabl
   _mp->RefreshCropGainUI();
 
   if (IsFirstLesson()) {
-    GameManager::GetSceneModule().CheckShouHuoGuide(ProductionGuide::kPlanting, 1);
+    GameManager::GetSceneModule().CheckShouHuoGuide(PlantingLesson::kTapRipeField);
   } else if (IsSecondLesson()) {
-    GameManager::GetSceneModule().CheckShouHuoGuide(ProductionGuide::kMission, 4);
+    GameManager::GetSceneModule().CheckShouHuoGuide(MissionLesson::kClearFound);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "game/map/model/MapCommon.h"
 #include "game/mapitems/MapItemState.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/recipes/RecipePlus.h"
 #include "game/production/recipes/RecipeRow.h"
@@ -29,7 +30,7 @@ constexpr float kSwipeDistance = 122;
 constexpr float kStartAreaRadius = 70;
 
 bool IsTaughtToSow() {
-  return NewHandManager::CheckCurStep(ProductionGuide::kPlanting, 4);
+  return NewHandManager::CheckCurStep(PlantingLesson::kSow);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/map/view/sprites/MMapSprite.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/crops/CropItemLogic.h"
 #include "game/production/crops/MapItemPlant.h"
@@ -33,7 +34,7 @@ constexpr float kWidthWithoutList = 605;
 const Vec2 kRestPos{0, 30};
 
 bool IsTaughtToSow() {
-  return NewHandManager::CheckCurStep(ProductionGuide::kPlanting, 4);
+  return NewHandManager::CheckCurStep(PlantingLesson::kSow);
 }
 
 void CloseDetail() {
@@ -272,7 +273,7 @@ void SelectCropPanelLogic::GuideToCrop(int productId) {
     if (i >= RecipeRow::kPageSize) _row.GoTo(i - RecipeRow::kPageSize + 1);
     UIData().FirstCropPos = _cropItemList[std::max(i - _row.Page(), 0)]->IconPos();
     UIData().PlantGuideImgPath = item.IconPath();
-    ProductionGuide::Queue(ProductionGuide::kPlantingAssist);
+    ProductionGuide::Queue(Reminder::kPlanting);
     return;
   }
 }

@@ -8,6 +8,7 @@
 #include "game/mapitems/display/UIBuildingAnim.h"
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/exchange/ConverMaterialItemLogic.h"
 #include "game/production/exchange/MachineItemLogic.h"
@@ -100,10 +101,10 @@ void ConvertPanelLogic::OnInAnim() {
   if (!_mem) return;
 
   UpdateBuildingAnim();
-  if (!NewHandManager::CheckCurStep(ProductionGuide::kExchangeAssist, 1)) return;
+  if (!NewHandManager::CheckCurStep(Reminder::kExchange)) return;
 
   UIData().ExchangeFirstIcon = _mem->GetRecipeByIndex(_guideIndex)->MaterialIcon();
-  ProductionGuide::PointAt(ProductionGuide::kExchangeAssist, 1, GuidedButton().NewHandObj());
+  ProductionGuide::PointAt(Reminder::kExchange, GuidedButton().NewHandObj());
 }
 
 void ConvertPanelLogic::OnHide() {
@@ -241,7 +242,7 @@ void ConvertPanelLogic::CheckNewHand() {
     if (!material || material->CurCnt() <= 0) continue;
 
     _guideIndex = i;
-    ProductionGuide::Queue(ProductionGuide::kExchangeAssist);
+    ProductionGuide::Queue(Reminder::kExchange);
     return;
   }
 }

@@ -27,7 +27,6 @@ constexpr int kBoxTitleText = 1010;
 constexpr int kUnlockQuestionText = 1075;
 constexpr int kSlidingOrder = 31;
 constexpr float kSlideSeconds = 0.4f;
-constexpr float kDropHeight = 170;
 constexpr int kMostDroppedMaterials = 3;
 
 int GetTimeByFrame(int frames) {
@@ -52,6 +51,9 @@ void BuySlot(const Ref<MapItemProduceMachine>& machine, int index) {
 
 void BoxItemLogic::OnInit() {
   Bind(_offset, "Offset");
+  Bind(_dropLeft, "DropLeft");
+  Bind(_dropRight, "DropRight");
+  Bind(_dropMiddle, "DropMiddle");
   Bind(_boxImg, "BoxImg");
   Bind(_iconImg, "IconImg");
   Bind(_btn, "Cost");
@@ -216,14 +218,14 @@ void BoxItemLogic::OnAnimStep(const std::string& name, UIAnimLogic& anim) {
   const int count = recipe ? Count(recipe->AllMaterial()) : 0;
   if (count == 0 || count > kMostDroppedMaterials) return;
 
-  if (name == "showdown1") DropMaterial(0, -10);
-  if (name == "showdown2") DropMaterial(count == 1 ? 0 : 1, 10);
-  if (name == "showdown3" && count == kMostDroppedMaterials) DropMaterial(2, -5);
+  if (name == "showdown1") DropMaterial(0, *_dropLeft);
+  if (name == "showdown2") DropMaterial(count == 1 ? 0 : 1, *_dropRight);
+  if (name == "showdown3" && count == kMostDroppedMaterials) DropMaterial(2, *_dropMiddle);
 }
 
-void BoxItemLogic::DropMaterial(int index, float x) const {
+void BoxItemLogic::DropMaterial(int index, const Node& spot) const {
   const std::string icon = _mpm->GetSlotRecipeByIndex(_index)->GetMaterial(index)->Icon();
-  GameManager::ShowCommonDownMaterial(_offset.Get(), {x, kDropHeight, 0}, icon);
+  GameManager::ShowCommonDownMaterial(_offset.Get(), spot.LocalPosition(), icon);
 }
 
 void BoxItemLogic::OnBtnClick() {

@@ -33,10 +33,14 @@ class BoxItemLogic : public BaseUIItem {
   void SlideIconTo(const BoxItemLogic& preItem);
   Ref<UIAnimLogic> BeginAnim();
   void OnAnimStep(const std::string& name, UIAnimLogic& anim);
-  void DropMaterial(int index, float x) const;
+  void DropMaterial(int index, const Node& spot) const;
   void OnBtnClick();
 
   Handle<Node> _offset;
+  // Where the materials start their drop into the box: the first, the second and the third of three.
+  Handle<Node> _dropLeft;
+  Handle<Node> _dropRight;
+  Handle<Node> _dropMiddle;
   Handle<Image> _boxImg;
   Handle<Image> _iconImg;
   Handle<MyButton> _btn;

@@ -8,6 +8,7 @@
 #include "game/inventory/items/ItemHelper.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/machines/BoxItemLogic.h"
 #include "game/production/machines/MapItemProduceMachine.h"
@@ -36,7 +37,7 @@ constexpr int kSquashTime = 500;
 constexpr int kFlyingOrder = 31;
 
 bool IsTaughtToDrag() {
-  return NewHandManager::CheckCurStep(ProductionGuide::kProduce, 2);
+  return NewHandManager::CheckCurStep(ProduceLesson::kDragRecipe);
 }
 
 UIAnimActionBase& AddScale(UIAnimLogic& anim, float from, float to, int time) {
@@ -186,8 +187,7 @@ void ProducePanelLogic::DropPreview() {
 }
 
 void ProducePanelLogic::ShowHint(int textId) {
-  _hint =
-      GameManager::ShowCommonHint(_hint, _offset.Get(), {}, Localization::Get(textId), ProductionUtils::kHintFontSize);
+  _hint = GameManager::ShowCommonHint(_hint, _offset.Get(), {}, Localization::Get(textId));
 }
 
 // The finished recipe is still the machine's current one.

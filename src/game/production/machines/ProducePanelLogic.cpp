@@ -13,6 +13,7 @@
 #include "game/inventory/workers/WorkerModule.h"
 #include "game/mapitems/display/UIBuildingAnim.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/production/ProductionUtils.h"
 #include "game/production/machines/BoxItemLogic.h"
 #include "game/production/machines/MapItemProduceMachine.h"
@@ -23,6 +24,7 @@
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
 #include "game/ui/widgets/MyButton.h"
+#include "game/ui/widgets/RectVariants.h"
 
 namespace Tessel {
 namespace {
@@ -34,22 +36,20 @@ constexpr int kProduceGuideId = 12349;
 constexpr uint8_t kWorkerShop = 3;
 constexpr int kTimerGap = 1000;
 constexpr int WrongTimeMax = 2000;
-constexpr float kRecipeCellWidth = 140;
-const Vec3 kProductIconPos{0, 34, 0};
-
-struct AreaWidths {
-  float background;
-  float slots;
-};
-
-AreaWidths WidthsFor(int slotCnt) {
-  if (slotCnt < 4) return {958, 148};
-  if (slotCnt < 6) return {1154, 324};
-  return {1322, 500};
+// The template gives the machine area a width for each of these.
+std::string_view AreaFor(int slotCnt) {
+  if (slotCnt < 4) return "small";
+  if (slotCnt < 6) return "medium";
+  return "large";
 }
 
-float RowWidthFor(int recipeCnt) {
-  return static_cast<float>(Clamp(recipeCnt, 3, RecipeRow::kPageSize) * 170 + 70);
+// And the recipe row one for each number of recipes in view, which is at least 3.
+std::string RowFor(int recipeCnt) {
+  return ToText(Clamp(recipeCnt, 3, RecipeRow::kPageSize));
+}
+
+void Fit(const RectTransform& rect, std::string_view variant) {
+  rect.GetNode().GetComponent<RectVariants>()->Apply(variant);
 }
 
 int FreeWorkers() {
@@ -83,7 +83,7 @@ void ProducePanelLogic::OnInit() {
   _tips->CloseClickCallback = {this, &ProducePanelLogic::OnCloseTipClick};
 
   NewHandManager::RegisterOnShowFunc(
-      ProductionGuide::kProduce, 3,
+      ProduceLesson::kSpeedUp,
       {this, [this] { NewHandManager::SetTargetUIObj(&_speedBtn->GetNode(), NewHandPassEventType::Down2Click); }});
 }
 
@@ -93,6 +93,7 @@ void ProducePanelLogic::BindMachineArea() {
   Bind(_items, "Items");
   Bind(_productBoxItem, "ProductBoxItem");
   Bind(_productIcon, "ProductIcon");
+  _productIconHome = _productIcon->GetNode().LocalPosition();
   Bind(_productCount, "Numbers");
   Bind(_titleTxt, "TitleTxt");
   _closeBtn = BindButton("CloseBtn", {this, &ProducePanelLogic::OnCloseClick});
@@ -213,9 +214,9 @@ void ProducePanelLogic::OnCloseClick() {
 void ProducePanelLogic::RefreshUI(bool showWorkingAnim) {
   if (IsShowAnim()) return;
 
-  const AreaWidths widths = WidthsFor(_mpm->ShowSlotCnt());
-  _bg->SetWidth(widths.background);
-  _items->SetWidth(widths.slots);
+  const std::string_view area = AreaFor(_mpm->ShowSlotCnt());
+  Fit(*_bg, area);
+  Fit(*_items, area);
   RefreshSlot(showWorkingAnim);
   _titleTxt->SetText(_mpm->Name());
   RefreshWorker();
@@ -242,8 +243,8 @@ void ProducePanelLogic::RefreshProduce() {
     _produceItemLogics[i]->RefreshUI(*_mpm->GetRecipeByIndex(i), GameManager::Level(), i);
   }
 
-  _productListBack->SetWidth(RowWidthFor(count));
-  _row.Reset(count, kRecipeCellWidth);
+  Fit(*_productListBack, RowFor(count));
+  _row.Reset(count, _produceItemLogics.empty() ? 0 : _produceItemLogics.front()->RootTransform()->Size().x);
 }
 
 void ProducePanelLogic::RefreshArrows() {
@@ -298,7 +299,7 @@ void ProducePanelLogic::ResetProductIcon() const {
   Tweens::Kill(icon);
   icon.SetActive(false);
   icon.SetLocalScale(Vec3(1));
-  icon.SetLocalPosition(kProductIconPos);
+  icon.SetLocalPosition(_productIconHome);
 }
 
 void ProducePanelLogic::ShowMachineWorking(bool working) {
@@ -367,7 +368,7 @@ void ProducePanelLogic::CheckNewHand() {
   UIData().ProduceNewHandImg = _mpm->GetRecipeByIndex(index)->ProductIcon();
   if (LacksWorkers() || _mpm->LeftSlot() <= 0 || ProductionGuide::IsOutgrown(kProduceGuideId, 1)) return;
 
-  ProductionGuide::Queue(ProductionGuide::kProduceAssist);
+  ProductionGuide::Queue(Reminder::kProduce);
 }
 
 // The first recipe that the player can pay for; after a search for a product, only one that makes it. -1 for none.
@@ -381,16 +382,16 @@ int ProducePanelLogic::FindGuidedRecipe() const {
 }
 
 void ProducePanelLogic::PrepareGuideHand() {
-  const bool isTaught = NewHandManager::CheckCurStep(ProductionGuide::kProduce, 2) ||
-                        NewHandManager::CheckCurStep(ProductionGuide::kProduce, 3);
-  if (!isTaught && !NewHandManager::CheckCurStep(ProductionGuide::kProduceAssist, 1)) return;
+  const bool isTaught =
+      NewHandManager::CheckCurStep(ProduceLesson::kDragRecipe) || NewHandManager::CheckCurStep(ProduceLesson::kSpeedUp);
+  if (!isTaught && !NewHandManager::CheckCurStep(Reminder::kProduce)) return;
 
   const Handle<ProduceItemLogic> item = ElementOr(_produceItemLogics, isTaught ? 0 : _guideIndex);
   if (!item) return;
 
   UIData().ProduceNewHandPos1 = item->IconPos();
   UIData().ProduceNewHandPos2 = _productIcon->GetNode().Position();
-  if (isTaught) ProductionGuide::RegisterPos(ProductionGuide::kProduce, 3, _speedBtn->GetNode().Position());
+  if (isTaught) ProductionGuide::RegisterPos(ProduceLesson::kSpeedUp, _speedBtn->GetNode().Position());
   NewHandManager::TargetUIReadyNotify();
 }
 

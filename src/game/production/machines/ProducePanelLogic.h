@@ -80,6 +80,8 @@ class ProducePanelLogic : public BaseUIPanel {
   Handle<RectTransform> _items;
   Handle<Node> _productBoxItem;
   Handle<Image> _productIcon;
+  // Where the template puts it, to which it returns after each flight.
+  Vec3 _productIconHome{0};
   Handle<Text> _productCount;
   Handle<Text> _titleTxt;
   Handle<Button> _closeBtn;

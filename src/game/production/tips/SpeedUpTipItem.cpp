@@ -57,8 +57,8 @@ void SpeedUpTipItem::FitButtons() const {
 }
 
 void SpeedUpTipItem::ShowLackHint() {
-  _hintLogic = GameManager::ShowCommonHint(_hintLogic, _backImg.Get(), kHintPos,
-                                           Localization::Get(kLackOfSpeedItemText), ProductionUtils::kHintFontSize);
+  _hintLogic =
+      GameManager::ShowCommonHint(_hintLogic, _backImg.Get(), kHintPos, Localization::Get(kLackOfSpeedItemText));
 }
 
 }  // namespace Tessel

@@ -12,7 +12,6 @@
 namespace Tessel {
 namespace {
 
-constexpr int kHintFontSize = 31;
 // Until this many offers have ended, their prices play no part in the choice.
 constexpr int kIntroductoryOffers = 2;
 
@@ -146,7 +145,7 @@ bool DiscountProCheck::CheckTimerHandler() {
 
   const int remaining = Info().GetCDRemaining();
   if (DiscountProManager::Instance().showCheckDebugCD) {
-    GameManager::ShowHint("检查点CD剩余：" + ToText(remaining), kHintFontSize);
+    GameManager::ShowHint("检查点CD剩余：" + ToText(remaining));
   }
   return remaining < 1;
 }

@@ -24,8 +24,6 @@
 namespace Tessel {
 namespace {
 
-constexpr int kHintFontSize = 31;
-
 void TraceSuccess(const BankItemVO& product) {
   BI::Instance().TraceEvent(product.isFree ? BIEvent::kFreepay : BIEvent::kSucceedpay,
                             {{BIKey::kAddType, product.bankType},
@@ -88,7 +86,7 @@ void BankPay::BookSuccess(const PayRespVO& result) {
 }
 
 void BankPay::ReportFailure(const PayRespVO& result) {
-  GameManager::ShowHint(PayError::GetErrDes(result.errorCode), kHintFontSize);
+  GameManager::ShowHint(PayError::GetErrDes(result.errorCode));
 
   if (const Ref<BankItemVO> product = TryGetBankItemVO(result.productId)) {
     BI::Instance().TraceEvent(BIEvent::kFailedpay,

@@ -21,7 +21,6 @@ namespace Tessel {
 namespace {
 
 constexpr int kPlenty = 99;
-constexpr int kHintFontSize = 31;
 constexpr char kSource[] = "GM";
 
 std::vector<Ref<SuperItem>> MaterialsOfClickedRepair() {
@@ -83,19 +82,19 @@ void TransactionGM::ClearExtraMainPlayer() {
   auto players = GameManager::GetSceneModule().CurSceneInfo()->FindBuildingByType(MapBuildingType::MainPlayer);
   std::erase_if(players, std::not_fn(IsExtraMainPlayer));
   for (const Ref<MapItemFunc>& player : players) Delete(player);
-  GameManager::ShowHint(Format("清理了{0}个无用女主！", Count(players)), kHintFontSize);
+  GameManager::ShowHint(Format("清理了{0}个无用女主！", Count(players)));
 }
 
 void TransactionGM::DelInvalidRes() {
   const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
   if (const Ref<MapItemBase> building = scene->FindItemById(_id, MSpriteType::Building)) {
     Delete(building);
-    GameManager::ShowHint("清理了1个无用建筑！", kHintFontSize);
+    GameManager::ShowHint("清理了1个无用建筑！");
   } else if (const Ref<MapItemBase> resource = scene->FindItemById(_id, MSpriteType::MapRes)) {
     Delete(resource);
-    GameManager::ShowHint("清理了1个无用资源！", kHintFontSize);
+    GameManager::ShowHint("清理了1个无用资源！");
   } else {
-    GameManager::ShowHint("没找到可清理的对象！", kHintFontSize);
+    GameManager::ShowHint("没找到可清理的对象！");
   }
 }
 

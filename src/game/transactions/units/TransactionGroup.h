@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace Tessel {
 
 // The save is {group: {block: content}}. These are its groups.
@@ -30,6 +33,12 @@ struct TransactionGroup {
   static constexpr char DISCOUNT[] = "discount";
   static constexpr char PASSPORT[] = "passport";
   static constexpr char DISCOUNT_PRO[] = "discount_pro";
+
+  // Every group above. The backend keeps each in its own way, which a test holds to this list.
+  static constexpr auto kAll = std::to_array<std::string_view>(
+      {ROLE,         BAG,     SCENE,  MAP_ITEM, MAP_DIG, MISSION,  STORY,         WORKER,      ORDER,
+       SHIP_ORDER,   SIGN_IN, ONLINE, HUNTING,  BANK,    BUFF,     FUNCTION_OPEN, NEWHAND,     PARTNER,
+       ASSIST_GUIDE, CANDY,   SURVEY, ACTIVITY, GIFTBAG, DISCOUNT, PASSPORT,      DISCOUNT_PRO});
 };
 
 // The blocks that have a fixed name; the others are named by an id.

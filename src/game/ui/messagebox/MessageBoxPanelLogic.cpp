@@ -12,6 +12,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/hud/materials/MaterialItemLogic.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/staticdata/Localization.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
@@ -26,8 +27,6 @@ constexpr int kCancelText = 1013;
 constexpr int kSortingOrder = 35;
 constexpr int kTopmostSortingOrder = 9999;
 constexpr int kPriceRefreshTime = 1000;
-constexpr int kTutorialStep = 12;
-constexpr int kTutorialSmallStep = 3;
 
 // The icons hang from the top of the box; the text stands on its bottom.
 constexpr float kIconY = -240;
@@ -241,10 +240,10 @@ void MessageBoxPanelLogic::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
 }
 
 void MessageBoxPanelLogic::OnInAnim() {
-  if (!NewHandManager::CheckCurStep(kTutorialStep, kTutorialSmallStep)) return;
+  if (!NewHandManager::CheckCurStep(PartnerLesson::kGreet)) return;
 
   const Vec3 position = NewHandManager::WorldPos2NewHandPos(_okBtn->Position());
-  NewHandManager::RegisterPos(kTutorialStep, kTutorialSmallStep, position.x, position.y);
+  NewHandManager::RegisterPos(PartnerLesson::kGreet, position.x, position.y);
   NewHandManager::SetTargetUIObj(_okBtn, NewHandPassEventType::Down2Click);
   NewHandManager::TargetUIReadyNotify();
 }

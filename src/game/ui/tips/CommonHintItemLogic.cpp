@@ -34,15 +34,17 @@ UIAnimActionBase& AddRise(UIAnimLogic& anim, int time, float y, float alpha) {
 
 void CommonHintItemLogic::OnInit() {
   Bind(_txt, "Text");
+  _templateFontSize = _txt->FontSize();
   Bind(_body, "Body");
 }
 
-void CommonHintItemLogic::RefreshUI(const Ref<MapItemBase>& follower, const std::string& txt, int fontSize) {
+void CommonHintItemLogic::RefreshUI(const Ref<MapItemBase>& follower, const std::string& txt,
+                                    std::optional<int> fontSize) {
   if (_isAniming) return;
 
   _follower = follower;
   _txt->SetText(txt);
-  _txt->SetFontSize(fontSize);
+  _txt->SetFontSize(fontSize.value_or(_templateFontSize));
   _txt->SetColor(Color::White());
   if (_follower) _offset = Canvas::ScreenToLocal(*GetNode().Parent(), ComUtils::CurPressPos()) - Vec2(FollowerTop());
 

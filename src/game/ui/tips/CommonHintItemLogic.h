@@ -11,9 +11,10 @@ class UIAnimLogic;
 // texts are dropped.
 class CommonHintItemLogic : public BaseUIItem {
  public:
-  // With a follower it appears under the finger and keeps that offset from the item while the camera moves.
-  void RefreshUI(const Ref<MapItemBase>& follower, const std::string& txt, int fontSize);
-  void RefreshUI(const std::string& txt, int fontSize) { RefreshUI(nullptr, txt, fontSize); }
+  // With a follower it appears under the finger and keeps that offset from the item while the camera moves. Without a
+  // font size, the text takes the one of the template.
+  void RefreshUI(const Ref<MapItemBase>& follower, const std::string& txt, std::optional<int> fontSize);
+  void RefreshUI(const std::string& txt, std::optional<int> fontSize) { RefreshUI(nullptr, txt, fontSize); }
   void ResetPos(Vec3 pos) { GetNode().SetLocalPosition(pos); }
   bool IsAniming() const { return _isAniming; }
 
@@ -27,6 +28,7 @@ class CommonHintItemLogic : public BaseUIItem {
   void AfterAnim(const std::string& name, UIAnimLogic& logic);
 
   Handle<Text> _txt;
+  int _templateFontSize = 0;
   // The backing, which holds the text, fits it and is what moves.
   Handle<RectTransform> _body;
   bool _isAniming = false;

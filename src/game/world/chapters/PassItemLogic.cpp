@@ -28,7 +28,6 @@ namespace {
 const ItemRegistration<PassItemLogic> kRegistration(UIItem::PassItem);
 
 constexpr int kFinishedText = 1069;
-constexpr int kHintFontSize = 31;
 constexpr int kEffectOrder = 22;
 constexpr float kRingDegreesPerSecond = 100;
 
@@ -252,8 +251,7 @@ void PassItemLogic::OnClickItem() {
   if (_scene->Locked()) {
     TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_PASS_LOCK, _scene->ID());
   } else if (_scene->State() == SceneState::Finish) {
-    _hint =
-        GameManager::ShowCommonHint(_hint, _hintLayer.Get(), Vec3(0), Localization::Get(kFinishedText), kHintFontSize);
+    _hint = GameManager::ShowCommonHint(_hint, _hintLayer.Get(), Vec3(0), Localization::Get(kFinishedText));
   } else {
     EnterPass();
   }

@@ -14,6 +14,7 @@ class JsonNode;
 class MapItemPlant;
 class PassData;
 class SceneInfo;
+struct SmallStep;
 
 // The player's progress in every scene, and the state of the loaded one. Each group below has a source file of its own.
 class SceneModule : public BaseGameModule {
@@ -69,7 +70,7 @@ class SceneModule : public BaseGameModule {
   Ref<MapItemPlant> CurGuidePlant() const { return _curGuidePlant; }
   // A sowing or a harvesting stroke has ended. If it has left a listed field out, the lesson is repeated.
   bool CheckZhongZhiGuide();
-  void CheckShouHuoGuide(int step, int smallStep);
+  void CheckShouHuoGuide(const SmallStep& at);
   std::vector<Ref<MapItemPlant>> CurHandAnimList;
 
   // Switching.
@@ -121,7 +122,7 @@ class SceneModule : public BaseGameModule {
   void OnNewHandBegin(int tag);
   void OnNewHandShow(int tag);
   void OnNewHandHide(int tag);
-  bool CompleteStroke(MapItemState undone, int step, int smallStep);
+  bool CompleteStroke(MapItemState undone, const SmallStep& back);
 
   bool CanSwitchTo(int id) const;
   bool AsksBeforeSwitch(PassData& left, PassData& target, bool isOpening);

@@ -266,7 +266,7 @@ void MapUIPanelLogic::MapTouchEnd() {
 }
 
 void MapUIPanelLogic::ShowHint(const Ref<MapItemBase>& item, const std::string& text) {
-  _hint = GameManager::ShowCommonHint(_hint, item, text, MapItemBase::kHintFontSize);
+  _hint = GameManager::ShowCommonHint(_hint, item, text);
 }
 
 }  // namespace Tessel
