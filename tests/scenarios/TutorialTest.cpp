@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/RectTransform.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "tests/support/GameDriver.h"
@@ -59,6 +60,24 @@ TEST_F(Tutorial, LeadsANewcomerFromTheOpeningStoryToTheFirstEgg) {
   EXPECT_FALSE(NewHandManager::IsGuilding());
   EXPECT_EQ(game.Count(kFlour), 1);
   EXPECT_EQ(game.Count(kEgg), 1);
+}
+
+// The lesson points at the mission button while its banner slides out, and the arrow must not lie on the banner's
+// words.
+TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {
+  for (const char* smallStep : {"5.1", "5.5"}) {
+    player.FollowTo(smallStep);
+    game.RunUntil([&] { return game.IsShown("MissionBtn/GreenMask"); }, 10);
+    game.RunFor(0.6);
+    game.Screenshot(Format("tutorial_banner_{0}", smallStep));
+
+    const Rect words = game.Widget("MissionBtn/GreenLbl").GetRectTransform()->WorldRect();
+    for (int frame = 0; frame < 30; ++frame) {
+      const Rect arrow = game.Widget("NewHandPanel/Arrow_UV/Pointer").GetRectTransform()->WorldRect();
+      EXPECT_FALSE(arrow.Overlaps(words)) << smallStep << ", frame " << frame;
+      game.RunFrames(1);
+    }
+  }
 }
 
 TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {
