@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -8,6 +9,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/ProtectedStore.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/device/Window.h"
 #include "tests/support/common/LogRecorder.h"
 #include "tests/support/common/TestFolders.h"
 
@@ -100,6 +102,30 @@ TEST_F(Device, OnlyWebAddressesAreOpened) {
   Application::SetUrlOpener(nullptr);
 
   EXPECT_THAT(opened, testing::ElementsAre("HTTPS://example.org/"));
+}
+
+TEST(WindowPlacement, AWindowTooLargeForTheDesktopShrinksToItKeepingItsShape) {
+  struct Case {
+    int width;
+    int height;
+    WindowPlace usable;
+    WindowPlace expected;
+  };
+  const Case cases[] = {
+      // Wider than the desktop's shape: the width decides.
+      {2400, 1080, {0, 0, 1280, 720}, {0, 72, 1280, 576}},
+      // Taller: the height does, below a panel at the top.
+      {1024, 768, {0, 32, 1280, 688}, {181, 32, 917, 688}},
+      // One that fits is only centred.
+      {1280, 720, {0, 0, 1920, 1080}, {320, 180, 1280, 720}},
+      {1280, 720, {1920, 0, 1280, 720}, {1920, 0, 1280, 720}},
+  };
+  for (const Case& c : cases) {
+    const WindowPlace place = FitWindow(c.width, c.height, c.usable);
+    EXPECT_EQ(std::tie(place.x, place.y, place.width, place.height),
+              std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height))
+        << c.width << "x" << c.height << " on " << c.usable.width << "x" << c.usable.height;
+  }
 }
 
 TEST(Digest, MatchesThePublishedVectors) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/RectTransform.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
@@ -212,14 +213,26 @@ TEST_F(Buildings, AGiftLeavesItsBoxOnlyWhenItIsPutDown) {
 TEST_F(Buildings, ADraggedBombClearsItsPowerEvenWhenTheIslandIsLeft) {
   constexpr int kPower = 60;
   const int before = ResourcesLeft();
-  const auto dropBomb = [&] {
+  const auto carryBomb = [&] {
     const Vec2 spot = game.PlaceOfCell({74, 50});
     game.Drag(game.PlaceOf(game.Widget("Boomicon")), spot, 1);
     Look("bomb");
+  };
+  const auto dropBomb = [&] {
+    carryBomb();
     game.Tap("BuildPlacePanel/Menu5");
   };
 
-  dropBomb();
+  // Its bar has only the two buttons, and says what they do.
+  carryBomb();
+  const Rect bar = game.Widget("BuildPlacePanel/MenuGrid").GetRectTransform()->WorldRect();
+  for (const auto& [caption, text] : {std::pair{"Menu1/CancelTxt", "Cancel"}, {"Menu5/PlaceTxt", "Place"}}) {
+    EXPECT_EQ(game.TextOf(Format("BuildPlacePanel/{0}", caption)), text);
+    const Rect place = game.Widget(Format("BuildPlacePanel/{0}", caption)).GetRectTransform()->WorldRect();
+    EXPECT_EQ(bar.Intersection(place), place) << caption << " lies off the bar";
+  }
+  EXPECT_FALSE(game.IsShown("BuildPlacePanel/SellTxt"));
+  game.Tap("BuildPlacePanel/Menu5");
   Look("fuse");
   game.RunFor(2.4);
   game.Screenshot("building_blast");

@@ -353,8 +353,11 @@ TEST_F(Surveys, SubmittedSurveyPaysOnceAndIsForgottenWithTheAccount) {
   const int diamonds = game.Count(kDiamondId);
   game.Tap("SurveyItem");
   Picture("survey");
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/NumLbl"), "x10");
   game.Tap("OkBtn");
   game.RunFor(2);
+  Picture("survey_thanks");
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/NumLbl"), "x10");
   game.Tap("OkBtn");
   game.RunFor(1);
 

@@ -298,6 +298,32 @@ TEST_F(Missions, TheAssistantLeadsToAWaitingRewardAndCountsItsLessons) {
   EXPECT_FALSE(AssistGuideManager::GetCanGuide(AssistGuideConst::EXCHANGE));
 }
 
+// The arrow bobs towards the way to the work, and neither it nor the description may hide the count.
+TEST_F(Missions, TheAssistantPointsAtTheWayToAConditionAndLeavesItsCountInSight) {
+  StartWith(R"("101": {"u": 101, "i": 10002, "s": 2, "c1": 1})");
+  game.RunUntil([] { return AssistGuideManager::CurGuideMissionID() == kTimber; }, 120);
+  OpenPanel();
+  ASSERT_TRUE(game.IsShown("MissionConditionItem/Arrow_UV"));
+  game.Screenshot("mission_condition_arrow");
+  EXPECT_EQ(game.TextOf("MissionConditionItem/CntLbl"), "1/2");
+
+  const auto rectOf = [&](std::string_view part) {
+    return game.Widget(Format("MissionConditionItem/{0}", part)).GetRectTransform()->WorldRect();
+  };
+  const Rect way = rectOf("QueBtn");
+  for (int frame = 0; frame < 30; ++frame) {
+    const Rect arrow = rectOf("Arrow_UV/Tip");
+    EXPECT_FALSE(arrow.Overlaps(rectOf("CntLbl"))) << "frame " << frame;
+    EXPECT_LE(arrow.Max().x, way.Min().x + 1) << "frame " << frame;
+    EXPECT_NEAR(arrow.Center().y, way.Center().y, 1);
+    game.RunFrames(1);
+  }
+  EXPECT_FALSE(rectOf("DescLbl").Overlaps(rectOf("CntLbl")));
+
+  game.Tap("MissionConditionItem/QueBtn");
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+}
+
 TEST_F(Missions, MaterialsSpentBeforeTheClaimMustBeGatheredAgain) {
   StartWith(R"("101": {"u": 101, "i": 10004, "s": 2, "c1": 2})");
   GameManager::AddItem(kStone, 3, "test");

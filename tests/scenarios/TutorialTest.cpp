@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/RectTransform.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "tests/support/GameDriver.h"
@@ -65,6 +66,24 @@ TEST_F(Tutorial, LeadsAPersonThroughTheOpeningWithoutARepeat) {
   player.asAPerson = true;
   player.FollowThrough("3.4");
   EXPECT_EQ(player.TakeSeen(), "1.1 1.2 2.1 2.2 3.1 3.2 3.3 3.4");
+}
+
+// The lesson points at the mission button while its banner slides out, and the arrow must not lie on the banner's
+// words.
+TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {
+  for (const char* smallStep : {"5.1", "5.5"}) {
+    player.FollowTo(smallStep);
+    game.RunUntil([&] { return game.IsShown("MissionBtn/GreenMask"); }, 10);
+    game.RunFor(0.6);
+    game.Screenshot(Format("tutorial_banner_{0}", smallStep));
+
+    const Rect words = game.Widget("MissionBtn/GreenLbl").GetRectTransform()->WorldRect();
+    for (int frame = 0; frame < 30; ++frame) {
+      const Rect arrow = game.Widget("NewHandPanel/Arrow_UV/Pointer").GetRectTransform()->WorldRect();
+      EXPECT_FALSE(arrow.Overlaps(words)) << smallStep << ", frame " << frame;
+      game.RunFrames(1);
+    }
+  }
 }
 
 TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {

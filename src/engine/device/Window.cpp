@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/Math.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/device/WindowEvents.h"
@@ -35,7 +37,52 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
+// The desktop less its panels, on the display that a centred window opens on. Nothing when it cannot be told.
+std::optional<WindowPlace> UsableDesktop() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < 1 || usable.h < 1) return std::nullopt;
+  return WindowPlace{.x = usable.x, .y = usable.y, .width = usable.w, .height = usable.h};
+}
+
+// A window asked larger than the desktop is shrunk to it, keeping its shape, so that no part of it is out of reach.
+WindowPlace FirstPlace(const WindowOptions& options) {
+  const WindowPlace asked{
+      .x = SDL_WINDOWPOS_CENTERED, .y = SDL_WINDOWPOS_CENTERED, .width = options.width, .height = options.height};
+  const std::optional<WindowPlace> usable = options.isHeadless ? std::nullopt : UsableDesktop();
+  return usable ? FitWindow(options.width, options.height, *usable) : asked;
+}
+
+// The window manager's frame needs room too, once it has said how thick it is.
+void FitFrameToDesktop(SDL_Window& window, const WindowOptions& options) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  const std::optional<WindowPlace> usable = UsableDesktop();
+  if (!usable || SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) != 0) return;
+  if (top + left + bottom + right == 0) return;
+
+  const WindowPlace inner{.x = usable->x + left,
+                          .y = usable->y + top,
+                          .width = usable->width - left - right,
+                          .height = usable->height - top - bottom};
+  const WindowPlace place = FitWindow(options.width, options.height, inner);
+  SDL_SetWindowSize(&window, place.width, place.height);
+  SDL_SetWindowPosition(&window, place.x, place.y);
+}
+
 }  // namespace
+
+WindowPlace FitWindow(int width, int height, const WindowPlace& usable) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  const double scale =
+      std::min({1.0, static_cast<double>(usable.width) / width, static_cast<double>(usable.height) / height});
+  WindowPlace place{.width = std::max(RoundToInt(width * scale), 1), .height = std::max(RoundToInt(height * scale), 1)};
+  place.x = usable.x + (usable.width - place.width) / 2;
+  place.y = usable.y + (usable.height - place.height) / 2;
+  return place;
+}
 
 Window::VideoSystem::VideoSystem(bool isHeadless) {
   if (isHeadless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -64,10 +111,15 @@ Window::Window(const WindowOptions& options)
       _context(nullptr, SDL_GL_DeleteContext) {
   AskForContext();
   const Uint32 flags = SDL_WINDOW_OPENGL | (_isHeadless ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                 options.height, flags));
+  const WindowPlace place = FirstPlace(options);
+  _window.reset(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags));
   if (!_window) Fail("Cannot open a window with OpenGL ES 3");
-  if (!_isHeadless) SDL_SetWindowMinimumSize(_window.get(), kSmallestWidth, kSmallestHeight);
+  if (!_isHeadless) {
+    FitFrameToDesktop(*_window, options);
+    // Never larger than the desktop holds.
+    SDL_SetWindowMinimumSize(_window.get(), std::min(kSmallestWidth, place.width),
+                             std::min(kSmallestHeight, place.height));
+  }
 
   CreateContext();
   MeasureScreen();

@@ -17,6 +17,17 @@ struct WindowOptions {
   bool isHeadless = false;  // Draws without a display.
 };
 
+// A place on the desktop, in the display's coordinates.
+struct WindowPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The largest window of the asked shape that `usable` holds, and no larger than asked, centred in it.
+WindowPlace FitWindow(int width, int height, const WindowPlace& usable);
+
 class Window {
  public:
   // Throws std::runtime_error, with one line for the player, when there is no display or no such context.

@@ -134,7 +134,8 @@ void SurveyModule::OnOpenSurvey(int title, int desc, int btndesc, bool hideClose
   const auto box = NewSurveyBox();
   box->title = Localization::Get(survey ? survey->getTittle() : title);
   box->content = Localization::Get(survey ? survey->getContent() : desc);
-  if (const auto award = AwardOf(survey)) box->numStr = Format("x{0}", award->Cnt());
+  // The thanks for a submitted survey shows the diamonds too, so it says how many.
+  if (const auto award = AwardOf(SurveyData())) box->numStr = Format("x{0}", award->Cnt());
   box->ok = Localization::Get(btndesc);
   box->showClose = !hideCloseBtn;
 
