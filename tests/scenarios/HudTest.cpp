@@ -20,6 +20,7 @@
 #include "game/inventory/role/RoleModule.h"
 #include "game/mapitems/MapItemUtils.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/net/login/PlayerModule.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/LevelUp.h"
@@ -288,6 +289,20 @@ TEST_F(Hud, SettingsAreKeptAndFeedbackIsSent) {
 
   game.LogInAgain();
   EXPECT_TRUE(GameManager::GetRoleModule().IsCloseMusic());
+}
+
+TEST_F(Hud, CopyingThePlayerIdSaysSo) {
+  game.Start(Save::AfterTutorial);
+  game.RunFor(1.5);
+  game.Tap("SetBtn");
+  game.RunFor(1.5);
+  game.Tap("SettingPanel/CopyBtn");
+  game.RunFor(0.3);
+  game.Screenshot("settings_copied");
+
+  EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Player ID copied");
+  EXPECT_EQ(Application::ClipboardText(), GameManager::GetPlayerModule().UID());
+  EXPECT_FALSE(GameManager::GetPlayerModule().UID().empty());
 }
 
 TEST_F(Hud, RefillsStrengthFromItsTip) {

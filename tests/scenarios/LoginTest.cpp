@@ -190,5 +190,25 @@ TEST_F(Login, LoggingOutOfALinkedAccountLeadsBackIntoTheGame) {
   EXPECT_EQ(game.Backend().RequestCount("LoginGame"), 2);
 }
 
+// The desktop links at once where a phone would first ask the other service, and says so.
+TEST_F(Login, LinkingAnAccountSaysWhatAPhoneWouldHaveAsked) {
+  game.Start(Save::AfterTutorial);
+  for (const char* button : {"SetBtn", "SettingPanel/AccountImg", "AccountPanel/SignInBtn"}) {
+    game.RunFor(1.5);
+    game.Tap(button);
+  }
+  game.RunFor(0.3);
+  game.Screenshot("account_linked");
+  EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Linked. On a phone, Facebook would ask you to sign in first.");
+  EXPECT_FALSE(AccountManager::Instance().IsExpressAccount());
+
+  game.RunFor(1.5);
+  game.Tap("SetBtn");
+  game.RunFor(1.5);
+  game.Tap("SettingPanel/AccountImg");
+  EXPECT_TRUE(game.IsShown("AccountPanel/LogoutBtn"));
+  EXPECT_FALSE(game.IsShown("AccountPanel/SignInBtn"));
+}
+
 }  // namespace
 }  // namespace Tessel

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/items/ItemTypes.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/Newcomer.h"
@@ -149,6 +150,37 @@ TEST_F(Tutorial, StrayTapsAndHalfStrokesDoNotLoseTheWay) {
     if (!game.IsShown("NewHandPanel/HandImg")) game.Tap("Menu5");
   }
   player.FollowThrough("8.3");
+}
+
+// The market lesson gives the hen house, the hen and the feeder, and its bar says so.
+TEST_F(Tutorial, TheMarketLessonSaysItsPurchasesAreFreeAndChargesNothing) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("7.1");
+  const int gold = game.Count(kGoldId);
+
+  for (const char* placing : {"7.3", "7.7", "7.10"}) {
+    player.FollowTo(placing);
+    game.RunFor(1.5);
+    game.Screenshot(Format("tutorial_free_{0}", placing));
+    EXPECT_EQ(game.TextOf("BuildPlacePanel/PriceTxt"), "Free") << placing;
+    EXPECT_FALSE(game.IsShown("BuildPlacePanel/PriceIcon")) << placing;
+  }
+  player.FollowThrough("8.3");
+  EXPECT_EQ(game.Count(kGoldId), gold);
+
+  // Past the lesson, the same bar asks for the price again.
+  const Vec2 freeCell = game.PlaceOfCell({28, 62});
+  game.Tap("ShopBtn");
+  game.WaitFor(UIPanel::Market);
+  game.RunFor(1.5);
+  game.Drag(game.PlaceOf(game.Widget("MarketItem/DragPart")), freeCell, 1);
+  game.WaitFor(UIPanel::BuildPlace);
+  game.RunFor(1.5);
+  game.Screenshot("tutorial_free_after");
+  EXPECT_EQ(game.TextOf("BuildPlacePanel/BuyTxt"), "Buy");
+  EXPECT_GT(ParseInt(game.TextOf("BuildPlacePanel/PriceTxt")), 0);
+  EXPECT_TRUE(game.IsShown("BuildPlacePanel/PriceIcon"));
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ bool BuildPlacePanelLogic::IsPlacingLesson() {
   return FindLesson() != nullptr;
 }
 
+bool BuildPlacePanelLogic::IsLessonPurchase() {
+  return FindLesson() || FindLesson(/*stepsAhead=*/1);
+}
+
 void BuildPlacePanelLogic::RegisterLessons() {
   for (const Lesson& lesson : kLessons) {
     NewHandManager::RegisterOnShowFunc(lesson.place,

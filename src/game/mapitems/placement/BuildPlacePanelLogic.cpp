@@ -40,6 +40,7 @@ constexpr float kLowMenu = 172;
 constexpr float kHighMenu = 240;
 constexpr int kBuyText = 1014;
 constexpr int kStoredText = 1019;
+constexpr int kFreeText = 1207;
 constexpr char kHalfOnSprite[] = "UI/common/common_button13";
 constexpr char kHalfOffSprite[] = "UI/common/common_button14";
 constexpr int kStoryUIShown = 1;
@@ -152,18 +153,24 @@ void BuildPlacePanelLogic::RefreshForMarket() {
   _cntTxt->SetText(Localization::Get(kStoredText, stored));
 }
 
+// The lesson's purchases cost nothing, so the bar says so in place of the price.
 void BuildPlacePanelLogic::ShowPrice(const MarketInfo& offer) {
+  const bool isFree = IsLessonPurchase();
   _buyGrid->SetActive(true);
+  _buyTxt->GetNode().SetActive(!isFree);
+  _priceIcon->GetNode().SetActive(!isFree);
   _buyTxt->SetText(Localization::Get(kBuyText, ""));
-  _priceTxt->SetText(ToText(offer.Price()));
+  _priceTxt->SetText(isFree ? Localization::Get(kFreeText) : ToText(offer.Price()));
   GameManager::SetMoneyIcon(offer.MoneyType(), _priceIcon.Get(), /*nativeSize=*/false);
 
-  float width = _priceGrid->GetPadding().left + _priceGrid->GetPadding().right + 2 * _priceGrid->Spacing();
+  const auto& padding = _priceGrid->GetPadding();
+  float width = padding.left + padding.right - _priceGrid->Spacing();
   for (const Handle<Text>& label : {_buyTxt, _priceTxt}) {
     label->GetRectTransform().SetWidth(label->PreferredWidth());
-    width += label->PreferredWidth();
+    if (label->GetNode().IsActiveSelf()) width += label->PreferredWidth() + _priceGrid->Spacing();
   }
-  _priceGrid->GetRectTransform().SetWidth(width + _priceIcon->GetRectTransform().Size().x);
+  if (!isFree) width += _priceIcon->GetRectTransform().Size().x + _priceGrid->Spacing();
+  _priceGrid->GetRectTransform().SetWidth(width);
   Layout::RebuildNow(_priceGrid->GetNode());
 }
 

@@ -55,6 +55,8 @@ class BuildPlacePanelLogic : public BaseUIPanel {
 
   // The tutorial's lesson on placing.
   static bool IsPlacingLesson();
+  // From the drag that brings the lesson's building out of the market to the tick that places it.
+  static bool IsLessonPurchase();
   void RegisterLessons();
   void RefreshNewHand();
   void MoveToLessonSpot();

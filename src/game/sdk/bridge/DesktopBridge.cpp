@@ -6,17 +6,28 @@
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/SystemInfo.h"
+#include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
+#include "game/mapitems/MapItemBase.h"
 #include "game/sdk/SdkErrors.h"
 #include "game/sdk/bridge/QLRequest.h"
 #include "game/sdk/wrapper/QLSettings.h"
 #include "game/sdk/wrapper/SdkJson.h"
+#include "game/staticdata/Localization.h"
 
 namespace Tessel {
 namespace {
 
 // The type of the account that was logged in last; absent after a logout.
 constexpr const char* kRememberedTypeKey = "sdk.accountType";
+constexpr int kLinkedText = 340902;
+
+// A phone leaves the game for the other service's sign-in, which the desktop skips; the player is told.
+void SayWhatAPhoneWouldAsk(QLAccountType type) {
+  const std::string word = QLAccountTypeUtils::ToText(type);
+  const std::string service = ToUpper(word.substr(0, 1)) + word.substr(1);
+  GameManager::ShowHint(Localization::Get(kLinkedText, service), MapItemBase::kHintFontSize);
+}
 
 }  // namespace
 
@@ -110,6 +121,7 @@ void DesktopBridge::Bind(QLAccountType type, bool mayLogIn) {
 
   _session->AccountType = type;
   Preferences::SetInt(kRememberedTypeKey, static_cast<int>(type));
+  SayWhatAPhoneWouldAsk(type);
   if (!mayLogIn) return AnswerLater("OnAccountBindAccountSuccess", _session->ToJsonString());
   AnswerLater("onBindOrLoginSuccess", WriteMessage({{"isbind", true}, {"session", _session->ToJsonString()}}));
 }

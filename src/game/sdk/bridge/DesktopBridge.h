@@ -8,7 +8,8 @@
 namespace Tessel {
 
 // Does the SDK's work on a desktop, and answers in a later frame. Guests sign in at the account service of the start
-// configuration; binding and surveys are acted out; analytics go to "analytics.log" in the data folder and no further.
+// configuration; binding and surveys are acted out, and a binding tells the player what a phone would have asked;
+// analytics go to "analytics.log" in the data folder and no further.
 class DesktopBridge final : public NativeBridge {
  public:
   DesktopStore& Store() { return _store; }
