@@ -1,4 +1,5 @@
-// The game: reads the options, starts the local backend unless it is pointed elsewhere, and runs the frames.
+// The game: reads the options, takes the data folder, starts the local backend unless it is pointed elsewhere, and runs
+// the frames. What stops it from starting is said on stderr and, in a window, in a box as well.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -13,9 +14,11 @@
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/FolderLock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/Application.h"
+#include "engine/device/SystemDialog.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "game/framework/startup/GameEnterance.h"
@@ -27,6 +30,7 @@ using namespace engine;
 constexpr const char* kOwnProgram = "/proc/self/exe";
 constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 8192;
+constexpr const char* kStartFailureTitle = "Fernhollow cannot start";
 
 struct Options {
   std::string dataFolder;
@@ -95,7 +99,30 @@ void RunFrames(const Options& options) {
   }
 }
 
+// Made when missing; throws when it is not a folder that the game may write to.
+void MakeDataFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error && access(folder.c_str(), W_OK) != 0) error = std::error_code(errno, std::generic_category());
+  if (error) throw std::runtime_error("Cannot keep the game's files in " + folder + ": " + error.message() + ".");
+}
+
+// Held for the whole run, so that a second game on the same folder neither plays the same save nor writes over the
+// first one's files.
+FolderLock TakeDataFolder(const std::string& folder) {
+  std::optional<FolderLock> lock = FolderLock::Take(folder);
+  if (!lock) {
+    throw std::runtime_error("The game is already open on the folder " + folder +
+                             ". Play on there, or close it before starting it again.");
+  }
+  return std::move(*lock);
+}
+
 void Play(const Options& options) {
+  MakeDataFolder(options.dataFolder);
+  const FolderLock lock = TakeDataFolder(options.dataFolder);
+
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
   const bool usesOwnBackend = options.configFile.empty();
   const std::string configFile = usesOwnBackend ? Path::Join(options.dataFolder, "config.json") : options.configFile;
@@ -115,17 +142,32 @@ void Play(const Options& options) {
   RunFrames(options);
 }
 
+// A player who started the game from the desktop sees no stderr.
+void ReportFailure(const std::string& text, const Options& options) {
+  std::fprintf(stderr, "fernhollow: %s\n", text.c_str());
+  if (!options.window.isHeadless) SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::optional<Options> options;
   try {
-    if (const std::optional<Options> options = ReadOptions(argc, argv)) Play(*options);
+    options = ReadOptions(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fernhollow: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+  if (!options) return EXIT_SUCCESS;
+
+  try {
+    Play(*options);
     if (Application::RequestedExit() != ExitRequest::Restart) return EXIT_SUCCESS;
 
     execv(kOwnProgram, argv);
     throw std::runtime_error("Cannot start again");
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "fernhollow: %s\n", error.what());
+    ReportFailure(error.what(), *options);
     return EXIT_FAILURE;
   }
 }
