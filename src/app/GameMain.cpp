@@ -11,8 +11,10 @@
 #include <string>
 
 #include "backend/Backend.h"
+#include "backend/SaveFile.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/Log.h"
@@ -119,6 +121,46 @@ FolderLock TakeDataFolder(const std::string& folder) {
   return std::move(*lock);
 }
 
+std::string TextAboutDamage(const backend::DamagedSave& damage) {
+  const std::string whatHappened =
+      Format("The save {0}. It has been set aside, unchanged, as\n{1}\n\n", damage.Problem(), damage.KeptAs().string());
+  const std::optional<backend::SoundCopy>& copy = damage.Copy();
+  if (!copy) return whatHappened + "There is no sound copy of it. Start a new game? The damaged file is kept.";
+
+  const std::string madeAt = DateTime::Local(copy->madeAt).ToString("yyyy-MM-dd, at HH:mm");
+  return whatHappened +
+         Format("A sound copy was made when the game started on {0}:\n{1}\n\n", madeAt, copy->file.string()) +
+         "Play on from that copy? What was played after that is only in the damaged file.";
+}
+
+// Asks the player what takes the place of a damaged save, and puts it there. False when they would rather quit.
+bool ReplaceDamagedSave(const backend::DamagedSave& damage, const backend::SaveFile& saveFile, const Options& options) {
+  if (options.window.isHeadless) return false;
+
+  const bool hasCopy = damage.Copy().has_value();
+  const SystemDialog question{.title = "Fernhollow: the save is damaged",
+                              .text = TextAboutDamage(damage),
+                              .buttons = {hasCopy ? "Play from the copy" : "Start a new game", "Quit"}};
+  if (SystemDialogs::Show(question) != 0) return false;
+
+  if (hasCopy) {
+    saveFile.UseCopy();
+  } else {
+    saveFile.StartAfresh();
+  }
+  return true;
+}
+
+void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Settings& settings,
+                     const Options& options) {
+  try {
+    backend.emplace(settings);
+  } catch (const backend::DamagedSave& damage) {
+    if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
+    backend.emplace(settings);
+  }
+}
+
 void Play(const Options& options) {
   MakeDataFolder(options.dataFolder);
   const FolderLock lock = TakeDataFolder(options.dataFolder);
@@ -135,7 +177,7 @@ void Play(const Options& options) {
 
   std::optional<backend::Backend> backend;
   if (usesOwnBackend) {
-    backend.emplace(backend::Settings{.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content});
+    StartOwnBackend(backend, {.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content}, options);
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
   }
@@ -166,6 +208,10 @@ int main(int argc, char** argv) {
 
     execv(kOwnProgram, argv);
     throw std::runtime_error("Cannot start again");
+  } catch (const backend::DamagedSave& damage) {
+    // The player has been asked already, where there was a window to ask in.
+    std::fprintf(stderr, "fernhollow: %s\n", damage.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     ReportFailure(error.what(), *options);
     return EXIT_FAILURE;

@@ -9,13 +9,16 @@
 #include <filesystem>
 #include <thread>
 
+#include "backend/Backend.h"
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "tests/support/common/TestFolders.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using engine::Files;
+using testing::AllOf;
 using testing::HasSubstr;
 
 class DataFolder : public testing::Test {
@@ -96,6 +99,28 @@ TEST_F(DataFolder, ASecondGameOnItSaysSoAndLeavesTheFirstAlone) {
   EXPECT_EQ(WaitFor(first, shared, 0s).code, -1) << "the first game ended";
   EXPECT_EQ(Files::Read(shared + "/config.json"), firstConfiguration);
   EXPECT_FALSE(Files::Exists(shared + "/fernhollow.log.previous"));
+}
+
+TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
+  const std::string dataFolder = folder.Path() + "/data";
+  const std::filesystem::path save = dataFolder + "/backend/backend.sqlite";
+  {
+    backend::Backend server({.dataDir = save.parent_path(), .contentDir = support::BuildFolder() + "/content"});
+    server.ImportSave(server.GuestAccount("device"), R"({"role":{"role_data":{"gold":777}}})");
+  }
+  std::string bytes = Files::Read(save).value();
+  engine::Random random(3);
+  for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 4096; ++i) bytes[i] = static_cast<char>(random.Next(256));
+  Files::Write(save, bytes);
+
+  const std::string keptAs = dataFolder + "/backend/backend.damaged-1.sqlite";
+  for (int start = 0; start < 2; ++start) {
+    const Ending ending = Run(dataFolder);
+    EXPECT_EQ(ending.code, 1);
+    EXPECT_THAT(ending.errors, AllOf(HasSubstr("fernhollow: The save is damaged"), HasSubstr(keptAs)));
+    EXPECT_TRUE(Files::Read(keptAs) == bytes);
+    EXPECT_FALSE(Files::Exists(save));
+  }
 }
 
 }  // namespace
