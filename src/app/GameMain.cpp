@@ -1,4 +1,5 @@
-// The game: reads the options, starts the local backend unless it is pointed elsewhere, and runs the frames.
+// The game: reads the options, takes the data folder, starts the local backend unless it is pointed elsewhere, and runs
+// the frames. What stops it from starting is said on stderr and, in a window, in a box as well.
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -10,12 +11,16 @@
 #include <string>
 
 #include "backend/Backend.h"
+#include "backend/SaveFile.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
+#include "engine/base/FolderLock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/Application.h"
+#include "engine/device/SystemDialog.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "game/framework/startup/GameEnterance.h"
@@ -27,6 +32,7 @@ using namespace engine;
 constexpr const char* kOwnProgram = "/proc/self/exe";
 constexpr int kSmallestSide = 200;
 constexpr int kLargestSide = 8192;
+constexpr const char* kStartFailureTitle = "Fernhollow cannot start";
 
 struct Options {
   std::string dataFolder;
@@ -95,7 +101,70 @@ void RunFrames(const Options& options) {
   }
 }
 
+// Made when missing; throws when it is not a folder that the game may write to.
+void MakeDataFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error && access(folder.c_str(), W_OK) != 0) error = std::error_code(errno, std::generic_category());
+  if (error) throw std::runtime_error("Cannot keep the game's files in " + folder + ": " + error.message() + ".");
+}
+
+// Held for the whole run, so that a second game on the same folder neither plays the same save nor writes over the
+// first one's files.
+FolderLock TakeDataFolder(const std::string& folder) {
+  std::optional<FolderLock> lock = FolderLock::Take(folder);
+  if (!lock) {
+    throw std::runtime_error("The game is already open on the folder " + folder +
+                             ". Play on there, or close it before starting it again.");
+  }
+  return std::move(*lock);
+}
+
+std::string TextAboutDamage(const backend::DamagedSave& damage) {
+  const std::string whatHappened =
+      Format("The save {0}. It has been set aside, unchanged, as\n{1}\n\n", damage.Problem(), damage.KeptAs().string());
+  const std::optional<backend::SoundCopy>& copy = damage.Copy();
+  if (!copy) return whatHappened + "There is no sound copy of it. Start a new game? The damaged file is kept.";
+
+  const std::string madeAt = DateTime::Local(copy->madeAt).ToString("yyyy-MM-dd, at HH:mm");
+  return whatHappened +
+         Format("A sound copy was made when the game started on {0}:\n{1}\n\n", madeAt, copy->file.string()) +
+         "Play on from that copy? What was played after that is only in the damaged file.";
+}
+
+// Asks the player what takes the place of a damaged save, and puts it there. False when they would rather quit.
+bool ReplaceDamagedSave(const backend::DamagedSave& damage, const backend::SaveFile& saveFile, const Options& options) {
+  if (options.window.isHeadless) return false;
+
+  const bool hasCopy = damage.Copy().has_value();
+  const SystemDialog question{.title = "Fernhollow: the save is damaged",
+                              .text = TextAboutDamage(damage),
+                              .buttons = {hasCopy ? "Play from the copy" : "Start a new game", "Quit"}};
+  if (SystemDialogs::Show(question) != 0) return false;
+
+  if (hasCopy) {
+    saveFile.UseCopy();
+  } else {
+    saveFile.StartAfresh();
+  }
+  return true;
+}
+
+void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Settings& settings,
+                     const Options& options) {
+  try {
+    backend.emplace(settings);
+  } catch (const backend::DamagedSave& damage) {
+    if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
+    backend.emplace(settings);
+  }
+}
+
 void Play(const Options& options) {
+  MakeDataFolder(options.dataFolder);
+  const FolderLock lock = TakeDataFolder(options.dataFolder);
+
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
   const bool usesOwnBackend = options.configFile.empty();
   const std::string configFile = usesOwnBackend ? Path::Join(options.dataFolder, "config.json") : options.configFile;
@@ -108,24 +177,43 @@ void Play(const Options& options) {
 
   std::optional<backend::Backend> backend;
   if (usesOwnBackend) {
-    backend.emplace(backend::Settings{.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content});
+    StartOwnBackend(backend, {.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content}, options);
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
   }
   RunFrames(options);
 }
 
+// A player who started the game from the desktop sees no stderr.
+void ReportFailure(const std::string& text, const Options& options) {
+  std::fprintf(stderr, "fernhollow: %s\n", text.c_str());
+  if (!options.window.isHeadless) SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::optional<Options> options;
   try {
-    if (const std::optional<Options> options = ReadOptions(argc, argv)) Play(*options);
+    options = ReadOptions(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "fernhollow: %s\n", error.what());
+    return EXIT_FAILURE;
+  }
+  if (!options) return EXIT_SUCCESS;
+
+  try {
+    Play(*options);
     if (Application::RequestedExit() != ExitRequest::Restart) return EXIT_SUCCESS;
 
     execv(kOwnProgram, argv);
     throw std::runtime_error("Cannot start again");
+  } catch (const backend::DamagedSave& damage) {
+    // The player has been asked already, where there was a window to ask in.
+    std::fprintf(stderr, "fernhollow: %s\n", damage.what());
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "fernhollow: %s\n", error.what());
+    ReportFailure(error.what(), *options);
     return EXIT_FAILURE;
   }
 }

@@ -8,6 +8,7 @@
 #include "backend/PackedContent.h"
 #include "backend/Players.h"
 #include "backend/Reports.h"
+#include "backend/SaveFile.h"
 #include "backend/Saves.h"
 #include "backend/ServerClock.h"
 #include "backend/Settings.h"
@@ -17,7 +18,7 @@ namespace backend {
 struct Storage {
   explicit Storage(const Settings& settings)
       : content(settings.contentDir),
-        database(settings.dataDir / "backend.sqlite"),
+        database(SaveFile(settings.dataDir).Open()),
         reports(database, clock, settings.dataDir / "reports") {}
 
   ServerClock clock;

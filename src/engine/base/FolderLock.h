@@ -1,0 +1,25 @@
+// Keeps a folder to one program at a time: a second that asks for it while the first holds it is told no. The lock
+// goes with the object, or with the program however it ends.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class FolderLock {
+ public:
+  // Nothing when another program holds the folder. Throws std::runtime_error when the folder cannot be opened.
+  static std::optional<FolderLock> Take(const std::string& folder);
+
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) = delete;
+  ~FolderLock();
+
+ private:
+  explicit FolderLock(int descriptor) : _descriptor(descriptor) {}
+
+  int _descriptor = -1;
+};
+
+}  // namespace engine
