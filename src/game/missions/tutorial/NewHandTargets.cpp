@@ -27,7 +27,8 @@ Ref<MapItemCattle> NewHandTargets::Animal() {
 }
 
 int NewHandTargets::SkipNeedlessWait(int step, int smallStep) {
-  if (step != NewHandID::MARKET || smallStep != MarketLesson::kTapAnimal) return smallStep;
+  const bool waitsForProduct = smallStep == MarketLesson::kTapAnimal || smallStep == MarketLesson::kSpeedUp;
+  if (step != NewHandID::MARKET || !waitsForProduct) return smallStep;
 
   const Ref<MapItemCattle> animal = Animal();
   return animal && animal->ProductCnt() > 0 ? MarketLesson::kGather : smallStep;
