@@ -87,6 +87,22 @@ TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {
   }
 }
 
+// Long enough for the fed hen to lay her first egg.
+TEST_F(Tutorial, APersonWhoTakesTheirTimeOverTheFedHenStillEndsTheLessonWithHerEgg) {
+  constexpr double kSlowReadingSeconds = 30;
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("7.11");
+  player.TakeSeen();
+
+  player.asAPerson = true;
+  game.RunFor(kSlowReadingSeconds);
+  player.FollowThrough("8.3");
+  EXPECT_EQ(player.TakeSeen(), "7.11 8.1 8.2 8.3");
+  EXPECT_EQ(game.Count(kEgg), 1);
+  EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::MARKET));
+}
+
 TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {
   const std::pair<const char*, const char*> opening[] = {{"1.2", "1.1"}, {"2.1", "2.1"}, {"3.2", "3.1"}, {"3.4", "3.3"},
                                                          {"4.2", "4.1"}, {"4.4", "4.3"}, {"4.6", "4.5"}, {"4.7", "5.1"},

@@ -27,7 +27,9 @@ Ref<MapItemCattle> NewHandTargets::Animal() {
 }
 
 int NewHandTargets::SkipNeedlessWait(int step, int smallStep) {
-  if (SmallStep{step, smallStep} != MarketLesson::kTapAnimal) return smallStep;
+  // However long the player took to tap her, a hen that has laid goes on to the gathering.
+  const SmallStep at{step, smallStep};
+  if (at != MarketLesson::kTapAnimal && at != MarketLesson::kSpeedUpAnimal) return smallStep;
 
   const Ref<MapItemCattle> animal = Animal();
   return animal && animal->ProductCnt() > 0 ? MarketLesson::kGather.smallStep : smallStep;

@@ -19,7 +19,8 @@ class NewHandTargets {
   // The farm animal that the market lesson has the player buy.
   static Ref<MapItemCattle> Animal();
 
-  // The market lesson does not hurry an animal that has its product ready. Any other small step stays what it is.
+  // The market lesson does not hurry an animal that has its product ready, however long the player took to tap her:
+  // it goes on to the gathering. Any other small step stays what it is.
   static int SkipNeedlessWait(int step, int smallStep);
 };
 

@@ -150,7 +150,12 @@ void AnimalProductItemLogic::OnInit() {
 // The more icons show, the nearer to the first the flight starts.
 void AnimalProductItemLogic::OnGatherClick() const {
   const int shown = _mc ? std::min(_mc->ProductCnt(), Count(_icons)) : 0;
-  if (shown > 0) Ref(_mc)->Gather(_icons[Count(_icons) - shown]->GetNode().Position());
+  if (shown < 1) return;
+
+  Ref(_mc)->Gather(_icons[Count(_icons) - shown]->GetNode().Position());
+  // A tap on the hen herself gathers too, and does what the lesson asks as well as a tap on the icon.
+  const bool isTaught = NewHandManager::CheckCurStep(MarketLesson::kGather);
+  if (isTaught && NewHandManager::CurState() == NewHandState::Playing) NewHandManager::CurGuideComplete(false);
 }
 
 }  // namespace Tessel
