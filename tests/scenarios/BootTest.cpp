@@ -40,8 +40,9 @@ class Boot : public Downloads {
 TEST_F(Boot, ReachesTheLoginBehindTheLoadingScreen) {
   Start();
   const auto fontNews = std::make_shared<int>(0);
-  TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_LOADINGFONT_LOADED,
-                                                       [fontNews](int, int64_t, IShareableData*) { ++*fontNews; });
+  TesselGame::GetDataDispatcher().RegisterDataListener(
+      GameEvents::EVENT_LOADINGFONT_LOADED,
+      ShareableDataListener([fontNews](int, int64_t, IShareableData*) { ++*fontNews; }));
   RunToLogin();
   EXPECT_EQ(*fontNews, 2 * Count(AssetsModule::needLoadFonts)) << "each font is announced twice";
   game.RunFor(0.5);

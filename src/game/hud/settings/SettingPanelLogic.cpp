@@ -104,8 +104,8 @@ class SettingPanelLogic : public BaseUIPanel {
   // The copy itself shows nothing, so the player is told over the button that it worked.
   void OnCopyClick() {
     Application::SetClipboardText(GameManager::GetPlayerModule().UID());
-    _copiedHint = GameManager::ShowCommonHint(_copiedHint, _copyBtn.Get(), kCopiedHintPlace,
-                                              Localization::Get(kIdCopiedText), MapItemBase::kHintFontSize);
+    _copiedHint =
+        GameManager::ShowCommonHint(_copiedHint, _copyBtn.Get(), kCopiedHintPlace, Localization::Get(kIdCopiedText));
   }
   static void OnContactClick() { UIManager().OpenUI(UIPanel::FeedBack, /*anim=*/true); }
   static void OnAccountClick() { AccountManager::Instance().Open(); }

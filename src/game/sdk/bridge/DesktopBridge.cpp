@@ -26,7 +26,7 @@ constexpr int kLinkedText = 340902;
 void SayWhatAPhoneWouldAsk(QLAccountType type) {
   const std::string word = QLAccountTypeUtils::ToText(type);
   const std::string service = ToUpper(word.substr(0, 1)) + word.substr(1);
-  GameManager::ShowHint(Localization::Get(kLinkedText, service), MapItemBase::kHintFontSize);
+  GameManager::ShowHint(Localization::Get(kLinkedText, service));
 }
 
 }  // namespace
