@@ -4,16 +4,23 @@
 
 #include "backend/Backend.h"
 #include "engine/assets/BundleFile.h"
+#include "engine/assets/SpriteRecord.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/PendingWork.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/core/VirtualTime.h"
+#include "game/map/model/MapHelper.h"
 #include "game/resources/ResConst.h"
 #include "game/resources/cache/GameObjectManager.h"
 #include "game/resources/download/EntiretyDownloadManager.h"
+#include "game/resources/icons/GameSpriteData.h"
+#include "game/resources/icons/IconManager.h"
 #include "game/resources/lists/VersionInfo.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "tests/support/common/LogRecorder.h"
@@ -52,6 +59,7 @@ class Resources : public testing::Test {
     VirtualTime::CurTime += kFrameMilliseconds;
     Explorer().DoFrameUpdate(VirtualTime::CurTime, kFrameMilliseconds);
     Routine::ResumeAll(FramePhase::AfterUpdate);
+    Scene::RemoveDoomed();
   }
 
   static void RunFor(int seconds) {
@@ -173,6 +181,38 @@ TEST_F(Resources, TheObjectCachePoolsInstancesAndUnloadsWhatNobodyUses) {
   EXPECT_EQ(resource->State(), ResState::STATE_LOADED);
   RunFor(10);
   EXPECT_EQ(resource->State(), ResState::STATE_FREE);
+}
+
+TEST_F(Resources, AnIconBundleThatNoImageShowsIsLetGoAndLoadedAgainWhenAsked) {
+  const std::string key = "ui/fruit/apple.png";
+  const std::string bundle = BundleWriter(key)
+                                 .Add(AssetKind::Texture, "ui/fruit/apple", Bitmap(2, 2).EncodePng())
+                                 .Add(AssetKind::Sprite, "ui/fruit/apple", SpriteRecord{.textureEntry = 0}.ToText())
+                                 .Finish();
+  const Ref<BaseResource> resource = Publish(key, bundle, DataType::Bundle);
+  const auto entry = MakeRef<GameSpriteData>();
+  entry->fullPath = key;
+  MapHelper::AllSprites["ui/fruit/apple"] = entry;
+  const auto showApple = [] {
+    const Handle<Image> image = Node::Create("Apple")->AddComponent<Image>();
+    IconManager::GetIns().SetIcon("UI/Fruit/Apple.png", image.Get(), /*isOrid=*/false);
+    RunFor(2);
+    return image;
+  };
+
+  const Handle<Image> first = showApple();
+  ASSERT_TRUE(first->GetSprite());
+  EXPECT_TRUE(first->IsEnabled());
+
+  first->GetNode().DestroyNow();
+  RunFor(40);
+  EXPECT_EQ(resource->State(), ResState::STATE_LOADED) << "ten seconds for the icons and thirty for the object cache";
+  RunFor(15);
+  EXPECT_EQ(resource->State(), ResState::STATE_FREE);
+
+  const Handle<Image> second = showApple();
+  EXPECT_EQ(resource->State(), ResState::STATE_LOADED);
+  EXPECT_TRUE(second->GetSprite());
 }
 
 TEST(Versions, CompareByNumbersAndCountWhatIsMissingAsZero) {

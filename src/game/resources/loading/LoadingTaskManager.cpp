@@ -25,6 +25,7 @@ void LoadingTaskManager::DoFrameUpdate() {
   StartNewTasks();
   if (!CompleteTasks()) return;
 
+  // The icon cache holds every icon, a single sprite or an atlas, so one pass lets go of them all.
   IconManager::GetIns().CheckUpdate();
   GameObjectManager::GetIns().CheckUpdate();
   EntiretyDownloadManager::GetIns().OnMainUpdate();
