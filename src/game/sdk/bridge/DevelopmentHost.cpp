@@ -64,7 +64,8 @@ void DevelopmentHost::ActOnAccount(const BridgeCall& call) {
     if (_isSigningIn) return Debug::LogError("[quill game] Another authenticating process is going on.");
     Spawn(this, SignIn());
   } else if (call.method == "logout") {
-    // It answers even so: the retry after a failed sign-in waits for the logout.
+    // It reports the logout even without a session. A failed sign-in leaves none, and the failure box's retry signs in
+    // again only once the logout is reported: without the answer the player would stay on the loading screen.
     if (!std::exchange(_session, nullptr)) Debug::LogError("[quill game] Session has not been activated.");
     Answer("OnAccountLogout");
   } else if (!_session && Contains(ToLower(call.method), "bind")) {
