@@ -125,8 +125,8 @@ FolderLock TakeDataFolder(const std::string& folder) {
 }
 
 std::string TextAboutDamage(const backend::DamagedSave& damage) {
-  const std::string whatHappened =
-      Format("The save {0}. It has been set aside, unchanged, as\n{1}\n\n", damage.Problem(), damage.KeptAs().string());
+  const std::string whatHappened = Format("The save {0}.\nIt has been set aside, unchanged, as\n{1}\n\n",
+                                          damage.Problem(), damage.KeptAs().string());
   const std::optional<backend::SoundCopy>& copy = damage.Copy();
   if (!copy) return whatHappened + "There is no sound copy of it. Start a new game? The damaged file is kept.";
 
