@@ -107,7 +107,10 @@ void MakeDataFolder(const std::string& folder) {
   std::filesystem::create_directories(folder, error);
   if (!error && !std::filesystem::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
   if (!error && access(folder.c_str(), W_OK) != 0) error = std::error_code(errno, std::generic_category());
-  if (error) throw std::runtime_error("Cannot keep the game's files in " + folder + ": " + error.message() + ".");
+  if (!error) return;
+
+  throw std::runtime_error("Cannot keep the game's files in " + folder + ": " + error.message() +
+                           ". Name another folder with --data-dir.");
 }
 
 // Held for the whole run, so that a second game on the same folder neither plays the same save nor writes over the
@@ -116,14 +119,14 @@ FolderLock TakeDataFolder(const std::string& folder) {
   std::optional<FolderLock> lock = FolderLock::Take(folder);
   if (!lock) {
     throw std::runtime_error("The game is already open on the folder " + folder +
-                             ". Play on there, or close it before starting it again.");
+                             ". Play on in that window, or close it before you start the game again.");
   }
   return std::move(*lock);
 }
 
 std::string TextAboutDamage(const backend::DamagedSave& damage) {
-  const std::string whatHappened =
-      Format("The save {0}. It has been set aside, unchanged, as\n{1}\n\n", damage.Problem(), damage.KeptAs().string());
+  const std::string whatHappened = Format("The save {0}.\nIt has been set aside, unchanged, as\n{1}\n\n",
+                                          damage.Problem(), damage.KeptAs().string());
   const std::optional<backend::SoundCopy>& copy = damage.Copy();
   if (!copy) return whatHappened + "There is no sound copy of it. Start a new game? The damaged file is kept.";
 

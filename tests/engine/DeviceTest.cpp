@@ -8,6 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/ProtectedStore.h"
+#include "engine/device/SystemDialog.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/Window.h"
 #include "tests/support/common/LogRecorder.h"
@@ -126,6 +127,22 @@ TEST(WindowPlacement, AWindowTooLargeForTheDesktopShrinksToItKeepingItsShape) {
               std::tie(c.expected.x, c.expected.y, c.expected.width, c.expected.height))
         << c.width << "x" << c.height << " on " << c.usable.width << "x" << c.usable.height;
   }
+}
+
+// A desktop that does not wrap draws a long line past the screen's edges, cutting off both ends of the box.
+TEST(SystemDialogText, BreaksIntoLinesThatFitEvenInsideAPath) {
+  const struct {
+    const char* text;
+    size_t longest;
+    const char* lines;
+  } cases[] = {
+      {"The save is damaged here", 12, "The save is\ndamaged here"},
+      {"Kept:\nas it was given", 9, "Kept:\nas it was\ngiven"},
+      {"as /tmp/save/backend/backend.sqlite", 12, "as\n/tmp/save/\nbackend/\nbackend.sqlite"},
+      {"in /home/averyveryverylongname/x.", 12, "in\n/home/\naveryveryverylongname/\nx."},
+      {"unbreakable-without-spaces or slashes", 8, "unbreakable-without-spaces\nor\nslashes"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(BreakIntoLines(c.text, c.longest), c.lines) << c.text;
 }
 
 TEST(Digest, MatchesThePublishedVectors) {

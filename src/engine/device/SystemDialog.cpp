@@ -7,27 +7,40 @@ namespace {
 
 constexpr size_t kLongestLine = 72;
 
-// Some desktops wrap a long line and some do not, so it is done here: at spaces, keeping the breaks that were given.
-std::string Wrapped(std::string text) {
+}  // namespace
+
+std::string BreakIntoLines(std::string text, size_t longest) {
+  constexpr size_t kNone = std::string::npos;
   size_t lineStart = 0;
-  size_t lastSpace = std::string::npos;
+  size_t lastSpace = kNone;
+  size_t lastSlash = kNone;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n') {
       lineStart = i + 1;
-      lastSpace = std::string::npos;
+      lastSpace = kNone;
+      lastSlash = kNone;
       continue;
     }
+    // A space that overfills the line can become its break; a slash only once the next character is read, since the
+    // slash stays on the line.
     if (text[i] == ' ') lastSpace = i;
-    if (i - lineStart >= kLongestLine && lastSpace != std::string::npos) {
+    const bool isFull = i - lineStart >= longest;
+    if (isFull && lastSpace != kNone) {
       text[lastSpace] = '\n';
-      lineStart = lastSpace + 1;
-      lastSpace = std::string::npos;
+    } else if (isFull && lastSlash != kNone && lastSlash > lineStart) {
+      text.insert(lastSlash + 1, 1, '\n');
+    } else {
+      if (text[i] == '/') lastSlash = i;
+      continue;
     }
+    // Read the new line again from its start, for the breaks that lie in it.
+    i = text.find('\n', lineStart);
+    lineStart = i + 1;
+    lastSpace = kNone;
+    lastSlash = kNone;
   }
   return text;
 }
-
-}  // namespace
 
 std::optional<int> SystemDialogs::Show(const SystemDialog& dialog) {
   if (dialog.buttons.empty()) return std::nullopt;
@@ -39,7 +52,7 @@ std::optional<int> SystemDialogs::Show(const SystemDialog& dialog) {
   buttons.front().flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
   buttons.back().flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 
-  const std::string text = Wrapped(dialog.text);
+  const std::string text = BreakIntoLines(dialog.text, kLongestLine);
   const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_ERROR | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                .window = nullptr,
                                .title = dialog.title.c_str(),

@@ -2,6 +2,7 @@
 // before it could open one, or after it could not.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ struct SystemDialog {
   // Left to right. Enter takes the first, Escape the last.
   std::vector<std::string> buttons = {"OK"};
 };
+
+// Some desktops wrap a long line in such a box and some do not, so it is done before: into lines of at most `longest`
+// characters, at spaces, or after a slash inside a word that is longer than a line, such as a path. The breaks that
+// were given are kept, and a word with neither stays whole.
+std::string BreakIntoLines(std::string text, size_t longest);
 
 class SystemDialogs {
  public:
