@@ -129,6 +129,15 @@ TEST_F(Buildings, TheFarmhouseIsRepairedInTwoStagesWithBoughtMaterials) {
   EXPECT_LT(game.Count(kDiamondId), 200);
 }
 
+// The dairy kitchen is mended from level 5 on, and a player of level 4 who taps its ruin is told so.
+TEST_F(Buildings, ARuinBeyondThePlayersLevelSaysWhichLevelMendsIt) {
+  game.TapMapObjectAsAPerson(game.MapObject("kitchen"));
+  game.RunFor(0.3);
+  Look("ruin_locked");
+  EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Unlocks at level 5");
+  EXPECT_FALSE(game.IsOpen(UIPanel::RepaireBuilding));
+}
+
 TEST_F(Buildings, AMoveIsKeptOnlyWhenItIsConfirmedOnFreeGround) {
   game.PressAt(game.PlaceOfMapObject(game.MapObject("press")));
   game.RunFor(0.35);
