@@ -115,7 +115,7 @@ class MailPanelLogic : public BaseUIPanel {
     if (GetWayMoudule::Get().FindWays(WayType::SwitchMap, *sceneId, /*dataId=*/0)) OnCloseClick();
   }
 
-  // The community pages have no address on this platform, so their buttons answer nothing.
+  // The community buttons answer nothing, on a phone as on a computer: no page is linked to them.
   void OnCommunityClick() {}
 
   void OnReturnClick() {

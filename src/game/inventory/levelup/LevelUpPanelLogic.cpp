@@ -143,6 +143,7 @@ class LevelUpPanelLogic : public BaseUIPanel {
     RefreshDownArrow();
   }
 
+  // The arrows only show that the list goes on; the list is dragged, and a tap on an arrow does nothing.
   void RefreshDownArrow() {
     ShowDownArrow(_items.ShownCount() > kVisibleUnlocks && _scRect->VerticalNormalizedPosition() > 0);
   }
