@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
 #include "engine/assets/BuiltinResources.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,6 +55,11 @@ float ShareDarkened(const Bitmap& before, const Bitmap& after, const Camera& cam
     }
   }
   return static_cast<float>(darkened) / (kSteps * kSteps);
+}
+
+// The camera that a depth pass renders with.
+const Camera* DepthCameraOf(const Component& pass) {
+  return pass.GetNode().FindChild("depthCamera")->GetComponent<Camera>().Get();
 }
 
 // The gallery, far from the map, with the main camera's place taken by one that looks at it.
@@ -168,6 +177,55 @@ TEST_F(Effects, GalleryIsDrawnOverABackgroundWithProjectedShadows) {
 
   background->GetNode().DestroyNow();
   EXPECT_FALSE(Camera::Main()->TargetTexture());
+}
+
+// A soft shadow's shaders read its settings while its depth picture is taken; the depth catcher's read those of the
+// frame before, which it publishes after its picture.
+TEST_F(Effects, TheSoftShadowPublishesItsSettingsBeforeItsDepthPictureAndTheCatcherAfter) {
+  const auto seenStrength = std::make_shared<std::map<const Camera*, float>>();
+  Rendering::BeforeCamera().Add(Signal<Camera&>::Listener(gallery.Get(), [seenStrength](Camera& camera) {
+    (*seenStrength)[&camera] = Shader::Globals().GetFloat("_strength");
+  }));
+  const Handle<SnapShadowDepth> snap = gallery->Find("Shadows")->Child(2)->GetComponent<SnapShadowDepth>();
+  snap->Strength = 0.25f;
+  game.RunUntil([&] { return seenStrength->contains(DepthCameraOf(*snap)); }, 1);
+  EXPECT_FLOAT_EQ(seenStrength->at(DepthCameraOf(*snap)), 0.75f);
+
+  snap->SetEnabled(false);
+  Shader::Globals().SetFloat("_strength", -1);
+  const Handle<DepthTextureCatcher> catcher =
+      Node::Create("Catcher", gallery.Get())->AddComponent<DepthTextureCatcher>();
+  catcher->Size = 2;
+  catcher->Far = 20;
+  catcher->Strength = 0.5f;
+  game.RunFrames(1);
+  EXPECT_FLOAT_EQ(seenStrength->at(DepthCameraOf(*catcher)), -1);
+  EXPECT_FLOAT_EQ(Shader::Globals().GetFloat("_strength"), 0.5f);
+}
+
+// The picture after a new size is asked for still draws into the old texture; the new one is drawn from the frame
+// after.
+TEST_F(Effects, AnAvatarTakesANewTextureSizeRightAfterItsNextPicture) {
+  const auto opaquePixels = [](RenderTexture& texture) {
+    const Bitmap picture = Rendering::Capture(texture);
+    return std::ranges::count_if(picture.Pixels(), [](Color32 pixel) { return pixel.a > 0; });
+  };
+  const Handle<GAniAvaterCanvas> canvas = gallery->Find("Cottage")->GetComponentInChildren<GAniAvaterCanvas>();
+  ASSERT_TRUE(canvas);
+  const Ref<RenderTexture> old = canvas->RenderRt();
+  ASSERT_GT(opaquePixels(*old), 0) << "the cottage is drawn";
+
+  const Handle<Node> model = gallery->Find("Cottage")->FindChild("3dModel");
+  model->SetLocalPosition(model->LocalPosition() + Vec3(50, 0, 0));
+  canvas->SetTextureSize(128, 128);
+  game.RunFrames(1);
+  EXPECT_EQ(opaquePixels(*old), 0) << "the cottage, now out of view, is missing from the last picture at the old size";
+  ASSERT_NE(canvas->RenderRt(), old);
+  EXPECT_EQ(canvas->RenderRt()->Size(), Vec2(128, 128));
+
+  model->SetLocalPosition(model->LocalPosition() - Vec3(50, 0, 0));
+  game.RunFrames(1);
+  EXPECT_GT(opaquePixels(*canvas->RenderRt()), 0) << "the cottage is drawn at the new size";
 }
 
 TEST_F(Effects, GreyComesAndGoesInItsTime) {

@@ -87,6 +87,29 @@ TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {
   }
 }
 
+// The lesson's last small step can end without a tap on the mission button, as when something closes the running
+// step. From then on an arrow points at the button until it is tapped: the button's own at once, and the assistant's
+// once it has looked round.
+TEST_F(Tutorial, TheMissionButtonIsPointedAtAfterTheLessonsLastWordUntilItIsTapped) {
+  constexpr double kLongerThanAnyCountedArrow = 8;
+  constexpr double kGlance = 0.5;
+  const auto isPointedAt = [&] {
+    return game.IsShown("MissionBtn/ArrowImg") || game.IsShown("MissionBtn/MissionArrow");
+  };
+  player.FollowTo("5.5");
+  game.RunFor(1);
+  NewHandManager::CloseNewHand();
+  EXPECT_TRUE(game.IsShown("MissionBtn/ArrowImg"));
+  for (double waited = 0; waited < kLongerThanAnyCountedArrow; waited += kGlance) {
+    ASSERT_TRUE(isPointedAt()) << "after " << waited << " s";
+    game.RunFor(kGlance);
+  }
+
+  game.Tap("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  EXPECT_FALSE(isPointedAt());
+}
+
 // Long enough for the fed hen to lay her first egg.
 TEST_F(Tutorial, APersonWhoTakesTheirTimeOverTheFedHenStillEndsTheLessonWithHerEgg) {
   constexpr double kSlowReadingSeconds = 30;

@@ -117,6 +117,7 @@ void UICollection::InstantiateUIPanle(UIPanelPrefabConfig& config, bool anim) {
   if (!LayerRoot(config.UiOrder())) return Debug::LogError("There is no UI root to hold " + config.Path());
   if (!PanelRegistry::Create(config.UiId())) return Debug::LogWarning("No class is registered for " + config.Path());
 
+  // The load may end frames later; the collection and its panel configurations live for the whole run.
   config.LoadPanel(Action([this, &config, anim] { RealOpenUI(*OnInitPanel(config), anim); }));
 }
 

@@ -129,6 +129,7 @@ void PassportModule::Buy(const Action& onSuccess, const Action& onFail, const st
 
   // The store may answer when another pass's panel is open.
   const int ppid = GameManager::GetUIDataModule().CurPassportID;
+  // The passport module lives for the whole run.
   const auto paid = [this, ppid, onSuccess](const PayRespVO&) {
     if (PaySuccess(ppid)) onSuccess();
   };

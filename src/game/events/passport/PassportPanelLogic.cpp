@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kBuyFirstText = 1349;
 constexpr int kOfferEndText = 2025;
-constexpr int kTipFontSize = 31;
 
 int OpenedPassId() {
   return GameManager::GetUIDataModule().CurPassportID;
@@ -83,9 +82,7 @@ class PassportPanelLogic : public BaseUIPanel {
     }
   }
 
-  void ShowTips() {
-    _hint = GameManager::ShowCommonHint(_hint, _tips.Get(), {}, Localization::Get(kBuyFirstText), kTipFontSize);
-  }
+  void ShowTips() { _hint = GameManager::ShowCommonHint(_hint, _tips.Get(), {}, Localization::Get(kBuyFirstText)); }
 
   void OnBuyPassport() {
     const Ref<PassportOpen> row = StaticDataFactory::findPassportOpen(OpenedPassId());

@@ -153,6 +153,7 @@ void SurveyModule::OnOpenSurvey(int title, int desc, int btndesc, bool hideClose
 void SurveyModule::ShowServey() {
   const Ref<SurveyConfig> survey = SurveyData();
   if (survey && !survey->getHashcode().empty()) {
+    // The answer may come late; the survey module lives for the whole run.
     const auto onSuccess = [this](const std::string& /*result*/) {
       OnOpenSurvey(kThanksTitleText, kThanksText, kClaimText, /*hideCloseBtn=*/true, /*isSurveyPanel=*/false);
     };

@@ -33,7 +33,6 @@ constexpr float kLightTurnSeconds = 3.2f;
 constexpr int kSurveyTitleText = 1289;
 constexpr int kSurveyInvitationText = 1290;
 constexpr int kSurveyButtonText = 1291;
-constexpr int kTutorialStepBeforeSurveys = 5;
 
 // A reward is written as its kind, id and count.
 constexpr int kRewardFields = 3;
@@ -120,10 +119,11 @@ void HudGifts::HideBoxAnim() {
   _onlineBoxImg->SetActive(true);
 }
 
+// Surveys wait until the opening lessons, which end with the missions, are over.
 void HudGifts::RefreshSurvey() {
   SurveyModule& surveys = GameManager::GetSurveyModule();
   const bool isOffered = GameManager::GetUIDataModule().CurMainUIStatePara()->showSurveyBtn &&
-                         NewHandManager::CheckNewHandOver(kTutorialStepBeforeSurveys) && surveys.IsHaveActiveSurvey();
+                         NewHandManager::CheckNewHandOver(NewHandID::MISSION) && surveys.IsHaveActiveSurvey();
   const Ref<SurveyConfig> survey = isOffered ? surveys.SurveyData() : nullptr;
   _surveyItem->SetActive(survey && survey->getAwardCount() >= kRewardFields);
   if (!_surveyItem->IsActiveSelf()) return;
@@ -140,7 +140,7 @@ void HudGifts::CheckShowSurvey() {
 }
 
 void HudGifts::ShowSurveyMessageBox() {
-  if (NewHandManager::CheckNewHandOver(kTutorialStepBeforeSurveys)) OnShowSurvey();
+  if (NewHandManager::CheckNewHandOver(NewHandID::MISSION)) OnShowSurvey();
 }
 
 void HudGifts::OnShowSurvey() {

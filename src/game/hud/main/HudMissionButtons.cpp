@@ -11,6 +11,7 @@
 #include "game/missions/MissionModule.h"
 #include "game/missions/panels/MissionBtnLogic.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/SmallSteps.h"
 #include "game/ui/UICollection.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
@@ -19,9 +20,6 @@
 namespace Tessel {
 namespace {
 
-// The tutorial's last word on missions, after which an arrow keeps pointing at their button.
-constexpr int kMissionGuideStep = 5;
-constexpr int kMissionGuideLastSmallStep = 6;
 constexpr int kEndlessLoops = -1;
 
 Ref<MissionBtnLogic> MakeController(Node& button, MissionType type) {
@@ -116,10 +114,10 @@ void HudMissionButtons::TellController(int missionId, void (MissionBtnLogic::*ne
   if (MissionBtnLogic* controller = ControllerOf(mission->GetMissionType())) (controller->*news)();
 }
 
+// After the mission lesson's last word an arrow keeps pointing at the missions, until the player taps their button.
 void HudMissionButtons::NewHandHide() {
-  if (NewHandManager::LastPlayStep() != kMissionGuideStep) return;
-  if (NewHandManager::LastPlaySmallStep() == kMissionGuideLastSmallStep)
-    _mainMissionBtnLogic->ShowArrowAnim(kEndlessLoops);
+  const SmallStep lastShown{NewHandManager::LastPlayStep(), NewHandManager::LastPlaySmallStep()};
+  if (lastShown == MissionLesson::kLast) _mainMissionBtnLogic->ShowArrowAnim(kEndlessLoops);
 }
 
 void HudMissionButtons::OnMissionClick() {

@@ -304,61 +304,108 @@ Prepared MeetPartner() {
   return ShowsAfter(kCameraDelay)();
 }
 
-// One preparation for each small step, in their order.
-void Register(int step, std::initializer_list<Preparation> preparations) {
-  int smallStep = 0;
-  for (const Preparation& preparation : preparations) Guide::RegisterPrepareFunc(step, ++smallStep, preparation);
+// Each preparation is registered under the name of its small step, which the content build checks against the
+// tutorial table.
+struct Registration {
+  const NamedSmallStep& at;
+  Preparation preparation;
+};
+
+void Register(std::initializer_list<Registration> registrations) {
+  for (const Registration& registration : registrations)
+    Guide::RegisterPrepareFunc(registration.at.step, registration.at.smallStep, registration.preparation);
 }
 
 void RegisterOpeningSteps() {
-  const std::pair<SmallStep, SmallStep> clearings[] = {
+  const std::pair<const NamedSmallStep&, const NamedSmallStep&> clearings[] = {
       {ClearingLesson::kSelectFirstTree, ClearingLesson::kClearFirstTree},
       {ClearingLesson::kSelectSecondTree, ClearingLesson::kClearSecondTree},
   };
-  for (const auto& clearing : clearings) {
-    const SmallStep select = clearing.first;
-    const SmallStep clear = clearing.second;
-    Register(select.step, {Preparation([=] { return TapResource(select); }),
-                           Preparation([=] { return QuietTarget(FindResource(clear)); })});
+  for (const auto& [select, clear] : clearings) {
+    const SmallStep selected = select;
+    const SmallStep cleared = clear;
+    Register({{select, Preparation([=] { return TapResource(selected); })},
+              {clear, Preparation([=] { return QuietTarget(FindResource(cleared)); })}});
   }
-  Register(NewHandID::REPAIR_ORDER, {
-                                        [] { return TapBoard(RepairLesson::kOpenRuinedBoard); },
-                                        WaitsForTarget(),
-                                        [] { return TapBoard(RepairLesson::kOpenBoard); },
-                                        WaitsForTarget(),
-                                    });
-  Register(NewHandID::PLANT_ORDER_LEVELUP, {
-                                               [] { return TapField(MapItemState::Plant_Ripe, kHarvestView); },
-                                               [] { return StrokeFields(MapItemState::Plant_Ripe, kHarvestView); },
-                                               [] { return TapField(MapItemState::Idle, kSowingView); },
-                                               [] { return StrokeFields(MapItemState::Idle, kSowingView); },
-                                               [] { return TapBoard(PlantingLesson::kTapBoard); },
-                                               WaitsForTarget(),
-                                               WaitsForTarget(),
-                                           });
-  Register(NewHandID::MISSION, {OpenFirstMission, WaitsForTarget(kPanelDelay), ShowsAfter(kPanelDelay),
-                                TapFoundResource, [] { return TapMissionButton(MissionLesson::kLast); }});
+  Register({
+      {RepairLesson::kOpenRuinedBoard, [] { return TapBoard(RepairLesson::kOpenRuinedBoard); }},
+      {RepairLesson::kRepairBoard, WaitsForTarget()},
+      {RepairLesson::kOpenBoard, [] { return TapBoard(RepairLesson::kOpenBoard); }},
+      {RepairLesson::kFindMaterial, WaitsForTarget()},
+  });
+  Register({
+      {PlantingLesson::kTapRipeField, [] { return TapField(MapItemState::Plant_Ripe, kHarvestView); }},
+      {PlantingLesson::kHarvest, [] { return StrokeFields(MapItemState::Plant_Ripe, kHarvestView); }},
+      {PlantingLesson::kTapEmptyField, [] { return TapField(MapItemState::Idle, kSowingView); }},
+      {PlantingLesson::kSow, [] { return StrokeFields(MapItemState::Idle, kSowingView); }},
+      {PlantingLesson::kTapBoard, [] { return TapBoard(PlantingLesson::kTapBoard); }},
+      {PlantingLesson::kDeliver, WaitsForTarget()},
+      {PlantingLesson::kLevelUp, WaitsForTarget()},
+  });
+  Register({
+      {MissionLesson::kOpenMissions, OpenFirstMission},
+      {MissionLesson::kUnfold, WaitsForTarget(kPanelDelay)},
+      {MissionLesson::kAskTheWay, ShowsAfter(kPanelDelay)},
+      {MissionLesson::kClearFound, TapFoundResource},
+      {MissionLesson::kLast, [] { return TapMissionButton(MissionLesson::kLast); }},
+  });
   Guide::RegisterOnShowFunc(MissionLesson::kClearFound, MissionOnShowHandler4);
 }
 
 void RegisterLaterSteps() {
   const Preparation inPanel = WaitsForTarget(kPanelDelay);
-  Register(NewHandID::PRODUCE, {TapMachine, WaitsForTarget(), ShowsAfter(kPanelDelay)});
-  Register(NewHandID::MARKET,
-           {OpenMarketForHome, inPanel, inPanel, OpenMarketForAnimal, inPanel, ShowsAfter(kPanelDelay), inPanel,
-            TapAnimalHome, inPanel, inPanel, TapAnimal, WaitsForTarget(), GatherFromAnimal});
-  Register(NewHandID::HOUSE, {TapHouse, [] { return QuietTarget(FindHouse()); }, ExplainWorkers});
-  Register(NewHandID::SWITCH_MAP, {[] { return OpenChart(TravelLesson::kOpenChart); }, WaitsForTarget(kChartDelay)});
-  Register(NewHandID::ORDER_SP, {ShowsAfter(kPanelDelay), ShowsAfter(kPanelDelay)});
-  Register(NewHandID::MAPBOMB, {LightBomb});
-  Register(NewHandID::PARTNER, {[] { return TapPartnerHome(/*hidesPanels=*/true); }, WaitsForTarget(), WaitsForTarget(),
-                                [] { return TapPartnerHome(/*hidesPanels=*/false); }, WaitsForTarget(), MeetPartner});
-  Register(NewHandID::LIMIT_MAP, {[] { return OpenChart(TimeLimitLesson::kOpenChart); }, WaitsForTarget()});
-
-  Register(NewHandID::EXCHANGE_ASS, {WaitsForTarget()});
-  Register(NewHandID::PRODUCE_ASS, {WaitsForTarget()});
-  Register(NewHandID::PLANT_ASS, {RemindOfSowing});
-  Register(NewHandID::PHY_ASS, {ShowsAfter(0)});
+  Register({
+      {ProduceLesson::kTapMachine, TapMachine},
+      {ProduceLesson::kDragRecipe, WaitsForTarget()},
+      {ProduceLesson::kSpeedUp, ShowsAfter(kPanelDelay)},
+  });
+  Register({
+      {MarketLesson::kOpenForHome, OpenMarketForHome},
+      {MarketLesson::kDragHome, inPanel},
+      {MarketLesson::kPlaceHome, inPanel},
+      {MarketLesson::kOpenForAnimal, OpenMarketForAnimal},
+      {MarketLesson::kOpenAnimalTab, inPanel},
+      {MarketLesson::kDragAnimal, ShowsAfter(kPanelDelay)},
+      {MarketLesson::kPlaceAnimal, inPanel},
+      {MarketLesson::kTapHome, TapAnimalHome},
+      {MarketLesson::kDragFeeder, inPanel},
+      {MarketLesson::kPlaceFeeder, inPanel},
+      {MarketLesson::kTapAnimal, TapAnimal},
+      {MarketLesson::kSpeedUpAnimal, WaitsForTarget()},
+      {MarketLesson::kGather, GatherFromAnimal},
+  });
+  Register({
+      {HouseLesson::kTapHouse, TapHouse},
+      {HouseLesson::kExplainWorkers, [] { return QuietTarget(FindHouse()); }},
+      {HouseLesson::kExplainMoreWorkers, ExplainWorkers},
+  });
+  Register({
+      {TravelLesson::kOpenChart, [] { return OpenChart(TravelLesson::kOpenChart); }},
+      {TravelLesson::kPickScene, WaitsForTarget(kChartDelay)},
+  });
+  Register({
+      {SpecialOrderLesson::kExplainOrder, ShowsAfter(kPanelDelay)},
+      {SpecialOrderLesson::kExplainChest, ShowsAfter(kPanelDelay)},
+  });
+  Register({{BombLesson::kLightBomb, LightBomb}});
+  Register({
+      {PartnerLesson::kTapHome, [] { return TapPartnerHome(/*hidesPanels=*/true); }},
+      {PartnerLesson::kInvite, WaitsForTarget()},
+      {PartnerLesson::kGreet, WaitsForTarget()},
+      {PartnerLesson::kReopenHome, [] { return TapPartnerHome(/*hidesPanels=*/false); }},
+      {PartnerLesson::kFollow, WaitsForTarget()},
+      {PartnerLesson::kMeet, MeetPartner},
+  });
+  Register({
+      {TimeLimitLesson::kOpenChart, [] { return OpenChart(TimeLimitLesson::kOpenChart); }},
+      {TimeLimitLesson::kPickScene, WaitsForTarget()},
+  });
+  Register({
+      {Reminder::kExchange, WaitsForTarget()},
+      {Reminder::kProduce, WaitsForTarget()},
+      {Reminder::kPlanting, RemindOfSowing},
+      {Reminder::kStrength, ShowsAfter(0)},
+  });
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ namespace {
 const PanelRegistration<CropDetailPanelLogic> kRegistration(UIPanel::CropDetail);
 
 constexpr int kUnlockLevelText = 1195;
-constexpr float kHeightOverSeed = 90;
 constexpr char kLockedClock[] = "UI/shop/shop_icon15";
 constexpr char kClock[] = "UI/common/main_icon";
 
@@ -32,6 +31,7 @@ constexpr std::string_view kUnlocked = "unlocked";
 
 void CropDetailPanelLogic::OnInit() {
   Bind(_backImg, "BackImg");
+  Bind(_overSeed, "OverSeed");
   Bind(_nameLbl, "NameLbl");
   Bind(_clockImg, "ClockImg");
   Bind(_timeLbl, "TimeLbl");
@@ -66,7 +66,7 @@ void CropDetailPanelLogic::OnHide() {
 
 void CropDetailPanelLogic::FollowSeed() const {
   const Vec2 seed = _rootObj->ToLocal(CropDragIconLogic::DragIconPos);
-  _backImg->GetNode().SetLocalPosition({seed.x, seed.y + kHeightOverSeed, 0});
+  _backImg->GetNode().SetLocalPosition(Vec3(seed, 0) + _overSeed->LocalPosition());
 }
 
 void CropDetailPanelLogic::ShowLocked(const RecipePlus& recipe) const {

@@ -24,6 +24,7 @@ class CropDetailPanelLogic : public BaseUIPanel {
   void ShowLayout(std::string_view layout, const std::string& clockSprite) const;
 
   Handle<RectTransform> _backImg;
+  Handle<Node> _overSeed;
   Handle<Text> _nameLbl;
   Handle<Image> _clockImg;
   Handle<Text> _timeLbl;

@@ -52,6 +52,7 @@ void BankModule::CloseAndSave() {
 
 // The purchase keeps its product, as a store may report a success without naming what was bought.
 void BankModule::Buy(const Ref<BankItemVO>& product) {
+  // The store may answer late; the bank module lives for the whole run.
   BankPay::Buy(product, BankPay::ResultCallback([this, product](const PayRespVO&) { PaySuccess(product); }),
                [](const PayRespVO&) { Debug::Log("pay fail"); });
   Debug::Log("buy: " + product->productId);

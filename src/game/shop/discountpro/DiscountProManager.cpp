@@ -31,6 +31,7 @@ void TraceLog(const char* eventName) {
 
 DiscountProManager::DiscountProManager()
     : OfferManager(UIPanel::DiscountPro, PopTaskType::TaskDiscountPro, "discountProReward"),
+      // The manager lives for the whole run.
       _missionListener([this](int, int64_t tag, IShareableData*) { OnMissionStateChange(static_cast<int>(tag)); }) {}
 
 DiscountProInfo& DiscountProManager::Info() {

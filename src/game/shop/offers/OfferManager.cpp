@@ -42,6 +42,7 @@ void OfferManager::OnBuyClick(const Ref<OfferPackage>& package) {
   const Ref<BankItemVO> product = package->BankItem();
   if (!product) return;
 
+  // The store may answer late; the offer managers live for the whole run.
   const auto paid = [this, package, offerId = CurrentOffer().id](const PayRespVO&) {
     PaySuccess(*package);
     // An offer that has ended meanwhile is not booked again, nor does the one after it end in its place.
@@ -70,6 +71,7 @@ void OfferManager::ShowDiscountBtn(bool visible) {
 void OfferManager::StartRemainingTimer() {
   UpdateTimerTxt();
   RemoveTimer();
+  // The offer managers live for the whole run.
   _remainingTimerId = XTime::Instance()->AddTimer(1, Action([this] { RemainingHandler(); }));
 }
 

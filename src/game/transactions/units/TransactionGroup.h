@@ -5,40 +5,50 @@
 
 namespace Tessel {
 
-// The save is {group: {block: content}}. These are its groups.
-struct TransactionGroup {
-  static constexpr char ROLE[] = "role";
-  static constexpr char BAG[] = "bag";
-  static constexpr char SCENE[] = "scene";
-  static constexpr char MAP_ITEM[] = "map_item";
-  static constexpr char MAP_DIG[] = "map";
-  static constexpr char MISSION[] = "mission";
-  static constexpr char STORY[] = "story";
-  static constexpr char WORKER[] = "worker";
-  static constexpr char ORDER[] = "order";
-  static constexpr char SHIP_ORDER[] = "ship_order";
-  static constexpr char SIGN_IN[] = "sign_in";
-  static constexpr char ONLINE[] = "online";
-  static constexpr char HUNTING[] = "hunting";
-  static constexpr char BANK[] = "bank";
-  static constexpr char BUFF[] = "buff";
-  static constexpr char FUNCTION_OPEN[] = "func";
-  static constexpr char NEWHAND[] = "new_hand";
-  static constexpr char PARTNER[] = "partner";
-  static constexpr char ASSIST_GUIDE[] = "assist_guide";
-  static constexpr char CANDY[] = "candy";
-  static constexpr char SURVEY[] = "survey";
-  static constexpr char ACTIVITY[] = "activity";
-  static constexpr char GIFTBAG[] = "gift_bag";
-  static constexpr char DISCOUNT[] = "discount";
-  static constexpr char PASSPORT[] = "passport";
-  static constexpr char DISCOUNT_PRO[] = "discount_pro";
+// The save is {group: {block: content}}. These are all its groups; the backend keeps each in its own way, which a
+// test holds to this list.
+inline constexpr auto kSaveGroups = std::to_array<std::string_view>(
+    {"role",         "bag",     "scene",  "map_item", "map",      "mission",  "story",    "worker",      "order",
+     "ship_order",   "sign_in", "online", "hunting",  "bank",     "buff",     "func",     "new_hand",    "partner",
+     "assist_guide", "candy",   "survey", "activity", "gift_bag", "discount", "passport", "discount_pro"});
 
-  // Every group above. The backend keeps each in its own way, which a test holds to this list.
-  static constexpr auto kAll = std::to_array<std::string_view>(
-      {ROLE,         BAG,     SCENE,  MAP_ITEM, MAP_DIG, MISSION,  STORY,         WORKER,      ORDER,
-       SHIP_ORDER,   SIGN_IN, ONLINE, HUNTING,  BANK,    BUFF,     FUNCTION_OPEN, NEWHAND,     PARTNER,
-       ASSIST_GUIDE, CANDY,   SURVEY, ACTIVITY, GIFTBAG, DISCOUNT, PASSPORT,      DISCOUNT_PRO});
+// A group's name, which must be one of the list: a group named only below does not compile.
+consteval const char* ListedSaveGroup(std::string_view name) {
+  for (const std::string_view group : kSaveGroups) {
+    if (group == name) return group.data();
+  }
+  throw "a save group that kSaveGroups does not list";
+}
+
+struct TransactionGroup {
+  static constexpr const char* ROLE = ListedSaveGroup("role");
+  static constexpr const char* BAG = ListedSaveGroup("bag");
+  static constexpr const char* SCENE = ListedSaveGroup("scene");
+  static constexpr const char* MAP_ITEM = ListedSaveGroup("map_item");
+  static constexpr const char* MAP_DIG = ListedSaveGroup("map");
+  static constexpr const char* MISSION = ListedSaveGroup("mission");
+  static constexpr const char* STORY = ListedSaveGroup("story");
+  static constexpr const char* WORKER = ListedSaveGroup("worker");
+  static constexpr const char* ORDER = ListedSaveGroup("order");
+  static constexpr const char* SHIP_ORDER = ListedSaveGroup("ship_order");
+  static constexpr const char* SIGN_IN = ListedSaveGroup("sign_in");
+  static constexpr const char* ONLINE = ListedSaveGroup("online");
+  static constexpr const char* HUNTING = ListedSaveGroup("hunting");
+  static constexpr const char* BANK = ListedSaveGroup("bank");
+  static constexpr const char* BUFF = ListedSaveGroup("buff");
+  static constexpr const char* FUNCTION_OPEN = ListedSaveGroup("func");
+  static constexpr const char* NEWHAND = ListedSaveGroup("new_hand");
+  static constexpr const char* PARTNER = ListedSaveGroup("partner");
+  static constexpr const char* ASSIST_GUIDE = ListedSaveGroup("assist_guide");
+  static constexpr const char* CANDY = ListedSaveGroup("candy");
+  static constexpr const char* SURVEY = ListedSaveGroup("survey");
+  static constexpr const char* ACTIVITY = ListedSaveGroup("activity");
+  static constexpr const char* GIFTBAG = ListedSaveGroup("gift_bag");
+  static constexpr const char* DISCOUNT = ListedSaveGroup("discount");
+  static constexpr const char* PASSPORT = ListedSaveGroup("passport");
+  static constexpr const char* DISCOUNT_PRO = ListedSaveGroup("discount_pro");
+
+  static constexpr const auto& kAll = kSaveGroups;
 };
 
 // The blocks that have a fixed name; the others are named by an id.
