@@ -5,6 +5,7 @@
 
 #include "game/Prelude.h"
 #include "game/framework/containers/XSingleton.h"
+#include "game/missions/tutorial/NewHandInfo.h"
 
 namespace engine {
 class Node;
@@ -24,7 +25,7 @@ enum class PartnerStatus;
 class PartnerManager : public XSingleton<PartnerManager> {
  public:
   // The step of the tutorial that teaches companions.
-  static constexpr int kTutorialStep = 12;
+  static constexpr int kTutorialStep = NewHandID::PARTNER;
 
   // After a map has loaded.
   void InitPartner();

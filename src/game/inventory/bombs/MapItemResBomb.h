@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/missions/tutorial/NewHandInfo.h"
 #include "game/world/map/BombTargets.h"
 
 namespace Tessel {
@@ -13,7 +14,7 @@ class MapItemNormalResource;
 class MapItemResBomb : public MapItemBuilding {
  public:
   // The tutorial step that gives the first one away.
-  static constexpr int kTutorialStep = 11;
+  static constexpr int kTutorialStep = NewHandID::MAPBOMB;
 
   using MapItemBuilding::MapItemBuilding;
 

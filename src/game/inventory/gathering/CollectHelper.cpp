@@ -17,6 +17,7 @@
 #include "game/map/model/MapUtils.h"
 #include "game/mapitems/MapItemUtils.h"
 #include "game/mapitems/boxes/MapItemBoxResource.h"
+#include "game/missions/tutorial/NewHandInfo.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/sdk/analytics/BI.h"
 #include "game/sdk/analytics/BIEvent.h"
@@ -44,7 +45,7 @@ Ref<T> FindItem(int uid, MSpriteType type) {
 }
 
 bool IsGatheringTaught() {
-  return NewHandManager::CurStep() == 1 || NewHandManager::CurStep() == 2;
+  return NewHandManager::CurStep() == NewHandID::CLEAR_1 || NewHandManager::CurStep() == NewHandID::CLEAR_2;
 }
 
 bool IsCandyJarFilling() {

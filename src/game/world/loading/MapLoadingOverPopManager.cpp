@@ -13,6 +13,7 @@
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/guides/AssistGuideManager.h"
+#include "game/missions/tutorial/NewHandInfo.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/story/StoryMoudle.h"
@@ -24,7 +25,7 @@ namespace Tessel {
 namespace {
 
 // Until this tutorial step is over, a map entry brings no popups.
-constexpr int kLastUndisturbedStep = 5;
+constexpr int kLastUndisturbedStep = NewHandID::MISSION;
 
 }  // namespace
 
