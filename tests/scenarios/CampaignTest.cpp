@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 
 #include "engine/base/Clock.h"
+#include "game/events/activity/ActivityInfo.h"
+#include "game/events/activity/ActivityModule.h"
+#include "game/events/partner/PartnerItemVO.h"
+#include "game/events/partner/PartnerManager.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/mapitems/MapItemBase.h"
@@ -17,6 +22,8 @@ namespace {
 constexpr int kLitLighthouse = 202012;
 constexpr int kLastStory = 293006;
 constexpr int kMostMoves = 150;
+constexpr int kPinewood = 2;
+constexpr int kCompanions[] = {203111, 203112, 203113};
 
 class Campaign : public support::Scenario {
  protected:
@@ -36,6 +43,20 @@ class Campaign : public support::Scenario {
   }
 
   support::Player player{game};
+};
+
+// What a newcomer meets first, and the minute of play at which it came.
+struct Firsts {
+  std::optional<int> liveEvent;
+  std::optional<int> companion;
+  std::optional<int> secondIsland;
+
+  void Note(int minute) {
+    if (!liveEvent && GameManager::GetActivityModule().HasActivityOpenByType(ActivityType::Flower)) liveEvent = minute;
+    const auto hasArrived = [](int id) { return PartnerManager::Instance().GetPartnerVO(id)->HasArrived(); };
+    if (!companion && std::ranges::any_of(kCompanions, hasArrived)) companion = minute;
+    if (!secondIsland && GameManager::CurSceneID() == kPinewood) secondIsland = minute;
+  }
 };
 
 TEST_F(Campaign, ANewPlayerLightsTheLighthouseInAboutAnHour) {
@@ -65,6 +86,39 @@ TEST_F(Campaign, ANewPlayerLightsTheLighthouseInAboutAnHour) {
   EXPECT_GT(game.Count(kDiamondId), diamonds);
   EXPECT_LT(player.SecondsWaitedForEnergy(), 5 * 60);
   EXPECT_NEAR(MinutesPlayed(), 60, 20);
+}
+
+// The first hour's road as a person plays it: only what the lessons and the missions point at, with a look before
+// every touch, to the second island.
+TEST_F(Campaign, APersonWhoFollowsTheMissionsMeetsAnEventACompanionAndTheSecondIslandWithinAnHour) {
+  if (std::getenv("CAMPAIGN_PICTURES")) player.picturePrefix = "person_";
+  player.PlayAsAPerson();
+  // The fox's lesson clears the HUD's states while the mission panel may still be sliding out, and the panel then logs
+  // that its own state has gone.
+  game.Errors().Allow("删除主界面状态的时候，没有找到要删除的ID==28");
+  game.Start(support::Save::New);
+
+  support::Newcomer newcomer(game);
+  newcomer.asAPerson = true;
+  newcomer.FollowThrough("5.5");
+  game.TapAsAPerson("MissionItem/ClaimBtn");
+  newcomer.FollowThrough("8.3");
+
+  Firsts firsts;
+  constexpr int kAnHour = 60;
+  const auto hasMetAll = [&] { return firsts.liveEvent && firsts.companion && firsts.secondIsland; };
+  for (int move = 0, left = MissionsLeft(); !hasMetAll() && MinutesPlayed() <= kAnHour; ++move) {
+    ASSERT_LT(move, kMostMoves) << "the missions go round in circles";
+    player.AdvanceMissions();
+    firsts.Note(MinutesPlayed());
+    if (std::exchange(left, MissionsLeft()) != MissionsLeft()) Report();
+  }
+  fmt::print("a live event at minute {}, a companion at minute {}, the second island at minute {}\n",
+             firsts.liveEvent.value_or(-1), firsts.companion.value_or(-1), firsts.secondIsland.value_or(-1));
+
+  EXPECT_LE(firsts.liveEvent.value_or(kAnHour + 1), kAnHour);
+  EXPECT_LE(firsts.companion.value_or(kAnHour + 1), kAnHour);
+  EXPECT_LE(firsts.secondIsland.value_or(kAnHour + 1), kAnHour);
 }
 
 }  // namespace

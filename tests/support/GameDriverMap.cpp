@@ -105,9 +105,16 @@ Vec2 GameDriver::OnScreen(Vec3 worldPoint) const {
   return Camera::Main()->WorldToScreenPoint(worldPoint);
 }
 
+// A person taps the middle of what shows of it, past a bubble or a roof that lies over its middle.
 void GameDriver::TapMapObjectAsAPerson(const MapItem& item) {
   BringIntoView(item->MidPos());
-  TapAsAPerson([&] { return OnScreen(item->NiceMidPos()); });
+  TapAsAPerson([&] {
+    const Vec3 middle = item->NiceMidPos();
+    for (const Vec3 offset : PointsToTry()) {
+      if (Reaches(OnScreen(middle + offset), *item)) return OnScreen(middle + offset);
+    }
+    return OnScreen(middle);
+  });
 }
 
 void GameDriver::TapMapObject(std::string_view tag, Caller caller) {

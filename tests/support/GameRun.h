@@ -97,6 +97,7 @@ class GameRun {
   void TapAsAPerson(engine::Vec2 point);
   // The centre of the widget's rectangle, once it shows and the look is over.
   void TapAsAPerson(std::string_view path, Caller caller = Caller::current());
+  void TapAsAPerson(engine::Node& widget, Caller caller = Caller::current());
   // Along the points, at the pace of a finger, after a look at the first.
   void DragAsAPerson(const std::vector<engine::Vec2>& path);
 

@@ -144,10 +144,15 @@ void GameRun::TapAsAPerson(Vec2 point) {
 }
 
 void GameRun::TapAsAPerson(std::string_view path, Caller caller) {
-  const Handle<Node> widget = &Widget(path, caller);
+  TapAsAPerson(Widget(path, caller), caller);
+}
+
+void GameRun::TapAsAPerson(Node& widget, Caller caller) {
+  const Handle<Node> node = &widget;
+  const std::string path = widget.FullPath();
   TapAsAPerson([&] {
-    if (!widget) Fail(Format("{0} went while it was looked at", path), caller);
-    return CenterOnScreen(*widget);
+    if (!node) Fail(Format("{0} went while it was looked at", path), caller);
+    return CenterOnScreen(*node);
   });
 }
 

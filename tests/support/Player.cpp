@@ -5,7 +5,9 @@
 #include "engine/ui/EventSystem.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/ModuleConst.h"
+#include "game/hud/UIDataModule.h"
 #include "game/map/model/MapHelper.h"
+#include "game/mapitems/MapItemBase.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/scene/SceneEx.h"
@@ -33,6 +35,30 @@ void Player::Pass(double seconds) {
     Clock::StretchNextFrame(kGlanceSeconds);
     _game.RunFrames(1);
   }
+}
+
+void Player::Touch(std::string_view path) {
+  if (_asAPerson) return _game.TapAsAPerson(path);
+  _game.Tap(path);
+}
+
+void Player::Touch(Node& widget) {
+  if (_asAPerson) return _game.TapAsAPerson(widget);
+  _game.Tap(widget);
+}
+
+void Player::TouchAt(Vec2 point) {
+  if (_asAPerson) return _game.TapAsAPerson(point);
+  _game.TapAt(point);
+}
+
+void Player::TouchMapObject(const GameDriver::MapItem& item) {
+  if (_asAPerson) return _game.TapMapObjectAsAPerson(item);
+  _game.TapMapObject(item);
+}
+
+void Player::LookBeforeDragging() {
+  if (_asAPerson) _game.RunFor(GameRun::kLookSeconds);
 }
 
 void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
@@ -67,9 +93,10 @@ bool Player::AnswerScreen() {
   if (FollowLesson()) return true;
   if (_game.IsShown("NPCTalkPanelNew/ArrowImg") || _game.IsOpen(UIPanel::Conversation)) {
     Photograph(Format("scene_after_{0}", GameManager::LastMissionID()));
-    _game.TapAt(kAnywhere);
+    TouchAt(kAnywhere);
     return true;
   }
+  if (TapWhatTheStorySeeks()) return true;
   if (std::ranges::any_of(kAnswers, [this](const char* path) { return TapIfShown(path); })) return true;
 
   return PopTaskManager::Current() || MapHelper::GetStoryIsPlaying() || ModuleConst::Isloading ||
@@ -85,13 +112,25 @@ bool Player::FollowLesson() {
 }
 
 // The first of that name that nothing covers.
+// A story that waits for the player to find an object points at it.
+bool Player::TapWhatTheStorySeeks() {
+  const UIDataModule& ui = GameManager::GetUIDataModule();
+  if (!ui.WaitForClick) return false;
+
+  const GameDriver::MapItem item = _game.CurrentScene().FindItemByUniqueID(ui.WaitForClickSpriteId);
+  if (!item) return false;
+
+  TouchMapObject(item);
+  return true;
+}
+
 bool Player::TapIfShown(std::string_view path) {
   for (int i = 0; const Handle<Node> widget = _game.FindWidget(Format("{0}[{1}]", path, i)); ++i) {
     const Vec2 place = _game.PlaceOf(*widget);
     const Handle<Node> hit = EventSystem::Raycast(place);
     if (!hit || !(hit->IsInside(*widget) || widget->IsInside(*hit))) continue;
 
-    _game.TapAt(place);
+    TouchAt(place);
     return true;
   }
   return false;
@@ -102,8 +141,11 @@ void Player::Photograph(const std::string& name) {
 }
 
 void Player::Open(const GameDriver::MapItem& item, UIPanel panel) {
-  _game.TapMapObject(item);
-  _game.WaitFor(panel);
+  constexpr double kPatienceSeconds = 10;
+  TouchMapObject(item);
+  if (!_game.TryRunUntil([&] { return _game.IsOpen(panel); }, kPatienceSeconds))
+    _game.Fail(Format("a tap on map object {0} ({1}) opened no panel {2}", item->ID(), item->UniqueID(),
+                      static_cast<int>(panel)));
   do {
     _game.RunFor(1);
   } while (FollowLesson());
@@ -116,9 +158,9 @@ void Player::TravelTo(int sceneId) {
     SailTo(parent);
   // An island is entered where it was left, which may be behind its gate.
   if (SceneEx::CheckSceneIsPair(GameManager::CurSceneID(), sceneId)) {
-    _game.TapMapObject("gate");
+    TouchMapObject("gate");
   } else if (sceneId == kHome) {
-    _game.Tap("BackToMainBtn");
+    Touch("BackToMainBtn");
   } else if (sceneId != GameManager::CurSceneID()) {
     return SailTo(sceneId);
   }
@@ -126,23 +168,28 @@ void Player::TravelTo(int sceneId) {
 }
 
 void Player::SailTo(int sceneId) {
-  _game.Tap("MapBtn");
+  Touch("MapBtn");
   _game.WaitFor(UIPanel::SwitchMap);
   Pass(1);
 
+  // The islands of the chapter are listed; those of live events and limited times have slots of their own.
   const auto findOnPage = [&]() -> Handle<Node> {
-    for (int i = 0; _game.IsShown(Format("PassItem[{0}]", i)); ++i) {
-      const std::string cell = Format("PassItem[{0}]", i);
+    std::vector<std::string> cells;
+    for (int i = 0; _game.IsShown(Format("PassItem[{0}]", i)); ++i) cells.push_back(Format("PassItem[{0}]", i));
+    for (const char* slots : {"ActivityPass", "TimeLimitPass"}) {
+      for (int i = 1; _game.IsShown(Format("{0}{1}", slots, i)); ++i) cells.push_back(Format("{0}{1}", slots, i));
+    }
+    for (const std::string& cell : cells) {
       if (_game.TextOf(cell + "/NameTxt") == SceneEx::GetName(sceneId)) return _game.FindWidget(cell);
     }
     return nullptr;
   };
-  if (!findOnPage()) _game.Tap(_game.IsShown("RightArrows") ? "RightArrows" : "LeftArrows");
+  if (!findOnPage()) Touch(_game.IsShown("RightArrows") ? "RightArrows" : "LeftArrows");
   Pass(3);
   if (!findOnPage()) _game.Fail(Format("the chart does not show scene {0}", sceneId));
 
   Photograph(Format("chart_{0}", sceneId));
-  _game.Tap(*findOnPage());
+  Touch(*findOnPage());
   Board();
 }
 

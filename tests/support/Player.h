@@ -22,9 +22,17 @@ namespace support {
 
 // A patient player who knows the game and spends no diamonds. Every move is made with the finger, and ends with
 // nothing open but the map.
+//
+// By default it taps the exact place of a thing as soon as the thing is at rest. With `asAPerson` it plays as a person
+// does, lessons too: it looks before each touch and then taps the middle of the thing wherever it is by then.
 class Player {
  public:
   explicit Player(GameDriver& game) : _game(game) {}
+
+  void PlayAsAPerson() {
+    _asAPerson = true;
+    _pupil.asAPerson = true;
+  }
 
   // Reads what is told, does as lessons show, takes what is given and closes what pops up, until the screen stays
   // quiet.
@@ -59,9 +67,16 @@ class Player {
   static constexpr int kYieldOfAField = 2;
 
   void Pass(double seconds);
+  void Touch(std::string_view path);
+  void Touch(engine::Node& widget);
+  void TouchAt(engine::Vec2 point);
+  void TouchMapObject(const GameDriver::MapItem& item);
+  void TouchMapObject(std::string_view tag) { TouchMapObject(_game.MapObject(tag)); }
+  void LookBeforeDragging();
   void Photograph(const std::string& name);
   bool AnswerScreen();
   bool FollowLesson();
+  bool TapWhatTheStorySeeks();
   bool TapIfShown(std::string_view path);
   void Open(const GameDriver::MapItem& item, Tessel::UIPanel panel);
   void SailTo(int sceneId);
@@ -89,6 +104,7 @@ class Player {
   void PlaceNear(engine::Node& card, Tessel::GridIndex cell);
 
   GameDriver& _game;
+  bool _asAPerson = false;
   Newcomer _pupil{_game};
   std::string _lastPicture;
   int _secondsWaitedForEnergy = 0;

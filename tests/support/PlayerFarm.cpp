@@ -99,7 +99,7 @@ void Player::Grow(int cropId, int wanted) {
     std::ranges::copy_if(fields, std::back_inserter(ripe), [](const auto& field) { return field->IsRipe(); });
     if (ripe.empty()) return false;
 
-    _game.TapMapObject(ripe.front());
+    TouchMapObject(ripe.front());
     Stroke(_game.Widget("SickleImg"), ripe);
     return true;
   };
@@ -113,6 +113,7 @@ void Player::Grow(int cropId, int wanted) {
 }
 
 void Player::Stroke(Node& tool, const std::vector<GameDriver::MapItem>& fields) {
+  LookBeforeDragging();
   _game.PressAt(_game.PlaceOf(tool));
   for (const auto& field : fields) _game.MoveFingerTo(_game.OnScreen(field->BottomPos() + kMiddleOfAField), 0.2);
   _game.Release();
@@ -131,7 +132,7 @@ void Player::Produce(const Ref<MapItemProduceMachine>& machine, int itemId, int 
   Obtain(materials);
 
   Open(machine, UIPanel::Produce);
-  if (index >= MapItemProduceMachine::kRecipesPerPage) _game.Tap("ProducePanel/RightArrow");
+  if (index >= MapItemProduceMachine::kRecipesPerPage) Touch("ProducePanel/RightArrow");
   for (int run = 0; run < runs; ++run) {
     const Vec2 from = _game.PlaceOf(_game.Widget(Format("ProductBar/ProduceItem[{0}]", index)));
     _game.Drag(from, {from.x, _game.PlaceOf(_game.Widget("ProductBoxItem")).y});
@@ -142,7 +143,7 @@ void Player::Produce(const Ref<MapItemProduceMachine>& machine, int itemId, int 
   Settle();
   WaitUntil([&] { return !machine->IsProducing(); }, "the machine");
   for (int left = machine->ProductCnt(); left > 0; --left) {
-    _game.TapMapObject(machine);
+    TouchMapObject(machine);
     Settle();
   }
 }
@@ -161,19 +162,20 @@ void Player::Tend(const Ref<MapItemAnimal>& animal) {
   _game.LookAt(animal->MidPos());
   Photograph(Format("animal_{0}", animal->ID()));
   // If a neighbour's bubble lies on top, this round gathers that.
-  _game.TapAt(_game.PlaceOf(*BubbleOf(*animal, "AnimalProductItem").Find("Icon1")));
+  TouchAt(_game.PlaceOf(*BubbleOf(*animal, "AnimalProductItem").Find("Icon1")));
   Settle();
 }
 
 void Player::PlaceNear(Node& card, GridIndex cell) {
   const Vec2 spot = _game.PlaceOfCell(FreeCellNear(cell));
   const Vec2 from = _game.PlaceOf(card);
+  LookBeforeDragging();
   _game.PressAt(from);
   _game.MoveFingerTo(from + kOutOfTheList);
   _game.MoveFingerTo(spot);
   _game.Release();
   _game.WaitFor(UIPanel::BuildPlace);
-  _game.Tap("BuildPlacePanel/Menu5");
+  Touch("BuildPlacePanel/Menu5");
   Pass(1);
 
   // The next copy may be in hand by now.
@@ -187,7 +189,7 @@ void Player::Repair(const Ref<MapItemRepaireBuilding>& site) {
   Obtain(site->CurBuildingMission()->AllMetarials());
   Open(site, UIPanel::RepaireBuilding);
   Photograph(Format("repair_{0}", site->ID()));
-  _game.Tap("RepaireBtn");
+  Touch("RepaireBtn");
   WaitUntil([&] { return !site->Valid(); }, "the repair");
 }
 
@@ -201,8 +203,8 @@ void Player::DeliverAnOrder() {
   Obtain((*easiest)->Materials());
   WaitUntil([&] { return Clock::RealTime() > orders.DeliveryFinishTime(); }, "the pigeon");
   Open(_game.MapObject("board"), UIPanel::OrderBoard);
-  _game.Tap(Format("OrderPageItem[{0}]", static_cast<int>(easiest - notes.begin())));
-  _game.Tap("OrderBoardPanel/Delivery");
+  Touch(Format("OrderPageItem[{0}]", static_cast<int>(easiest - notes.begin())));
+  Touch("OrderBoardPanel/Delivery");
   Settle();
 }
 

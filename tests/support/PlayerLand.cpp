@@ -92,9 +92,9 @@ void Player::Clear(const GameDriver::MapItem& item) {
     _secondsWaitedForEnergy += static_cast<int>(Clock::UnixSeconds() - start);
 
     Select(item);
-    _game.Tap(*BubbleOf(*item, "ResourcePhyItem").Find("BackImg"));
+    Touch(*BubbleOf(*item, "ResourcePhyItem").Find("BackImg"));
   } else {
-    _game.TapMapObject(item);
+    TouchMapObject(item);
   }
   WaitUntil([&] { return !item->Valid(); }, Format("resource {0} to be cleared", item->ID()));
 }
@@ -105,7 +105,7 @@ void Player::Select(const GameDriver::MapItem& resource) {
   if (isSelected()) return;
 
   for (const Vec3 spot : {resource->MidPos(), resource->BottomPos() + kFoot}) {
-    if (!isSelected() && GameDriver::Reaches(_game.OnScreen(spot), *resource)) _game.TapAt(_game.OnScreen(spot));
+    if (!isSelected() && GameDriver::Reaches(_game.OnScreen(spot), *resource)) TouchAt(_game.OnScreen(spot));
   }
   // What stands behind a tree is selected by a hint.
   if (!isSelected()) GetWayMoudule::Get().FindWays(WayType::Sprite, /*sceneId=*/0, resource->UniqueID());

@@ -16,6 +16,7 @@ namespace {
 using namespace Tessel;
 
 constexpr GridIndex kPasture{27, 58};
+constexpr int kHomeIsland = 1;
 
 // A complete one, or else the oldest.
 Ref<BaseMissionInfo> NextMission() {
@@ -52,7 +53,7 @@ void Player::AdvanceMissions() {
 
 // Opens the panel, and gives the path of the row.
 std::string Player::RowOf(const BaseMissionInfo& mission) {
-  _game.Tap("MissionBtn");
+  Touch("MissionBtn");
   _game.WaitFor(UIPanel::Mission);
   Pass(1);
   for (int i = 0; _game.IsShown(Format("MissionItem[{0}]", i)); ++i) {
@@ -62,19 +63,21 @@ std::string Player::RowOf(const BaseMissionInfo& mission) {
   _game.Fail(Format("the panel does not list mission {0}", mission.MissionID()));
 }
 
+// The islands of live events have no mission panel, so a reward from there is claimed at home.
 void Player::Claim(const BaseMissionInfo& mission) {
-  _game.Tap(RowOf(mission) + "/ClaimBtn");
+  if (!_game.IsShown("MissionBtn")) TravelTo(kHomeIsland);
+  Touch(RowOf(mission) + "/ClaimBtn");
   WaitUntil([&] { return mission.State() == MissionState::Claimed; }, "the claim");
 }
 
 void Player::AskTheWay(const BaseMissionInfo& mission, int condition) {
   const std::string row = RowOf(mission);
   if (!_game.IsShown(row + "/MissionConditionItem")) {
-    _game.Tap(row + "/FoldBtn");
+    Touch(row + "/FoldBtn");
     Pass(1);
     Photograph(Format("mission_{0}", mission.MissionID()));
   }
-  _game.Tap(Format("{0}/MissionConditionItem[{1}]/QueBtn", row, condition));
+  Touch(Format("{0}/MissionConditionItem[{1}]/QueBtn", row, condition));
   Pass(1);
   if (_game.IsOpen(UIPanel::Mission))
     _game.Fail(Format("the hint of condition {0} leads nowhere", mission.GetCondationByIndex(condition)->ID()));
