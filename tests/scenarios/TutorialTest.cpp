@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/mapitems/livestock/MapItemCattle.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/NewHandTargets.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/Newcomer.h"
 
@@ -39,6 +42,20 @@ class Tutorial : public support::Scenario {
     EXPECT_EQ(player.Next(), smallStep);
   }
 
+  // The hen lesson from its spotlight on the fed hen, whom a person is to tap.
+  void LeadAPersonToTheFedHen() {
+    player.FollowThrough("5.5");
+    ClaimTheFirstMission();
+    player.FollowTo("7.11");
+    player.TakeSeen();
+    player.asAPerson = true;
+  }
+
+  void ExpectTheLessonEndedWithHerEgg() {
+    EXPECT_EQ(game.Count(kEgg), 1);
+    EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::MARKET));
+  }
+
   support::Newcomer player{game};
 };
 
@@ -63,10 +80,25 @@ TEST_F(Tutorial, LeadsANewcomerFromTheOpeningStoryToTheFirstEgg) {
   EXPECT_EQ(game.Count(kEgg), 1);
 }
 
+// A person strokes the sickle and the seed the way the hand went a moment before: a field left over would send the
+// lesson back a small step.
 TEST_F(Tutorial, LeadsAPersonThroughTheOpeningWithoutARepeat) {
   player.asAPerson = true;
-  player.FollowThrough("3.4");
-  EXPECT_EQ(player.TakeSeen(), "1.1 1.2 2.1 2.2 3.1 3.2 3.3 3.4");
+  player.FollowThrough("5.5");
+  EXPECT_EQ(player.TakeSeen(), "1.1 1.2 2.1 2.2 3.1 3.2 3.3 3.4 4.1 4.2 4.3 4.4 4.5 4.6 4.7 5.1 5.2 5.3 5.4 5.5");
+}
+
+TEST_F(Tutorial, TheSowingHandTakesTheSeedFromTheTray) {
+  player.FollowTo("4.4");
+  Node& seed = game.Widget("SelectCropPanel/CropItem/Icon");
+  game.PlaceOf(seed);
+  const Rect local = seed.GetRectTransform()->LocalRect();
+  const Vec2 corner = Canvas::LocalToScreen(seed, local.Min());
+  const Vec2 across = Canvas::LocalToScreen(seed, local.Max());
+  const Rect onScreen = Rect::FromCorners(glm::min(corner, across), glm::max(corner, across));
+
+  const Vec2 grip = player.WatchTheHand().front();
+  EXPECT_TRUE(onScreen.Contains(grip)) << "the hand starts at " << grip.x << ", " << grip.y << ", away from the seed";
 }
 
 // The lesson points at the mission button while its banner slides out, and the arrow must not lie on the banner's
@@ -110,20 +142,35 @@ TEST_F(Tutorial, TheMissionButtonIsPointedAtAfterTheLessonsLastWordUntilItIsTapp
   EXPECT_FALSE(isPointedAt());
 }
 
+// Whenever the fed hen lays, before the person taps her, while the speed-up is lit or long before, the lesson ends
+// with her egg.
+TEST_F(Tutorial, APersonWhoTapsTheFedHenAtOnceEndsTheLessonWithHerEgg) {
+  LeadAPersonToTheFedHen();
+  player.FollowThrough("8.3");
+  EXPECT_EQ(player.TakeSeen(), "7.11 7.12 7.13 8.1 8.2 8.3");
+  ExpectTheLessonEndedWithHerEgg();
+}
+
+// Her speed-up tip goes when she lays, and the light stays where it was.
+TEST_F(Tutorial, APersonWhoseHenLaysWhileTheSpeedUpIsLitEndsTheLessonWithHerEgg) {
+  LeadAPersonToTheFedHen();
+  player.FollowTo("7.12");
+  const Ref<MapItemCattle> hen = NewHandTargets::Animal();
+  game.RunUntil([&] { return hen->ProductCnt() > 0; });
+
+  player.FollowThrough("8.3");
+  EXPECT_EQ(player.TakeSeen(), "7.11 7.12 7.13 8.1 8.2 8.3");
+  ExpectTheLessonEndedWithHerEgg();
+}
+
 // Long enough for the fed hen to lay her first egg.
 TEST_F(Tutorial, APersonWhoTakesTheirTimeOverTheFedHenStillEndsTheLessonWithHerEgg) {
   constexpr double kSlowReadingSeconds = 30;
-  player.FollowThrough("5.5");
-  ClaimTheFirstMission();
-  player.FollowTo("7.11");
-  player.TakeSeen();
-
-  player.asAPerson = true;
+  LeadAPersonToTheFedHen();
   game.RunFor(kSlowReadingSeconds);
   player.FollowThrough("8.3");
   EXPECT_EQ(player.TakeSeen(), "7.11 8.1 8.2 8.3");
-  EXPECT_EQ(game.Count(kEgg), 1);
-  EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::MARKET));
+  ExpectTheLessonEndedWithHerEgg();
 }
 
 TEST_F(Tutorial, ResumesAtWhatIsLeftToDoAfterLoggingInAgain) {
