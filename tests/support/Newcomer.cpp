@@ -1,5 +1,6 @@
 #include "tests/support/Newcomer.h"
 
+#include "engine/device/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -123,13 +124,15 @@ std::optional<Vec2> Newcomer::Highlight() const {
 }
 
 std::vector<Vec2> Newcomer::WatchTheHand() {
-  constexpr float kJump = 60;  // Pixels: no drag goes so far in a frame.
+  // Of the screen's height: no drag goes so far in a frame, and every way back to its start is longer.
+  constexpr float kJumpOfHeight = 1 / 12.0f;
+  const float jump = kJumpOfHeight * Screen::Size().y;
   const Node& hand = _game.Widget(kHand);
   const auto watchUntilItJumpsBack = [&] {
     std::vector<Vec2> path = {Canvas::LocalToScreen(hand)};
     _game.RunUntil([&] {
       const Vec2 place = Canvas::LocalToScreen(hand);
-      if (glm::distance(place, path.back()) > kJump) return true;
+      if (glm::distance(place, path.back()) > jump) return true;
       path.push_back(place);
       return false;
     });
