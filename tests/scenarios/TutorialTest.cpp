@@ -101,6 +101,22 @@ TEST_F(Tutorial, TheSowingHandTakesTheSeedFromTheTray) {
   EXPECT_TRUE(onScreen.Contains(grip)) << "the hand starts at " << grip.x << ", " << grip.y << ", away from the seed";
 }
 
+// A quick sweep on a slow machine: the frames see the finger a field or more from where it was the frame before, and
+// every field on the way between is worked all the same.
+TEST_F(Tutorial, AQuickStrokeOnASlowMachineWorksEveryFieldItCrosses) {
+  // The places that the frames see, evenly along the way the hand went.
+  constexpr int kFramesOfTheSweep = 6;
+  for (const auto& [stroke, next] : {std::pair{"4.2", "4.3"}, {"4.4", "4.5"}}) {
+    player.FollowTo(stroke);
+    const std::vector<Vec2> watched = player.WatchTheHand();
+    std::vector<Vec2> seen;
+    for (int frame = 0; frame <= kFramesOfTheSweep; ++frame)
+      seen.push_back(watched[(watched.size() - 1) * frame / kFramesOfTheSweep]);
+    player.DragAlong(seen);
+    EXPECT_EQ(player.Next(), next) << "the stroke of " << stroke << " left a field";
+  }
+}
+
 // The lesson points at the mission button while its banner slides out, and the arrow must not lie on the banner's
 // words.
 TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {

@@ -1,6 +1,7 @@
 #include "game/world/GameWorld.h"
 
 #include "engine/base/Log.h"
+#include "engine/device/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "game/framework/core/TesselGame.h"
@@ -178,7 +179,9 @@ void GameWorld::onFrame(int64_t time, int delta) {
 }
 
 void GameWorld::OnLateUpdate() {
+  if (!MapCommon::CropsActive) _cropStrokeAt.reset();
   if (_mapInput) _mapInput->onLate(VirtualTime::CurTime, VirtualTime::Delta);
+  _pointerBefore = Input::PointerPosition();
   if (_camCtrl) _camCtrl->OnLateUpdate();
 }
 

@@ -179,6 +179,11 @@ class GameWorld : public Object {
 
   Ref<GameWorldInput> _mapInput;
   Vec2 dragDelta;
+  // Where the running crop stroke was scanned last, in screen pixels; none between strokes.
+  std::optional<Vec2> _cropStrokeAt;
+  // Where the pointer was in the frame before, in screen pixels: a stroke starts in the frame that first moves its
+  // tool.
+  Vec2 _pointerBefore;
 
   std::vector<Ref<MEditorObject>> list_editObjs;
   Ref<MEditorObject> _currEdi;

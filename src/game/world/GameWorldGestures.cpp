@@ -1,7 +1,9 @@
 #include "game/world/GameWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/device/Screen.h"
 #include "engine/scene/Node.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -23,6 +25,8 @@ namespace {
 // An object held near the screen's edge scrolls the map.
 constexpr float kEdgeScrollFactor = 0.1f;
 constexpr float kEdgeScrollSeconds = 0.1f;
+// Of the screen's height: no field is so narrow.
+constexpr float kCropScanSpacingOfHeight = 1 / 48.0f;
 
 void Broadcast(int dataId) {
   TesselGame::GetDataDispatcher().BroadcastData(dataId);
@@ -110,8 +114,24 @@ void GameWorld::DragEdittingObj() {
   UpdateEdittingPos();
 }
 
+// A slow frame sees the finger far from where the last one did, so the way between is scanned too, in the order the
+// finger went: every field it crossed is worked, and the tapped one still comes first.
 void GameWorld::OnCheckCrops() {
-  for (const Ref<MSpriteInfo>& sprite : MapPicking::AllSprites()) {
+  const Vec2 finger = _mapInput->TouchPos();
+  const Vec2 from = _cropStrokeAt.value_or(_pointerBefore);
+  _cropStrokeAt = finger;
+
+  const float spacing = kCropScanSpacingOfHeight * static_cast<float>(Screen::Height());
+  const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, finger) / spacing)));
+  std::vector<Ref<MSpriteInfo>> scanned;
+  for (int step = 1; step <= steps; ++step) {
+    for (const Ref<MSpriteInfo>& sprite :
+         MapPicking::AllSpritesAt(glm::mix(from, finger, static_cast<float>(step) / static_cast<float>(steps)))) {
+      if (std::ranges::find(scanned, sprite) == scanned.end()) scanned.push_back(sprite);
+    }
+  }
+
+  for (const Ref<MSpriteInfo>& sprite : scanned) {
     MapMoudle::Get().SetScanInfo(sprite);
     Broadcast(GameEvents::EVENT_MAP_SCAN_OBJECT);
   }

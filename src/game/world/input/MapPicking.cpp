@@ -18,11 +18,11 @@ namespace {
 constexpr int kUnranked = -1;
 
 // From the last hit to the first.
-std::vector<Handle<PolygonCollider>> CollidersUnderPointer() {
+std::vector<Handle<PolygonCollider>> CollidersAt(Vec2 screenPoint) {
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return {};
 
-  auto hits = PolygonCollider::AllAt(Vec2(camera->ScreenToWorldPoint(Input::PointerPosition())));
+  auto hits = PolygonCollider::AllAt(Vec2(camera->ScreenToWorldPoint(screenPoint)));
   std::reverse(hits.begin(), hits.end());
   return hits;
 }
@@ -42,7 +42,7 @@ Handle<Node> MapPicking::RayCastAllObject() {
   int bestRank = kUnranked;
   int bestOrder = std::numeric_limits<int>::min();
 
-  for (const Handle<PolygonCollider>& hit : CollidersUnderPointer()) {
+  for (const Handle<PolygonCollider>& hit : CollidersAt(Input::PointerPosition())) {
     Node& node = hit->GetNode();
     candidate = node.Parent() ? node.Parent() : Handle<Node>(&node);
     const std::vector<Handle<Renderer>> renderers = candidate->GetComponentsInChildren<Renderer>();
@@ -65,9 +65,9 @@ Handle<Node> MapPicking::RayCastAllObject() {
   return best ? best : candidate;
 }
 
-std::vector<Ref<MSpriteInfo>> MapPicking::AllSprites() {
+std::vector<Ref<MSpriteInfo>> MapPicking::AllSpritesAt(Vec2 screenPoint) {
   std::vector<Ref<MSpriteInfo>> sprites;
-  for (const Handle<PolygonCollider>& hit : CollidersUnderPointer()) {
+  for (const Handle<PolygonCollider>& hit : CollidersAt(screenPoint)) {
     if (Ref<MSpriteInfo> sprite = SpriteOf(&hit->GetNode())) sprites.push_back(std::move(sprite));
   }
   return sprites;

@@ -11,8 +11,8 @@ class MapPicking {
  public:
   // The object that is drawn on top, or null.
   static Handle<Node> RayCastAllObject();
-  // The sprites of all objects there.
-  static std::vector<Ref<MSpriteInfo>> AllSprites();
+  // The sprites of all objects at that place on the screen.
+  static std::vector<Ref<MSpriteInfo>> AllSpritesAt(Vec2 screenPoint);
   // Null for a node that is no part of a map object.
   static Ref<MSpriteInfo> SpriteOf(const Handle<Node>& node);
 };
