@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -227,10 +228,12 @@ TEST_F(Tutorial, GoesOnToTheMarketWhenTheFlourWasMilledInThePlayersAbsence) {
 }
 
 TEST_F(Tutorial, StrayTapsAndHalfStrokesDoNotLoseTheWay) {
+  // Low on the left, on every screen.
+  const Vec2 awayFromTheTrees{100.0f / 1280, 600.0f / 720};
   player.FollowTo("1.1");
   for (int miss = 1; miss <= 3; ++miss) {
     EXPECT_EQ(player.Next(), "1.1");
-    game.TapAt({100, 600});
+    game.TapAt(Screen::Size() * awayFromTheTrees);
     game.RunFor(2);
   }
   EXPECT_EQ(player.Next(), "1.2") << "the third miss counts as a hit";
