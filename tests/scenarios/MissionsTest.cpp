@@ -123,6 +123,23 @@ TEST_F(Missions, TheHintLeadsToTheWorkAndTheClaimToTheNextMission) {
   EXPECT_EQ(game.Count(kGoldId), gold + 40);
 }
 
+// A person looks where the hint moved the camera, taps the rock that it lit and then its bubble: no building may hide
+// the rock.
+TEST_F(Missions, TheRocksHintLightsARockThatAPersonCanSeeAndBreak) {
+  StartWith(R"("101": {"u": 101, "i": 10004, "s": 2})");
+  OpenPanel();
+  if (!game.IsShown("QueBtn")) Unfold("MissionItem");
+  game.TapAsAPerson("MissionConditionItem/QueBtn");
+  const auto rock = game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  ASSERT_TRUE(rock);
+  game.RunFor(1);
+  game.Screenshot("mission_rocks_hint");
+
+  game.TapAsAPerson(game.PlaceOfMapObject(rock));
+  game.TapAsAPerson("ResourcePhyItem/BackImg");
+  game.RunUntil([&] { return Held(kRocks)->GetCondationByIndex(0)->CurCnt() == 1; });
+}
+
 TEST_F(Missions, RowsUnfoldOneAtATimeAndScrollIntoView) {
   StartWith(R"("101": {"u": 101, "i": 10002, "s": 1, "c1": 2, "c2": 4},
                "102": {"u": 102, "i": 10003, "s": 2, "c1": 2, "c2": 1, "n": true},
