@@ -140,6 +140,31 @@ TEST_F(Missions, TheRocksHintLightsARockThatAPersonCanSeeAndBreak) {
   game.RunUntil([&] { return Held(kRocks)->GetCondationByIndex(0)->CurCnt() == 1; });
 }
 
+// The stones lie in the fog up the north lane. A person who follows only the hint taps what it lights and then its
+// bubble, again and again, until the fog has left them.
+TEST_F(Missions, TheMistHintLightsWhatBlocksTheLaneUntilTheStonesAreFound) {
+  constexpr int kIntoTheMist = 10008;
+  constexpr int kMostBlockers = 8;
+  StartWith(R"("101": {"u": 101, "i": 10008, "s": 2})");
+  const Ref<MissionActionBase> stones = Held(kIntoTheMist)->GetCondationByIndex(0);
+
+  for (int blocker = 0; !stones->IsComplete(); ++blocker) {
+    ASSERT_LT(blocker, kMostBlockers) << "the hint goes round in circles";
+    OpenPanel();
+    if (!game.IsShown("QueBtn")) Unfold("MissionItem");
+    game.TapAsAPerson("MissionConditionItem/QueBtn");
+    const auto lit = game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
+    ASSERT_TRUE(lit) << "the hint lights nothing to clear";
+    game.RunFor(1);
+    game.Screenshot(Format("mission_mist_hint_{0}", blocker));
+
+    game.TapAsAPerson(game.PlaceOfMapObject(lit));
+    game.TapAsAPerson("ResourcePhyItem/BackImg");
+    game.RunUntil([&] { return !lit->Valid(); });
+    game.RunFor(3);
+  }
+}
+
 TEST_F(Missions, RowsUnfoldOneAtATimeAndScrollIntoView) {
   StartWith(R"("101": {"u": 101, "i": 10002, "s": 1, "c1": 2, "c2": 4},
                "102": {"u": 102, "i": 10003, "s": 2, "c1": 2, "c2": 1, "n": true},
