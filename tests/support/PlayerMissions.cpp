@@ -1,5 +1,6 @@
 // How the player works through the mission panel.
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/getway/GetWayMoudule.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
@@ -108,6 +109,8 @@ void Player::Meet(const MissionActionBase& condition) {
     case MissionActionType::UnlockMap: return TravelTo(condition.DataID());
     case MissionActionType::OwnBuilding: return BuyPointedCard();
     case MissionActionType::Find: {
+      // Where the map tags what blocks the way, the hint lights the nearest of it; elsewhere it marks only the place.
+      if (GetWayMoudule::Get().CurFindSpriteSpriteType() == MSpriteType::MapRes) return Clear(ReachPointedObject());
       const Ref<MFuncPoint> point = MapHelper::CurMapData()->FindFuncPointListByConfigId(condition.DataID()).at(0);
       return ClearWayTo({point->RowIndex(), point->ColIndex()});
     }
