@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/device/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -58,6 +60,19 @@ class Tutorial : public support::Scenario {
   }
 
   support::Newcomer player{game};
+};
+
+// A screen taller than the panels are laid out for, as most tablets have.
+class TutorialOnATallScreen : public Tutorial {
+ protected:
+  TutorialOnATallScreen() { std::tie(game.window.width, game.window.height) = std::pair(1024, 768); }
+
+  void ExpectTheMillsTitleInSight(const std::string& smallStep) {
+    const Rect title = game.Widget("ProducePanel/TitleImg").GetRectTransform()->WorldRect();
+    for (const char* part : {"NewHandPanel/BackImg", "NewHandPanel/Medal", "NewHandPanel/GirlImg"}) {
+      EXPECT_FALSE(game.Widget(part).GetRectTransform()->WorldRect().Overlaps(title)) << smallStep << ": " << part;
+    }
+  }
 };
 
 TEST_F(Tutorial, LeadsANewcomerFromTheOpeningStoryToTheFirstEgg) {
@@ -134,6 +149,26 @@ TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {
       game.RunFrames(1);
     }
   }
+}
+
+// The mill lesson speaks above the panel's title, and the slot stops asking for a recipe the moment one is dropped
+// on it, although its timer comes only after the recipe has gone in.
+TEST_F(TutorialOnATallScreen, TheMillLessonLeavesThePanelsTitleInSightAndTheDroppedRecipeIsNotAskedForAgain) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("6.2");
+  game.Screenshot("tutorial_mill_1024x768");
+  ExpectTheMillsTitleInSight("6.2");
+
+  player.DragAlong(player.WatchTheHand());
+  for (int frame = 0; frame < 30; ++frame) {
+    ASSERT_FALSE(game.IsShown("ProducePanel/Invitation")) << "frame " << frame;
+    game.RunFrames(1);
+  }
+  EXPECT_EQ(player.Next(), "6.3");
+  game.Screenshot("tutorial_mill_speed_up_1024x768");
+  EXPECT_TRUE(game.IsShown("ProducePanel/InProTimerRoot"));
+  ExpectTheMillsTitleInSight("6.3");
 }
 
 // The lesson's last small step can end without a tap on the mission button, as when something closes the running
