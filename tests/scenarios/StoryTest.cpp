@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/RectTransform.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
@@ -121,7 +122,7 @@ TEST_F(Stories, AChoicePaysItsAnswersReward) {
   StartWithPlayed("1;");
   const int gold = game.Count(kGoldId);
   Module().PlayStory(kBasket, /*rightNow=*/true);
-  ReadUntil([&] { return game.IsOpen(UIPanel::Choose); }, "three_portraits");
+  ReadUntil([&] { return game.IsOpen(UIPanel::Choose); });
   game.RunUntil([&] { return game.IsShown("ChoosePanel/Grid"); }, 2);
   game.Screenshot("story_choice");
 
@@ -135,6 +136,31 @@ TEST_F(Stories, AChoicePaysItsAnswersReward) {
 
   game.LogInAgain();
   EXPECT_EQ(game.Count(kGoldId), gold + 60);
+}
+
+// Grandpa Alder and Hazel speak in turn, and neither stands over the other.
+TEST_F(Stories, TheBasketsSpeakersStandApart) {
+  StartWithPlayed("1;");
+  Module().PlayStory(kBasket, /*rightNow=*/true);
+  int lines = 0;
+  for (int step = 0; !game.IsOpen(UIPanel::Choose); ++step) {
+    if (step == 100) game.Fail("the story does not come to its choice");
+    game.RunFor(0.5);
+    if (!game.IsShown("NPCTalkPanelNew/ArrowImg")) continue;
+
+    std::vector<Rect> portraits;
+    for (int place = 1; place <= 4; ++place) {
+      const Handle<Node> portrait = game.FindWidget(Format("NPCTalkPanelNew/NpcImg{0}", place));
+      if (portrait) portraits.push_back(portrait->GetRectTransform()->WorldRect());
+    }
+    EXPECT_EQ(portraits.size(), 2u) << "line " << lines;
+    for (size_t i = 0; i < portraits.size(); ++i) {
+      for (size_t j = i + 1; j < portraits.size(); ++j) EXPECT_FALSE(portraits[i].Overlaps(portraits[j])) << lines;
+    }
+    if (lines++ == 0) game.Screenshot("story_basket");
+    game.TapAt({300, 300});
+  }
+  EXPECT_EQ(lines, 2);
 }
 
 TEST_F(Stories, PicturesAndHintsComeAndGo) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/device/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/livestock/MapItemCattle.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/missions/tutorial/NewHandTargets.h"
+#include "game/world/input/MapPicking.h"
+#include "game/world/map/MapMoudle.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/Newcomer.h"
 
@@ -57,8 +62,56 @@ class Tutorial : public support::Scenario {
     EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::MARKET));
   }
 
+  static Rect ScreenRectOf(const Node& widget) {
+    const Rect local = widget.GetRectTransform()->LocalRect();
+    const Vec2 corner = Canvas::LocalToScreen(widget, local.Min());
+    const Vec2 across = Canvas::LocalToScreen(widget, local.Max());
+    return Rect::FromCorners(glm::min(corner, across), glm::max(corner, across));
+  }
+
   support::Newcomer player{game};
 };
+
+// A screen taller than the panels are laid out for, as most tablets have.
+class TutorialOnATallScreen : public Tutorial {
+ protected:
+  TutorialOnATallScreen() { std::tie(game.window.width, game.window.height) = std::pair(1024, 768); }
+
+  void ExpectTheMillsTitleInSight(const std::string& smallStep) {
+    const Rect title = game.Widget("ProducePanel/TitleImg").GetRectTransform()->WorldRect();
+    for (const char* part : {"NewHandPanel/BackImg", "NewHandPanel/Medal", "NewHandPanel/GirlImg"}) {
+      EXPECT_FALSE(game.Widget(part).GetRectTransform()->WorldRect().Overlaps(title)) << smallStep << ": " << part;
+    }
+  }
+};
+
+// Whatever is being placed in the market lesson stays in sight beside the lesson's words.
+TEST_F(TutorialOnATallScreen, TheMarketLessonsWordsLeaveWhatIsBeingPlacedInSight) {
+  constexpr int kAcross = 16;
+  constexpr int kDown = 6;
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+
+  for (const char* placing : {"7.3", "7.7", "7.10"}) {
+    player.FollowTo(placing);
+    game.RunFor(1.5);
+    game.Screenshot(Format("tutorial_placing_{0}_1024x768", placing));
+    const Ref<MSpriteInfo> placed = MapMoudle::Get().EdittingSprite();
+    ASSERT_TRUE(placed) << placing;
+
+    for (const char* part : {"NewHandPanel/BackImg", "NewHandPanel/Medal"}) {
+      const Rect words = ScreenRectOf(game.Widget(part));
+      for (int row = 0; row < kDown; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+          const Vec2 point = words.Min() + words.Size() * Vec2(column + 0.5f, row + 0.5f) / Vec2(kAcross, kDown);
+          for (const Ref<MSpriteInfo>& sprite : MapPicking::AllSpritesAt(point)) {
+            ASSERT_FALSE(sprite == placed) << placing << ": " << part << " covers it at " << point.x << ", " << point.y;
+          }
+        }
+      }
+    }
+  }
+}
 
 TEST_F(Tutorial, LeadsANewcomerFromTheOpeningStoryToTheFirstEgg) {
   player.takesPictures = true;
@@ -93,10 +146,7 @@ TEST_F(Tutorial, TheSowingHandTakesTheSeedFromTheTray) {
   player.FollowTo("4.4");
   Node& seed = game.Widget("SelectCropPanel/CropItem/Icon");
   game.PlaceOf(seed);
-  const Rect local = seed.GetRectTransform()->LocalRect();
-  const Vec2 corner = Canvas::LocalToScreen(seed, local.Min());
-  const Vec2 across = Canvas::LocalToScreen(seed, local.Max());
-  const Rect onScreen = Rect::FromCorners(glm::min(corner, across), glm::max(corner, across));
+  const Rect onScreen = ScreenRectOf(seed);
 
   const Vec2 grip = player.WatchTheHand().front();
   EXPECT_TRUE(onScreen.Contains(grip)) << "the hand starts at " << grip.x << ", " << grip.y << ", away from the seed";
@@ -134,6 +184,26 @@ TEST_F(Tutorial, TheArrowAtTheMissionButtonLeavesItsBannerInSight) {
       game.RunFrames(1);
     }
   }
+}
+
+// The mill lesson speaks above the panel's title, and the slot stops asking for a recipe the moment one is dropped
+// on it, although its timer comes only after the recipe has gone in.
+TEST_F(TutorialOnATallScreen, TheMillLessonLeavesThePanelsTitleInSightAndTheDroppedRecipeIsNotAskedForAgain) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("6.2");
+  game.Screenshot("tutorial_mill_1024x768");
+  ExpectTheMillsTitleInSight("6.2");
+
+  player.DragAlong(player.WatchTheHand());
+  for (int frame = 0; frame < 30; ++frame) {
+    ASSERT_FALSE(game.IsShown("ProducePanel/Invitation")) << "frame " << frame;
+    game.RunFrames(1);
+  }
+  EXPECT_EQ(player.Next(), "6.3");
+  game.Screenshot("tutorial_mill_speed_up_1024x768");
+  EXPECT_TRUE(game.IsShown("ProducePanel/InProTimerRoot"));
+  ExpectTheMillsTitleInSight("6.3");
 }
 
 // The lesson's last small step can end without a tap on the mission button, as when something closes the running

@@ -152,8 +152,10 @@ void ProducePanelLogic::BuyMaterials(const Ref<RecipePlus>& recipe) {
   }
 }
 
+// The timer comes with the refresh after the animation; until then the first slot is no longer asking for a recipe.
 void ProducePanelLogic::StartProduce(const Ref<RecipePlus>& curRecipe) {
   _isShowBeginProduceAnim = true;
+  _invitation->SetActive(false);
   curRecipe->LocalUse(Format("machineProduce;{0}", _mpm->ID()));
   for (const Ref<SuperItem>& material : curRecipe->AllMaterial()) {
     _mpm->AddUseItem(material->ID(), material->Cnt(), curRecipe);

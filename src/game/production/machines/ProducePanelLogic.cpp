@@ -101,6 +101,7 @@ void ProducePanelLogic::BindMachineArea() {
   _speedBtn = BindButton("SpeedBtn", {this, &ProducePanelLogic::OnSpeedClick});
   Bind(_needPriceTxt, "SpeedBtn/NeedPriceTxt");
   Bind(_inProTimerRoot, "InProTimerRoot");
+  Bind(_invitation, "Invitation");
   Bind(_timerBar, "TimerBar");
   Bind(_inProTimerTxt, "TimerTxt");
 
@@ -224,6 +225,7 @@ void ProducePanelLogic::RefreshUI(bool showWorkingAnim) {
   const Ref<RecipePlus> running = _mpm->CurRecipe();
   UIEx::SetActiveEx(_speedBtn, static_cast<bool>(running));
   _inProTimerRoot->SetActive(static_cast<bool>(running));
+  _invitation->SetActive(!running);
   if (!running) return;
 
   RefreshLeftTime();

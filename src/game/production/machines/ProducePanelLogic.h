@@ -89,6 +89,8 @@ class ProducePanelLogic : public BaseUIPanel {
   Handle<Button> _speedBtn;
   Handle<Text> _needPriceTxt;
   Handle<Node> _inProTimerRoot;
+  // Under the timer, for a first slot with nothing in it.
+  Handle<Node> _invitation;
   Handle<Image> _timerBar;
   Handle<Text> _inProTimerTxt;
 
