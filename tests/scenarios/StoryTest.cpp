@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
@@ -135,6 +136,34 @@ TEST_F(Stories, AChoicePaysItsAnswersReward) {
 
   game.LogInAgain();
   EXPECT_EQ(game.Count(kGoldId), gold + 60);
+}
+
+// An impatient person taps the gift again and again while it opens: until the story is over, no tap reaches the
+// map beneath it.
+TEST_F(Stories, TapsOnAnOpeningGiftStayOffTheMapUntilTheStoryEnds) {
+  StartWithPlayed("1;");
+  Module().PlayStory(kBasket, /*rightNow=*/true);
+  ReadUntil([&] { return game.IsOpen(UIPanel::Choose); });
+  game.RunUntil([&] { return game.IsShown("ChoosePanel/Grid"); }, 2);
+  game.TapAsAPerson("ChoosePanel/Grid/lab[1]");
+  // Where the button rests once its panel has grown in.
+  game.RunFor(support::GameRun::kLookSeconds);
+  const Vec2 gift = game.PlaceOf(game.Widget("openBtn"));
+
+  Object listener;
+  int reachedTheMap = 0;
+  for (const int id : {GameEvents::EVENT_MAP_TOUCH, GameEvents::EVENT_MAP_CLICK_OBJECT}) {
+    TesselGame::GetDataDispatcher().RegisterDataListener(
+        id, {&listener, [&](int, int64_t, IShareableData*) { ++reachedTheMap; }});
+  }
+  game.TapAsAPerson(gift);
+  constexpr int kMostTaps = 40;
+  for (int tap = 0; !Module().GetStoryPlayed(kBasket); ++tap) {
+    if (tap == kMostTaps) game.Fail("the story does not end");
+    game.LongPressAt(gift, support::GameRun::kPressSeconds);
+    game.RunFor(0.25);
+  }
+  EXPECT_EQ(reachedTheMap, 0);
 }
 
 TEST_F(Stories, PicturesAndHintsComeAndGo) {
