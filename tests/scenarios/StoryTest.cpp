@@ -166,6 +166,23 @@ TEST_F(Stories, TapsOnAnOpeningGiftStayOffTheMapUntilTheStoryEnds) {
   EXPECT_EQ(reachedTheMap, 0);
 }
 
+// Clearing the stump at the mist's edge on the north lane plays its story: the camera goes up the lane and the mist
+// draws back. The HUD is away for that time, so a tap where the mission button was goes to the story; once the story
+// is over a person's tap on the button opens the missions.
+TEST_F(Stories, TheMissionButtonIsAwayDuringTheNorthLaneAndAnswersAfterIt) {
+  StartWithPlayed("1;");
+  const Vec2 missionButton = game.PlaceOf(game.Widget("MissionBtn"));
+  Module().PlayStory(*StaticDataFactory::findStory(kNorthLane), /*force=*/true, /*rightNow=*/false);
+  game.Widget("MistHintPanel/IconImg");
+  EXPECT_FALSE(game.IsShown("MissionBtn"));
+  game.TapAsAPerson(missionButton);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+
+  ReadUntil([] { return !IsPlaying(); });
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+}
+
 TEST_F(Stories, PicturesAndHintsComeAndGo) {
   StartWithPlayed("1;");
   Module().PlayStory(kLamp, /*rightNow=*/true);
