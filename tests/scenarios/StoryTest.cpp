@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/RectTransform.h"
+#include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
@@ -161,6 +162,51 @@ TEST_F(Stories, TheBasketsSpeakersStandApart) {
     game.TapAt({300, 300});
   }
   EXPECT_EQ(lines, 2);
+}
+
+// An impatient person taps the gift again and again while it opens: until the story is over, no tap reaches the
+// map beneath it.
+TEST_F(Stories, TapsOnAnOpeningGiftStayOffTheMapUntilTheStoryEnds) {
+  StartWithPlayed("1;");
+  Module().PlayStory(kBasket, /*rightNow=*/true);
+  ReadUntil([&] { return game.IsOpen(UIPanel::Choose); });
+  game.RunUntil([&] { return game.IsShown("ChoosePanel/Grid"); }, 2);
+  game.TapAsAPerson("ChoosePanel/Grid/lab[1]");
+  // Where the button rests once its panel has grown in.
+  game.RunFor(support::GameRun::kLookSeconds);
+  const Vec2 gift = game.PlaceOf(game.Widget("openBtn"));
+
+  Object listener;
+  int reachedTheMap = 0;
+  for (const int id : {GameEvents::EVENT_MAP_TOUCH, GameEvents::EVENT_MAP_CLICK_OBJECT}) {
+    TesselGame::GetDataDispatcher().RegisterDataListener(
+        id, {&listener, [&](int, int64_t, IShareableData*) { ++reachedTheMap; }});
+  }
+  game.TapAsAPerson(gift);
+  constexpr int kMostTaps = 40;
+  for (int tap = 0; !Module().GetStoryPlayed(kBasket); ++tap) {
+    if (tap == kMostTaps) game.Fail("the story does not end");
+    game.LongPressAt(gift, support::GameRun::kPressSeconds);
+    game.RunFor(0.25);
+  }
+  EXPECT_EQ(reachedTheMap, 0);
+}
+
+// Clearing the stump at the mist's edge on the north lane plays its story: the camera goes up the lane and the mist
+// draws back. The HUD is away for that time, so a tap where the mission button was goes to the story; once the story
+// is over a person's tap on the button opens the missions.
+TEST_F(Stories, TheMissionButtonIsAwayDuringTheNorthLaneAndAnswersAfterIt) {
+  StartWithPlayed("1;");
+  const Vec2 missionButton = game.PlaceOf(game.Widget("MissionBtn"));
+  Module().PlayStory(*StaticDataFactory::findStory(kNorthLane), /*force=*/true, /*rightNow=*/false);
+  game.Widget("MistHintPanel/IconImg");
+  EXPECT_FALSE(game.IsShown("MissionBtn"));
+  game.TapAsAPerson(missionButton);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+
+  ReadUntil([] { return !IsPlaying(); });
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
 }
 
 TEST_F(Stories, PicturesAndHintsComeAndGo) {
