@@ -10,6 +10,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/gathering/MapItemResource.h"
+#include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/BaseMissionInfo.h"
@@ -45,6 +46,8 @@ constexpr int kFlour = 201041;
 
 constexpr int kBomb = 202028;
 constexpr int kUndergrowthCondition = 290011;
+constexpr int kStoneForRocks = 290042;
+constexpr int kStoneForTheBakery = 295011;
 constexpr int kHome = 1;
 
 // For what the sample world has no row for.
@@ -310,6 +313,31 @@ TEST_F(Missions, EveryConditionOfTheMainLineHasAWay) {
       game.RunFrames(2);
     }
   }
+}
+
+// Before any mission leads into the fog, the farm is all that a newcomer can see. Twice what the missions hand in
+// leaves room for the orders of those levels, which ask for stone too, and for a clay mound broken for the rocks.
+TEST_F(Missions, TheOpenFarmHoldsInSightTheStoneThatTheFirstMissionsAskFor) {
+  constexpr Vec3 kFoot{0, 0.4f, 0};
+  game.Start(Save::AfterTutorial);
+  const int asked = StaticDataFactory::findMissionCondition(kStoneForRocks)->getCnt() +
+                    StaticDataFactory::findMissionCondition(kStoneForTheBakery)->getCnt();
+
+  int inSight = 0;
+  for (const auto& [id, sprite] : MapHelper::GetSpriteInfoDicByType(MSpriteType::MapRes)) {
+    const auto rock = game.CurrentScene().FindItemByUniqueID(id, MSpriteType::MapRes).As<MapItemResource>();
+    if (!rock || rock->FirstDropID() != kStone || sprite->IsInFog()) continue;
+
+    game.LookAt(rock->MidPos());
+    game.RunFrames(2);
+    const bool tappable = support::GameDriver::Reaches(game.OnScreen(rock->MidPos()), *rock) ||
+                          support::GameDriver::Reaches(game.OnScreen(rock->BottomPos() + kFoot), *rock);
+    EXPECT_TRUE(tappable) << "something stands in front of rock " << id;
+    if (!tappable) continue;
+
+    for (const DropItem& drop : rock->BaseDropList()) inSight += drop.ItemId() == kStone ? drop.Count() : 0;
+  }
+  EXPECT_GE(inSight, 2 * asked);
 }
 
 TEST_F(Missions, AnEmptyTypeShowsNoRowsOfTheLastOne) {
