@@ -93,6 +93,8 @@ class Player {
   engine::Node& BubbleOf(const Tessel::MapItemBase& item, const std::string& name);
   // The target of the last hint, once the way to it is clear.
   GameDriver::MapItem ReachPointedObject();
+  // The same, or null when what the hint last lit is not on this map, as when an earlier hint lit it.
+  GameDriver::MapItem ReachPointedObjectIfHere();
 
   // One round of work at something that yields the item.
   void WorkAt(const GameDriver::MapItem& source, int itemId, int wanted);

@@ -137,10 +137,14 @@ void Player::ClearWayTo(GridIndex cell) {
 }
 
 GameDriver::MapItem Player::ReachPointedObject() {
-  GameDriver::MapItem item = _game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  GameDriver::MapItem item = ReachPointedObjectIfHere();
   if (!item) _game.Fail("the hint points at nothing on this map");
+  return item;
+}
 
-  if (item->MsInfo()->IsInFog()) ClearWayTo(CellOf(*item->MsInfo()));
+GameDriver::MapItem Player::ReachPointedObjectIfHere() {
+  GameDriver::MapItem item = _game.CurrentScene().FindItemByUniqueID(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  if (item && item->MsInfo()->IsInFog()) ClearWayTo(CellOf(*item->MsInfo()));
   return item;
 }
 

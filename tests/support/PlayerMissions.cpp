@@ -109,8 +109,11 @@ void Player::Meet(const MissionActionBase& condition) {
     case MissionActionType::UnlockMap: return TravelTo(condition.DataID());
     case MissionActionType::OwnBuilding: return BuyPointedCard();
     case MissionActionType::Find: {
-      // Where the map tags what blocks the way, the hint lights the nearest of it; elsewhere it marks only the place.
-      if (GetWayMoudule::Get().CurFindSpriteSpriteType() == MSpriteType::MapRes) return Clear(ReachPointedObject());
+      // Where the map tags what blocks the way, the hint lights the nearest of it; elsewhere it marks only the place,
+      // and the thing that an earlier hint lit may still be named.
+      if (GetWayMoudule::Get().CurFindSpriteSpriteType() == MSpriteType::MapRes) {
+        if (const GameDriver::MapItem blocker = ReachPointedObjectIfHere()) return Clear(blocker);
+      }
       const Ref<MFuncPoint> point = MapHelper::CurMapData()->FindFuncPointListByConfigId(condition.DataID()).at(0);
       return ClearWayTo({point->RowIndex(), point->ColIndex()});
     }
