@@ -291,16 +291,14 @@ TEST_F(Hud, SettingsAreKeptAndFeedbackIsSent) {
   EXPECT_TRUE(GameManager::GetRoleModule().IsCloseMusic());
 }
 
-TEST_F(Hud, CopyingThePlayerIdSaysSo) {
+TEST_F(Hud, CopyingThePlayerIdPutsItOnTheClipboard) {
   game.Start(Save::AfterTutorial);
   game.RunFor(1.5);
   game.Tap("SetBtn");
   game.RunFor(1.5);
   game.Tap("SettingPanel/CopyBtn");
   game.RunFor(0.3);
-  game.Screenshot("settings_copied");
 
-  EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Player ID copied");
   EXPECT_EQ(Application::ClipboardText(), GameManager::GetPlayerModule().UID());
   EXPECT_FALSE(GameManager::GetPlayerModule().UID().empty());
 }

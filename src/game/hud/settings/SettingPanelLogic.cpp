@@ -5,14 +5,12 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/startup/E2J.h"
 #include "game/inventory/role/RoleModule.h"
-#include "game/mapitems/MapItemBase.h"
 #include "game/net/account/AccountManager.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/staticdata/Localization.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
-#include "game/ui/tips/CommonHintItemLogic.h"
 
 namespace Tessel {
 namespace {
@@ -20,8 +18,6 @@ namespace {
 constexpr char kVersion[] = "v1.4.134.134";
 constexpr int kShownIdLength = 9;
 
-constexpr int kIdCopiedText = 310012;
-constexpr Vec3 kCopiedHintPlace{0, 70, 0};
 constexpr int kNoticesBlockedText = 1257;
 constexpr int kNoticesBlockedTitle = 1279;
 constexpr float kGoToSettingsWidth = 500;
@@ -50,8 +46,7 @@ class SettingPanelLogic : public BaseUIPanel {
     BindButton("SoundImg", {this, &SettingPanelLogic::OnSetSoundStatus});
     BindButton("MusicImg", {this, &SettingPanelLogic::OnSetMusicStatus});
     BindButton("NoticeImg", OnSetNoticeStatus);
-    Bind(_copyBtn, "CopyBtn");
-    BindButton("CopyBtn", {this, &SettingPanelLogic::OnCopyClick});
+    BindButton("CopyBtn", OnCopyClick);
     BindButton("ContactBtn", OnContactClick);
     BindButton("AccountImg", OnAccountClick);
   }
@@ -101,18 +96,12 @@ class SettingPanelLogic : public BaseUIPanel {
   }
 
   static void OnOkCallBack() { E2J::Find()->OpenNotify(); }
-  // The copy itself shows nothing, so the player is told over the button that it worked.
-  void OnCopyClick() {
-    Application::SetClipboardText(GameManager::GetPlayerModule().UID());
-    _copiedHint =
-        GameManager::ShowCommonHint(_copiedHint, _copyBtn.Get(), kCopiedHintPlace, Localization::Get(kIdCopiedText));
-  }
+  // Copies and says nothing, on every device.
+  static void OnCopyClick() { Application::SetClipboardText(GameManager::GetPlayerModule().UID()); }
   static void OnContactClick() { UIManager().OpenUI(UIPanel::FeedBack, /*anim=*/true); }
   static void OnAccountClick() { AccountManager::Instance().Open(); }
 
   Handle<Node> _backImg;
-  Handle<Node> _copyBtn;
-  Handle<CommonHintItemLogic> _copiedHint;
   Handle<Node> _offset;
   Handle<Node> _forbidSoundImg;
   Handle<Node> _forbidMusicImg;

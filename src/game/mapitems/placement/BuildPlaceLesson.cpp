@@ -61,7 +61,7 @@ bool BuildPlacePanelLogic::IsPlacingLesson() {
 }
 
 bool BuildPlacePanelLogic::IsLessonPurchase() {
-  return FindLesson() || FindLesson(/*stepsAhead=*/1);
+  return FindLesson(/*orDragging=*/true) != nullptr;
 }
 
 void BuildPlacePanelLogic::RegisterLessons() {
