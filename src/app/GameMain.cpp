@@ -12,6 +12,7 @@
 
 #include "backend/Backend.h"
 #include "backend/SaveFile.h"
+#include "backend/SaveFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
@@ -101,26 +102,12 @@ void RunFrames(const Options& options) {
   }
 }
 
-// Made when missing; throws when it is not a folder that the game may write to.
-void MakeDataFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && !std::filesystem::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
-  if (!error && access(folder.c_str(), W_OK) != 0) error = std::error_code(errno, std::generic_category());
-  if (!error) return;
-
-  throw std::runtime_error("Cannot keep the game's files in " + folder + ": " + error.message() +
-                           ". Name another folder with --data-dir.");
-}
-
 // Held for the whole run, so that a second game on the same folder neither plays the same save nor writes over the
-// first one's files.
+// first one's files. Made when missing; throws when it is not a folder that the game may write to.
 FolderLock TakeDataFolder(const std::string& folder) {
+  backend::MakeWritableFolder(folder);
   std::optional<FolderLock> lock = FolderLock::Take(folder);
-  if (!lock) {
-    throw std::runtime_error("The game is already open on the folder " + folder +
-                             ". Play on in that window, or close it before you start the game again.");
-  }
+  if (!lock) throw backend::UnusableSave(backend::SaveFolder::InUse(folder));
   return std::move(*lock);
 }
 
@@ -154,6 +141,15 @@ bool ReplaceDamagedSave(const backend::DamagedSave& damage, const backend::SaveF
   return true;
 }
 
+std::string LogFile(const Options& options) {
+  return Path::Join(options.dataFolder, "fernhollow.log");
+}
+
+// A start that does not play adds what it said to the end of the log, which keeps the last one that played.
+void EndRefusedLog(const Options& options) {
+  Log::AppendToFile(LogFile(options));
+}
+
 void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Settings& settings,
                      const Options& options) {
   try {
@@ -165,7 +161,6 @@ void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Se
 }
 
 void Play(const Options& options) {
-  MakeDataFolder(options.dataFolder);
   const FolderLock lock = TakeDataFolder(options.dataFolder);
 
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
@@ -176,7 +171,6 @@ void Play(const Options& options) {
                           .persistentFolder = options.dataFolder,
                           .startConfigurationFile = configFile,
                           .isDeveloper = options.isDeveloper});
-  Log::OpenFile(Path::Join(options.dataFolder, "fernhollow.log"));
 
   std::optional<backend::Backend> backend;
   if (usesOwnBackend) {
@@ -184,13 +178,20 @@ void Play(const Options& options) {
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
   }
+  // Only now is it sure that this start plays, and its log may take the place of the last one that did.
+  Log::OpenFile(LogFile(options));
   RunFrames(options);
 }
 
-// A player who started the game from the desktop sees no stderr.
+// A player who started the game from the desktop sees no stderr. The box is logged as it is shown.
 void ReportFailure(const std::string& text, const Options& options) {
   std::fprintf(stderr, "fernhollow: %s\n", text.c_str());
-  if (!options.window.isHeadless) SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
+  if (options.window.isHeadless) {
+    Log::Warning(Format("{0}: {1}", kStartFailureTitle, text));
+  } else {
+    SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
+  }
+  EndRefusedLog(options);
 }
 
 }  // namespace
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
   } catch (const backend::DamagedSave& damage) {
     // The player has been asked already, where there was a window to ask in.
     std::fprintf(stderr, "fernhollow: %s\n", damage.what());
+    if (options->window.isHeadless) Log::Warning(damage.what());
+    EndRefusedLog(*options);
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     ReportFailure(error.what(), *options);
