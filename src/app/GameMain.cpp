@@ -155,7 +155,11 @@ void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Se
   try {
     backend.emplace(settings);
   } catch (const backend::DamagedSave& damage) {
-    if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
+    {
+      // No other program opens the folder while the player chooses and the choice is put in place.
+      const backend::SaveFolder folder = backend::SaveFolder::Take(settings.dataDir);
+      if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
+    }
     backend.emplace(settings);
   }
 }

@@ -256,6 +256,14 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
        [](const std::string& data) {
          return "Fernhollow cannot keep your progress: the disk that holds the folder " + data;
        }},
+      {"read-only disk", Needs::Mount,
+       [](const std::string& data) {
+         const std::string disk = std::filesystem::path(data).parent_path();
+         ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+       },
+       [](const std::string& data) {
+         return "Fernhollow cannot keep your progress: the folder " + data + " lies on a disk that can only be read.";
+       }},
       {"save open in fernhollow-backend", Needs::Nothing,
        [&](const std::string& data) {
          const std::string command =
