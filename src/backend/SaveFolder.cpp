@@ -45,7 +45,7 @@ std::string Size(std::uintmax_t bytes) {
 // How the player would name it: "the save ...", "the folder ...".
 std::string Naming(const fs::path& path, bool isFolder) {
   if (isFolder) return "the folder " + path.string();
-  if (path.filename() == "backend.sqlite") return "the save " + path.string();
+  if (path == SaveFile(path.parent_path()).Save()) return "the save " + path.string();
   return "the file " + path.string() + ", part of the save,";
 }
 
@@ -56,7 +56,7 @@ std::string DiskFull(const fs::path& path, bool isFolder, std::uintmax_t room, s
       Naming(path, isFolder), Size(room), Size(needed), kNothingChanged);
 }
 
-// The words for a path that refused to be written with `error`. `room` is about the disk that holds it.
+// The words for a path that refused to be written with `error`.
 std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& disk) {
   const std::string named = Naming(path, isFolder);
   if (error == ENOSPC || error == EDQUOT) {
