@@ -116,7 +116,7 @@ void CheckSaveTakesWrites(const fs::path& folder, const Disk& disk) {
   }
 
   // Each start copies the save before it plays.
-  const std::uintmax_t needed = 2 * SizeOfSave(save) + kRoomToPlay;
+  const std::uintmax_t needed = SizeOfSave(save) + kRoomToPlay;
   const std::uintmax_t room = disk.Room(folder);
   if (room < needed) throw UnusableSave(DiskFull(folder, /*isFolder=*/true, room, needed));
 }
@@ -130,6 +130,8 @@ const Disk& Disk::Real() {
 
 int Disk::TryNewFile(const fs::path& folder) const {
   const fs::path trial = folder / fmt::format(".write-check-{}", getpid());
+  // One left by a program that ended before it could remove it.
+  unlink(trial.c_str());
   const int descriptor = open(trial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (descriptor < 0) return errno;
 
@@ -179,10 +181,11 @@ void MakeWritableFolder(const fs::path& folder, const Disk& disk) {
 
 SaveFolder SaveFolder::Take(const fs::path& folder, const Disk& disk) {
   MakeWritableFolder(folder, disk);
-  CheckSaveTakesWrites(folder, disk);
-
+  // That another program has the save open matters more than what its open files would say.
   std::optional<engine::FolderLock> lock = engine::FolderLock::Take(folder);
   if (!lock) throw UnusableSave(InUse(folder));
+
+  CheckSaveTakesWrites(folder, disk);
   return SaveFolder(std::move(*lock));
 }
 

@@ -41,8 +41,8 @@ void MakeWritableFolder(const std::filesystem::path& folder, const Disk& disk = 
 
 class SaveFolder {
  public:
-  // Takes the folder for this program, made when missing, once it and the save in it take writes and the disk has room
-  // for a copy of the save and some play. Throws UnusableSave, having written nothing.
+  // Takes the folder for this program, made when missing, when no other program holds it, it and the save in it take
+  // writes, and the disk has room for a copy of the save and some play. Throws UnusableSave, having written nothing.
   static SaveFolder Take(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
 
   // The words for a folder that another program holds; a game that holds its own data folder says the same.
