@@ -255,7 +255,11 @@ std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file) {
 
   if (fs::is_directory(file)) return unusable("is a folder, not a file");
   if (access(file.c_str(), R_OK) != 0) {
-    if (errno == EACCES) return unusable("may not be read by the user who plays");
+    if (errno == EACCES) {
+      return unusable(
+          "may not be read by the user who plays. Quit, let them read it, and start the game again to "
+          "play on from it");
+    }
     return unusable("cannot be read: " + std::generic_category().message(errno));
   }
   try {
