@@ -253,10 +253,12 @@ TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
     engine::Files::Write(newer, newerBytes);
     c.spoil();
     WriteRandomBytesInTheMiddle();
+    const std::string damagedBytes = Bytes(file.Save());
     const std::map<fs::path, std::string> copies = CopiesBytes();
 
     const std::optional<DamagedSave> damage = StartOnDamage();
     ASSERT_TRUE(damage);
+    EXPECT_TRUE(Bytes(damage->KeptAs()) == damagedBytes);
     for (const std::string& words : c.told) EXPECT_THAT(damage->what(), HasSubstr(words));
     ASSERT_EQ(damage->Copy().has_value(), c.offersTheOlder);
     if (c.offersTheOlder) {
@@ -277,6 +279,25 @@ TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
     fs::remove(file.Copies().front());
     fs::remove(damage->KeptAs());
   }
+}
+
+TEST_F(SavedGame, TheOneCopyThatEarlierVersionsKeptIsOfferedAndGoesInTurn) {
+  Start();
+  server.reset();
+  const fs::path earlier = settings.dataDir / "backend.copy.sqlite";
+  fs::rename(file.Copies().front(), earlier);
+  WriteRandomBytesInTheMiddle();
+
+  const std::optional<DamagedSave> damage = StartOnDamage();
+  ASSERT_TRUE(damage && damage->Copy());
+  EXPECT_EQ(damage->Copy()->file, earlier);
+
+  file.UseCopy();
+  for (int start = 0; start < SaveFile::kCopiesKept; ++start) {
+    Start();
+    server.reset();
+  }
+  EXPECT_THAT(file.Copies(), testing::Not(testing::Contains(earlier)));
 }
 
 TEST_F(SavedGame, WithoutASoundCopyANewGameStartsOnlyWhenAsked) {
