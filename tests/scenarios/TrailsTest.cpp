@@ -111,14 +111,14 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       const support::Player::Road road = player.FollowTheArrowTo(*arrow);
       spent += road.energy;
       cheapest += *energy;
-      fmt::print("{:10}  {:20} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n",
+      fmt::print("{:10}  {:23} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n",
                  island.name, target.name, arrow->Row, arrow->Col, road.energy, road.cleared, road.openedNothing,
                  *energy);
       std::fflush(stdout);
       EXPECT_EQ(road.openedNothing, 0);
       EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
     }
-    fmt::print("{:10}  {:24}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
+    fmt::print("{:10}  {:29}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
   }
 }
 
