@@ -162,7 +162,7 @@ void CheckServersAnswer(const std::string& relativeFile) {
     if (!response.IsNetworkError()) continue;
 
     throw std::runtime_error(
-        Format("No server answers at {0}, which the start configuration {1} gives as \"{2}\": {3}. "
+        Format("The game cannot reach {0}, which the start configuration {1} gives as \"{2}\": {3}. "
                "Start that server, or name one that runs.",
                address, file, key, response.error));
   }

@@ -182,7 +182,7 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,
        "\"serverUrl\" on line 4 of the start configuration @ should be text in double quotes"},
       {"a server that is not running", configuration, 300,
-       "No server answers at " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
+       "The game cannot reach " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
       {"no frames at all", "", -1, ""},
   };
 
