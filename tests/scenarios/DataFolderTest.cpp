@@ -26,7 +26,6 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Files;
 using testing::HasSubstr;
-using testing::Not;
 
 class DataFolder : public testing::Test {
  protected:
@@ -184,7 +183,7 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
     std::string fault;
     std::string text;  // Of the start configuration; none for the game's own backend.
     int frames;
-    std::string told;  // After the file's name.
+    std::string told;  // What follows "The start configuration <file>", or the whole words with "@" for the file.
   };
   const Row rows[] = {
       {"a missing colon", edited("\"gameService\": ", "\"gameService\" "), 300,
@@ -197,6 +196,9 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
        " lacks \"accountUrl\", the sign-in server's address."},
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,
        "\"serverUrl\" on line 4 of the start configuration @ should be text in double quotes"},
+      {"an empty name", edited("\"/game\"", "\"\""), 300,
+       "\"gameService\" on line 8 of the start configuration @ is empty; it should give the game service's path"},
+      {"a list in place of the object", "[" + configuration + "]", 300, " should hold one JSON object, in { }."},
       {"a server that is not running", configuration, 300,
        "The game cannot reach " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
       {"no frames at all", "", -1, ""},
