@@ -60,3 +60,57 @@ run_tests() {
   ctest --test-dir "$root/build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure \
     --no-tests=error "$@"
 }
+
+# What the leak checker prints when its own tracer crashes at exit, after the test has run: a line from the tracer, then
+# one from the checker.
+leak_tracer_crash='Tracer caught signal'
+leak_checker_gave_up='LeakSanitizer has encountered a fatal error.'
+
+# run_tests_again_after_tracer_crash PRESET [CTEST ARGUMENT...]: run_tests, and then once more each test that failed
+# only because the leak checker's tracer crashed after it had passed (twice, for a crash that comes again). Any other
+# failure, also of a test run again, fails the run.
+run_tests_again_after_tracer_crash() {
+  local preset=$1
+  shift
+  local temporary=$root/build/$preset/Testing/Temporary
+  # The tracer's words come last, after whatever the test printed.
+  local whole_output=(--test-output-size-failed 100000000 --test-output-truncation head)
+  run_tests "$preset" "${whole_output[@]}" "$@" && return 0
+  [[ -s $temporary/LastTestsFailed.log ]] || return 1
+
+  local failed log name try
+  failed=$(cut -d: -f2- "$temporary/LastTestsFailed.log")
+  log=$(cat "$temporary/LastTest.log")
+  while read -r name; do
+    for try in 1 2; do
+      if ! crashed_in_tracer_after_passing "$name" <<<"$log"; then
+        echo "$name failed, and not in the leak checker's tracer: the run fails" >&2
+        return 1
+      fi
+      echo "$name passed, and then the leak checker's tracer crashed: running it again"
+      run_tests "$preset" "${whole_output[@]}" --tests-regex "$(only_test "$name")" && continue 2
+      log=$(cat "$temporary/LastTest.log")
+    done
+    echo "$name failed three times" >&2
+    return 1
+  done <<<"$failed"
+}
+
+# only_test NAME: the test regex that matches that name alone.
+only_test() {
+  echo "^$(sed 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$1")\$"
+}
+
+# crashed_in_tracer_after_passing TEST < ctest's LastTest.log: whether that test's output shows that it passed, and
+# that only then the tracer crashed.
+crashed_in_tracer_after_passing() {
+  awk -v test="$1" -v crash="$leak_tracer_crash" -v gaveUp="$leak_checker_gave_up" '
+    sub(/^[0-9]+\/[0-9]+ Test: /, "") { inside = ($0 == test); passed = 0; failed = 0; crashed = 0; next }
+    !inside { next }
+    /^\[  PASSED  \] [1-9]/ { passed = !failed }
+    /^\[  FAILED  \] / { passed = 0; failed = 1 }
+    index($0, crash) && passed { crashed = 1 }
+    index($0, gaveUp) && crashed { found = 1 }
+    /^"/ && / end time: / { inside = 0 }
+    END { exit !found }'
+}

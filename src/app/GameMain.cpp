@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/StartConfiguration.h"
 #include "backend/Backend.h"
 #include "backend/SaveFile.h"
 #include "backend/SaveFolder.h"
@@ -62,6 +63,15 @@ void ReadWindowSize(const std::string& text, WindowOptions& window) {
   }
 }
 
+// The library's own check says far more than that, and names its types.
+CLI::Validator AboveZero() {
+  const auto check = [](const std::string& text) {
+    const std::optional<int> number = TryParseInt(text);
+    return number && *number > 0 ? std::string() : "expected a number of frames above 0, such as 600";
+  };
+  return CLI::Validator(check, "N>0");
+}
+
 // Nothing after --help.
 std::optional<Options> ReadOptions(int argc, char** argv) {
   Options options{.dataFolder = DefaultDataFolder()};
@@ -75,7 +85,7 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
   app.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
   app.add_flag("--developer", options.isDeveloper, "Show the developer tools");
   app.add_flag("--headless", options.window.isHeadless, "Draw without a display");
-  app.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+  app.add_option("--frames", options.frames, "Quit after this many frames")->check(AboveZero());
   app.add_option("--screenshot", options.screenshotFile, "Save the last frame as a PNG file");
 
   try {
@@ -158,7 +168,16 @@ void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Se
   }
 }
 
+// Another server's start configuration, before anything is made in the data folder for it.
+void CheckOtherServers(const Options& options) {
+  if (options.configFile.empty()) return;
+
+  app::CheckStartConfiguration(options.configFile);
+  app::CheckServersAnswer(options.configFile);
+}
+
 void Play(const Options& options) {
+  CheckOtherServers(options);
   const FolderLock lock = TakeDataFolder(options.dataFolder);
 
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";

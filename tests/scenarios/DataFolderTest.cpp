@@ -7,6 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
@@ -35,9 +39,11 @@ class DataFolder : public testing::Test {
   };
 
   // Started, and left to run until it is waited for. As `user`, when given, who must be able to reach the program.
-  pid_t Start(const std::string& dataFolder, int frames, std::optional<uid_t> user = std::nullopt) {
-    std::string arguments[] = {support::BuildFolder() + "/fernhollow", "--headless", "--size=320x200",
-                               "--frames=" + std::to_string(frames), "--data-dir=" + dataFolder};
+  pid_t Start(const std::string& dataFolder, int frames, std::vector<std::string> options = {},
+              std::optional<uid_t> user = std::nullopt) {
+    std::vector<std::string> arguments = {support::BuildFolder() + "/fernhollow", "--headless", "--size=320x200",
+                                          "--frames=" + std::to_string(frames), "--data-dir=" + dataFolder};
+    arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -84,7 +90,11 @@ class DataFolder : public testing::Test {
 
   // A few seconds' play at most: enough to log in, when nothing stops it.
   Ending Run(const std::string& dataFolder, std::optional<uid_t> user = std::nullopt) {
-    return WaitFor(Start(dataFolder, 300, user), dataFolder);
+    return WaitFor(Start(dataFolder, 300, {}, user), dataFolder);
+  }
+
+  Ending Run(const std::string& dataFolder, int frames, std::vector<std::string> options = {}) {
+    return WaitFor(Start(dataFolder, frames, std::move(options)), dataFolder);
   }
 
   // The exit status of a program that could not be started.
@@ -331,6 +341,85 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
     // Neither a folder that refuses the game nor a full disk takes the log's last words.
     if (c.needs == Needs::Nothing) EXPECT_THAT(log, HasSubstr(words));
     EXPECT_FALSE(Files::Exists(data + "/fernhollow.log.previous"));
+  }
+}
+
+// A loopback address where nothing listens: a port that was free a moment ago.
+std::string ClosedAddress() {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {.s_addr = htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof(address);
+  bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+  close(listener);
+  return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+// What the backend writes, one member a line; "@" stands for the servers' address.
+constexpr const char* kStartConfiguration = R"({
+  "cdnUrl": "@/cdn",
+  "cassetsUrl": "@",
+  "serverUrl": "@",
+  "feedbackUrl": "@/feedback",
+  "versionService": "/version",
+  "gameAppName": "fernhollow",
+  "gameService": "/game",
+  "accountUrl": "@",
+  "gameId": "fernhollow",
+  "gameKey": "local-play"
+})";
+
+TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
+  const std::string closed = ClosedAddress();
+  const std::string configuration = engine::Replace(kStartConfiguration, "@", closed);
+  const auto edited = [&](const std::string& from, const std::string& to) {
+    return engine::Replace(configuration, from, to);
+  };
+  struct Row {
+    std::string fault;
+    std::string text;  // Of the start configuration; none for the game's own backend.
+    int frames;
+    std::string told;  // What follows "The start configuration <file>", or the whole words with "@" for the file.
+  };
+  const Row rows[] = {
+      {"a missing colon", edited("\"gameService\": ", "\"gameService\" "), 300,
+       " is not valid JSON: on line 8, column 23, a colon should come here, between a member's name and its value."},
+      {"a cut-off file", configuration.substr(0, configuration.find("  \"feedbackUrl\"")), 300,
+       " is not valid JSON: on line 5, column 1, the file ends before every { and [ is closed."},
+      {"a word without quotes", edited("\"fernhollow\",", "fernhollow,"), 300,
+       " is not valid JSON: on line 7, column 19, there is a word that JSON does not know"},
+      {"a missing member", edited("  \"accountUrl\": \"" + closed + "\",\n", ""), 300,
+       " lacks \"accountUrl\", the sign-in server's address."},
+      {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,
+       "\"serverUrl\" on line 4 of the start configuration @ should be text in double quotes"},
+      {"an empty name", edited("\"/game\"", "\"\""), 300,
+       "\"gameService\" on line 8 of the start configuration @ is empty; it should give the game service's path"},
+      {"a list in place of the object", "[" + configuration + "]", 300, " should hold one JSON object, in { }."},
+      {"a server that is not running", configuration, 300,
+       "The game cannot reach " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
+      {"no frames at all", "", -1, ""},
+  };
+
+  for (const Row& row : rows) {
+    const std::string dataFolder = folder.Path() + "/data";
+    const std::string file = folder.Path() + "/config.json";
+    std::vector<std::string> options;
+    if (!row.text.empty()) {
+      Files::Write(file, row.text);
+      options.push_back("--config=" + file);
+    }
+
+    const Ending ending = Run(dataFolder, row.frames, options);
+    EXPECT_EQ(ending.code, 1) << row.fault;
+    if (row.frames < 0) {
+      EXPECT_EQ(ending.errors, "fernhollow: --frames: expected a number of frames above 0, such as 600\n");
+    } else if (row.told.find('@') == std::string::npos) {
+      EXPECT_THAT(ending.errors, HasSubstr("fernhollow: The start configuration " + file + row.told)) << row.fault;
+    } else {
+      EXPECT_THAT(ending.errors, HasSubstr("fernhollow: " + engine::Replace(row.told, "@", file))) << row.fault;
+    }
+    EXPECT_EQ(std::count(ending.errors.begin(), ending.errors.end(), '\n'), 1) << row.fault;
+    EXPECT_FALSE(Files::Exists(dataFolder)) << row.fault;
   }
 }
 
