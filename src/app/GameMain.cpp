@@ -14,7 +14,6 @@
 #include "backend/SaveFile.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
-#include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/Log.h"
@@ -124,16 +123,11 @@ FolderLock TakeDataFolder(const std::string& folder) {
   return std::move(*lock);
 }
 
+// The backend's own words, which fernhollow-backend says too, a paragraph apart.
 std::string TextAboutDamage(const backend::DamagedSave& damage) {
-  const std::string whatHappened = Format("The save {0}.\nIt has been set aside, unchanged, as\n{1}\n\n",
-                                          damage.Problem(), damage.KeptAs().string());
-  const std::optional<backend::SoundCopy>& copy = damage.Copy();
-  if (!copy) return whatHappened + "There is no sound copy of it. Start a new game? The damaged file is kept.";
-
-  const std::string madeAt = DateTime::Local(copy->madeAt).ToString("yyyy-MM-dd, at HH:mm");
-  return whatHappened +
-         Format("A sound copy was made when the game started on {0}:\n{1}\n\n", madeAt, copy->file.string()) +
-         "Play on from that copy? What was played after that is only in the damaged file.";
+  std::string text;
+  for (const std::string& paragraph : damage.Paragraphs()) text += paragraph + "\n\n";
+  return text + damage.Question();
 }
 
 // Asks the player what takes the place of a damaged save, and puts it there. False when they would rather quit.

@@ -3,12 +3,21 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <regex>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "backend/Database.h"
+#include "backend/Exchange.h"
+#include "backend/RawJson.h"
+#include "backend/Schema.h"
 #include "engine/base/DateTime.h"
 
 namespace backend {
@@ -91,6 +100,97 @@ class Reading {
   throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), sqlite3_errmsg(connection)));
 }
 
+// One statement, its parameters bound, stepped row by row; a failure to read throws.
+class Statement {
+ public:
+  Statement(sqlite3* connection, const char* sql, const fs::path& file) : _file(file) {
+    if (sqlite3_prepare_v2(connection, sql, -1, &_prepared, nullptr) != SQLITE_OK) FailToRead(connection, _file);
+  }
+  Statement(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(_prepared); }
+
+  Statement& Bind(const std::string& text) {
+    sqlite3_bind_text(_prepared, ++_bound, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+
+  bool Next() {
+    const int result = sqlite3_step(_prepared);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) FailToRead(sqlite3_db_handle(_prepared), _file);
+    return result == SQLITE_ROW;
+  }
+
+  std::int64_t Integer(int column) const { return sqlite3_column_int64(_prepared, column); }
+  bool IsNull(int column) const { return sqlite3_column_type(_prepared, column) == SQLITE_NULL; }
+  std::string Text(int column) const {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(_prepared, column));
+    return text ? std::string(text, sqlite3_column_bytes(_prepared, column)) : std::string();
+  }
+
+ private:
+  sqlite3_stmt* _prepared = nullptr;
+  fs::path _file;
+  int _bound = 0;
+};
+
+// Every column of the tables that the backend makes, by table, but for the order ids' column, which opening a save
+// adds when an older one lacks it.
+std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
+  const Connection expected = Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  if (sqlite3_exec(expected.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::logic_error(fmt::format("The save's schema does not build: {}", sqlite3_errmsg(expected.get())));
+  }
+  Statement columns(expected.get(),
+                    "SELECT tables.name, columns.name FROM sqlite_master AS tables, pragma_table_info(tables.name) "
+                    "AS columns WHERE tables.type = 'table' AND NOT (tables.name = 'payments' AND columns.name = "
+                    "'order_id') ORDER BY tables.name, columns.cid",
+                    ":memory:");
+  std::vector<std::pair<std::string, std::string>> pairs;
+  while (columns.Next()) pairs.emplace_back(columns.Text(0), columns.Text(1));
+  return pairs;
+}
+
+// A table that the backend makes when it is missing may be missing; one that is there has every column it reads.
+bool HasExpectedColumns(sqlite3* connection, const fs::path& file) {
+  for (const auto& [table, column] : ExpectedColumns()) {
+    Statement present(connection,
+                      "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1), "
+                      "(SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2)",
+                      file);
+    present.Bind(table).Bind(column).Next();
+    if (present.Integer(0) == 1 && present.Integer(1) == 0) return false;
+  }
+  return true;
+}
+
+// The stored values that the backend sends on as JSON text, and mails' letters, which it takes apart as objects.
+constexpr const char* kStoredJson =
+    "SELECT content, 0 FROM blocks WHERE content IS NOT NULL UNION ALL SELECT content, 0 FROM members "
+    "UNION ALL SELECT letter, 1 FROM mails";
+
+bool HoldsOnlyJson(sqlite3* connection, const fs::path& file) {
+  Statement values(connection, kStoredJson, file);
+  while (values.Next()) {
+    if (values.IsNull(0)) return false;
+    const std::string text = values.Text(0);
+    try {
+      const RawJson value = RawJson::Parse(text);
+      if (values.Integer(1) == 1) value.Members();
+    } catch (const Refusal&) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Damage that leaves the pages whole: changed bytes inside a row, or tables that lack what the backend reads. The
+// page check cannot see it, and the game would be sent text that is not JSON.
+std::optional<std::string> FindContentProblem(sqlite3* connection, const fs::path& file) {
+  if (!HasExpectedColumns(connection, file)) return "is damaged";
+  if (!HoldsOnlyJson(connection, file)) return "is damaged";
+  return std::nullopt;
+}
+
 // What is wrong with the save, completing "The save ...", or nothing when it is sound. Reads the log beside it too,
 // and writes neither.
 std::optional<std::string> FindProblem(sqlite3* connection, const fs::path& file) {
@@ -105,7 +205,7 @@ std::optional<std::string> FindProblem(sqlite3* connection, const fs::path& file
 
   const Answer saveTables = AskOnce(connection, kSaveTableCount);
   if (saveTables.result != SQLITE_ROW) FailToRead(connection, file);
-  if (std::stoll(saveTables.text) == kSaveTables) return std::nullopt;
+  if (std::stoll(saveTables.text) == kSaveTables) return FindContentProblem(connection, file);
 
   const Answer anyTables = AskOnce(connection, "SELECT count(*) FROM sqlite_master");
   if (anyTables.result != SQLITE_ROW) FailToRead(connection, file);
@@ -137,22 +237,108 @@ std::int64_t ModificationTime(const fs::path& file) {
   return stat(file.c_str(), &status) == 0 ? status.st_mtime : 0;
 }
 
-std::string Describe(const std::string& problem, const fs::path& keptAs, const std::optional<SoundCopy>& copy) {
-  const std::string whatBecameOfIt =
-      fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string());
-  if (!copy) return whatBecameOfIt + " There is no sound copy of it.";
+// A copy is named "backend.copy-<n>.sqlite", n counting up from 1; the one copy that earlier versions kept counts as 0.
+constexpr const char* kCopyName = "backend.copy-{}.sqlite";
+const std::regex kCopyPattern(R"(backend\.copy(?:-([0-9]{1,9}))?\.sqlite)");
 
-  const std::string madeAt = engine::DateTime::Local(copy->madeAt).ToString("yyyy-MM-dd HH:mm");
-  return fmt::format("{} A sound copy of it from {} lies in {}.", whatBecameOfIt, madeAt, copy->file.string());
+int CopyNumber(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::smatch match;
+  if (!std::regex_match(name, match, kCopyPattern)) return -1;
+  return match[1].matched ? std::stoi(match[1]) : 0;
+}
+
+// Whether a copy could take the save's place, and if not, why, completing "It ...".
+std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file) {
+  const std::int64_t madeAt = ModificationTime(file);
+  const auto unusable = [&](std::string problem) { return UnusableCopy{file, madeAt, std::move(problem)}; };
+
+  if (fs::is_directory(file)) return unusable("is a folder, not a file");
+  if (access(file.c_str(), R_OK) != 0) {
+    if (errno == EACCES) {
+      return unusable(
+          "may not be read by the user who plays. Quit, let them read it, and start the game again to "
+          "play on from it");
+    }
+    return unusable("cannot be read: " + std::generic_category().message(errno));
+  }
+  try {
+    const Reading reading(file);
+    if (std::optional<std::string> problem = FindProblem(reading.Get(), file)) return unusable(*problem);
+  } catch (const std::exception&) {
+    return unusable("cannot be read");
+  }
+  return SoundCopy{file, madeAt};
+}
+
+engine::DateTime DayOf(std::int64_t seconds) {
+  return engine::DateTime::Local(seconds).Date();
+}
+
+// Of the sound copies, newest first: the newest, then the newest of each earlier day, then the newest of the rest,
+// as many as are kept.
+std::vector<fs::path> CopiesToKeep(const std::vector<SoundCopy>& newestFirst) {
+  std::vector<fs::path> kept;
+  std::vector<engine::DateTime> days;
+  const auto isFull = [&] { return kept.size() >= static_cast<size_t>(SaveFile::kCopiesKept); };
+  for (const SoundCopy& copy : newestFirst) {
+    if (isFull()) break;
+    if (std::ranges::find(days, DayOf(copy.madeAt)) != days.end()) continue;
+    days.push_back(DayOf(copy.madeAt));
+    kept.push_back(copy.file);
+  }
+  for (const SoundCopy& copy : newestFirst) {
+    if (isFull()) break;
+    if (std::ranges::find(kept, copy.file) == kept.end()) kept.push_back(copy.file);
+  }
+  return kept;
+}
+
+std::string When(std::int64_t seconds) {
+  return engine::DateTime::Local(seconds).ToString("yyyy-MM-dd, at HH:mm");
+}
+
+std::vector<std::string> Describe(const std::string& problem, const fs::path& keptAs,
+                                  const std::optional<SoundCopy>& copy, const std::vector<UnusableCopy>& passedOver) {
+  std::vector<std::string> paragraphs = {
+      fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string())};
+  for (const UnusableCopy& unusable : passedOver) {
+    const std::string made = unusable.madeAt ? " from " + When(unusable.madeAt) : "";
+    paragraphs.push_back(fmt::format("Its copy {}{} cannot be used either: it {}. It is kept as it is.",
+                                     unusable.file.string(), made, unusable.problem));
+  }
+  if (copy) {
+    paragraphs.push_back(fmt::format("A sound copy of it was made when the game started on {}: {}.", When(copy->madeAt),
+                                     copy->file.string()));
+  } else {
+    paragraphs.push_back(passedOver.empty() ? "There is no sound copy of it." : "There is no sound copy left.");
+  }
+  return paragraphs;
+}
+
+std::string OnOneLine(const std::vector<std::string>& paragraphs) {
+  std::string line;
+  for (const std::string& paragraph : paragraphs) line += (line.empty() ? "" : " ") + paragraph;
+  return line;
 }
 
 }  // namespace
 
-DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy)
-    : std::runtime_error(Describe(problem, keptAs, copy)),
+DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
+                         std::vector<UnusableCopy> passedOver)
+    : std::runtime_error(OnOneLine(Describe(problem, keptAs, copy, passedOver))),
       _problem(std::move(problem)),
       _keptAs(std::move(keptAs)),
-      _copy(std::move(copy)) {}
+      _copy(std::move(copy)),
+      _passedOver(std::move(passedOver)),
+      _paragraphs(Describe(_problem, _keptAs, _copy, _passedOver)) {}
+
+std::string DamagedSave::Question() const {
+  if (_copy) return "Play on from that copy? What was played after it is only in the damaged file, which is kept.";
+  if (_passedOver.empty()) return "Start a new game? The damaged file is kept.";
+  if (_passedOver.size() == 1) return "Start a new game? The damaged save and its copy are both kept.";
+  return "Start a new game? The damaged save and its copies are all kept.";
+}
 
 fs::path SaveFile::Open() const {
   fs::create_directories(_folder);
@@ -160,8 +346,12 @@ fs::path SaveFile::Open() const {
   if (!fs::exists(Save())) {
     if (const int latest = LatestSetAsideNumber()) {
       const fs::path kept = SetAsideFile(latest);
-      const Reading reading(kept);
-      throw DamagedSave(FindProblem(reading.Get(), kept).value_or("was found damaged"), kept, LatestSoundCopy());
+      std::optional<std::string> problem;
+      {
+        const Reading reading(kept);
+        problem = FindProblem(reading.Get(), kept);
+      }
+      throw Damaged(problem.value_or("was found damaged"), kept);
     }
     StartAfresh();
     return Save();
@@ -171,18 +361,15 @@ fs::path SaveFile::Open() const {
   {
     const Reading reading(Save());
     problem = FindProblem(reading.Get(), Save());
-    if (!problem) {
-      const fs::path unfinished = Copy().string() + kUnfinished;
-      WriteCopy(reading.Get(), unfinished);
-      fs::rename(unfinished, Copy());
-    }
+    if (!problem) AddCopy(reading.Get());
   }
-  if (problem) throw DamagedSave(*problem, SetAside(), LatestSoundCopy());
+  if (problem) throw Damaged(*problem, SetAside());
+  RemoveOldCopies();
   return Save();
 }
 
 void SaveFile::UseCopy() const {
-  const std::optional<SoundCopy> copy = LatestSoundCopy();
+  const std::optional<SoundCopy> copy = FindCopy().sound;
   if (!copy) throw std::runtime_error("There is no sound copy of the save.");
 
   const fs::path restored = Save().string() + kUnfinished;
@@ -235,12 +422,64 @@ int SaveFile::LatestSetAsideNumber() const {
   return latest;
 }
 
-std::optional<SoundCopy> SaveFile::LatestSoundCopy() const {
-  if (!fs::exists(Copy())) return std::nullopt;
+DamagedSave SaveFile::Damaged(const std::string& problem, const fs::path& keptAs) const {
+  CopyOnOffer copy = FindCopy();
+  return DamagedSave(problem, keptAs, std::move(copy.sound), std::move(copy.passedOver));
+}
 
-  const Reading reading(Copy());
-  if (FindProblem(reading.Get(), Copy())) return std::nullopt;
-  return SoundCopy{.file = Copy(), .madeAt = ModificationTime(Copy())};
+std::vector<fs::path> SaveFile::Copies() const {
+  std::vector<fs::path> copies;
+  for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
+    if (CopyNumber(entry.path()) >= 0) copies.push_back(entry.path());
+  }
+  std::ranges::sort(copies, std::greater<>(), CopyNumber);
+  return copies;
+}
+
+SaveFile::CopyOnOffer SaveFile::FindCopy() const {
+  CopyOnOffer found;
+  for (const fs::path& file : Copies()) {
+    std::variant<SoundCopy, UnusableCopy> examined = Examine(file);
+    if (auto* sound = std::get_if<SoundCopy>(&examined)) {
+      found.sound = std::move(*sound);
+      break;
+    }
+    found.passedOver.push_back(std::get<UnusableCopy>(std::move(examined)));
+  }
+  return found;
+}
+
+void SaveFile::AddCopy(sqlite3* save) const {
+  const std::vector<fs::path> copies = Copies();
+  const fs::path copy = CopyFile(copies.empty() ? 1 : CopyNumber(copies.front()) + 1);
+  const fs::path unfinished = copy.string() + kUnfinished;
+  WriteCopy(save, unfinished);
+
+  // It may be offered in place of a damaged save one day, so what a disk spoils on the way is found now.
+  if (std::holds_alternative<UnusableCopy>(Examine(unfinished))) {
+    RemoveWithCompanions(unfinished);
+    throw std::runtime_error(
+        fmt::format("The copy of the save just written to {} reads back damaged, so the disk "
+                    "may be failing. The save itself is unchanged.",
+                    unfinished.string()));
+  }
+  fs::rename(unfinished, copy);
+}
+
+void SaveFile::RemoveOldCopies() const {
+  std::vector<SoundCopy> sound;
+  for (const fs::path& file : Copies()) {
+    const std::variant<SoundCopy, UnusableCopy> examined = Examine(file);
+    if (const auto* copy = std::get_if<SoundCopy>(&examined)) sound.push_back(*copy);
+  }
+  const std::vector<fs::path> kept = CopiesToKeep(sound);
+  for (const SoundCopy& copy : sound) {
+    if (std::ranges::find(kept, copy.file) == kept.end()) RemoveWithCompanions(copy.file);
+  }
+}
+
+fs::path SaveFile::CopyFile(int number) const {
+  return _folder / fmt::format(kCopyName, number);
 }
 
 }  // namespace backend

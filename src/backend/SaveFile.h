@@ -1,6 +1,7 @@
-// The players' save on disk. It is checked each time it is opened and copied whenever it is found sound. One that is
-// found damaged is never written again: it is set aside under a name that says so, and no new save takes its place
-// until the player has chosen between the last sound copy and a new start.
+// The players' save on disk. It is checked each time it is opened, pages and content, and a copy of it is kept from
+// each of the last few starts that found it sound. One that is found damaged is never written again: it is set aside
+// under a name that says so, and no new save takes its place until the player has chosen between the newest sound
+// copy and a new start.
 #pragma once
 
 #include <cstdint>
@@ -8,33 +9,57 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+struct sqlite3;
 
 namespace backend {
 
-// The copy made at the last start that found the save sound.
+// A copy made at a start that found the save sound, and found sound again now.
 struct SoundCopy {
   std::filesystem::path file;
   std::int64_t madeAt = 0;  // Unix seconds
 };
 
+// A copy that cannot take the save's place.
+struct UnusableCopy {
+  std::filesystem::path file;
+  std::int64_t madeAt = 0;  // Unix seconds; 0 when even that cannot be read
+  std::string problem;      // Completes "It ...", such as "is damaged".
+};
+
 // A save that cannot be used: what is wrong with it, where it now lies and the copy that could take its place.
 class DamagedSave : public std::runtime_error {
  public:
-  DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy);
+  DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
+              std::vector<UnusableCopy> passedOver = {});
 
   // Completes "The save ...", such as "is damaged".
   const std::string& Problem() const { return _problem; }
   const std::filesystem::path& KeptAs() const { return _keptAs; }
   const std::optional<SoundCopy>& Copy() const { return _copy; }
+  // The copies newer than Copy, or all of them when there is none, that cannot be used either. Newest first.
+  const std::vector<UnusableCopy>& PassedOver() const { return _passedOver; }
+
+  // What every program that meets it tells the player, a paragraph each: what became of the save, each copy passed
+  // over and the copy on offer. what() is the same words on one line.
+  const std::vector<std::string>& Paragraphs() const { return _paragraphs; }
+  // What the player may choose: to play on from the copy, or, without one, to start anew keeping every file.
+  std::string Question() const;
 
  private:
   std::string _problem;
   std::filesystem::path _keptAs;
   std::optional<SoundCopy> _copy;
+  std::vector<UnusableCopy> _passedOver;
+  std::vector<std::string> _paragraphs;
 };
 
 class SaveFile {
  public:
+  // Copies are kept from this many sound starts, on different days where there were.
+  static constexpr int kCopiesKept = 3;
+
   explicit SaveFile(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
   // The file to open, checked: a sound save, copied first, or a new one when there was none. Throws DamagedSave, having
@@ -42,19 +67,35 @@ class SaveFile {
   // std::runtime_error when the file cannot be reached at all, which leaves it where it is.
   std::filesystem::path Open() const;
 
-  // The player's choices for a save that was set aside; Open then finds the save that they put in its place.
+  // The player's choices for a save that was set aside; Open then finds the save that they put in its place. The copy
+  // used is the one that DamagedSave offered.
   void UseCopy() const;
   void StartAfresh() const;
 
   std::filesystem::path Save() const { return _folder / "backend.sqlite"; }
-  std::filesystem::path Copy() const { return _folder / "backend.copy.sqlite"; }
+  // Sound or not, newest first.
+  std::vector<std::filesystem::path> Copies() const;
 
  private:
+  struct CopyOnOffer {
+    std::optional<SoundCopy> sound;
+    std::vector<UnusableCopy> passedOver;
+  };
+
   std::filesystem::path SetAside() const;
   std::filesystem::path SetAsideFile(int number) const;
   // 0 when none has been set aside.
   int LatestSetAsideNumber() const;
-  std::optional<SoundCopy> LatestSoundCopy() const;
+  DamagedSave Damaged(const std::string& problem, const std::filesystem::path& keptAs) const;
+
+  // The newest sound copy, and the newer ones that cannot be used.
+  CopyOnOffer FindCopy() const;
+  // Writes a copy of the save, which has just been found sound, and keeps it only when it reads back sound.
+  void AddCopy(sqlite3* save) const;
+  // Removes the sound copies beyond the few that are kept. One that cannot be used is left as it is.
+  void RemoveOldCopies() const;
+  std::filesystem::path CopyFile(int number) const;
+
   // Puts a finished file where the save belongs, with nothing left beside it from an earlier one.
   void Install(const std::filesystem::path& file) const;
 

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "backend/Database.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "tests/backend/BackendFixture.h"
 
@@ -23,6 +26,7 @@ class SavedGame : public BackendFixture {
       LogIn(player);
       SetGold(static_cast<int>(player.size()));
     }
+    Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
     server.reset();
   }
 
@@ -32,11 +36,36 @@ class SavedGame : public BackendFixture {
   SaveFile file{settings.dataDir};
   std::string Bytes(const fs::path& path) const { return engine::Files::Read(path).value_or("none"); }
 
-  void WriteRandomBytesInTheMiddle() {
-    std::string bytes = Bytes(file.Save());
+  // Every copy's bytes, by file.
+  std::map<fs::path, std::string> CopiesBytes() const {
+    std::map<fs::path, std::string> bytes;
+    for (const fs::path& copy : file.Copies()) bytes[copy] = fs::is_directory(copy) ? "a folder" : Bytes(copy);
+    return bytes;
+  }
+
+  // As a disk or a hand changes a few bytes inside one row: the pages stay whole, and the page check passes.
+  void ChangeBytesInARow(const fs::path& path, const std::string& from, const std::string& to) {
+    ASSERT_EQ(from.size(), to.size());
+    std::string bytes = Bytes(path);
+    const size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+    engine::Files::Write(path, bytes);
+  }
+
+  void DropColumn(const char* table, const char* column) {
+    Database database(file.Save());
+    database.Atomically(
+        [&] { database.Run((std::string("ALTER TABLE ") + table + " DROP COLUMN " + column).c_str()); });
+  }
+
+  void WriteRandomBytesInTheMiddle() { WriteRandomBytesIn(file.Save()); }
+
+  void WriteRandomBytesIn(const fs::path& path) {
+    std::string bytes = Bytes(path);
     engine::Random random(7);
     for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 4096; ++i) bytes[i] = static_cast<char>(random.Next(256));
-    engine::Files::Write(file.Save(), bytes);
+    engine::Files::Write(path, bytes);
   }
 
   void ReplaceWithAnotherProgramsDatabase() {
@@ -61,6 +90,11 @@ class SavedGame : public BackendFixture {
 
 TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerChooses) {
   const std::string soundBytes = Bytes(file.Save());
+  Start();
+  server.reset();
+  const std::map<fs::path, std::string> copies = CopiesBytes();
+  ASSERT_EQ(copies.size(), 1);
+
   const struct {
     const char* damage;
     std::function<void()> spoil;
@@ -72,6 +106,15 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
        "is damaged, or is some other file"},
       {"another program's database", [&] { ReplaceWithAnotherProgramsDatabase(); }, "holds no save of this game"},
       {"empty", [&] { engine::Files::Write(file.Save(), ""); }, "is empty"},
+      // The page check passes each of these; the game would be sent text that is not JSON.
+      {"a changed byte inside a block", [&] { ChangeBytesInARow(file.Save(), R"("line":"by)", R"("line"#"by)"); },
+       "is damaged"},
+      {"a byte that is no text inside a string",
+       [&] { ChangeBytesInARow(file.Save(), "by the mill", "by the m\xffll"); }, "is damaged"},
+      {"a changed byte inside a member", [&] { ChangeBytesInARow(file.Save(), "gold\x34", "gold{"); }, "is damaged"},
+      {"a changed byte inside a letter", [&] { ChangeBytesInARow(file.Save(), R"({"ti":")", R"(["ti":")"); },
+       "is damaged"},
+      {"a column that the backend reads is missing", [&] { DropColumn("mails", "is_read"); }, "is damaged"},
   };
   int setAside = 0;
   for (const auto& c : cases) {
@@ -84,13 +127,21 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
 
     for (int start = 0; start < 2; ++start) {
       const std::optional<DamagedSave> damage = StartOnDamage();
-      ASSERT_TRUE(damage);
+      if (!damage) {
+        ADD_FAILURE() << "started on it";
+        server.reset();
+        --setAside;
+        break;
+      }
       EXPECT_EQ(damage->Problem(), c.problem);
       EXPECT_EQ(damage->KeptAs(), keptAs);
-      EXPECT_THAT(damage->what(), HasSubstr(keptAs.string()));
+      EXPECT_THAT(damage->what(), HasSubstr("The save " + std::string(c.problem) +
+                                            ". It has been set aside, unchanged, as " + keptAs.string() + "."));
+      EXPECT_EQ(damage->Copy().value_or(SoundCopy()).file, copies.begin()->first);
       EXPECT_TRUE(Bytes(keptAs) == damagedBytes);
       EXPECT_FALSE(fs::exists(keptAs.string() + "-wal"));
       EXPECT_FALSE(fs::exists(file.Save()));
+      EXPECT_TRUE(CopiesBytes() == copies);
     }
   }
 }
@@ -104,9 +155,10 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
 
   const std::optional<DamagedSave> damage = StartOnDamage();
   ASSERT_TRUE(damage && damage->Copy());
-  EXPECT_EQ(damage->Copy()->file, file.Copy());
+  EXPECT_EQ(damage->Copy()->file, file.Copies().front());
   EXPECT_NEAR(damage->Copy()->madeAt, std::time(nullptr), 60);
-  EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it from "));
+  EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on "));
+  EXPECT_THAT(damage->Question(), HasSubstr("Play on from that copy?"));
 
   file.UseCopy();
   Start();
@@ -127,16 +179,138 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   EXPECT_EQ(Gold(), 60);
 }
 
+TEST_F(SavedGame, CopiesAreKeptFromTheLastFewSoundStartsOnDifferentDays) {
+  const auto at = [](int daysAgo, int hour) {
+    const engine::DateTime today = engine::DateTime::Now().Date();
+    const std::int64_t seconds = today.AddDays(-daysAgo).LocalSeconds() + hour * 3600;
+    return fs::file_time_type::clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(seconds)));
+  };
+  const auto copy = [&](int number) {
+    return settings.dataDir / ("backend.copy-" + std::to_string(number) + ".sqlite");
+  };
+  const struct {
+    int daysAgo;
+    int hour;
+    std::vector<int> keptAfter;  // Newest first.
+  } starts[] = {
+      {3, 8, {1}}, {3, 9, {2, 1}}, {2, 10, {3, 2, 1}}, {2, 11, {4, 3, 2}}, {0, 0, {5, 4, 2}}, {0, 0, {6, 4, 2}},
+  };
+  for (const auto& start : starts) {
+    SCOPED_TRACE(file.Copies().size());
+    Start();
+    server.reset();
+    std::vector<fs::path> expected;
+    for (const int number : start.keptAfter) expected.push_back(copy(number));
+    EXPECT_EQ(file.Copies(), expected);
+    if (start.daysAgo) fs::last_write_time(file.Copies().front(), at(start.daysAgo, start.hour));
+  }
+}
+
+TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
+  Start();
+  server.reset();
+  const fs::path older = file.Copies().front();
+  Start();
+  server.reset();
+  const fs::path newer = file.Copies().front();
+  ASSERT_NE(older, newer);
+
+  const struct {
+    const char* fault;
+    std::function<void()> spoil;
+    std::vector<std::string> told;
+    bool offersTheOlder;
+  } cases[] = {
+      {"the newer damaged",
+       [&] { ChangeBytesInARow(newer, R"("line":"by)", R"("line"#"by)"); },
+       {"Its copy " + newer.string() + " from ", " cannot be used either: it is damaged. It is kept as it is.",
+        "A sound copy of it was made when the game started on ", older.string()},
+       true},
+      {"both damaged",
+       [&] {
+         ChangeBytesInARow(newer, R"("line":"by)", R"("line"#"by)");
+         WriteRandomBytesIn(older);
+       },
+       {"Its copy " + newer.string(), "Its copy " + older.string(), "There is no sound copy left."},
+       false},
+      {"the newer a folder, the older empty",
+       [&] {
+         fs::remove(newer);
+         fs::create_directory(newer);
+         engine::Files::Write(older, "");
+       },
+       {newer.string() + " from ", "cannot be used either: it is a folder, not a file.", "it is empty."},
+       false},
+  };
+  const std::string soundSave = Bytes(file.Save());
+  const std::string olderBytes = Bytes(older);
+  const std::string newerBytes = Bytes(newer);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    for (const fs::path& path : {file.Save(), older, newer}) fs::remove_all(path);
+    engine::Files::Write(file.Save(), soundSave);
+    engine::Files::Write(older, olderBytes);
+    engine::Files::Write(newer, newerBytes);
+    c.spoil();
+    WriteRandomBytesInTheMiddle();
+    const std::string damagedBytes = Bytes(file.Save());
+    const std::map<fs::path, std::string> copies = CopiesBytes();
+
+    const std::optional<DamagedSave> damage = StartOnDamage();
+    ASSERT_TRUE(damage);
+    EXPECT_TRUE(Bytes(damage->KeptAs()) == damagedBytes);
+    for (const std::string& words : c.told) EXPECT_THAT(damage->what(), HasSubstr(words));
+    ASSERT_EQ(damage->Copy().has_value(), c.offersTheOlder);
+    if (c.offersTheOlder) {
+      EXPECT_EQ(damage->Copy()->file, older);
+      EXPECT_EQ(damage->PassedOver().size(), 1);
+      file.UseCopy();
+    } else {
+      EXPECT_EQ(damage->Question(), "Start a new game? The damaged save and its copies are all kept.");
+      EXPECT_THROW(file.UseCopy(), std::runtime_error);
+      file.StartAfresh();
+    }
+    // Neither the choice nor the next sound start touches a copy that cannot be used.
+    Start();
+    server.reset();
+    std::map<fs::path, std::string> after = CopiesBytes();
+    after.erase(file.Copies().front());
+    EXPECT_TRUE(after == copies);
+    fs::remove(file.Copies().front());
+    fs::remove(damage->KeptAs());
+  }
+}
+
+TEST_F(SavedGame, TheOneCopyThatEarlierVersionsKeptIsOfferedAndGoesInTurn) {
+  Start();
+  server.reset();
+  const fs::path earlier = settings.dataDir / "backend.copy.sqlite";
+  fs::rename(file.Copies().front(), earlier);
+  WriteRandomBytesInTheMiddle();
+
+  const std::optional<DamagedSave> damage = StartOnDamage();
+  ASSERT_TRUE(damage && damage->Copy());
+  EXPECT_EQ(damage->Copy()->file, earlier);
+
+  file.UseCopy();
+  for (int start = 0; start < SaveFile::kCopiesKept; ++start) {
+    Start();
+    server.reset();
+  }
+  EXPECT_THAT(file.Copies(), testing::Not(testing::Contains(earlier)));
+}
+
 TEST_F(SavedGame, WithoutASoundCopyANewGameStartsOnlyWhenAsked) {
   Start();
   server.reset();
-  engine::Files::Write(file.Copy(), "spoilt too");
+  engine::Files::Write(file.Copies().front(), "spoilt too");
   WriteRandomBytesInTheMiddle();
 
   const std::optional<DamagedSave> damage = StartOnDamage();
   ASSERT_TRUE(damage);
   EXPECT_FALSE(damage->Copy());
-  EXPECT_THAT(damage->what(), HasSubstr("There is no sound copy of it."));
+  EXPECT_THAT(damage->what(), HasSubstr("There is no sound copy left."));
+  EXPECT_EQ(damage->Question(), "Start a new game? The damaged save and its copy are both kept.");
   EXPECT_THROW(file.UseCopy(), std::runtime_error);
   EXPECT_TRUE(StartOnDamage());
 

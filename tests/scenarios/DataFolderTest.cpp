@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "backend/Backend.h"
@@ -18,7 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Files;
-using testing::AllOf;
 using testing::HasSubstr;
 
 class DataFolder : public testing::Test {
@@ -102,24 +102,40 @@ TEST_F(DataFolder, ASecondGameOnItSaysSoAndLeavesTheFirstAlone) {
 }
 
 TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
-  const std::string dataFolder = folder.Path() + "/data";
-  const std::filesystem::path save = dataFolder + "/backend/backend.sqlite";
-  {
-    backend::Backend server({.dataDir = save.parent_path(), .contentDir = support::BuildFolder() + "/content"});
-    server.ImportSave(server.GuestAccount("device"), R"({"role":{"role_data":{"gold":777}}})");
-  }
-  std::string bytes = Files::Read(save).value();
-  engine::Random random(3);
-  for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 4096; ++i) bytes[i] = static_cast<char>(random.Next(256));
-  Files::Write(save, bytes);
+  const struct {
+    const char* damage;
+    std::function<void(std::string&)> spoil;
+  } cases[] = {
+      {"random bytes in the middle",
+       [](std::string& bytes) {
+         engine::Random random(3);
+         for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 4096; ++i)
+           bytes[i] = static_cast<char>(random.Next(256));
+       }},
+      // The page check passes it.
+      {"a changed byte inside a row", [](std::string& bytes) { bytes.replace(bytes.find("gold777"), 7, "gold7#7"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    const std::string dataFolder = folder.Path() + "/" + std::to_string(&c - cases);
+    const std::filesystem::path save = dataFolder + "/backend/backend.sqlite";
+    {
+      backend::Backend server({.dataDir = save.parent_path(), .contentDir = support::BuildFolder() + "/content"});
+      server.ImportSave(server.GuestAccount("device"), R"({"role":{"role_data":{"gold":777}}})");
+    }
+    std::string bytes = Files::Read(save).value();
+    c.spoil(bytes);
+    Files::Write(save, bytes);
 
-  const std::string keptAs = dataFolder + "/backend/backend.damaged-1.sqlite";
-  for (int start = 0; start < 2; ++start) {
-    const Ending ending = Run(dataFolder);
-    EXPECT_EQ(ending.code, 1);
-    EXPECT_THAT(ending.errors, AllOf(HasSubstr("fernhollow: The save is damaged"), HasSubstr(keptAs)));
-    EXPECT_TRUE(Files::Read(keptAs) == bytes);
-    EXPECT_FALSE(Files::Exists(save));
+    const std::string keptAs = dataFolder + "/backend/backend.damaged-1.sqlite";
+    for (int start = 0; start < 2; ++start) {
+      const Ending ending = Run(dataFolder);
+      EXPECT_EQ(ending.code, 1);
+      EXPECT_THAT(ending.errors, HasSubstr("fernhollow: The save is damaged. It has been set aside, unchanged, as " +
+                                           keptAs + ". There is no sound copy of it."));
+      EXPECT_TRUE(Files::Read(keptAs) == bytes);
+      EXPECT_FALSE(Files::Exists(save));
+    }
   }
 }
 

@@ -48,7 +48,8 @@ class RecordingPanel : public BaseUIPanel {
   using BaseUIPanel::BindCloseButton;
 
  private:
-  void OnInit() override { heard.push_back("init"); }
+  // The declaration is kept only once OnInit has run, as the panels of the game expect.
+  void OnInit() override { heard.push_back(Config() ? "init with its declaration" : "init"); }
   void OnShow() override {
     heard.push_back("show");
     RefreshWhileShown({GameEvents::EVENT_UPDATE_GOLD}, [] { heard.push_back("gold"); });

@@ -49,11 +49,8 @@ void BaseUIPanel::Init(Node& rootObj, const UIPanelPrefabConfig& config) {
   _uiId = config.UiId();
   SetRoot(rootObj, config.Path());
   OnInit();
+  _config = &config;
   _isUIReady = true;
-}
-
-const UIPanelPrefabConfig& BaseUIPanel::Config() const {
-  return *UICollection::GetUIPanelConfig(_uiId);
 }
 
 UICollection& BaseUIPanel::UIManager() {

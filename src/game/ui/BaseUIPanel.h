@@ -17,11 +17,12 @@ class UIPanelPrefabConfig;
 // the rest of the run. docs/panels.md shows how to write one, and the order of the hooks.
 class BaseUIPanel : public IUIPanel, public UIView {
  public:
-  // Runs OnInit, with the root under its layer but still inactive.
+  // Runs OnInit, with the root under its layer but still inactive, then keeps the declaration as `Config`.
   void Init(Node& rootObj, const UIPanelPrefabConfig& config);
 
   UIPanel UIId() const final { return _uiId; }
-  const UIPanelPrefabConfig& Config() const;
+  // The panel's declaration. There is none yet during OnInit.
+  const Ref<const UIPanelPrefabConfig>& Config() const { return _config; }
   static UICollection& UIManager();
   bool Visible() const final { return _visable; }
   bool IsInAnim() const { return _isInAnim; }
@@ -99,6 +100,7 @@ class BaseUIPanel : public IUIPanel, public UIView {
   void StopListening();
 
   UIPanel _uiId{};
+  Ref<const UIPanelPrefabConfig> _config;
   bool _visable = false;
   bool _isInAnim = false;
   bool _isOutAnim = false;

@@ -131,7 +131,7 @@ Ref<BaseUIPanel> UICollection::OnInitPanel(UIPanelPrefabConfig& config) {
 }
 
 void UICollection::RealOpenUI(BaseUIPanel& panel, bool anim) {
-  if (!panel.Config().IsShow()) {
+  if (!panel.Config()->IsShow()) {
     panel.Hide();
     panel.CloseUI();
     return;
@@ -143,7 +143,7 @@ void UICollection::RealOpenUI(BaseUIPanel& panel, bool anim) {
   // It may have closed itself in OnShow.
   if (anim && IsStaying(panel)) panel.ShowInAnim();
   CheckTop();
-  if (panel.Config().UiOrder() == UIOrder::Pop && IsStaying(panel)) HideUIRoot(UIOrder::Back);
+  if (panel.Config()->UiOrder() == UIOrder::Pop && IsStaying(panel)) HideUIRoot(UIOrder::Back);
 }
 
 void UICollection::CloseUI(UIPanel id, bool anim) {
@@ -173,7 +173,7 @@ void UICollection::HideAllUI(UIPanel excludeId) {
 // The HUD's layer is hidden for as long as a panel of the Pop layer stays.
 void UICollection::CheckHasPop() {
   const bool hasPop = std::any_of(_panels.begin(), _panels.end(), [](const Ref<BaseUIPanel>& panel) {
-    return panel->Config().UiOrder() == UIOrder::Pop && IsStaying(*panel);
+    return panel->Config()->UiOrder() == UIOrder::Pop && IsStaying(*panel);
   });
   if (!hasPop) ShowUIRoot(UIOrder::Back);
 }
@@ -188,7 +188,7 @@ void UICollection::SetLayerActive(UIOrder order, bool active) {
 
   root->SetActive(active);
   ForEach(_panels, [order](BaseUIPanel& panel) {
-    if (panel.Config().UiOrder() == order) panel.VisableChange();
+    if (panel.Config()->UiOrder() == order) panel.VisableChange();
   });
 }
 

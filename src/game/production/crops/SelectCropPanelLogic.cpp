@@ -93,7 +93,7 @@ void SelectCropPanelLogic::OnShow() {
 // something else, which would have closed the panel had it been there already.
 bool SelectCropPanelLogic::IsOvertaken() const {
   const Ref<MapItemPlant> field = UIData().CurClickBuildingInfo.As<MapItemPlant>();
-  return Config().IsLoading() && (!field || field->State() != MapItemState::Idle);
+  return Config()->IsLoading() && (!field || field->State() != MapItemState::Idle);
 }
 
 void SelectCropPanelLogic::Listen() {
