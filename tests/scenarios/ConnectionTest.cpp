@@ -213,6 +213,16 @@ TEST_F(Connection, ClosingTheWindowSendsWhatStillWaits) {
   EXPECT_THAT(Save(), AllOf(HasSubstr("queued"), HasSubstr("lazy")));
 }
 
+TEST_F(Connection, TheCloseButtonClosesOnceWhatWaitsIsSaved) {
+  StartSession();
+  SendTransaction<LazyNote>("lazy");
+  Application::RequestClose();
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+  game.RunUntil([] { return Application::RequestedExit() == ExitRequest::Quit; }, 3);
+  EXPECT_THAT(Save(), HasSubstr("lazy"));
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+}
+
 TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   StartSession();
   NetManager::StartHeartBeat();

@@ -103,9 +103,10 @@ void UnsavedProgress::OnNotStored(const std::string& reason) {
 void UnsavedProgress::OnStored() {
   if (!isBlocked) return;
 
+  // A player who was never told that saving stopped, because a story held the box back, needs no news.
+  isRecoveryUntold = !quitsWhenSaved && !isNotSavedBoxDue;
   isBlocked = false;
   isNotSavedBoxDue = false;
-  isRecoveryUntold = !quitsWhenSaved;
 }
 
 void UnsavedProgress::Update() {
