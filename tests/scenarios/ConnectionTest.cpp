@@ -253,6 +253,7 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   game.Backend().ClearFaults();
   game.RunUntil(TransactionManagerNew::IsIdle, 10);
   EXPECT_EQ(BoxTitle(), "Saving works again");
+  game.RunFor(1);
   game.Screenshot("save_kept_again");
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy")));
 }
