@@ -125,6 +125,9 @@ class Connection : public testing::Test {
   // error that a full disk gives; the backend's tests fill a real one where they can.
   void FillTheDisk() {
     game.Errors().Allow("保存 失败");
+    // The picture of the second button of the box that asks on closing comes with the downloads, which this client
+    // has not made.
+    game.Errors().Allow("资源无配置：UI/common/common_anniu3");
     game.Backend().Inject({.kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
   }
 
@@ -250,12 +253,21 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   EXPECT_FALSE(TransactionManagerNew::IsIdle());
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
 
+  // A player who plays on fills the queue until the spinner shows; the box to close still answers above it.
+  for (int i = 0; i < 21; ++i) SendTransaction<Note>("later" + ToText(i));
+  game.Widget("NetReconnectPanel");
+  Application::RequestClose();
+  EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
+  game.Tap("MessageBoxPanel/CloseBtn");
+
   game.Backend().ClearFaults();
   game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
   EXPECT_EQ(BoxTitle(), "Saving works again");
   game.RunFor(1);
   game.Screenshot("save_kept_again");
-  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy")));
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy"), HasSubstr("later20")));
 }
 
 // The window's close button, while the disk is full and a change waits that the game has not yet tried to save.
@@ -263,8 +275,6 @@ class ClosingOnAFullDisk : public Connection, public testing::WithParamInterface
 
 TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
   const std::string& button = GetParam();
-  // The picture of the box's second button comes with the downloads, which this client has not made.
-  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
   StartSession();
   SendTransaction<Note>("confirmed");
   game.RunUntil(TransactionManagerNew::IsIdle);
