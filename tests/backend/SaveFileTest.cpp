@@ -59,6 +59,11 @@ class SavedGame : public BackendFixture {
         [&] { database.Run((std::string("ALTER TABLE ") + table + " DROP COLUMN " + column).c_str()); });
   }
 
+  void DropTable(const char* table) {
+    Database database(file.Save());
+    database.Atomically([&] { database.Run((std::string("DROP TABLE ") + table).c_str()); });
+  }
+
   void WriteRandomBytesInTheMiddle() { WriteRandomBytesIn(file.Save()); }
 
   void WriteRandomBytesIn(const fs::path& path) {
@@ -115,6 +120,9 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
       {"a changed byte inside a letter", [&] { ChangeBytesInARow(file.Save(), R"({"ti":")", R"(["ti":")"); },
        "is damaged"},
       {"a column that the backend reads is missing", [&] { DropColumn("mails", "is_read"); }, "is damaged"},
+      // The backend would make them anew, empty, and play on without the player's gold or letters.
+      {"the table of the members is missing", [&] { DropTable("members"); }, "is damaged"},
+      {"the table of the letters is missing", [&] { DropTable("mails"); }, "is damaged"},
   };
   int setAside = 0;
   for (const auto& c : cases) {
