@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     ServeUntilStopped(settings);
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
-    std::cerr << failure.what() << '\n';
+    std::cerr << "fernhollow-backend: " << failure.what() << '\n';
     return EXIT_FAILURE;
   }
 }

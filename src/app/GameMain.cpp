@@ -12,6 +12,7 @@
 
 #include "backend/Backend.h"
 #include "backend/SaveFile.h"
+#include "backend/SaveFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -100,26 +101,12 @@ void RunFrames(const Options& options) {
   }
 }
 
-// Made when missing; throws when it is not a folder that the game may write to.
-void MakeDataFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && !std::filesystem::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
-  if (!error && access(folder.c_str(), W_OK) != 0) error = std::error_code(errno, std::generic_category());
-  if (!error) return;
-
-  throw std::runtime_error("Cannot keep the game's files in " + folder + ": " + error.message() +
-                           ". Name another folder with --data-dir.");
-}
-
 // Held for the whole run, so that a second game on the same folder neither plays the same save nor writes over the
-// first one's files.
+// first one's files. Made when missing; throws when it is not a folder that the game may write to.
 FolderLock TakeDataFolder(const std::string& folder) {
+  backend::MakeWritableFolder(folder);
   std::optional<FolderLock> lock = FolderLock::Take(folder);
-  if (!lock) {
-    throw std::runtime_error("The game is already open on the folder " + folder +
-                             ". Play on in that window, or close it before you start the game again.");
-  }
+  if (!lock) throw backend::UnusableSave(backend::SaveFolder::InUse(folder));
   return std::move(*lock);
 }
 
@@ -148,18 +135,30 @@ bool ReplaceDamagedSave(const backend::DamagedSave& damage, const backend::SaveF
   return true;
 }
 
+std::string LogFile(const Options& options) {
+  return Path::Join(options.dataFolder, "fernhollow.log");
+}
+
+// A start that does not play adds what it said to the end of the log, which keeps the last one that played.
+void EndRefusedLog(const Options& options) {
+  Log::AppendToFile(LogFile(options));
+}
+
 void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Settings& settings,
                      const Options& options) {
   try {
     backend.emplace(settings);
   } catch (const backend::DamagedSave& damage) {
-    if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
+    {
+      // No other program opens the folder while the player chooses and the choice is put in place.
+      const backend::SaveFolder folder = backend::SaveFolder::Take(settings.dataDir);
+      if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
+    }
     backend.emplace(settings);
   }
 }
 
 void Play(const Options& options) {
-  MakeDataFolder(options.dataFolder);
   const FolderLock lock = TakeDataFolder(options.dataFolder);
 
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
@@ -170,7 +169,6 @@ void Play(const Options& options) {
                           .persistentFolder = options.dataFolder,
                           .startConfigurationFile = configFile,
                           .isDeveloper = options.isDeveloper});
-  Log::OpenFile(Path::Join(options.dataFolder, "fernhollow.log"));
 
   std::optional<backend::Backend> backend;
   if (usesOwnBackend) {
@@ -178,13 +176,20 @@ void Play(const Options& options) {
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
   }
+  // Only now is it sure that this start plays, and its log may take the place of the last one that did.
+  Log::OpenFile(LogFile(options));
   RunFrames(options);
 }
 
-// A player who started the game from the desktop sees no stderr.
+// A player who started the game from the desktop sees no stderr. The box is logged as it is shown.
 void ReportFailure(const std::string& text, const Options& options) {
   std::fprintf(stderr, "fernhollow: %s\n", text.c_str());
-  if (!options.window.isHeadless) SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
+  if (options.window.isHeadless) {
+    Log::Warning(Format("{0}: {1}", kStartFailureTitle, text));
+  } else {
+    SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
+  }
+  EndRefusedLog(options);
 }
 
 }  // namespace
@@ -208,6 +213,8 @@ int main(int argc, char** argv) {
   } catch (const backend::DamagedSave& damage) {
     // The player has been asked already, where there was a window to ask in.
     std::fprintf(stderr, "fernhollow: %s\n", damage.what());
+    if (options->window.isHeadless) Log::Warning(damage.what());
+    EndRefusedLog(*options);
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     ReportFailure(error.what(), *options);

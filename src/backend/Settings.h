@@ -2,9 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace backend {
+
+class Disk;
 
 struct Settings {
   std::filesystem::path dataDir;     // Gets the database and the problem reports; made when missing.
@@ -16,6 +19,9 @@ struct Settings {
   std::string gameId = "fernhollow";  // With the game key, authorises a guest sign-in.
   std::string gameKey = "local-play";
   std::string featureSwitches;  // Sent at login, for example "sys_mail_off=1;".
+
+  // Answers for the disk in tests, in place of the real one.
+  std::shared_ptr<const Disk> disk;
 };
 
 }  // namespace backend

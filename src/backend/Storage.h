@@ -9,6 +9,7 @@
 #include "backend/Players.h"
 #include "backend/Reports.h"
 #include "backend/SaveFile.h"
+#include "backend/SaveFolder.h"
 #include "backend/Saves.h"
 #include "backend/ServerClock.h"
 #include "backend/Settings.h"
@@ -17,10 +18,13 @@ namespace backend {
 
 struct Storage {
   explicit Storage(const Settings& settings)
-      : content(settings.contentDir),
+      : folder(SaveFolder::Take(settings.dataDir, settings.disk ? *settings.disk : Disk::Real())),
+        content(settings.contentDir),
         database(SaveFile(settings.dataDir).Open()),
         reports(database, clock, settings.dataDir / "reports") {}
 
+  // Held while the save is open, so that no other program opens it too.
+  SaveFolder folder;
   ServerClock clock;
   PackedContent content;
   Database database;

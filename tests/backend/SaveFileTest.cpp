@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "backend/Database.h"
+#include "backend/SaveFolder.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "tests/backend/BackendFixture.h"
@@ -391,6 +395,139 @@ TEST_F(SavedGame, WithoutASoundCopyANewGameStartsOnlyWhenAsked) {
   Start();
   EXPECT_EQ(LogIn("anna")["isnewbie"], true);
   EXPECT_TRUE(fs::exists(settings.dataDir / "backend.damaged-1.sqlite"));
+}
+
+// Answers as a disk that this test cannot make would: full, read-only even to root, or another user's. Every other
+// question goes to the real disk.
+class RefusingDisk : public Disk {
+ public:
+  RefusingDisk(fs::path path, int error, std::optional<unsigned> owner, std::uintmax_t room)
+      : _path(std::move(path)), _error(error), _owner(owner), _room(room) {}
+
+  int TryNewFile(const fs::path& folder) const override { return folder == _path ? _error : Disk::TryNewFile(folder); }
+  int TryOpenToWrite(const fs::path& file) const override {
+    return file == _path ? _error : Disk::TryOpenToWrite(file);
+  }
+  std::uintmax_t Room(const fs::path& folder) const override { return std::min(_room, Disk::Room(folder)); }
+  std::optional<unsigned> Owner(const fs::path& path) const override {
+    return path == _path && _owner ? _owner : Disk::Owner(path);
+  }
+
+ private:
+  fs::path _path;
+  int _error;
+  std::optional<unsigned> _owner;
+  std::uintmax_t _room;
+};
+
+// Every file in the folder and its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    contents[entry.path().filename()] = engine::Files::Read(entry.path()).value_or("unreadable");
+  }
+  return contents;
+}
+
+// The disk faults that cannot be made here as the tests run, as root and without mounting a disk of their own, are
+// answered through the backend's seam for the disk with the errno that the real fault gives. The real faults are made
+// for the game in the data folder's tests.
+TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
+  Start();
+  server.reset();
+  const fs::path& folder = settings.dataDir;
+  const std::uintmax_t plenty = UINTMAX_MAX;
+  const unsigned someoneElse = geteuid() + 1;
+  const struct {
+    const char* fault;
+    fs::path path;
+    int error;
+    std::optional<unsigned> owner;
+    std::uintmax_t room;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"read-only save",
+       file.Save(),
+       EACCES,
+       geteuid(),
+       plenty,
+       {"the save " + file.Save().string() + " is read-only", "chmod u+w " + file.Save().string()}},
+      {"read-only log beside the save",
+       file.Save().string() + "-wal",
+       EACCES,
+       geteuid(),
+       plenty,
+       {"the file " + file.Save().string() + "-wal, part of the save, is read-only"}},
+      {"read-only folder", folder, EACCES, geteuid(), plenty, {"the folder " + folder.string() + " is read-only"}},
+      {"folder of another user",
+       folder,
+       EACCES,
+       someoneElse,
+       plenty,
+       {"the folder " + folder.string() + " belongs to another user, ", "sudo chown -R "}},
+      {"save of another user",
+       file.Save(),
+       EPERM,
+       someoneElse,
+       plenty,
+       {"the save " + file.Save().string() + " belongs to another user, "}},
+      {"read-only disk", folder, EROFS, std::nullopt, plenty, {"lies on a disk that can only be read", "--data-dir"}},
+      {"disk full",
+       folder,
+       ENOSPC,
+       std::nullopt,
+       0,
+       {"the disk that holds the folder " + folder.string() + " is full. It has room for 0 KB more"}},
+      {"disk without room for a copy and some play",
+       "",
+       0,
+       std::nullopt,
+       300 << 10,
+       {"is full. It has room for 300 KB more, and the game needs 1.1 MB"}},
+  };
+  engine::Files::Write(file.Save().string() + "-wal", "");
+  const std::map<std::string, std::string> before = Contents(folder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    settings.disk = std::make_shared<RefusingDisk>(c.path, c.error, c.owner, c.room);
+    try {
+      Start();
+      ADD_FAILURE() << "it started";
+    } catch (const UnusableSave& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr("Fernhollow cannot keep your progress: "));
+      for (const std::string& words : c.words) EXPECT_THAT(refusal.what(), HasSubstr(words));
+      EXPECT_THAT(refusal.what(), HasSubstr("Nothing has been changed."));
+    }
+    EXPECT_TRUE(Contents(folder) == before);
+  }
+
+  settings.disk.reset();
+  Start();
+  LogIn("cleo");
+  EXPECT_EQ(Gold(), 4);
+}
+
+TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
+  Start();
+  const std::string words = "Fernhollow cannot open your save: the folder " + settings.dataDir.string() +
+                            " is already open in backend_tests (process " + std::to_string(getpid()) + ").";
+  try {
+    const Backend second(settings);
+    ADD_FAILURE() << "a second backend opened the save";
+  } catch (const UnusableSave& refusal) {
+    EXPECT_THAT(refusal.what(), HasSubstr(words));
+  }
+
+  const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
+                              settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() + "' 2>&1";
+  FILE* output = popen(command.c_str(), "r");
+  std::array<char, 1024> told{};
+  ASSERT_TRUE(fgets(told.data(), told.size(), output));
+  EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
+  EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
+
+  LogIn("anna");
+  EXPECT_EQ(Gold(), 4);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "engine/render/Vertex.h"
+#include "tests/support/common/TestFolders.h"
 
 namespace engine {
 namespace {
@@ -137,6 +139,29 @@ TEST(Dates, ParseIsLenientAboutPaddingOnly) {
 TEST(Paths, NamesThatLeaveTheirFolderAreTold) {
   EXPECT_TRUE(Path::StaysInside("a/..b/c"));
   for (const char* name : {"../a", "a/../../b", "/etc"}) EXPECT_FALSE(Path::StaysInside(name)) << name;
+}
+
+// A start that was refused adds its words to the log of the one that played; the next that plays moves both aside. What
+// was said before either knew which it was, such as a box at start, is in the file that follows.
+TEST(Logs, WhatWasSaidBeforeTheFileIsInItAndARefusedStartKeepsTheLastOne) {
+  const support::TemporaryFolder folder;
+  const std::string log = folder.Path() + "/fernhollow.log";
+  const std::string played = "2026-01-01 12:00:00 info: played\n";
+  Files::Write(log, played);
+
+  Log::Warning("refused, before the file");
+  ASSERT_TRUE(Log::AppendToFile(log));
+  Log::Warning("refused, into the file");
+  const std::string afterRefusal = Files::Read(log).value();
+  EXPECT_EQ(afterRefusal.find(played), 0);
+  EXPECT_NE(afterRefusal.find("refused, before the file"), std::string::npos);
+  EXPECT_NE(afterRefusal.find("refused, into the file"), std::string::npos);
+
+  ASSERT_TRUE(Log::OpenFile(log));
+  Log::Warning("plays");
+  EXPECT_EQ(Files::Read(log + ".previous"), afterRefusal);
+  EXPECT_EQ(Files::Read(log).value().find("refused"), std::string::npos);
+  EXPECT_NE(Files::Read(log).value().find("plays"), std::string::npos);
 }
 
 }  // namespace

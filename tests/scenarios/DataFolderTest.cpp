@@ -1,18 +1,24 @@
 // The real program, started without a display on a data folder that it cannot simply play on.
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "backend/Backend.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "tests/support/common/TestFolders.h"
 
 namespace {
@@ -28,13 +34,14 @@ class DataFolder : public testing::Test {
     std::string errors;
   };
 
-  // Started, and left to run until it is waited for.
-  pid_t Start(const std::string& dataFolder, int frames) {
+  // Started, and left to run until it is waited for. As `user`, when given, who must be able to reach the program.
+  pid_t Start(const std::string& dataFolder, int frames, std::optional<uid_t> user = std::nullopt) {
     std::string arguments[] = {support::BuildFolder() + "/fernhollow", "--headless", "--size=320x200",
                                "--frames=" + std::to_string(frames), "--data-dir=" + dataFolder};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    if (user) return StartAs(*user, argv, ErrorsFile(dataFolder));
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -62,14 +69,69 @@ class DataFolder : public testing::Test {
             .errors = Files::Read(ErrorsFile(dataFolder)).value_or("")};
   }
 
+  static pid_t StartAs(uid_t user, const std::vector<char*>& argv, const std::string& errorsFile) {
+    const pid_t process = fork();
+    if (process != 0) return process;
+
+    // Only what may be called between fork and exec.
+    const int errors = open(errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int nothing = open("/dev/null", O_WRONLY);
+    if (errors < 0 || nothing < 0 || dup2(errors, STDERR_FILENO) < 0 || dup2(nothing, STDOUT_FILENO) < 0) _exit(126);
+    if (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0) _exit(126);
+    execv(argv.front(), argv.data());
+    _exit(kCannotRun);
+  }
+
   // A few seconds' play at most: enough to log in, when nothing stops it.
-  Ending Run(const std::string& dataFolder) { return WaitFor(Start(dataFolder, 300), dataFolder); }
+  Ending Run(const std::string& dataFolder, std::optional<uid_t> user = std::nullopt) {
+    return WaitFor(Start(dataFolder, 300, user), dataFolder);
+  }
+
+  // The exit status of a program that could not be started.
+  static constexpr int kCannotRun = 127;
 
   std::string ErrorsFile(const std::string& dataFolder) const {
     return folder.Path() + "/" + std::filesystem::path(dataFolder).filename().string() + ".errors";
   }
 
   support::TemporaryFolder folder;
+};
+
+// A data folder with a save, its copy and the log of a start that played, as a player has it.
+class PlayedDataFolder : public DataFolder {
+ protected:
+  // For whom read-only is read-only: this test's user, or one of no account when the test runs as root.
+  static constexpr uid_t kPlayingUser = 64000;
+  static constexpr uid_t kSomeoneElse = 64001;
+  static constexpr const char* kPlayedLog = "2026-01-01 12:00:00 info: the last start that played\n";
+
+  static std::optional<uid_t> Player() { return IsRoot() ? std::optional<uid_t>(kPlayingUser) : std::nullopt; }
+  static bool IsRoot() { return geteuid() == 0; }
+
+  void Make(const std::string& dataFolder) {
+    const std::filesystem::path backendFolder = dataFolder + "/backend";
+    const backend::Settings settings{.dataDir = backendFolder, .contentDir = support::BuildFolder() + "/content"};
+    {
+      backend::Backend server(settings);
+      server.ImportSave(server.GuestAccount("device"), R"({"role":{"role_data":{"gold":777}}})");
+    }
+    const backend::Backend copying(settings);
+    Files::Write(dataFolder + "/fernhollow.log", kPlayedLog);
+  }
+
+  // Each file below the folder and its bytes.
+  static std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const std::string& file : Files::List(folder)) contents[file] = Files::Read(folder + "/" + file).value();
+    return contents;
+  }
+
+  static void GiveTo(const std::string& path, uid_t user) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path)) {
+      ASSERT_EQ(lchown(entry.path().c_str(), user, user), 0);
+    }
+    ASSERT_EQ(lchown(path.c_str(), user, user), 0);
+  }
 };
 
 TEST_F(DataFolder, ThatCannotHoldFilesIsNamedAndEndsTheGame) {
@@ -81,24 +143,37 @@ TEST_F(DataFolder, ThatCannotHoldFilesIsNamedAndEndsTheGame) {
   }
 }
 
-TEST_F(DataFolder, ASecondGameOnItSaysSoAndLeavesTheFirstAlone) {
+TEST_F(DataFolder, ASecondProgramOnItSaysSoAndLeavesTheFirstAlone) {
   const std::string shared = folder.Path() + "/shared";
   const pid_t first = Start(shared, 1'000'000);
   const auto end = std::chrono::steady_clock::now() + 60s;
-  while (!Files::Exists(shared + "/config.json") && std::chrono::steady_clock::now() < end) {
+  while (!Files::Exists(shared + "/fernhollow.log") && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(10ms);
   }
   const std::string firstConfiguration = Files::Read(shared + "/config.json").value_or("none");
+  const std::string firstLog = Files::Read(shared + "/fernhollow.log").value_or("none");
+  const std::string holder = "fernhollow (process " + std::to_string(first) + ")";
 
   const std::string other = folder.Path() + "/other";
   std::filesystem::create_symlink(shared, other);
   const Ending second = Run(other);
   EXPECT_EQ(second.code, 1);
-  EXPECT_THAT(second.errors, HasSubstr("fernhollow: The game is already open on the folder " + other + "."));
+  EXPECT_THAT(second.errors, HasSubstr("fernhollow: Fernhollow cannot open your save: the folder " + other +
+                                       " is already open in " + holder + ". Nothing has been changed."));
+
+  const std::string command =
+      "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" + shared + "/backend' 2>&1 >/dev/null";
+  FILE* output = popen(command.c_str(), "r");
+  std::array<char, 1024> told{};
+  ASSERT_TRUE(fgets(told.data(), told.size(), output));
+  EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
+  EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: Fernhollow cannot open your save: the folder " + shared +
+                                     "/backend is already open in " + holder + ". Nothing has been changed."));
 
   EXPECT_EQ(WaitFor(first, shared, 0s).code, -1) << "the first game ended";
   EXPECT_EQ(Files::Read(shared + "/config.json"), firstConfiguration);
   EXPECT_FALSE(Files::Exists(shared + "/fernhollow.log.previous"));
+  EXPECT_THAT(Files::Read(shared + "/fernhollow.log").value_or(""), testing::StartsWith(firstLog));
 }
 
 TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
@@ -127,6 +202,9 @@ TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
     c.spoil(bytes);
     Files::Write(save, bytes);
 
+    const std::string playedLog = "2026-01-01 12:00:00 info: the last start that played\n";
+    Files::Write(dataFolder + "/fernhollow.log", playedLog);
+
     const std::string keptAs = dataFolder + "/backend/backend.damaged-1.sqlite";
     for (int start = 0; start < 2; ++start) {
       const Ending ending = Run(dataFolder);
@@ -136,6 +214,123 @@ TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
       EXPECT_TRUE(Files::Read(keptAs) == bytes);
       EXPECT_FALSE(Files::Exists(save));
     }
+    // The starts that were refused leave the log of the one that played, and what they told after it.
+    const std::string log = Files::Read(dataFolder + "/fernhollow.log").value_or("");
+    EXPECT_THAT(log, testing::StartsWith(playedLog));
+    const std::vector<std::string> told = engine::Split(log, '\n');
+    EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                            [&](const std::string& line) { return line.find("The save is damaged") != line.npos; }),
+              2);
+    EXPECT_FALSE(Files::Exists(dataFolder + "/fernhollow.log.previous"));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each fault is made for real. One that needs a user other than root, another user's files or a disk of its own skips
+// itself where it cannot have them; the backend's tests answer for those through its seam for the disk.
+TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
+  enum class Needs { Nothing, Root, Mount };
+  pid_t backendProcess = 0;
+  FILE* backendOutput = nullptr;
+  const struct {
+    const char* fault;
+    Needs needs;
+    std::function<void(const std::string& data)> make;
+    std::function<std::string(const std::string& data)> words;
+  } cases[] = {
+      {"read-only save", Needs::Nothing,
+       [](const std::string& data) {
+         std::filesystem::permissions(data + "/backend/backend.sqlite", std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::remove);
+       },
+       [](const std::string& data) {
+         return "Fernhollow cannot keep your progress: the save " + data + "/backend/backend.sqlite is read-only.";
+       }},
+      {"read-only backend folder", Needs::Nothing,
+       [](const std::string& data) {
+         std::filesystem::permissions(data + "/backend", std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::remove);
+       },
+       [](const std::string& data) {
+         return "Fernhollow cannot keep your progress: the folder " + data + "/backend is read-only.";
+       }},
+      {"data folder of another user", Needs::Root, [](const std::string& data) { GiveTo(data, kSomeoneElse); },
+       [](const std::string& data) {
+         return "Fernhollow cannot keep your progress: the folder " + data + " belongs to another user, user " +
+                std::to_string(kSomeoneElse) + ", so user " + std::to_string(kPlayingUser) + " may not write to it.";
+       }},
+      {"full disk", Needs::Mount,
+       [](const std::string& data) {
+         const std::string filler = std::filesystem::path(data).parent_path() / "filler";
+         for (int i = 0; i < 1000 && Files::Append(filler, std::string(4096, 'x')); ++i) {
+         }
+       },
+       [](const std::string& data) {
+         return "Fernhollow cannot keep your progress: the disk that holds the folder " + data;
+       }},
+      {"read-only disk", Needs::Mount,
+       [](const std::string& data) {
+         const std::string disk = std::filesystem::path(data).parent_path();
+         ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+       },
+       [](const std::string& data) {
+         return "Fernhollow cannot keep your progress: the folder " + data + " lies on a disk that can only be read.";
+       }},
+      {"save open in fernhollow-backend", Needs::Nothing,
+       [&](const std::string& data) {
+         const std::string command =
+             "echo $$; exec '" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" + data + "/backend'";
+         backendOutput = popen(command.c_str(), "r");
+         // Its start configuration comes once the save is open.
+         std::array<char, 2048> configuration{};
+         ASSERT_EQ(fscanf(backendOutput, "%d %2047[^\n]", &backendProcess, configuration.data()), 2);
+       },
+       [&](const std::string& data) {
+         return "Fernhollow cannot open your save: the folder " + data +
+                "/backend is already open in fernhollow-backend (process " + std::to_string(backendProcess) + ").";
+       }},
+  };
+
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0755), 0);
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const std::string place = folder.Path() + "/" + std::to_string(++number);
+    const std::string data = place + "/data";
+    Files::MakeFolders(place);
+    const bool mounted =
+        c.needs == Needs::Mount && IsRoot() && mount("tmpfs", place.c_str(), "tmpfs", 0, "size=2m,mode=0777") == 0;
+    if ((c.needs == Needs::Root && !IsRoot()) || (c.needs == Needs::Mount && !mounted)) {
+      std::printf("Skipped \"%s\": this test can make it only as root, with disks of its own.\n", c.fault);
+      continue;
+    }
+    Make(data);
+    if (Player()) GiveTo(data, *Player());
+    c.make(data);
+    const std::map<std::string, std::string> before = Contents(data + "/backend");
+
+    const Ending ending = Run(data, Player());
+    const std::map<std::string, std::string> after = Contents(data + "/backend");
+    const std::string log = Files::Read(data + "/fernhollow.log").value_or("");
+    if (backendOutput) {
+      kill(backendProcess, SIGTERM);
+      pclose(std::exchange(backendOutput, nullptr));
+    }
+    if (mounted) umount2(place.c_str(), MNT_DETACH);
+    if (ending.code == kCannotRun) GTEST_SKIP() << "the playing user cannot reach " << support::BuildFolder();
+
+    EXPECT_EQ(ending.code, 1);
+    const std::string words = c.words(data);
+    EXPECT_THAT(ending.errors, HasSubstr("fernhollow: " + words));
+    EXPECT_THAT(ending.errors, HasSubstr("Nothing has been changed."));
+    EXPECT_TRUE(after == before);
+    EXPECT_THAT(log, testing::StartsWith(kPlayedLog));
+    // Neither a folder that refuses the game nor a full disk takes the log's last words.
+    if (c.needs == Needs::Nothing) EXPECT_THAT(log, HasSubstr(words));
+    EXPECT_FALSE(Files::Exists(data + "/fernhollow.log.previous"));
   }
 }
 

@@ -6,9 +6,15 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapHelper.h"
+#include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/missions/BaseMissionInfo.h"
+#include "game/missions/MissionModule.h"
+#include "game/missions/MissionTypes.h"
 #include "game/resources/loading/ResourceExplorer.h"
+#include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/Story.h"
@@ -17,6 +23,7 @@
 #include "game/story/player/OperaEnv.h"
 #include "game/story/player/OperaRecoder.h"
 #include "game/ui/UICollection.h"
+#include "game/world/GameWorld.h"
 #include "game/world/scene/SceneModule.h"
 #include "tests/support/GameDriver.h"
 
@@ -32,6 +39,14 @@ constexpr int kNorthLane = 300006;
 // Plus the scene's id.
 constexpr int kArrivals = 300010;
 constexpr int kGiftTree = 300102;
+constexpr int kOldCamp = 293007;
+constexpr int kResinAndNeedles = 10016;
+constexpr int kSmokeInTheTrees = 10017;
+constexpr int kCampPoint = 290171;
+// The captain's three lines.
+constexpr int kCampAhead = 294080;
+constexpr int kMistLifts = 294082;
+constexpr int kPinewood = 2;
 constexpr char kSeasoned[] = R"(, "role": {"role_data": {"level": 7}})";
 
 class Stories : public support::Scenario {
@@ -233,6 +248,39 @@ TEST_F(Stories, EachIslandGreetsThePlayer) {
     SailTo(scene);
     ReadToTheEnd(kArrivals + scene, Format("arrival_{0}", scene));
   }
+}
+
+// The camp is the first place on the way that the mist hides. The claim that makes it the way forward has the captain
+// tell how the mist is lifted, while the camp is still under it; the next login does not tell it again.
+TEST_F(Stories, TheMistIsExplainedOnceWhenTheCampBecomesTheWayForward) {
+  StartWithPlayed(Format("1;{0};", kArrivals + kPinewood),
+                  Format(R"({0}, "mission": {{"mission_list": {{"h": true, "1": {{"u": 1, "i": {1}, "s": 2}}}}}})",
+                         kSeasoned, kResinAndNeedles));
+  SailTo(kPinewood);
+  MissionModule& missions = GameManager::GetMissionModule();
+  missions.FindMissionByID(kResinAndNeedles)->SetState(MissionState::Complete);
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.TapAsAPerson("MissionItem/ClaimBtn");
+  game.WaitFor(UIPanel::AVG);
+
+  const Ref<MFuncPoint> camp = MapHelper::CurMapData()->FindFuncPointByConfigId(kCampPoint);
+  ASSERT_TRUE(camp);
+  EXPECT_TRUE(GameWorld::GetIns().IsFog(camp->RowIndex(), camp->ColIndex()));
+  EXPECT_TRUE(missions.FindMissionByID(kSmokeInTheTrees));
+
+  constexpr char kLine[] = "NPCTalkPanelNew/TalkContentTxt";
+  for (const int line : {kCampAhead, kMistLifts - 1, kMistLifts}) {
+    game.RunUntil([&] { return game.IsShown(kLine) && game.TextOf(kLine) == Localization::Get(line); }, 10);
+    if (line == kMistLifts) game.Screenshot("story_the_mist_lifts");
+    game.TapAt({300, 300});
+  }
+  game.RunUntil([] { return Module().GetStoryPlayed(kOldCamp); });
+
+  game.LogInAgain();
+  game.RunFor(3);
+  EXPECT_FALSE(IsPlaying());
+  EXPECT_TRUE(Module().GetStoryPlayed(kOldCamp));
 }
 
 TEST_F(Stories, WhatAStoryReplacesStaysReplaced) {

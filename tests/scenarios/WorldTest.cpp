@@ -2,21 +2,30 @@
 
 #include <filesystem>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Files.h"
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/sound/SoundManager.h"
 #include "game/framework/startup/ModuleConst.h"
+#include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/view/MMapView.h"
+#include "game/map/view/markers/MMapPoints.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/resources/assets/AssetsModule.h"
 #include "game/resources/lists/S2CDetail.h"
 #include "game/ui/BaseUIItem.h"
 #include "game/ui/UIItemPool.h"
+#include "game/world/GameWorld.h"
 #include "game/world/camera/CameraControl.h"
+#include "game/world/input/MapPicking.h"
 #include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/scene/SceneModule.h"
@@ -28,6 +37,8 @@ namespace Tessel {
 namespace {
 
 using support::Save;
+
+constexpr int kHomeSide = 128;
 
 class World : public support::Scenario {
  protected:
@@ -44,6 +55,14 @@ class World : public support::Scenario {
   }
 
   static Vec2 CameraPlace() { return Camera::Main()->GetNode().Position(); }
+
+  static bool IsPlaying(std::string_view clip) {
+    for (const Handle<AudioSource>& source :
+         TesselGame::GetSoundManager().SoundRoot()->GetComponentsInChildren<AudioSource>()) {
+      if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return true;
+    }
+    return false;
+  }
 
   Object listener;
   std::vector<int> events;
@@ -158,6 +177,33 @@ TEST_F(World, TheCameraPinchesFollowsShakesAndStaysInsideTheMap) {
   EXPECT_NE(CameraPlace(), rest);
   game.RunUntil([&] { return !camera.IsShaking(); }, 1);
   EXPECT_EQ(CameraPlace(), rest);
+}
+
+// The mist cannot be walked into. A tap on it is answered where it fell, by a marker that is gone after half a second,
+// and by the sound of a refusal.
+TEST_F(World, ATapOnTheMistIsRefusedWhereItFell) {
+  game.Start(Save::AfterTutorial);
+  const Ref<MSpriteInfo> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false)->MsInfo();
+  const GridIndex start{player->RowIndex(), player->ColIndex()};
+  GridIndex mist{start.Row, start.Col};
+  const auto isBareMist = [&] {
+    return MapCommon::IsFogAtPoint(mist.Row, mist.Col) && MapPicking::AllSpritesAt(game.PlaceOfCell(mist)).empty();
+  };
+  while (mist.Row < kHomeSide && !isBareMist()) ++mist.Row;
+  ASSERT_LT(mist.Row, kHomeSide) << "no bare mist north of the player";
+
+  const Vec2 tapped = game.PlaceOfCell(mist);
+  game.TapAt(tapped);
+  const Handle<Node> markers = GameWorld::GetIns().Map()->MapPoints()->RootPoint();
+  ASSERT_EQ(markers->ChildCount(), 1);
+  EXPECT_LT(glm::distance(Vec2(game.OnScreen(markers->Child(0)->Position())), tapped), 2.0f);
+  game.RunUntil([] { return IsPlaying("refuse"); }, /*seconds=*/0.2);
+  game.RunFor(0.2);
+  game.Screenshot("world_mist_refused");
+
+  game.RunFor(0.4);
+  EXPECT_EQ(markers->ChildCount(), 0);
+  EXPECT_EQ((GridIndex{player->RowIndex(), player->ColIndex()}), start);
 }
 
 // A kind without a view would never show, and never say so.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@ namespace Tessel {
 class BaseMissionInfo;
 class MapItemAnimal;
 class MapItemProduceMachine;
+class MapItemResource;
 class MapItemRepaireBuilding;
 class MissionActionBase;
 class MSpriteInfo;
@@ -51,6 +53,19 @@ class Player {
   void Clear(const GameDriver::MapItem& resource);
   // Clears the cheapest way there, until the fog has left the cell.
   void ClearWayTo(Tessel::GridIndex cell);
+  // The energy that the cheapest way takes until the fog leaves the cell: 0 when it lies in the open, none when no way
+  // leads there.
+  std::optional<int> EnergyOfCheapestWayTo(Tessel::GridIndex cell) const;
+
+  struct Road {
+    int energy = 0;
+    int cleared = 0;
+    // Clearings after which the fog stayed where it was.
+    int openedNothing = 0;
+  };
+  // As a person who looks at the arrow: clears, of what borders the fog, the obstacle nearest the arrow, and again,
+  // until the fog has left the cell that the arrow shows.
+  Road FollowTheArrowTo(Tessel::GridIndex arrow);
 
   // Farm.
 
@@ -82,6 +97,8 @@ class Player {
   void SailTo(int sceneId);
   // Agrees if the game asks, and waits for the other map.
   void Board();
+
+  engine::Ref<Tessel::MapItemResource> FirstObstacleTo(Tessel::GridIndex cell) const;
 
   std::string RowOf(const Tessel::BaseMissionInfo& mission);
   void Claim(const Tessel::BaseMissionInfo& mission);

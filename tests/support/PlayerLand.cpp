@@ -1,5 +1,7 @@
 // How the player clears land and finds a way through the fog.
+#include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/base/Clock.h"
@@ -11,6 +13,7 @@
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
+#include "game/map/model/grid/MGridBlock.h"
 #include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/world/scene/SceneInfo.h"
@@ -43,38 +46,88 @@ Obstacles ObstaclesOf(const SceneInfo& scene) {
   return obstacles;
 }
 
-// The first of the obstacles on the way from the entrance that takes the least energy. The goal's own do not count:
-// the fog leaves a block as soon as one beside it can be walked to.
-Ref<MapItemResource> FirstObstacle(const SceneInfo& scene, Block goal) {
+bool IsInFog(Block block) {
+  return MapCommon::IsFogAtPoint(block.first * MGridBlock::BLOCK_CELL_SIZE, block.second * MGridBlock::BLOCK_CELL_SIZE);
+}
+
+int FoggedBlocks() {
+  const auto grid = MapHelper::CurMapData()->LogicGrid();
+  int count = 0;
+  for (int row = 0; row < grid->BlockRowCount(); ++row) {
+    for (int col = 0; col < grid->BlockColCount(); ++col) count += IsInFog({row, col});
+  }
+  return count;
+}
+
+bool BordersTheFog(Block block) {
+  const auto grid = MapHelper::CurMapData()->LogicGrid();
+  for (const auto& [rows, cols] : {Block{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+    const Block next{block.first + rows, block.second + cols};
+    if (grid->getBlock(next.first, next.second) && IsInFog(next)) return true;
+  }
+  return false;
+}
+
+int EnergyOf(const MapItemResource& resource) {
+  const auto* normal = dynamic_cast<const MapItemNormalResource*>(&resource);
+  return normal ? normal->NeedPhy() : 0;
+}
+
+struct Way {
+  int energy = 0;
+  Ref<MapItemResource> first;
+};
+
+// The way from the entrance that takes the least energy. The goal's own obstacles do not count: the fog leaves a block
+// as soon as one beside it can be walked to.
+std::optional<Way> CheapestWay(const SceneInfo& scene, Block goal) {
   const auto grid = MapHelper::CurMapData()->LogicGrid();
   Obstacles obstacles = ObstaclesOf(scene);
 
-  struct Way {
-    Block end;
-    Ref<MapItemResource> first;
-  };
-  std::multimap<int, Way> ways{{0, {BlockAt({grid->EntryRowIndex(), grid->EntryColIndex()}), nullptr}}};
-  std::set<Block> visited;
+  std::multimap<int, std::pair<Block, Ref<MapItemResource>>> ways{
+      {0, {BlockAt({grid->EntryRowIndex(), grid->EntryColIndex()}), nullptr}}};
+  std::set<Block> settled;
   while (!ways.empty()) {
-    const auto [cost, way] = *ways.begin();
+    const auto [energy, way] = *ways.begin();
+    const auto& [end, first] = way;
     ways.erase(ways.begin());
+    if (!settled.insert(end).second) continue;
 
     for (const auto& [rows, cols] : {Block{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-      const Block next{way.end.first + rows, way.end.second + cols};
-      if (next == goal) return way.first;
+      const Block next{end.first + rows, end.second + cols};
+      if (next == goal) return Way{energy, first};
 
       const Ref<MGridBlock> block = grid->getBlock(next.first, next.second);
-      if (!block || block->IsUnwalkable() || !visited.insert(next).second) continue;
+      if (!block || block->IsUnwalkable() || settled.contains(next)) continue;
       if (block->LocalStaticPassTag() == 0) {
-        ways.insert({cost, {next, way.first}});
+        ways.insert({energy, {next, first}});
       } else if (const auto& inTheWay = obstacles[next]; !inTheWay.empty()) {
-        int energy = 0;
-        for (const auto& resource : inTheWay) energy += resource->NeedPhy();
-        ways.insert({cost + energy, {next, way.first ? way.first : inTheWay.front()}});
+        int cost = 0;
+        for (const auto& resource : inTheWay) cost += EnergyOf(*resource);
+        ways.insert({energy + cost, {next, first ? first : inTheWay.front()}});
       }
     }
   }
-  return nullptr;
+  return std::nullopt;
+}
+
+// What a person sees at the fog's edge, nearest the place that the arrow shows.
+Ref<MapItemResource> NearestAtTheEdge(const SceneInfo& scene, GridIndex arrow) {
+  Ref<MapItemResource> nearest;
+  float nearestDistance = 0;
+  for (const auto& [block, resources] : ObstaclesOf(scene)) {
+    if (IsInFog(block) || !BordersTheFog(block)) continue;
+    for (const auto& resource : resources) {
+      const GridIndex cell = CellOf(*resource->MsInfo());
+      const float distance =
+          std::hypot(static_cast<float>(cell.Row - arrow.Row), static_cast<float>(cell.Col - arrow.Col));
+      if (!nearest || distance < nearestDistance) {
+        nearest = resource;
+        nearestDistance = distance;
+      }
+    }
+  }
+  return nearest;
 }
 
 }  // namespace
@@ -127,13 +180,43 @@ Node& Player::BubbleOf(const MapItemBase& item, const std::string& name) {
 
 void Player::ClearWayTo(GridIndex cell) {
   constexpr int kFogSeconds = 3;
-  while (const Ref<MapItemResource> obstacle = FirstObstacle(_game.CurrentScene(), BlockAt(cell))) {
+  while (const Ref<MapItemResource> obstacle = FirstObstacleTo(cell)) {
     WaitUntil([&] { return !obstacle->Valid() || !obstacle->MsInfo()->IsInFog(); }, "the fog to lift");
     Clear(obstacle);
   }
   Pass(kFogSeconds);
   Settle();
   if (MapCommon::IsFogAtPoint(cell.Row, cell.Col)) _game.Fail(Format("no way leads to {0} {1}", cell.Row, cell.Col));
+}
+
+Ref<MapItemResource> Player::FirstObstacleTo(GridIndex cell) const {
+  const std::optional<Way> way = CheapestWay(_game.CurrentScene(), BlockAt(cell));
+  return way ? way->first : nullptr;
+}
+
+std::optional<int> Player::EnergyOfCheapestWayTo(GridIndex cell) const {
+  if (!MapCommon::IsFogAtPoint(cell.Row, cell.Col)) return 0;
+  const std::optional<Way> way = CheapestWay(_game.CurrentScene(), BlockAt(cell));
+  return way ? std::optional(way->energy) : std::nullopt;
+}
+
+Player::Road Player::FollowTheArrowTo(GridIndex arrow) {
+  constexpr int kFogSeconds = 3;
+  constexpr int kMostClears = 100;
+  Road road;
+  while (MapCommon::IsFogAtPoint(arrow.Row, arrow.Col) && road.cleared < kMostClears) {
+    const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game.CurrentScene(), arrow);
+    if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
+
+    const int fogged = FoggedBlocks();
+    road.energy += EnergyOf(*obstacle);
+    Clear(obstacle);
+    Pass(kFogSeconds);
+    Settle();
+    ++road.cleared;
+    if (FoggedBlocks() == fogged) ++road.openedNothing;
+  }
+  return road;
 }
 
 GameDriver::MapItem Player::ReachPointedObject() {

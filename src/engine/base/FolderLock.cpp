@@ -2,14 +2,53 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/Files.h"
+
 namespace engine {
+namespace {
+
+// Each line of the system's list of locks names a kind, the holding process and the file as
+// "major:minor:inode", the device's numbers in hexadecimal: "1: FLOCK  ADVISORY  WRITE 4711 fe:00:10953842 0 EOF".
+std::optional<int> ProcessHolding(const struct stat& file) {
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access, where;
+    int process = 0;
+    if (!(fields >> number >> kind >> mode >> access >> process >> where) || kind != "FLOCK") continue;
+
+    unsigned deviceMajor = 0, deviceMinor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(where.c_str(), "%x:%x:%llu", &deviceMajor, &deviceMinor, &inode) != 3) continue;
+    if (inode == file.st_ino && deviceMajor == major(file.st_dev) && deviceMinor == minor(file.st_dev) && process > 0) {
+      return process;
+    }
+  }
+  return std::nullopt;
+}
+
+// The name that the process was started by, without its folder.
+std::string ProgramOf(int process) {
+  std::ifstream commandLine("/proc/" + std::to_string(process) + "/cmdline");
+  std::string program;
+  std::getline(commandLine, program, '\0');
+  return Path::FileName(program);
+}
+
+}  // namespace
 
 std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
   // Not handed on to a program that this one becomes, which takes the lock anew.
@@ -20,6 +59,16 @@ std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
   if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
   throw std::runtime_error("Cannot lock the folder " + folder + ": " + std::strerror(errno));
+}
+
+std::optional<std::string> FolderLock::Holder(const std::string& folder) {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0) return std::nullopt;
+
+  const std::optional<int> process = ProcessHolding(status);
+  if (!process) return std::nullopt;
+  const std::string program = ProgramOf(*process);
+  return (program.empty() ? "a program" : program) + " (process " + std::to_string(*process) + ")";
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}

@@ -12,6 +12,9 @@ class FolderLock {
   // Nothing when another program holds the folder. Throws std::runtime_error when the folder cannot be opened.
   static std::optional<FolderLock> Take(const std::string& folder);
 
+  // The program that holds the folder, such as "fernhollow-backend (process 4711)", when the system says which.
+  static std::optional<std::string> Holder(const std::string& folder);
+
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) = delete;
   ~FolderLock();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
@@ -13,9 +14,14 @@
 namespace engine {
 namespace {
 
+// Enough for a start that has not yet chosen its file, and little for a program that never does.
+constexpr size_t kMostHeldRecords = 1000;
+
 struct LogState {
   std::recursive_mutex mutex;
   std::ofstream file;
+  // The records written before there was a file, for the one that is opened.
+  std::vector<std::string> held;
   std::map<int, Log::Hook> hooks;
   int lastHookId = 0;
   bool terminalOutput = true;
@@ -49,9 +55,14 @@ void Log::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
 
-  if (state.file.is_open()) {
+  if (state.file.is_open() || state.held.size() < kMostHeldRecords) {
     const std::string time = DateTime::Local(Clock::UnixSeconds()).ToString("yyyy-MM-dd HH:mm:ss");
-    state.file << time << ' ' << NameOf(level) << ": " << message << std::endl;
+    std::string record = fmt::format("{} {}: {}", time, NameOf(level), message);
+    if (state.file.is_open()) {
+      state.file << record << std::endl;
+    } else {
+      state.held.push_back(std::move(record));
+    }
   }
   if (state.terminalOutput && level >= LogLevel::Error) {
     std::fputs(fmt::format("{}: {}\n", NameOf(level), message).c_str(), stderr);
@@ -73,8 +84,25 @@ bool Log::OpenFile(const std::string& path) {
   const std::lock_guard lock(State().mutex);
   State().file.close();
   std::rename(path.c_str(), (path + ".previous").c_str());
-  State().file.open(path);
-  return State().file.is_open();
+  return Open(path, std::ios::app);
+}
+
+bool Log::AppendToFile(const std::string& path) {
+  const std::lock_guard lock(State().mutex);
+  State().file.close();
+  return Open(path, std::ios::app);
+}
+
+// Always at the end, so that a program which is refused the folder can add its words while another writes.
+bool Log::Open(const std::string& path, std::ios::openmode mode) {
+  LogState& state = State();
+  state.file.open(path, mode);
+  if (!state.file.is_open()) return false;
+
+  for (const std::string& record : state.held) state.file << record << '\n';
+  state.held.clear();
+  state.file.flush();
+  return true;
 }
 
 void Log::SetTerminalOutput(bool enabled) {

@@ -1,7 +1,9 @@
-// The log: every record goes to the log file and to the hooks, and errors to the terminal too. Safe from any thread.
+// The log: every record goes to the log file and to the hooks, and errors to the terminal too. Records written before a
+// file is opened are held for it. Safe from any thread.
 #pragma once
 
 #include <functional>
+#include <ios>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,16 @@ class Log {
 
   // Starts the file afresh and keeps the previous run's beside it. False when it cannot be written.
   static bool OpenFile(const std::string& path);
+  // Goes on where the file ends, so that a run which is refused leaves the one before it where it was.
+  static bool AppendToFile(const std::string& path);
   static void SetTerminalOutput(bool enabled);
 
   // Returns the id by which the hook is removed.
   static int AddHook(Hook hook);
   static void RemoveHook(int id);
+
+ private:
+  static bool Open(const std::string& path, std::ios::openmode mode);
 };
 
 // Makes a call on behalf of a loop that must go on: an exception is logged with its origin and goes no further.

@@ -2,10 +2,25 @@
 
 #include <SDL.h>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
 constexpr size_t kLongestLine = 72;
+
+// The box's text on one line of the log.
+std::string OnOneLine(const std::string& text) {
+  std::string line;
+  for (const char c : text) {
+    if (c != '\n') {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  return line;
+}
 
 }  // namespace
 
@@ -60,8 +75,14 @@ std::optional<int> SystemDialogs::Show(const SystemDialog& dialog) {
                                .numbuttons = static_cast<int>(buttons.size()),
                                .buttons = buttons.data(),
                                .colorScheme = nullptr};
+  // What the player was told stays in the log, whatever becomes of the program.
+  Log::Warning("The box \"" + dialog.title + "\" says: " + OnOneLine(dialog.text));
   int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) return std::nullopt;
+  if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) {
+    Log::Info("The box was closed without an answer.");
+    return std::nullopt;
+  }
+  Log::Info("The player chose \"" + dialog.buttons[chosen] + "\".");
   return chosen;
 }
 

@@ -117,6 +117,8 @@ void MessageBoxPanelLogic::OnShow() {
 
   RefreshUI(*info);
   GameManager::PlaySoundByID(info->openUISoundID);
+  // What the player was told stays in the log.
+  engine::Log::Info("The box \"" + info->title + "\" says: " + info->content);
 }
 
 void MessageBoxPanelLogic::RefreshUI(const MessageBoxInfo& info) {

@@ -1,0 +1,200 @@
+#include "backend/SaveFolder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "backend/SaveFile.h"
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The save's own files besides itself: its write-ahead log and the log's index, or its journal.
+constexpr std::array<const char*, 3> kSaveCompanions = {"-wal", "-shm", "-journal"};
+// What play writes before the player could be told that the disk is full: a few hundred changes and their log.
+constexpr std::uintmax_t kRoomToPlay = 1 << 20;
+// As much as the smallest change that play writes.
+constexpr size_t kTrialBytes = 4096;
+constexpr const char* kNothingChanged = "Nothing has been changed.";
+
+std::string UserName(unsigned user) {
+  std::array<char, 1024> buffer{};
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
+  return "user " + std::to_string(user);
+}
+
+std::string Size(std::uintmax_t bytes) {
+  constexpr double kMegabyte = 1 << 20;
+  if (bytes < (1 << 20)) return fmt::format("{} KB", (bytes + 1023) / 1024);
+  return fmt::format("{:.1f} MB", static_cast<double>(bytes) / kMegabyte);
+}
+
+// How the player would name it: "the save ...", "the folder ...".
+std::string Naming(const fs::path& path, bool isFolder) {
+  if (isFolder) return "the folder " + path.string();
+  if (path == SaveFile(path.parent_path()).Save()) return "the save " + path.string();
+  return "the file " + path.string() + ", part of the save,";
+}
+
+std::string DiskFull(const fs::path& path, bool isFolder, std::uintmax_t room, std::uintmax_t needed) {
+  return fmt::format(
+      "Fernhollow cannot keep your progress: the disk that holds {} is full. It has room for {} more, and the game "
+      "needs {}. {} Make room on that disk, then start again.",
+      Naming(path, isFolder), Size(room), Size(needed), kNothingChanged);
+}
+
+// The words for a path that refused to be written with `error`.
+std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& disk) {
+  const std::string named = Naming(path, isFolder);
+  if (error == ENOSPC || error == EDQUOT) {
+    return DiskFull(path, isFolder, disk.Room(isFolder ? path : path.parent_path()), kRoomToPlay);
+  }
+  if (error == EROFS) {
+    return fmt::format(
+        "Fernhollow cannot keep your progress: {} lies on a disk that can only be read. {} Name a folder on another "
+        "disk with --data-dir.",
+        named, kNothingChanged);
+  }
+  if (error != EACCES && error != EPERM) {
+    return fmt::format("Fernhollow cannot keep your progress: {} cannot be written ({}). {}", named,
+                       std::strerror(error), kNothingChanged);
+  }
+
+  const std::optional<unsigned> owner = disk.Owner(path);
+  if (owner && *owner != geteuid()) {
+    return fmt::format(
+        "Fernhollow cannot keep your progress: {} belongs to another user, {}, so {} may not write to it. {} Give it "
+        "back to yourself (for example: sudo chown -R {} {}), or name another folder with --data-dir.",
+        named, UserName(*owner), UserName(geteuid()), kNothingChanged, UserName(geteuid()), path.string());
+  }
+  return fmt::format(
+      "Fernhollow cannot keep your progress: {} is read-only. {} Allow writing to it (for example: chmod u+w {}), "
+      "then start again.",
+      named, kNothingChanged, path.string());
+}
+
+// The nearest folder that is there, of the path's own and those above it.
+fs::path NearestFolderThere(fs::path path) {
+  std::error_code ignored;
+  while (!fs::is_directory(path, ignored) && path.has_relative_path()) path = path.parent_path();
+  return path;
+}
+
+std::uintmax_t SizeOfSave(const fs::path& save) {
+  std::uintmax_t size = 0;
+  std::error_code missing;
+  for (const char* companion : kSaveCompanions) {
+    const std::uintmax_t bytes = fs::file_size(save.string() + companion, missing);
+    if (!missing) size += bytes;
+  }
+  const std::uintmax_t bytes = fs::file_size(save, missing);
+  return missing ? size : size + bytes;
+}
+
+void CheckSaveTakesWrites(const fs::path& folder, const Disk& disk) {
+  const fs::path save = SaveFile(folder).Save();
+  std::vector<fs::path> files = {save};
+  for (const char* companion : kSaveCompanions) files.push_back(save.string() + companion);
+
+  std::error_code ignored;
+  for (const fs::path& file : files) {
+    if (!fs::exists(file, ignored)) continue;
+    if (const int error = disk.TryOpenToWrite(file)) throw UnusableSave(Refused(file, /*isFolder=*/false, error, disk));
+  }
+
+  // Each start copies the save before it plays.
+  const std::uintmax_t needed = SizeOfSave(save) + kRoomToPlay;
+  const std::uintmax_t room = disk.Room(folder);
+  if (room < needed) throw UnusableSave(DiskFull(folder, /*isFolder=*/true, room, needed));
+}
+
+}  // namespace
+
+const Disk& Disk::Real() {
+  static const Disk real;
+  return real;
+}
+
+int Disk::TryNewFile(const fs::path& folder) const {
+  const fs::path trial = folder / fmt::format(".write-check-{}", getpid());
+  // One left by a program that ended before it could remove it.
+  unlink(trial.c_str());
+  const int descriptor = open(trial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor < 0) return errno;
+
+  const std::string bytes(kTrialBytes, '\0');
+  const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+  const int error = written < 0 ? errno : (static_cast<size_t>(written) < bytes.size() ? ENOSPC : 0);
+  close(descriptor);
+  unlink(trial.c_str());
+  return error;
+}
+
+int Disk::TryOpenToWrite(const fs::path& file) const {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  close(descriptor);
+  return 0;
+}
+
+std::uintmax_t Disk::Room(const fs::path& folder) const {
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return UINTMAX_MAX;
+  return static_cast<std::uintmax_t>(disk.f_bavail) * disk.f_frsize;
+}
+
+std::optional<unsigned> Disk::Owner(const fs::path& path) const {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return std::nullopt;
+  return status.st_uid;
+}
+
+void MakeWritableFolder(const fs::path& folder, const Disk& disk) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+
+  // A folder that cannot be made is refused by the one above it.
+  const fs::path refusing = error ? NearestFolderThere(folder) : folder;
+  const int refusal = error ? error.value() : disk.TryNewFile(folder);
+  const bool isRefusedWrite =
+      refusal == EACCES || refusal == EPERM || refusal == EROFS || refusal == ENOSPC || refusal == EDQUOT;
+  if (isRefusedWrite) throw UnusableSave(Refused(refusing, /*isFolder=*/true, refusal, disk));
+  if (refusal == 0) return;
+
+  throw std::runtime_error("Cannot keep the game's files in " + folder.string() + ": " +
+                           std::generic_category().message(refusal) + ". Name another folder with --data-dir.");
+}
+
+SaveFolder SaveFolder::Take(const fs::path& folder, const Disk& disk) {
+  MakeWritableFolder(folder, disk);
+  // That another program has the save open matters more than what its open files would say.
+  std::optional<engine::FolderLock> lock = engine::FolderLock::Take(folder);
+  if (!lock) throw UnusableSave(InUse(folder));
+
+  CheckSaveTakesWrites(folder, disk);
+  return SaveFolder(std::move(*lock));
+}
+
+std::string SaveFolder::InUse(const fs::path& folder) {
+  const std::string holder = engine::FolderLock::Holder(folder).value_or("another program");
+  return fmt::format(
+      "Fernhollow cannot open your save: {} is already open in {}. {} Go on in that one, or close it before you start "
+      "again.",
+      Naming(folder, /*isFolder=*/true), holder, kNothingChanged);
+}
+
+}  // namespace backend

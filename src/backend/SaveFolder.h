@@ -1,0 +1,57 @@
+// The folder that holds the save, taken by one program at a time and checked, before anything is played, to take the
+// writes that play will make. What stands in the way is said here once, in the player's words, for every program that
+// opens a save: the game and fernhollow-backend tell the same fault alike.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/base/FolderLock.h"
+
+namespace backend {
+
+// The save cannot be kept: another program has it open, or the disk will not take what play writes. Thrown before
+// anything has been written, so the save is as it was.
+class UnusableSave : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the checks ask of the disk. A test answers for a disk that it cannot make, such as a full one, or a read-only
+// file when it runs as root, for whom no file is read-only.
+class Disk {
+ public:
+  static const Disk& Real();
+  virtual ~Disk() = default;
+
+  // 0 when the folder takes a new file with a little in it, which goes again; otherwise the errno that refused it.
+  virtual int TryNewFile(const std::filesystem::path& folder) const;
+  // 0 when the file opens for writing, left unchanged; otherwise the errno that refused it.
+  virtual int TryOpenToWrite(const std::filesystem::path& file) const;
+  // Bytes that may still be written to the disk that holds the folder.
+  virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
+  virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
+};
+
+// Makes the folder when missing and checks that it takes new files. Throws UnusableSave when the folder refuses
+// writes, and std::runtime_error when it cannot be a folder at all.
+void MakeWritableFolder(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
+
+class SaveFolder {
+ public:
+  // Takes the folder for this program, made when missing, when no other program holds it, it and the save in it take
+  // writes, and the disk has room for a copy of the save and some play. Throws UnusableSave, having written nothing.
+  static SaveFolder Take(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
+
+  // The words for a folder that another program holds; a game that holds its own data folder says the same.
+  static std::string InUse(const std::filesystem::path& folder);
+
+ private:
+  explicit SaveFolder(engine::FolderLock lock) : _lock(std::move(lock)) {}
+
+  engine::FolderLock _lock;
+};
+
+}  // namespace backend
