@@ -3,20 +3,32 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 
 #include "backend/Schema.h"
+#include "backend/WriteSeam.h"
 
 namespace backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
+bool IsFull(sqlite3* connection) {
+  const int primary = sqlite3_extended_errcode(connection) & 0xff;
+  return primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
+}
+
 [[noreturn]] void Fail(sqlite3* connection) {
+  if (IsFull(connection)) throw DiskFull(sqlite3_db_filename(connection, "main"));
   throw std::runtime_error(fmt::format("The backend's database failed: {}", sqlite3_errmsg(connection)));
 }
 
 }  // namespace
+
+DiskFull::DiskFull(const std::filesystem::path& file)
+    : std::runtime_error(fmt::format(
+          "There is no room left on the disk that holds the save, {}. Free some space on that disk.", file.string())) {}
 
 Rows::Rows(sqlite3* connection, const char* sql) : _statement(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
@@ -59,7 +71,8 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
 
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(file.c_str(), &connection);
+  const int result =
+      sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WriteSeam::Name());
   _connection.reset(connection);
   if (result != SQLITE_OK) {
     throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));

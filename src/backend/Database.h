@@ -34,7 +34,14 @@ class Rows {
   int _boundCount = 0;
 };
 
-// Failures throw std::runtime_error. Statements are run only inside Atomically, which is also the lock.
+// A write for which the disk had no room. Nothing of the work that it was part of is kept, and the same work may
+// succeed once there is room again.
+class DiskFull : public std::runtime_error {
+ public:
+  explicit DiskFull(const std::filesystem::path& file);
+};
+
+// Failures throw std::runtime_error, or DiskFull. Statements are run only inside Atomically, which is also the lock.
 class Database {
  public:
   explicit Database(const std::filesystem::path& file);

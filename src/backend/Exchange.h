@@ -48,6 +48,10 @@ struct Reply {
   static Reply Success(std::string_view data = "{}");
   // Has status 200 too: the game takes any error status for a lost connection.
   static Reply Refused(std::string_view reason, int code = -1);
+  // The request was fine but could not be kept, for a reason that may pass, such as a full disk. Nothing of it is
+  // stored, and the game sends it again later.
+  static constexpr int kNotStoredCode = 507;
+  static Reply NotStored(std::string_view reason) { return Refused(reason, kNotStoredCode); }
 
   std::string body;
   int status = kOk;

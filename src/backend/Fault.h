@@ -13,6 +13,7 @@ enum class FaultKind {
   DelayReply,    // The request takes effect and is answered late.
   Refuse,        // The request has no effect and gets a refusal.
   CorruptReply,  // The request takes effect and the reply's bytes are garbled.
+  FullDisk,      // Every write that the request makes to the save fails as on a disk that is full.
 };
 
 struct Fault {

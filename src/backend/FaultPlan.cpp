@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backend/WriteSeam.h"
+
 namespace backend {
 
 void FaultPlan::Add(const Fault& fault) {
@@ -28,6 +30,10 @@ Reply FaultPlan::Serve(const Request& request, const std::function<Reply()>& ser
   const Fault& fault = *arrival.fault;
   if (fault.kind == FaultKind::DropRequest) return {.breaksConnection = true};
   if (fault.kind == FaultKind::Refuse) return Reply::Refused(fault.message, fault.code);
+  if (fault.kind == FaultKind::FullDisk) {
+    const WriteSeam::FullDisk full;
+    return serve();
+  }
 
   Reply reply = serve();
   if (fault.kind == FaultKind::DropReply) reply.breaksConnection = true;

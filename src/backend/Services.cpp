@@ -42,8 +42,11 @@ Reply Services::Serve(const Request& request) {
     });
   } catch (const Refusal& refusal) {
     return Reply::Refused(refusal.what());
+  } catch (const DiskFull& full) {
+    // Not a fault of the connection, nor of the request: the game keeps what it sent, tells the player and tries again.
+    return Reply::NotStored(full.what());
   } catch (const std::exception& failure) {
-    // The game drops a refused transaction but sends an unanswered one again, and a full disk deserves the latter.
+    // The game drops a refused transaction but sends an unanswered one again.
     Reply reply = Reply::Refused(failure.what());
     reply.status = Reply::kServerError;
     return reply;

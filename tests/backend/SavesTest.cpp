@@ -1,8 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <functional>
 
+#include "backend/Exchange.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backend {
@@ -17,6 +24,34 @@ std::string Unit(const std::string& group, const std::string& block, const std::
 class Saving : public BackendFixture {
  protected:
   Saving() { LogIn(); }
+
+  // A change that a full disk refuses, however much room the log beside the save has kept from earlier writes.
+  std::string LargeUnit(const std::string& block) {
+    return Unit("story", block, R"({"t":")" + std::string(1 << 18, 'x') + R"("})");
+  }
+
+  // Whatever the disk refused is not stored, the reply says why in words, and the same change is taken once there is
+  // room; nothing stored before is lost.
+  void ExpectAFullDiskToRefuseUntilThereIsRoom(const std::function<void()>& fill, const std::function<void()>& free) {
+    Transact(oneWood);
+    fill();
+    const auto refused = Transact(LargeUnit("a"));
+    ASSERT_EQ(refused.status, 200);
+    const Json reply = Json::parse(refused.body);
+    EXPECT_EQ(reply["success"], false);
+    EXPECT_EQ(reply["code"], Reply::kNotStoredCode);
+    EXPECT_THAT(reply["message"].get<std::string>(),
+                AllOf(HasSubstr("no room left on the disk"), HasSubstr(settings.dataDir.string() + "/backend.sqlite")));
+    EXPECT_EQ(SaveText(), saveWithOneWood);
+    EXPECT_EQ(Call("IsOnline")["success"], true);
+
+    free();
+    EXPECT_EQ(Json::parse(Transact(LargeUnit("a")).body)["success"], true);
+    EXPECT_THAT(SaveText(), AllOf(HasSubstr(R"("bag":{"7":{"n":1}})"), HasSubstr(R"("story":{"a":{"t":"xxx)")));
+    server.reset();
+    Start();
+    EXPECT_THAT(SaveText(), HasSubstr(R"("story":{"a")"));
+  }
 
   const std::string oneWood = Unit("bag", "7", R"({"n":1})");
   const std::string saveWithOneWood = R"({"bag":{"7":{"n":1}}})";
@@ -128,6 +163,41 @@ TEST_F(Saving, FaultsByChanceSpoilTheirShareOfRequests) {
 
   server->ClearFaults();
   EXPECT_FALSE(Transact(oneWood).IsNetworkError());
+}
+
+// CI may not mount a file system, so there the backend's seam fails its writes as a full disk does; the next test
+// fills a real one where it can.
+TEST_F(Saving, AFullDiskAsTheSeamMakesItStoresNothingUntilThereIsRoom) {
+  ExpectAFullDiskToRefuseUntilThereIsRoom(
+      [&] { server->Inject({.kind = FaultKind::FullDisk, .times = Fault::kUntilCleared}); },
+      [&] { server->ClearFaults(); });
+}
+
+TEST_F(Saving, ARealFullDiskStoresNothingUntilThereIsRoom) {
+  // The mount is this process's own, and goes with it.
+  const std::string disk = folder.Path() + "/small-disk";
+  std::filesystem::create_directories(disk);
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m") != 0) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  settings.dataDir = disk + "/data";
+  Start();
+  LogIn();
+
+  const std::string filler = disk + "/filler";
+  ExpectAFullDiskToRefuseUntilThereIsRoom(
+      [&] {
+        const int file = open(filler.c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string block(4096, 'f');
+        while (write(file, block.data(), block.size()) > 0) {
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        close(file);
+      },
+      [&] { std::filesystem::remove(filler); });
+  server.reset();
+  umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(Saving, ImportedSaveReplacesTheOldOneAndExportsAlike) {

@@ -55,7 +55,7 @@ Task<> SendKept(std::optional<bool>* result) {
 // Nothing is downloaded here, so the panels come from the package.
 void UseBuiltInPanels() {
   std::vector<std::string> panels = {"click", "panel_open"};
-  for (const UIPanel id : {UIPanel::NetHint, UIPanel::NetReconnect, UIPanel::Account}) {
+  for (const UIPanel id : {UIPanel::NetHint, UIPanel::NetReconnect, UIPanel::Account, UIPanel::MessageBox2}) {
     panels.push_back(ToLower(UICollection::GetUIPanelConfig(id)->Path()));
   }
   ResConst::InitResConfig("", "", "", "", "", /*useVar=*/false, panels, /*localConfig=*/false, "", "", "", "");
@@ -120,6 +120,18 @@ class Connection : public testing::Test {
     game.Errors().Allow("保存 失败");
     game.Backend().Inject({.service = service, .times = Fault::kUntilCleared});
   }
+
+  // CI cannot mount a small file system to fill, so the backend's own seam fails every write to the save with the
+  // error that a full disk gives; the backend's tests fill a real one where they can.
+  void FillTheDisk() {
+    game.Errors().Allow("保存 失败");
+    // The picture of the second button of the box that asks on closing comes with the downloads, which this client
+    // has not made.
+    game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+    game.Backend().Inject({.kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
+  }
+
+  std::string BoxTitle() { return game.TextOf("MessageBoxPanel/TitleLbl"); }
 
   std::string Save() { return game.Backend().ExportSave(game.Account()); }
 
@@ -203,6 +215,99 @@ TEST_F(Connection, ClosingTheWindowSendsWhatStillWaits) {
   game.Quit();
   EXPECT_THAT(Save(), AllOf(HasSubstr("queued"), HasSubstr("lazy")));
 }
+
+TEST_F(Connection, TheCloseButtonClosesOnceWhatWaitsIsSaved) {
+  StartSession();
+  SendTransaction<LazyNote>("lazy");
+  Application::RequestClose();
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+  game.RunUntil([] { return Application::RequestedExit() == ExitRequest::Quit; }, 3);
+  EXPECT_THAT(Save(), HasSubstr("lazy"));
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+}
+
+TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+
+  FillTheDisk();
+  SendTransaction<Note>("waiting");
+  SendTransaction<LazyNote>("lazy");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  EXPECT_THAT(
+      game.TextOf("MessageBoxPanel/ContentLbl"),
+      AllOf(HasSubstr("no room left on the disk"), HasSubstr("backend.sqlite"), HasSubstr("Keep the game open")));
+  game.Screenshot("save_not_kept");
+  game.Tap("MessageBoxPanel/OkBtn");
+
+  // Tried again every few seconds, never taken for a lost connection, and told once.
+  const int tries = game.Backend().RequestCount("PostTransaction");
+  game.RunFor(60);
+  EXPECT_THAT(game.Backend().RequestCount("PostTransaction") - tries, testing::AllOf(testing::Ge(8), testing::Le(13)));
+  EXPECT_FALSE(game.IsShown("NetHintPanel"));
+  EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_FALSE(TransactionManagerNew::IsIdle());
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+
+  // A player who plays on fills the queue until the spinner shows; the box to close still answers above it.
+  for (int i = 0; i < 21; ++i) SendTransaction<Note>("later" + ToText(i));
+  game.Widget("NetReconnectPanel");
+  Application::RequestClose();
+  EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
+  game.Tap("MessageBoxPanel/CloseBtn");
+
+  game.Backend().ClearFaults();
+  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+  EXPECT_EQ(BoxTitle(), "Saving works again");
+  game.RunFor(1);
+  game.Screenshot("save_kept_again");
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy"), HasSubstr("later20")));
+}
+
+// The window's close button, while the disk is full and a change waits that the game has not yet tried to save.
+class ClosingOnAFullDisk : public Connection, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
+  const std::string& button = GetParam();
+  StartSession();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  FillTheDisk();
+  SendTransaction<LazyNote>("waiting");
+
+  Application::RequestClose();
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk"));
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/OkLbl"), "Wait");
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/CancelLbl"), "Quit now");
+  if (button == "OkBtn") game.Screenshot("save_not_kept_on_close");
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+
+  game.Tap("MessageBoxPanel/" + button);
+  game.RunFor(12);
+  const bool quitsNow = button == "CancelBtn";
+  EXPECT_EQ(Application::RequestedExit(), quitsNow ? ExitRequest::Quit : ExitRequest::None);
+  if (quitsNow) {
+    EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+    return;
+  }
+
+  game.Backend().ClearFaults();
+  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  game.RunFor(1);
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+  // Wait closes once all is saved; the close button takes the player back to the game.
+  EXPECT_EQ(Application::RequestedExit(), button == "OkBtn" ? ExitRequest::Quit : ExitRequest::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, ClosingOnAFullDisk, testing::Values("OkBtn", "CancelBtn", "CloseBtn"));
 
 TEST_F(Connection, TheSpinnerShowsFromTwentyOneWaitingSavesUntilSeven) {
   StartSession();

@@ -30,6 +30,7 @@ struct ApplicationState {
   int targetFrameRate = 60;
   Reachability reachability = Reachability::ViaLocalNetwork;
   Callback<void(const std::string&)> urlOpener = OpenInBrowser;
+  Callback<void()> closeHandler;
   std::string clipboardWithoutWindow;
 } state;
 
@@ -104,6 +105,17 @@ void Application::Restart() {
 }
 ExitRequest Application::RequestedExit() {
   return state.exitRequest;
+}
+
+void Application::RequestClose() {
+  if (!state.closeHandler) return Quit();
+
+  const Callback<void()> handler = state.closeHandler;
+  Guarded("close request", [&] { handler(); });
+}
+
+void Application::SetCloseHandler(Callback<void()> handler) {
+  state.closeHandler = std::move(handler);
 }
 
 int Application::TargetFrameRate() {

@@ -47,6 +47,9 @@ class Application {
   static void Quit();
   static void Restart();
   static ExitRequest RequestedExit();
+  // The player asks to close the window. Without a handler the program quits; a handler may first ask the player.
+  static void RequestClose();
+  static void SetCloseHandler(Callback<void()> handler);
 
   // Frames a second; 0 or less leaves it to the display.
   static int TargetFrameRate();

@@ -53,7 +53,7 @@ Key KeyOfPadButton(int button) {
 
 void WindowEvents::Dispatch(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: return Application::Quit();
+    case SDL_QUIT: return Application::RequestClose();
     case SDL_WINDOWEVENT: return OnWindow(event.window);
     case SDL_MOUSEMOTION: return Input::QueueTouchMove(kMouseFinger, ToScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEBUTTONDOWN:

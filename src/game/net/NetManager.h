@@ -9,6 +9,9 @@ class NetManager {
  public:
   // The message of a reply that rejects the session.
   static constexpr char InvalidSession[] = "invalid sessionid";
+  // The code of a reply that says that the server could keep nothing of the request for now, such as when its disk is
+  // full; its message says why, in the player's words.
+  static constexpr int NotStoredCode = 507;
   // Seconds without a reply beyond which a lost session is explained as a long break.
   static constexpr int LogOutTime = 180;
 

@@ -142,8 +142,12 @@ bool TransactionManagerNew::IsIdle() {
   return !lazyTransaction && orderTransactions.empty();
 }
 
-std::vector<Ref<TransactionBase>> TransactionManagerNew::TakeUnconfirmed() {
+void TransactionManagerNew::SendLazyNow() {
   EnqueueLazyUnless(TransactionCmd::None);
+}
+
+std::vector<Ref<TransactionBase>> TransactionManagerNew::TakeUnconfirmed() {
+  SendLazyNow();
 
   std::vector<Ref<TransactionBase>> unconfirmed;
   for (const auto& transaction : std::exchange(orderTransactions, {})) {

@@ -22,6 +22,8 @@ class TransactionManagerNew {
 
   // Nothing waits and nothing is in flight.
   static bool IsIdle();
+  // Queues what a lazy command holds back, without waiting for its second.
+  static void SendLazyNow();
   // Gives up all that the server has not confirmed, oldest first, for a last attempt at sending it.
   static std::vector<Ref<TransactionBase>> TakeUnconfirmed();
 };

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/Clock.h"
+#include "engine/device/Application.h"
+#include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/net/NetManager.h"
+#include "game/net/connection/UnsavedProgress.h"
 #include "game/net/platform/PlatformManager.h"
 #include "game/transactions/TransactionManagerNew.h"
 
@@ -13,6 +16,8 @@ namespace Tessel {
 namespace {
 
 constexpr float kQuitSeconds = 3;
+// Between tries of a save that the server could not keep, in game milliseconds.
+constexpr int64_t kNotStoredRetryGap = 5000;
 
 // A transaction as it is sent, and the user id of the player whose it is.
 struct KeptTransaction {
@@ -26,9 +31,29 @@ struct KeptTransaction {
 std::vector<KeptTransaction> keptTransactions;
 // The session that the server has said is over. Nothing is sent under it again.
 std::string endedSession;
+// Game time before which nothing is sent, after the server could not keep a save.
+int64_t nextTryAfterNotStored = 0;
 
 bool EndsSession(const Ref<HttpResponse>& reply) {
   return reply && !reply->success && reply->message == NetManager::InvalidSession;
+}
+
+bool IsNotStored(const Ref<HttpResponse>& reply) {
+  return reply && !reply->success && reply->code == NetManager::NotStoredCode;
+}
+
+// Neither a refusal of the session nor one that was not kept says anything about the transaction itself.
+bool IsAnswered(const Ref<HttpResponse>& reply) {
+  return reply && !EndsSession(reply) && !IsNotStored(reply);
+}
+
+void TellOutcome(const Ref<HttpResponse>& reply) {
+  if (IsNotStored(reply)) {
+    nextTryAfterNotStored = VirtualTime::CurTime + kNotStoredRetryGap;
+    UnsavedProgress::OnNotStored(reply->message);
+  } else if (reply && reply->success) {
+    UnsavedProgress::OnStored();
+  }
 }
 
 void LogFailure(int cmd, const Ref<HttpResponse>& reply) {
@@ -48,14 +73,14 @@ Task<> Send(Ref<TransactionBase> transaction) {
   }
 
   if (EndsSession(reply)) endedSession = session;
+  TellOutcome(reply);
   const bool isSaved = reply && reply->success;
   if (!isSaved) {
     LogFailure(transaction->ExportCmd(), reply);
     ++NetManager::NetErrCnt;
   }
   transaction->SetResult(isSaved);
-  const bool isAnswered = reply && !EndsSession(reply);
-  transaction->setStatus(isAnswered ? TransactionStatus::Sended : TransactionStatus::Closed);
+  transaction->setStatus(IsAnswered(reply) ? TransactionStatus::Sended : TransactionStatus::Closed);
 }
 
 bool IsSessionEnded() {
@@ -66,15 +91,18 @@ bool IsSessionEnded() {
 
 SaveTaskNewNew::SaveTaskNewNew() {
   TransactionManagerNew::bindTransactionHandler({this, &SaveTaskNewNew::SendToServer});
+  Application::SetCloseHandler(UnsavedProgress::RequestClose);
 }
 
 void SaveTaskNewNew::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   TransactionManagerNew::Process();
+  UnsavedProgress::Update();
 }
 
-// The head stays Closed, so the queue stands until a login brings a new session.
+// The head stays Closed, so the queue stands until a login brings a new session, or until it is time to try again a
+// save that the server could not keep.
 void SaveTaskNewNew::SendToServer(const Ref<TransactionBase>& curData) {
-  if (IsSessionEnded()) return;
+  if (IsSessionEnded() || VirtualTime::CurTime < nextTryAfterNotStored) return;
   Spawn(this, Send(curData));
 }
 
@@ -88,7 +116,7 @@ void SaveTaskNewNew::SendBeforeQuit() {
                                                               transaction->ExportDatas(), secondsLeft);
     }
     if (!reply || !reply->success) LogFailure(transaction->ExportCmd(), reply);
-    if (!reply) return;
+    if (!IsAnswered(reply)) return;
   }
 }
 
@@ -112,11 +140,12 @@ Task<bool> SaveTaskNewNew::SendKept() {
     const KeptTransaction transaction = *next;
     const Ref<HttpResponse> reply =
         co_await PlatformManager::Platform().PostUserData(transaction.cmd, transaction.conditions, transaction.datas);
+    TellOutcome(reply);
     if (!reply || !reply->success) {
       LogFailure(transaction.cmd, reply);
       ++NetManager::NetErrCnt;
     }
-    if (!reply || EndsSession(reply)) co_return false;
+    if (!IsAnswered(reply)) co_return false;
 
     // Refused ones are dropped, as in play.
     keptTransactions.erase(std::ranges::find_if(keptTransactions, isOwners));

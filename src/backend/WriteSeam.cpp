@@ -1,0 +1,156 @@
+#include "backend/WriteSeam.h"
+
+#include <sqlite3.h>
+
+namespace backend {
+namespace {
+
+constexpr const char* kName = "fernhollow";
+
+thread_local int fullDisks = 0;
+
+// The file of the layer below lies right behind ours, in the space that the layer's file size asks for.
+sqlite3_file* Below(sqlite3_file* file) {
+  return file + 1;
+}
+
+const sqlite3_io_methods& MethodsBelow(sqlite3_file* file) {
+  return *Below(file)->pMethods;
+}
+
+int Close(sqlite3_file* file) {
+  return MethodsBelow(file).xClose(Below(file));
+}
+
+int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
+  return MethodsBelow(file).xRead(Below(file), bytes, count, offset);
+}
+
+int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
+  if (fullDisks > 0) return SQLITE_FULL;
+  return MethodsBelow(file).xWrite(Below(file), bytes, count, offset);
+}
+
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  return MethodsBelow(file).xTruncate(Below(file), size);
+}
+
+int Sync(sqlite3_file* file, int flags) {
+  return MethodsBelow(file).xSync(Below(file), flags);
+}
+
+int FileSize(sqlite3_file* file, sqlite3_int64* size) {
+  return MethodsBelow(file).xFileSize(Below(file), size);
+}
+
+int Lock(sqlite3_file* file, int level) {
+  return MethodsBelow(file).xLock(Below(file), level);
+}
+
+int Unlock(sqlite3_file* file, int level) {
+  return MethodsBelow(file).xUnlock(Below(file), level);
+}
+
+int CheckReservedLock(sqlite3_file* file, int* isReserved) {
+  return MethodsBelow(file).xCheckReservedLock(Below(file), isReserved);
+}
+
+int FileControl(sqlite3_file* file, int operation, void* argument) {
+  return MethodsBelow(file).xFileControl(Below(file), operation, argument);
+}
+
+int SectorSize(sqlite3_file* file) {
+  return MethodsBelow(file).xSectorSize(Below(file));
+}
+
+int DeviceCharacteristics(sqlite3_file* file) {
+  return MethodsBelow(file).xDeviceCharacteristics(Below(file));
+}
+
+int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
+  return MethodsBelow(file).xShmMap(Below(file), region, size, extend, memory);
+}
+
+int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
+  return MethodsBelow(file).xShmLock(Below(file), offset, count, flags);
+}
+
+void ShmBarrier(sqlite3_file* file) {
+  MethodsBelow(file).xShmBarrier(Below(file));
+}
+
+int ShmUnmap(sqlite3_file* file, int deletes) {
+  return MethodsBelow(file).xShmUnmap(Below(file), deletes);
+}
+
+int Fetch(sqlite3_file* file, sqlite3_int64 offset, int count, void** memory) {
+  return MethodsBelow(file).xFetch(Below(file), offset, count, memory);
+}
+
+int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* memory) {
+  return MethodsBelow(file).xUnfetch(Below(file), offset, memory);
+}
+
+// The layer below gives every file of a database in write-ahead mode the third version of these.
+constexpr sqlite3_io_methods kMethods = {
+    .iVersion = 3,
+    .xClose = Close,
+    .xRead = Read,
+    .xWrite = Write,
+    .xTruncate = Truncate,
+    .xSync = Sync,
+    .xFileSize = FileSize,
+    .xLock = Lock,
+    .xUnlock = Unlock,
+    .xCheckReservedLock = CheckReservedLock,
+    .xFileControl = FileControl,
+    .xSectorSize = SectorSize,
+    .xDeviceCharacteristics = DeviceCharacteristics,
+    .xShmMap = ShmMap,
+    .xShmLock = ShmLock,
+    .xShmBarrier = ShmBarrier,
+    .xShmUnmap = ShmUnmap,
+    .xFetch = Fetch,
+    .xUnfetch = Unfetch,
+};
+
+int Open(sqlite3_vfs* layer, sqlite3_filename name, sqlite3_file* file, int flags, int* flagsOut) {
+  auto* below = static_cast<sqlite3_vfs*>(layer->pAppData);
+  const int result = below->xOpen(below, name, Below(file), flags, flagsOut);
+  // The database closes a file whose methods are set, even when opening it failed.
+  file->pMethods = Below(file)->pMethods ? &kMethods : nullptr;
+  return result;
+}
+
+sqlite3_vfs* Register() {
+  static sqlite3_vfs layer = [] {
+    sqlite3_initialize();
+    sqlite3_vfs* below = sqlite3_vfs_find(nullptr);
+    sqlite3_vfs own = *below;
+    own.szOsFile = static_cast<int>(sizeof(sqlite3_file)) + below->szOsFile;
+    own.pNext = nullptr;
+    own.zName = kName;
+    own.pAppData = below;
+    own.xOpen = Open;
+    return own;
+  }();
+  static const int registered = sqlite3_vfs_register(&layer, /*makeDflt=*/0);
+  (void)registered;
+  return &layer;
+}
+
+}  // namespace
+
+const char* WriteSeam::Name() {
+  return Register()->zName;
+}
+
+WriteSeam::FullDisk::FullDisk() {
+  ++fullDisks;
+}
+
+WriteSeam::FullDisk::~FullDisk() {
+  --fullDisks;
+}
+
+}  // namespace backend

@@ -1,0 +1,131 @@
+#include "game/net/connection/UnsavedProgress.h"
+
+#include "engine/base/Clock.h"
+#include "engine/device/Application.h"
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/log/Debug.h"
+#include "game/staticdata/Localization.h"
+#include "game/transactions/TransactionManagerNew.h"
+#include "game/ui/messagebox/MessageBoxInfo.h"
+#include "game/ui/popups/PopTaskManager.h"
+
+namespace Tessel {
+namespace {
+
+constexpr int kNotSavedTitle = 340910;
+constexpr int kNotSavedText = 340911;
+constexpr int kSavedAgainTitle = 340912;
+constexpr int kSavedAgainText = 340913;
+constexpr int kCloseTitle = 340914;
+constexpr int kCloseText = 340915;
+constexpr int kWaitLabel = 340916;
+constexpr int kQuitLabel = 340917;
+
+// What was in flight when the player closed the window normally comes back within a few frames; without a reply for
+// this long, the game closes as it would have, and tries once more on its way out.
+constexpr float kCloseWaitSeconds = 3;
+
+bool isBlocked = false;
+std::string blockedReason;
+// Told once saving has come back and nothing waits any more.
+bool isRecoveryUntold = false;
+// Held back while a story plays.
+bool isNotSavedBoxDue = false;
+bool isCloseBoxShowing = false;
+bool quitsWhenSaved = false;
+// Real time; 0 waits for as long as it takes.
+float closeDeadline = 0;
+
+void Tell(int titleId, const std::string& content, const Ref<MessageBoxInfo>& box) {
+  box->title = Localization::Get(titleId);
+  box->content = content;
+  // The player may want to read it again later, and a report takes the log.
+  Debug::LogWarning(box->title, box->content);
+  // Above all else, the lessons' mask too, so that it can be answered at any moment.
+  GameManager::ShowMessageBox2(box);
+}
+
+void ShowNotSavedBox() {
+  isNotSavedBoxDue = false;
+  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, blockedReason), MessageBoxInfo::Get());
+}
+
+void ShowSavedAgainBox() {
+  isRecoveryUntold = false;
+  Tell(kSavedAgainTitle, Localization::Get(kSavedAgainText), MessageBoxInfo::Get());
+}
+
+void Wait() {
+  isCloseBoxShowing = false;
+  quitsWhenSaved = true;
+  closeDeadline = 0;
+}
+
+void QuitNow() {
+  isCloseBoxShowing = false;
+  Application::Quit();
+}
+
+void PlayOn() {
+  isCloseBoxShowing = false;
+  quitsWhenSaved = false;
+}
+
+void ShowCloseBox() {
+  isNotSavedBoxDue = false;
+  isCloseBoxShowing = true;
+
+  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  box->ok = Localization::Get(kWaitLabel);
+  box->cancel = Localization::Get(kQuitLabel);
+  box->showCancel = true;
+  box->okCallback = Wait;
+  box->cancelCallback = QuitNow;
+  box->closeCallback = PlayOn;
+  Tell(kCloseTitle, Localization::Get(kCloseText, blockedReason), box);
+}
+
+}  // namespace
+
+void UnsavedProgress::OnNotStored(const std::string& reason) {
+  if (isBlocked && reason == blockedReason) return;
+
+  isBlocked = true;
+  isRecoveryUntold = false;
+  blockedReason = reason;
+  if (quitsWhenSaved && closeDeadline > 0) {
+    ShowCloseBox();
+  } else if (!quitsWhenSaved) {
+    isNotSavedBoxDue = true;
+  }
+}
+
+void UnsavedProgress::OnStored() {
+  if (!isBlocked) return;
+
+  // A player who was never told that saving stopped, because a story held the box back, needs no news.
+  isRecoveryUntold = !quitsWhenSaved && !isNotSavedBoxDue;
+  isBlocked = false;
+  isNotSavedBoxDue = false;
+}
+
+void UnsavedProgress::Update() {
+  if (isNotSavedBoxDue && !PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) ShowNotSavedBox();
+  if (isRecoveryUntold && TransactionManagerNew::IsIdle()) ShowSavedAgainBox();
+  if (!quitsWhenSaved) return;
+
+  const bool isPastDeadline = closeDeadline > 0 && Clock::RealTime() > closeDeadline;
+  if (TransactionManagerNew::IsIdle() || (isPastDeadline && !isBlocked)) Application::Quit();
+}
+
+// A second request while the box asks is taken for the answer.
+void UnsavedProgress::RequestClose() {
+  if (isCloseBoxShowing || !GameManager::HasLoadedData || TransactionManagerNew::IsIdle()) return Application::Quit();
+  if (isBlocked) return ShowCloseBox();
+
+  TransactionManagerNew::SendLazyNow();
+  quitsWhenSaved = true;
+  closeDeadline = Clock::RealTime() + kCloseWaitSeconds;
+}
+
+}  // namespace Tessel

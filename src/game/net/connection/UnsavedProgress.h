@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace Tessel {
+
+// What the player is told while the server cannot keep their progress, as when the disk that holds the save is full.
+// The changes wait in the game and are sent again until they are kept, and closing the window while some wait asks
+// first whether to wait for them.
+class UnsavedProgress {
+ public:
+  // The server kept nothing of a save, for the reason that it gives, and takes it again later.
+  static void OnNotStored(const std::string& reason);
+  static void OnStored();
+  // Once a frame, after the transactions have had theirs.
+  static void Update();
+
+  // For the window's close button.
+  static void RequestClose();
+};
+
+}  // namespace Tessel
