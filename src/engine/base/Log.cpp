@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -90,7 +91,19 @@ bool Log::OpenFile(const std::string& path) {
 bool Log::AppendToFile(const std::string& path) {
   const std::lock_guard lock(State().mutex);
   State().file.close();
-  return Open(path, std::ios::app);
+  std::error_code missing;
+  const std::uintmax_t sizeBefore = std::filesystem::file_size(path, missing);
+  if (Open(path, std::ios::app)) return true;
+
+  // What a full disk took only in part goes again: the file is as it was, or not there when it was not.
+  State().file.close();
+  std::error_code ignored;
+  if (!missing) {
+    std::filesystem::resize_file(path, sizeBefore, ignored);
+  } else if (std::filesystem::is_regular_file(path, ignored)) {
+    std::filesystem::remove(path, ignored);
+  }
+  return false;
 }
 
 // Always at the end, so that a program which is refused the folder can add its words while another writes.
@@ -102,7 +115,7 @@ bool Log::Open(const std::string& path, std::ios::openmode mode) {
   for (const std::string& record : state.held) state.file << record << '\n';
   state.held.clear();
   state.file.flush();
-  return true;
+  return state.file.good();
 }
 
 void Log::SetTerminalOutput(bool enabled) {
