@@ -80,8 +80,8 @@ std::optional<Options> ReadOptions(int argc, char** argv) {
   CLI::App app("Fernhollow, a farm-and-explore game.");
   app.add_option("--data-dir", options.dataFolder, "Where saves, downloads and the log are kept")
       ->capture_default_str();
-  app.add_option("--config", options.configFile, "A start configuration for other servers; no backend is started")
-      ->check(CLI::ExistingFile);
+  // A file that is not there is told, as the file's other faults are, once there may be a window to tell it in.
+  app.add_option("--config", options.configFile, "A start configuration for other servers; no backend is started");
   app.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
   app.add_flag("--developer", options.isDeveloper, "Show the developer tools");
   app.add_flag("--headless", options.window.isHeadless, "Draw without a display");
@@ -114,10 +114,7 @@ void RunFrames(const Options& options) {
 // Held for the whole run, so that a second game on the same folder neither plays the same save nor writes over the
 // first one's files. Made when missing; throws when it is not a folder that the game may write to.
 FolderLock TakeDataFolder(const std::string& folder) {
-  backend::MakeWritableFolder(folder);
-  std::optional<FolderLock> lock = FolderLock::Take(folder);
-  if (!lock) throw backend::UnusableSave(backend::SaveFolder::InUse(folder));
-  return std::move(*lock);
+  return backend::TakeWritableFolder(folder);
 }
 
 // The backend's own words, which fernhollow-backend says too, a paragraph apart.
@@ -178,6 +175,7 @@ void CheckOtherServers(const Options& options) {
 
 void Play(const Options& options) {
   CheckOtherServers(options);
+  const bool isNewFolder = !std::filesystem::exists(options.dataFolder);
   const FolderLock lock = TakeDataFolder(options.dataFolder);
 
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
@@ -191,7 +189,14 @@ void Play(const Options& options) {
 
   std::optional<backend::Backend> backend;
   if (usesOwnBackend) {
-    StartOwnBackend(backend, {.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content}, options);
+    try {
+      StartOwnBackend(backend, {.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content}, options);
+    } catch (const backend::UnusableSave&) {
+      // The refusal says that nothing has been changed: a data folder that this start made goes again.
+      std::error_code ignored;
+      if (isNewFolder) std::filesystem::remove(options.dataFolder, ignored);
+      throw;
+    }
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
   }

@@ -58,6 +58,18 @@ constexpr const char* kServers[] = {"accountUrl", "cassetsUrl", "serverUrl", "cd
 }
 
 std::string ReadFile(const std::string& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    throw std::runtime_error("The start configuration " + file +
+                             " is not there. Name the file that holds it, or start the game without --config to play "
+                             "on its own server.");
+  }
+  if (status.type() == std::filesystem::file_type::directory) {
+    throw std::runtime_error("The start configuration " + file +
+                             " is a folder, not a file. Name the file that holds it, or start the game without "
+                             "--config to play on its own server.");
+  }
   std::optional<std::string> text = engine::Files::Read(file);
   if (!text) Refuse("Cannot read the start configuration " + file + ".");
   return std::move(*text);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,12 @@ std::string UserName(unsigned user) {
   passwd* found = nullptr;
   if (getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
   return "user " + std::to_string(user);
+}
+
+// As a command names the user: by name, or by number where the user has none.
+std::string UserInCommand(unsigned user) {
+  const std::string name = UserName(user);
+  return name == "user " + std::to_string(user) ? std::to_string(user) : name;
 }
 
 std::string Size(std::uintmax_t bytes) {
@@ -85,7 +92,7 @@ std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& 
     return fmt::format(
         "Fernhollow cannot keep your progress: {} belongs to another user, {}, so {} may not write to it. {} Give it "
         "back to yourself (for example: sudo chown -R {} {}), or name another folder with --data-dir.",
-        named, UserName(*owner), UserName(geteuid()), kNothingChanged, UserName(geteuid()), path.string());
+        named, UserName(*owner), UserName(geteuid()), kNothingChanged, UserInCommand(geteuid()), path.string());
   }
   return fmt::format(
       "Fernhollow cannot keep your progress: {} is read-only. {} Allow writing to it (for example: chmod u+w {}), "
@@ -169,33 +176,68 @@ std::optional<unsigned> Disk::Owner(const fs::path& path) const {
   return status.st_uid;
 }
 
-void MakeWritableFolder(const fs::path& folder, const Disk& disk) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+namespace {
 
-  // A folder that cannot be made is refused by the one above it.
-  const fs::path refusing = error ? NearestFolderThere(folder) : folder;
-  const int refusal = error ? error.value() : disk.TryNewFile(folder);
-  const bool isRefusedWrite =
-      refusal == EACCES || refusal == EPERM || refusal == EROFS || refusal == ENOSPC || refusal == EDQUOT;
-  if (isRefusedWrite) {
-    throw UnusableSave(Refused(refusing, /*isFolder=*/true, refusal, disk, refusing == folder ? fs::path() : folder));
+// A folder that refused to be made or to take a file. `toMake` is the folder that was to be made inside it.
+[[noreturn]] void RefuseFolder(const fs::path& folder, int refusal, const Disk& disk, const fs::path& toMake = {}) {
+  if (refusal == EACCES || refusal == EPERM || refusal == EROFS || refusal == ENOSPC || refusal == EDQUOT) {
+    throw UnusableSave(Refused(folder, /*isFolder=*/true, refusal, disk, toMake));
   }
-  if (refusal == 0) return;
-
-  throw std::runtime_error("Cannot keep the game's files in " + folder.string() + ": " +
+  throw std::runtime_error("Cannot keep the game's files in " + (toMake.empty() ? folder : toMake).string() + ": " +
                            std::generic_category().message(refusal) + ". Name another folder with --data-dir.");
 }
 
-SaveFolder SaveFolder::Take(const fs::path& folder, const Disk& disk) {
-  MakeWritableFolder(folder, disk);
-  // That another program has the save open matters more than what its open files would say.
-  std::optional<engine::FolderLock> lock = engine::FolderLock::Take(folder);
-  if (!lock) throw UnusableSave(InUse(folder));
+// The folders that were missing, made here, from the deepest up. Throws when they cannot be made, leaving none.
+std::vector<fs::path> MakeFolders(const fs::path& folder, const Disk& disk) {
+  std::vector<fs::path> made;
+  std::error_code error;
+  for (fs::path missing = folder; !missing.empty() && !fs::exists(missing, error); missing = missing.parent_path()) {
+    made.push_back(missing);
+    if (!missing.has_relative_path()) break;
+  }
+  fs::create_directories(folder, error);
+  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error) return made;
 
-  CheckSaveTakesWrites(folder, disk);
-  return SaveFolder(std::move(*lock));
+  const int refusal = error.value();
+  for (const fs::path& path : made) fs::remove(path, error);
+  // A folder that cannot be made is refused by the one above it.
+  const fs::path refusing = NearestFolderThere(folder);
+  RefuseFolder(refusing, refusal, disk, refusing == folder ? fs::path() : folder);
+}
+
+void CheckFolderTakesFiles(const fs::path& folder, const Disk& disk) {
+  if (const int refusal = disk.TryNewFile(folder)) RefuseFolder(folder, refusal, disk);
+}
+
+// Takes the folder, made when missing, and runs the checks while it holds it. That another program has the folder
+// matters more than what the disk would say, so the lock comes first; the lock itself writes nothing. A refused start
+// leaves no folder that it made.
+engine::FolderLock TakeChecked(const fs::path& folder, const Disk& disk, const std::function<void()>& checks) {
+  const std::vector<fs::path> made = MakeFolders(folder, disk);
+  std::optional<engine::FolderLock> lock = engine::FolderLock::Take(folder);
+  if (!lock) throw UnusableSave(SaveFolder::InUse(folder));
+  try {
+    checks();
+  } catch (...) {
+    std::error_code ignored;
+    for (const fs::path& path : made) fs::remove(path, ignored);
+    throw;
+  }
+  return std::move(*lock);
+}
+
+}  // namespace
+
+engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) {
+  return TakeChecked(folder, disk, [&] { CheckFolderTakesFiles(folder, disk); });
+}
+
+SaveFolder SaveFolder::Take(const fs::path& folder, const Disk& disk) {
+  return SaveFolder(TakeChecked(folder, disk, [&] {
+    CheckFolderTakesFiles(folder, disk);
+    CheckSaveTakesWrites(folder, disk);
+  }));
 }
 
 std::string SaveFolder::InUse(const fs::path& folder) {

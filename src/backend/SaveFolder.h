@@ -35,14 +35,16 @@ class Disk {
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
 };
 
-// Makes the folder when missing and checks that it takes new files. Throws UnusableSave when the folder refuses
-// writes, and std::runtime_error when it cannot be a folder at all.
-void MakeWritableFolder(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
+// Takes the folder for this program, made when missing, and checks that it takes new files. Throws UnusableSave when
+// another program holds it or it refuses writes, and std::runtime_error when it cannot be a folder at all; a folder
+// that it made is then gone again.
+engine::FolderLock TakeWritableFolder(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
 
 class SaveFolder {
  public:
   // Takes the folder for this program, made when missing, when no other program holds it, it and the save in it take
-  // writes, and the disk has room for a copy of the save and some play. Throws UnusableSave, having written nothing.
+  // writes, and the disk has room for a copy of the save and some play. Throws UnusableSave, having written nothing;
+  // another program that holds the folder is told before what the disk would say.
   static SaveFolder Take(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
 
   // The words for a folder that another program holds; a game that holds its own data folder says the same.

@@ -501,6 +501,14 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
     EXPECT_TRUE(Contents(folder) == before);
   }
 
+  // A first start on a full disk leaves no folder behind that it made.
+  const fs::path fresh = folder.parent_path() / "fresh" / "backend";
+  EXPECT_THROW(Backend({.dataDir = fresh,
+                        .contentDir = settings.contentDir,
+                        .disk = std::make_shared<RefusingDisk>(fresh, ENOSPC, std::nullopt, 0)}),
+               UnusableSave);
+  EXPECT_FALSE(fs::exists(fresh.parent_path()));
+
   settings.disk.reset();
   Start();
   LogIn("cleo");
@@ -511,11 +519,17 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
   Start();
   const std::string words = "Fernhollow cannot open your save: the folder " + settings.dataDir.string() +
                             " is already open in backend_tests (process " + std::to_string(getpid()) + ").";
-  try {
-    const Backend second(settings);
-    ADD_FAILURE() << "a second backend opened the save";
-  } catch (const UnusableSave& refusal) {
-    EXPECT_THAT(refusal.what(), HasSubstr(words));
+  // The program that has the save is told before a disk that is full as well.
+  const std::shared_ptr<const Disk> full = std::make_shared<RefusingDisk>(settings.dataDir, ENOSPC, std::nullopt, 0);
+  for (const std::shared_ptr<const Disk>& disk : {std::shared_ptr<const Disk>(), full}) {
+    Settings secondSettings = settings;
+    secondSettings.disk = disk;
+    try {
+      const Backend second(secondSettings);
+      ADD_FAILURE() << "a second backend opened the save";
+    } catch (const UnusableSave& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr(words));
+    }
   }
 
   const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +

@@ -270,7 +270,10 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
       {"data folder of another user", Needs::Root, [](const std::string& data) { GiveTo(data, kSomeoneElse); },
        [](const std::string& data) {
          return "Fernhollow cannot keep your progress: the folder " + data + " belongs to another user, user " +
-                std::to_string(kSomeoneElse) + ", so user " + std::to_string(kPlayingUser) + " may not write to it.";
+                std::to_string(kSomeoneElse) + ", so user " + std::to_string(kPlayingUser) +
+                " may not write to it. Nothing has been changed. Give it back to yourself (for example: sudo chown "
+                "-R " +
+                std::to_string(kPlayingUser) + " " + data + "),";
        }},
       {"full disk", Needs::Mount,
        [](const std::string& data) {
@@ -344,6 +347,28 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
   }
 }
 
+// A first start on a full disk says that nothing has been changed, and leaves nothing that it made: no data folder, no
+// log. A disk of its own is made only as root; the backend's tests answer for it through the seam for the disk.
+TEST_F(PlayedDataFolder, AFirstStartOnAFullDiskLeavesNothingBehind) {
+  const std::string disk = folder.Path() + "/disk";
+  Files::MakeFolders(disk);
+  if (!IsRoot() || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=2m,mode=0777") != 0) {
+    GTEST_SKIP() << "this test can make a full disk only as root, with disks of its own";
+  }
+  const std::string dataFolder = disk + "/home/data";
+  Files::MakeFolders(disk + "/home");
+  for (int i = 0; i < 1000 && Files::Append(disk + "/filler", std::string(4096, 'x')); ++i) {
+  }
+  const Ending ending = Run(dataFolder);
+  const bool isLeft = Files::Exists(dataFolder);
+  umount2(disk.c_str(), MNT_DETACH);
+
+  EXPECT_EQ(ending.code, 1);
+  EXPECT_THAT(ending.errors, HasSubstr("is full."));
+  EXPECT_THAT(ending.errors, HasSubstr("Nothing has been changed."));
+  EXPECT_FALSE(isLeft);
+}
+
 // A folder that the game would make inside one of another user's, such as / for a player without a home: that folder is
 // not the player's to take over, so nothing tells them to.
 TEST_F(PlayedDataFolder, ThatWouldBeMadeInAnotherUsersFolderIsToldWithoutOfferingThatFolder) {
@@ -394,7 +419,8 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
     std::string fault;
     std::string text;  // Of the start configuration; none for the game's own backend.
     int frames;
-    std::string told;  // What follows "The start configuration <file>", or the whole words with "@" for the file.
+    std::string told;        // What follows "The start configuration <file>", or the whole words with "@" for the file.
+    std::string named = {};  // Given with --config in place of a file of the text.
   };
   const Row rows[] = {
       {"a missing colon", edited("\"gameService\": ", "\"gameService\" "), 300,
@@ -413,16 +439,17 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
       {"a server that is not running", configuration, 300,
        "The game cannot reach " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
       {"no frames at all", "", -1, ""},
+      {"a file that is not there", "", 300, " is not there. Name the file that holds it,",
+       folder.Path() + "/missing.json"},
+      {"a folder", "", 300, " is a folder, not a file. Name the file that holds it,", folder.Path()},
   };
 
   for (const Row& row : rows) {
     const std::string dataFolder = folder.Path() + "/data";
-    const std::string file = folder.Path() + "/config.json";
+    const std::string file = row.named.empty() ? folder.Path() + "/config.json" : row.named;
     std::vector<std::string> options;
-    if (!row.text.empty()) {
-      Files::Write(file, row.text);
-      options.push_back("--config=" + file);
-    }
+    if (!row.text.empty()) Files::Write(file, row.text);
+    if (!row.text.empty() || !row.named.empty()) options.push_back("--config=" + file);
 
     const Ending ending = Run(dataFolder, row.frames, options);
     EXPECT_EQ(ending.code, 1) << row.fault;
