@@ -355,18 +355,25 @@ TEST_F(PlayedDataFolder, AFirstStartOnAFullDiskLeavesNothingBehind) {
   if (!IsRoot() || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=2m,mode=0777") != 0) {
     GTEST_SKIP() << "this test can make a full disk only as root, with disks of its own";
   }
+  // One that is not there yet, and one made empty beforehand, which the game leaves empty.
   const std::string dataFolder = disk + "/home/data";
-  Files::MakeFolders(disk + "/home");
+  const std::string emptyFolder = disk + "/home/empty";
+  Files::MakeFolders(emptyFolder);
   for (int i = 0; i < 1000 && Files::Append(disk + "/filler", std::string(4096, 'x')); ++i) {
   }
   const Ending ending = Run(dataFolder);
   const bool isLeft = Files::Exists(dataFolder);
+  const Ending inEmpty = Run(emptyFolder);
+  const std::vector<std::string> leftInEmpty = Files::List(emptyFolder);
   umount2(disk.c_str(), MNT_DETACH);
 
-  EXPECT_EQ(ending.code, 1);
-  EXPECT_THAT(ending.errors, HasSubstr("is full."));
-  EXPECT_THAT(ending.errors, HasSubstr("Nothing has been changed."));
+  for (const Ending& refused : {ending, inEmpty}) {
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_THAT(refused.errors, HasSubstr("is full."));
+    EXPECT_THAT(refused.errors, HasSubstr("Nothing has been changed."));
+  }
   EXPECT_FALSE(isLeft);
+  EXPECT_THAT(leftInEmpty, testing::IsEmpty());
 }
 
 // A folder that the game would make inside one of another user's, such as / for a player without a home: that folder is
