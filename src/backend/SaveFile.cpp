@@ -163,6 +163,12 @@ bool HasExpectedColumns(sqlite3* connection, const fs::path& file) {
   return true;
 }
 
+// The tables that hold the stored values besides the blocks. Every save has had them; one made anew would be empty,
+// and what the player had made would be gone from the game without a word.
+constexpr const char* kValueTableCount =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('members', 'mails')";
+constexpr std::int64_t kValueTables = 2;
+
 // The stored values that the backend sends on as JSON text, and mails' letters, which it takes apart as objects.
 constexpr const char* kStoredJson =
     "SELECT content, 0 FROM blocks WHERE content IS NOT NULL UNION ALL SELECT content, 0 FROM members "
@@ -187,6 +193,8 @@ bool HoldsOnlyJson(sqlite3* connection, const fs::path& file) {
 // page check cannot see it, and the game would be sent text that is not JSON.
 std::optional<std::string> FindContentProblem(sqlite3* connection, const fs::path& file) {
   if (!HasExpectedColumns(connection, file)) return "is damaged";
+  Statement valueTables(connection, kValueTableCount, file);
+  if (!valueTables.Next() || valueTables.Integer(0) != kValueTables) return "is damaged";
   if (!HoldsOnlyJson(connection, file)) return "is damaged";
   return std::nullopt;
 }

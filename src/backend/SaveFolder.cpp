@@ -56,8 +56,9 @@ std::string DiskFull(const fs::path& path, bool isFolder, std::uintmax_t room, s
       Naming(path, isFolder), Size(room), Size(needed), kNothingChanged);
 }
 
-// The words for a path that refused to be written with `error`.
-std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& disk) {
+// The words for a path that refused to be written with `error`. `toMake` is the folder that the game would have made
+// inside it, when the path is a folder above the game's own, such as / or /opt, which is not the player's to take.
+std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake = {}) {
   const std::string named = Naming(path, isFolder);
   if (error == ENOSPC || error == EDQUOT) {
     return DiskFull(path, isFolder, disk.Room(isFolder ? path : path.parent_path()), kRoomToPlay);
@@ -74,6 +75,12 @@ std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& 
   }
 
   const std::optional<unsigned> owner = disk.Owner(path);
+  if (owner && *owner != geteuid() && !toMake.empty()) {
+    return fmt::format(
+        "Fernhollow cannot keep your progress: it cannot make the folder {}, as {} belongs to another user, {}, so {} "
+        "may not write to it. {} Name a folder of your own with --data-dir.",
+        toMake.string(), named, UserName(*owner), UserName(geteuid()), kNothingChanged);
+  }
   if (owner && *owner != geteuid()) {
     return fmt::format(
         "Fernhollow cannot keep your progress: {} belongs to another user, {}, so {} may not write to it. {} Give it "
@@ -172,7 +179,9 @@ void MakeWritableFolder(const fs::path& folder, const Disk& disk) {
   const int refusal = error ? error.value() : disk.TryNewFile(folder);
   const bool isRefusedWrite =
       refusal == EACCES || refusal == EPERM || refusal == EROFS || refusal == ENOSPC || refusal == EDQUOT;
-  if (isRefusedWrite) throw UnusableSave(Refused(refusing, /*isFolder=*/true, refusal, disk));
+  if (isRefusedWrite) {
+    throw UnusableSave(Refused(refusing, /*isFolder=*/true, refusal, disk, refusing == folder ? fs::path() : folder));
+  }
   if (refusal == 0) return;
 
   throw std::runtime_error("Cannot keep the game's files in " + folder.string() + ": " +

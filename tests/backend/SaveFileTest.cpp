@@ -1,6 +1,8 @@
 #include "backend/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
@@ -63,6 +65,11 @@ class SavedGame : public BackendFixture {
         [&] { database.Run((std::string("ALTER TABLE ") + table + " DROP COLUMN " + column).c_str()); });
   }
 
+  void DropTable(const char* table) {
+    Database database(file.Save());
+    database.Atomically([&] { database.Run((std::string("DROP TABLE ") + table).c_str()); });
+  }
+
   void WriteRandomBytesInTheMiddle() { WriteRandomBytesIn(file.Save()); }
 
   void WriteRandomBytesIn(const fs::path& path) {
@@ -119,6 +126,9 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
       {"a changed byte inside a letter", [&] { ChangeBytesInARow(file.Save(), R"({"ti":")", R"(["ti":")"); },
        "is damaged"},
       {"a column that the backend reads is missing", [&] { DropColumn("mails", "is_read"); }, "is damaged"},
+      // The backend would make them anew, empty, and play on without the player's gold or letters.
+      {"the table of the members is missing", [&] { DropTable("members"); }, "is damaged"},
+      {"the table of the letters is missing", [&] { DropTable("mails"); }, "is damaged"},
   };
   int setAside = 0;
   for (const auto& c : cases) {
@@ -283,6 +293,69 @@ TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
     fs::remove(file.Copies().front());
     fs::remove(damage->KeptAs());
   }
+}
+
+// What opening the save tells a user who may read only what its rights let it. Root reads every file, so there it is
+// told to a child that has dropped to a user with no rights of its own, to whom the test folder is handed first.
+std::string WhatAPlayerIsTold(const SaveFile& file, const fs::path& testFolder) {
+  const auto told = [&] {
+    try {
+      file.Open();
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+    return std::string("started on it");
+  };
+  if (geteuid() != 0) return told();
+
+  constexpr uid_t kNobody = 65534;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(testFolder)) {
+    EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  }
+  EXPECT_EQ(chown(testFolder.c_str(), kNobody, kNobody), 0);
+  int channel[2];
+  EXPECT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const std::string words = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? told() : "cannot drop to another user";
+    const bool isWritten = write(channel[1], words.data(), words.size()) == static_cast<ssize_t>(words.size());
+    _exit(isWritten ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string words;
+  char buffer[4096];
+  for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) words.append(buffer, count);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return words;
+}
+
+TEST_F(SavedGame, ACopyThatThePlayerMayNotReadIsPassedOverAndOfferedOnceItMayBe) {
+  Start();
+  server.reset();
+  const fs::path copy = file.Copies().front();
+  const std::string copyBytes = Bytes(copy);
+  WriteRandomBytesInTheMiddle();
+  const std::string damagedBytes = Bytes(file.Save());
+  fs::permissions(copy, fs::perms::none);
+
+  const std::string told = WhatAPlayerIsTold(file, folder.Path());
+  EXPECT_THAT(told, HasSubstr("The save is damaged. It has been set aside, unchanged, as "));
+  EXPECT_THAT(told, HasSubstr("Its copy " + copy.string() + " from "));
+  EXPECT_THAT(told,
+              HasSubstr(" cannot be used either: it may not be read by the user who plays. Quit, let them read it, "
+                        "and start the game again to play on from it. It is kept as it is. There is no sound "
+                        "copy left."));
+
+  fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(Bytes(copy) == copyBytes);
+  const std::optional<DamagedSave> damage = StartOnDamage();
+  ASSERT_TRUE(damage && damage->Copy());
+  EXPECT_EQ(damage->Copy()->file, copy);
+  EXPECT_TRUE(Bytes(damage->KeptAs()) == damagedBytes);
 }
 
 TEST_F(SavedGame, TheOneCopyThatEarlierVersionsKeptIsOfferedAndGoesInTurn) {

@@ -344,6 +344,21 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
   }
 }
 
+// A folder that the game would make inside one of another user's, such as / for a player without a home: that folder is
+// not the player's to take over, so nothing tells them to.
+TEST_F(PlayedDataFolder, ThatWouldBeMadeInAnotherUsersFolderIsToldWithoutOfferingThatFolder) {
+  const std::string dataFolder = "/fernhollow-" + std::to_string(getpid()) + "/data";
+  const Ending ending = Run(dataFolder, Player());
+  if (ending.code == kCannotRun) GTEST_SKIP() << "the playing user cannot reach " << support::BuildFolder();
+
+  EXPECT_EQ(ending.code, 1);
+  EXPECT_THAT(ending.errors, HasSubstr("fernhollow: Fernhollow cannot keep your progress: it cannot make the folder " +
+                                       dataFolder + ", as the folder / belongs to another user, root, so "));
+  EXPECT_THAT(ending.errors, HasSubstr("Nothing has been changed. Name a folder of your own with --data-dir."));
+  EXPECT_THAT(ending.errors, testing::Not(HasSubstr("chown")));
+  EXPECT_FALSE(Files::Exists(std::filesystem::path(dataFolder).parent_path()));
+}
+
 // A loopback address where nothing listens: a port that was free a moment ago.
 std::string ClosedAddress() {
   const int listener = socket(AF_INET, SOCK_STREAM, 0);
