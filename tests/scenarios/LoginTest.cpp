@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/device/Application.h"
 #include "engine/ui/InputField.h"
@@ -20,6 +20,9 @@ namespace {
 using backend::Fault;
 using backend::FaultKind;
 using support::Save;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kWood = 201001;
 constexpr char kSomeWood[] = R"({"bag": {"201001": {"n": 23}}})";
@@ -166,6 +169,81 @@ TEST_F(Login, ComingBackOnlineSurvivesALostReply) {
   WaitForANewLogin();
   EXPECT_EQ(game.Errors().Take("URL uget err"), 1);
   EXPECT_EQ(game.Count(kWood), 23);
+}
+
+// CI cannot mount a small file system to fill, so the backend's own seam fails every write that the request makes with
+// the error that a full disk gives. A new start meets it at the sign-in; a login again during play meets it at the
+// login, or at the changes kept from before it.
+class LoginOnAFullDisk : public Login, public testing::WithParamInterface<std::string> {
+ protected:
+  void FillTheDisk(const std::string& service) {
+    game.Errors().Allow("保存 失败");
+    game.Errors().Allow("507|");
+    game.Backend().Inject({.service = service, .kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
+  }
+  void WaitForTheBoxAfter(int tries) {
+    game.RunUntil([&] { return game.Backend().RequestCount(GetParam()) > tries; });
+    game.RunUntil([&] {
+      return game.IsShown("NetHintPanel/CancelBtn") &&
+             game.TextOf("NetHintPanel/ContentLbl").find("no room") != std::string::npos;
+    });
+  }
+};
+
+TEST_P(LoginOnAFullDisk, IsToldInTheServersWordsAndGoesOnOnceThereIsRoom) {
+  const std::string& service = GetParam();
+  const bool isNewStart = service == "guest";
+  int gold = 0;
+  int tries = 0;
+  if (isNewStart) {
+    FillTheDisk(service);
+    game.Launch();
+  } else {
+    OpenTheWoodAfterTheSessionEnded();
+    gold = game.Count(kGoldId);
+    game.Tap("ItemTipPanel/AddBtn");
+    game.Tap("ItemTipPanel/SellBtn");
+    game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
+    FillTheDisk(service);
+    tries = game.Backend().RequestCount(service);
+    game.Tap("NetHintPanel/OkBtn");
+  }
+  WaitForTheBoxAfter(tries);
+  EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"),
+              AllOf(HasSubstr("no room left on the disk"), HasSubstr("backend.sqlite"), HasSubstr("Make some room"),
+                    Not(HasSubstr("connection"))));
+  EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Try again");
+  EXPECT_EQ(game.TextOf("NetHintPanel/CancelLbl"), "Quit");
+  if (service == "LoginGame") game.Screenshot("login_not_stored");
+
+  // Nothing is tried again before the player asks, since it could only fail the same way.
+  tries = game.Backend().RequestCount(service);
+  game.RunFor(30);
+  EXPECT_EQ(game.Backend().RequestCount(service), tries);
+  EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"), HasSubstr("no room left on the disk"));
+  game.Tap("NetHintPanel/OkBtn");
+  WaitForTheBoxAfter(tries);
+  EXPECT_EQ(game.Backend().RequestCount(service), tries + 1);
+  EXPECT_FALSE(GameManager::HasLoadedData);
+
+  game.Backend().ClearFaults();
+  game.Tap("NetHintPanel/OkBtn");
+  WaitForTheSave();
+  game.WaitForTheMap();
+  if (isNewStart) return;
+  EXPECT_EQ(game.Count(kWood), 3);
+  EXPECT_EQ(game.Count(kGoldId), gold + 4 * StaticDataFactory::findItem(kWood)->getPrice());
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, LoginOnAFullDisk, testing::Values("guest", "LoginGame", "PostTransaction"));
+
+TEST_F(Login, QuittingALoginOnAFullDiskEndsTheApplication) {
+  game.Errors().Allow("507|");
+  game.Backend().Inject({.service = "guest", .kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
+  game.Launch();
+  game.RunUntil([&] { return game.IsShown("NetHintPanel/CancelBtn"); });
+  game.Tap("NetHintPanel/CancelBtn");
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
 }
 
 TEST_F(Login, ASaveWithoutAGroupInheritsNothingFromTheOneBefore) {

@@ -4,7 +4,9 @@
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
+#include "game/net/NetManager.h"
 #include "game/net/account/AccountManager.h"
+#include "game/net/connection/UnsavedProgress.h"
 #include "game/net/panels/NetHint.h"
 #include "game/sdk/LarkSdkManager.h"
 #include "game/sdk/SdkErrors.h"
@@ -32,6 +34,16 @@ Task<> ShowRetry(int64_t code, Action retry) {
 
 void ShowRetryLogin(int64_t code) {
   Spawn(nullptr, ShowRetry(code, [] { Manager().Logout([] { Manager().OpenSession(); }); }));
+}
+
+// The account server could keep nothing of the sign-in: a full disk is no account error, and is told in its own words.
+Task<> ShowNotStoredWhenLoaded(std::string reason) {
+  co_await WaitUntil([] { return static_cast<bool>(UICollection::GetIns().FindPanel(UIPanel::Loading)); });
+  UnsavedProgress::OnLoginNotStored(reason, [] { Manager().Logout([] { Manager().OpenSession(); }); });
+}
+
+void ShowNotStored(const std::string& reason) {
+  Spawn(nullptr, ShowNotStoredWhenLoaded(reason));
 }
 
 void HandleLoginSuccess(const QLSession& session) {
@@ -98,6 +110,9 @@ void SdkListener::OnLoginSuccess(const QLSession& session) {
 
 void SdkListener::OnLoginError(const QLError& error) {
   LogError(error);
+  if (error.ErrorCode == NetManager::NotStoredCode && !error.GetExtra().empty()) {
+    return ShowNotStored(error.GetExtra());
+  }
   ShowRetryLogin(error.ErrorCode);
 }
 

@@ -131,7 +131,7 @@ void SaveTaskNewNew::KeepUnconfirmed() {
   }
 }
 
-Task<bool> SaveTaskNewNew::SendKept() {
+Task<bool> SaveTaskNewNew::SendKept(std::string* notStoredReason) {
   const std::string owner = GameManager::UID();
   const auto isOwners = [&](const KeptTransaction& kept) { return kept.owner == owner; };
 
@@ -140,7 +140,11 @@ Task<bool> SaveTaskNewNew::SendKept() {
     const KeptTransaction transaction = *next;
     const Ref<HttpResponse> reply =
         co_await PlatformManager::Platform().PostUserData(transaction.cmd, transaction.conditions, transaction.datas);
-    TellOutcome(reply);
+    if (notStoredReason && IsNotStored(reply)) {
+      *notStoredReason = reply->message;
+    } else {
+      TellOutcome(reply);
+    }
     if (!reply || !reply->success) {
       LogFailure(transaction.cmd, reply);
       ++NetManager::NetErrCnt;

@@ -28,8 +28,9 @@ class SaveTaskNewNew : public SimpleTask {
   // hold the values that it reads, and keeps it for the player who made it.
   static void KeepUnconfirmed();
   // For a login, before the save is fetched: sends, oldest first, what was kept for the player now logged in, and
-  // nothing of any other player. False when the server did not take it; then it is kept for the next try.
-  static Task<bool> SendKept();
+  // nothing of any other player. False when the server did not take it; then it is kept for the next try. When the
+  // server could keep nothing, its reason goes to `notStoredReason` and is the caller's to tell.
+  static Task<bool> SendKept(std::string* notStoredReason = nullptr);
 };
 
 }  // namespace Tessel

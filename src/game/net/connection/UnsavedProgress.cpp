@@ -4,6 +4,8 @@
 #include "engine/device/Application.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
+#include "game/net/NetManager.h"
+#include "game/net/panels/NetHint.h"
 #include "game/staticdata/Localization.h"
 #include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
@@ -20,6 +22,11 @@ constexpr int kCloseTitle = 340914;
 constexpr int kCloseText = 340915;
 constexpr int kWaitLabel = 340916;
 constexpr int kQuitLabel = 340917;
+constexpr int kLoginNotStoredText = 340918;
+constexpr int kTryAgainLabel = 1098;
+constexpr int kQuitGameLabel = 340919;
+constexpr std::string_view kLoginNotStoredWords =
+    "{0}\n\nNothing that was saved is lost. Make some room, then try again.";
 
 // What was in flight when the player closed the window normally comes back within a few frames; without a reply for
 // this long, the game closes as it would have, and tries once more on its way out.
@@ -35,6 +42,14 @@ bool isCloseBoxShowing = false;
 bool quitsWhenSaved = false;
 // Real time; 0 waits for as long as it takes.
 float closeDeadline = 0;
+
+// Before the first download no table is loaded, and the SDK's sign-in comes before it.
+template <typename... Para>
+std::string TextOr(int id, std::string_view english, const Para&... para) {
+  const std::string text = Localization::Get(id, para...);
+  if (!text.starts_with("id:")) return text;
+  return Format(english, para...);
+}
 
 void Tell(int titleId, const std::string& content, const Ref<MessageBoxInfo>& box) {
   box->title = Localization::Get(titleId);
@@ -86,6 +101,19 @@ void ShowCloseBox() {
 }
 
 }  // namespace
+
+// In the net hint box, which is there from the start: a sign-in may meet a full disk before anything is downloaded. It
+// shows the server's code behind the words, as for any other refused login.
+void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgain) {
+  const std::string words = TextOr(kLoginNotStoredText, kLoginNotStoredWords, reason);
+  Debug::LogWarning(words);
+  ShowNetHint({.errorText = words,
+               .errorCode = NetManager::NotStoredCode,
+               .okLabel = TextOr(kTryAgainLabel, "Try again"),
+               .cancelLabel = TextOr(kQuitGameLabel, "Quit"),
+               .onOk = std::move(tryAgain),
+               .onCancel = Application::Quit});
+}
 
 void UnsavedProgress::OnNotStored(const std::string& reason) {
   if (isBlocked && reason == blockedReason) return;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/Prelude.h"
+
 namespace Tessel {
 
 // What the player is told while the server cannot keep their progress, as when the disk that holds the save is full.
@@ -17,6 +19,11 @@ class UnsavedProgress {
 
   // For the window's close button.
   static void RequestClose();
+
+  // A login that the server could keep nothing of, for the reason that it gives. The player is asked to make room and
+  // try again, or to quit (the box's close button quits too); nothing is tried again before they answer, since it could
+  // only fail the same way.
+  static void OnLoginNotStored(const std::string& reason, Action tryAgain);
 };
 
 }  // namespace Tessel

@@ -9,7 +9,9 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/UIDataModule.h"
+#include "game/net/NetManager.h"
 #include "game/net/connection/SaveTaskNewNew.h"
+#include "game/net/connection/UnsavedProgress.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/panels/NetHint.h"
 #include "game/net/platform/PlatformManager.h"
@@ -64,6 +66,10 @@ bool ImportSave(const std::string& json) {
     GameManager::ClearAllData();
     return false;
   }
+}
+
+bool IsNotStored(const Ref<HttpResponse>& reply) {
+  return reply && !reply->success && reply->code == NetManager::NotStoredCode;
 }
 
 }  // namespace
@@ -140,11 +146,16 @@ Task<> CheckLoginStage::TryLogin() {
   if (_loginSuccess) co_return;
 
   const Ref<HttpResponse> login = co_await PlatformManager::Platform().Login(kLoginThroughSdk);
+  if (IsNotStored(login)) co_return TellNotStored(login->message);
   if (!login) co_return RetryLogin();
   // The save that comes next must hold what was done before the session was lost.
-  if (!co_await SaveTaskNewNew::SendKept()) co_return RetryLogin();
+  std::string notStoredReason;
+  if (!co_await SaveTaskNewNew::SendKept(&notStoredReason)) {
+    co_return notStoredReason.empty() ? RetryLogin() : TellNotStored(notStoredReason);
+  }
 
   const Ref<HttpResponse> save = co_await PlatformManager::Platform().GetUserData();
+  if (IsNotStored(save)) co_return TellNotStored(save->message);
   if (!save || !save->success) co_return RetryLogin();
 
   TraceLoginSuccess();
@@ -161,6 +172,12 @@ Task<> CheckLoginStage::TryLogin() {
 void CheckLoginStage::RetryLogin() {
   _needRetry = true;
   _retryStamp = int64_t{VirtualTime::CurTime} + kRetryMilliseconds;
+}
+
+// A full disk is no lost connection, and trying again by itself could only fail the same way until there is room.
+void CheckLoginStage::TellNotStored(const std::string& reason) {
+  _needRetry = false;
+  UnsavedProgress::OnLoginNotStored(reason, {this, [this] { StartRoad(TryLogin()); }});
 }
 
 void CheckLoginStage::RetrySdkLoginLater() {

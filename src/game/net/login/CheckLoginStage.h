@@ -7,7 +7,8 @@
 namespace Tessel {
 
 // Turns a signed-in account into a running game: checks its session, logs in, imports the save and enters the world.
-// Every failure leads to another try, by itself or through the net hint box.
+// Every failure leads to another try, by itself or through the net hint box; a server that cannot keep the login, as on
+// a full disk, is told in its own words and tried again when the player asks.
 class CheckLoginStage : public BaseStage {
  public:
   CheckLoginStage();
@@ -24,6 +25,7 @@ class CheckLoginStage : public BaseStage {
   Task<> TryLogin();
 
   void RetryLogin();
+  void TellNotStored(const std::string& reason);
   void RetrySdkLoginLater();
   void ShowNoNetBox();
 

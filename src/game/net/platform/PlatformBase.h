@@ -13,7 +13,8 @@ class PlatformBase : public Object {
   virtual void Init() = 0;
   virtual void Exit() = 0;
 
-  // These make one attempt, and give an empty reply for a refusal too. A login is applied to the player module.
+  // These make one attempt, and give an empty reply for a refusal too. A login is applied to the player module; one
+  // that the server could not keep comes back as its refusal (NetManager::NotStoredCode), whose message says why.
   virtual Reply Login(int sdkFlag) = 0;
   virtual Reply CheckSession(std::string key, std::string plat, std::string env) = 0;
   virtual Reply MaxPay() = 0;

@@ -10,6 +10,7 @@
 #include "game/framework/startup/ModuleConst.h"
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/framework/util/AsstUtils.h"
+#include "game/net/NetManager.h"
 #include "game/net/http/HttpHelper.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/panels/NetHint.h"
@@ -52,6 +53,7 @@ PlatformBase::Reply PlatformLocal::Login(int sdkFlag) {
   if (!reply) co_return nullptr;
 
   if (!reply->success) {
+    if (reply->code == NetManager::NotStoredCode) co_return reply;
     if (reply->code == LoginError::SERVER_REFUSE) ShowRefuseTips();
     co_return nullptr;
   }

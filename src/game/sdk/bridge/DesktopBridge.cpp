@@ -35,8 +35,8 @@ void DesktopBridge::AnswerLater(std::string callback, std::string message) {
   Spawn(this, AnswerNextFrame(std::move(callback), std::move(message)));
 }
 
-void DesktopBridge::AnswerError(std::string callback, int code) {
-  AnswerLater(std::move(callback), QLError{.ErrorCode = code}.ToJsonString());
+void DesktopBridge::AnswerError(std::string callback, int code, std::string extra) {
+  AnswerLater(std::move(callback), QLError{.ErrorCode = code, .extra = std::move(extra)}.ToJsonString());
 }
 
 Task<> DesktopBridge::AnswerNextFrame(std::string callback, std::string message) {
@@ -99,7 +99,7 @@ Task<> DesktopBridge::LogIn() {
   _isLoggingIn = true;
   const QLRequest::SignIn result = co_await QLRequest::SignInAsGuest();
   _isLoggingIn = false;
-  if (!result.session) co_return AnswerError("OnAccountLoginError", result.errorCode);
+  if (!result.session) co_return AnswerError("OnAccountLoginError", result.errorCode, result.notStoredReason);
 
   _session = result.session;
   _session->AccountType = static_cast<QLAccountType>(Preferences::GetInt(kRememberedTypeKey));

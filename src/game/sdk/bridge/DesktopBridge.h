@@ -18,7 +18,7 @@ class DesktopBridge final : public NativeBridge {
   bool IsLoggingIn() const { return _isLoggingIn; }
 
   void AnswerLater(std::string callback, std::string message = "");
-  void AnswerError(std::string callback, int code);
+  void AnswerError(std::string callback, int code, std::string extra = "");
 
  protected:
   BridgeValue Perform(const BridgeCall& call) override;

@@ -6,6 +6,7 @@
 #include "engine/base/Digest.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/http/Http.h"
+#include "game/net/NetManager.h"
 #include "game/sdk/SdkErrors.h"
 #include "game/sdk/wrapper/QLSettings.h"
 #include "game/sdk/wrapper/SdkJson.h"
@@ -31,6 +32,10 @@ HttpRequest GuestRequest() {
 QLRequest::SignIn ReadSignIn(const std::string& body) {
   try {
     const SdkJson reply = ParseMessage(body);
+    // The account server shares the save's disk, and answers as the game server does when it could keep nothing.
+    if (reply.contains("code") && IntegerOf(reply, "code") == NetManager::NotStoredCode) {
+      return {.errorCode = NetManager::NotStoredCode, .notStoredReason = TextOf(reply, "message")};
+    }
     if (IntegerOf(reply, "status") != 1) return {.errorCode = static_cast<int>(IntegerOf(reply, "error"))};
 
     const SdkJson& data = reply.at("data");

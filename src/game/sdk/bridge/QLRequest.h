@@ -12,6 +12,8 @@ class QLRequest {
   struct SignIn {
     Ref<QLSession> session;
     int errorCode = 0;
+    // Why the account server could keep nothing of the sign-in, such as a full disk, in its own words.
+    std::string notStoredReason;
   };
 
   // The same device always gets the same account.
