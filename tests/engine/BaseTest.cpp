@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <limits>
 #include <type_traits>
 
@@ -162,6 +165,27 @@ TEST(Logs, WhatWasSaidBeforeTheFileIsInItAndARefusedStartKeepsTheLastOne) {
   EXPECT_EQ(Files::Read(log + ".previous"), afterRefusal);
   EXPECT_EQ(Files::Read(log).value().find("refused"), std::string::npos);
   EXPECT_NE(Files::Read(log).value().find("plays"), std::string::npos);
+}
+
+// A full disk cannot be made without root, so a limit on the size of the files that this process writes fails the write
+// as a full disk does, and lifting it stands for the space that the player frees.
+TEST(Logs, WritesAgainOnceTheFileCanGrow) {
+  const support::TemporaryFolder folder;
+  const std::string log = folder.Path() + "/fernhollow.log";
+  ASSERT_TRUE(Log::OpenFile(log));
+  Log::Warning("before");
+
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full{.rlim_cur = Files::Read(log).value().size(), .rlim_max = limit.rlim_max};
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  Log::Warning("while the disk is full");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousSignal);
+
+  Log::Warning("once there is room");
+  EXPECT_NE(Files::Read(log).value().find("once there is room"), std::string::npos);
 }
 
 }  // namespace

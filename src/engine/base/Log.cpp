@@ -61,6 +61,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::string record = fmt::format("{} {}: {}", time, NameOf(level), message);
     if (state.file.is_open()) {
       state.file << record << std::endl;
+      // A record that the disk had no room for must not silence the file for the rest of the run.
+      if (!state.file) state.file.clear();
     } else {
       state.held.push_back(std::move(record));
     }
