@@ -63,8 +63,9 @@ class Player {
     // Clearings after which the fog stayed where it was.
     int openedNothing = 0;
   };
-  // As a person who looks at the arrow: clears, of what borders the fog, the obstacle nearest the arrow, and again,
-  // until the fog has left the cell that the arrow shows.
+  // As a person who looks at the arrow: clears, of what borders the fog, the obstacle drawn nearest the arrow on the
+  // screen, and again, until the fog has left the cell that the arrow shows. What is mostly hidden behind a thing drawn
+  // in front of it is not seen: the person clears that thing instead, when it borders the fog.
   Road FollowTheArrowTo(Tessel::GridIndex arrow);
 
   // Farm.

@@ -1,21 +1,29 @@
 // How the player clears land and finds a way through the fog.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 
 #include "engine/base/Clock.h"
+#include "engine/device/Input.h"
+#include "engine/render/PolygonCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/gathering/MapItemNormalResource.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/MMapConst.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/grid/MGridBlock.h"
 #include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/view/sprites/MMapSprite.h"
+#include "game/map/view/sprites/MapResRender.h"
+#include "game/world/input/MapPicking.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
 
@@ -111,23 +119,89 @@ std::optional<Way> CheapestWay(const SceneInfo& scene, Block goal) {
   return std::nullopt;
 }
 
-// What a person sees at the fog's edge, nearest the place that the arrow shows.
-Ref<MapItemResource> NearestAtTheEdge(const SceneInfo& scene, GridIndex arrow) {
-  Ref<MapItemResource> nearest;
-  float nearestDistance = 0;
-  for (const auto& [block, resources] : ObstaclesOf(scene)) {
-    if (IsInFog(block) || !BordersTheFog(block)) continue;
-    for (const auto& resource : resources) {
-      const GridIndex cell = CellOf(*resource->MsInfo());
-      const float distance =
-          std::hypot(static_cast<float>(cell.Row - arrow.Row), static_cast<float>(cell.Col - arrow.Col));
-      if (!nearest || distance < nearestDistance) {
-        nearest = resource;
-        nearestDistance = distance;
+// Where the arrow stands on the map: the anchor of its cell, as the game places it.
+Vec3 PlaceOfArrow(GridIndex arrow) {
+  return {MapHelper::CurMapData()->AnchorOf(arrow.Row, arrow.Col) * MMapConst::VIEW_PIXEL_FACTOR, 0};
+}
+
+// The shapes of a thing that can be seen and touched, and the box around them.
+struct Drawn {
+  std::vector<Handle<PolygonCollider>> shapes;
+  Bounds box;
+};
+
+std::optional<Drawn> DrawnOf(const MSpriteInfo& sprite) {
+  const auto view = sprite.Display().As<MMapSprite>();
+  const auto render = view ? view->Render().As<MapResRender>() : nullptr;
+  if (!render) return std::nullopt;
+
+  std::optional<Drawn> drawn;
+  for (const Handle<PolygonCollider>& shape : render->GetAllColliders()) {
+    const auto* renderer = shape ? shape->GetNode().FindComponent<SpriteRenderer>() : nullptr;
+    if (!renderer || !shape->IsEnabled() || !shape->GetNode().IsActiveInHierarchy()) continue;
+    if (!drawn) drawn = Drawn{{}, renderer->WorldBounds()};
+    drawn->shapes.push_back(shape);
+    drawn->box.Include(renderer->WorldBounds().min);
+    drawn->box.Include(renderer->WorldBounds().max);
+  }
+  return drawn;
+}
+
+// What a tap there would reach: the thing drawn in front.
+Ref<MSpriteInfo> InFrontAt(Vec2 screenPoint) {
+  Input::QueueTouchMove(0, screenPoint);
+  Input::Sample();
+  return MapPicking::SpriteOf(MapPicking::RayCastAllObject());
+}
+
+// What covers most of what shows of the thing, or null when most of it can be seen.
+const MSpriteInfo* CoverOf(const GameDriver& game, const MSpriteInfo& sprite, const Drawn& drawn) {
+  constexpr int kSteps = 8;
+  std::map<const MSpriteInfo*, int> covers;
+  int shown = 0;
+  int covered = 0;
+  for (int y = 0; y <= kSteps; ++y) {
+    for (int x = 0; x <= kSteps; ++x) {
+      const Vec3 spot = drawn.box.min + drawn.box.Size() * Vec3(x, y, 0) / static_cast<float>(kSteps);
+      if (std::ranges::none_of(drawn.shapes, [&](const auto& shape) { return shape->Contains(Vec2(spot)); })) continue;
+
+      const Ref<MSpriteInfo> front = InFrontAt(game.OnScreen(spot));
+      if (front && front.Get() != &sprite) {
+        ++covered;
+        ++covers[front.Get()];
+      } else {
+        ++shown;
       }
     }
   }
-  return nearest;
+  if (covered <= shown) return nullptr;
+  return std::ranges::max_element(covers, {}, [](const auto& cover) { return cover.second; })->first;
+}
+
+// What a person sees at the fog's edge nearest the arrow on the screen, or what stands in front of it and hides it.
+Ref<MapItemResource> NearestAtTheEdge(const GameDriver& game, GridIndex arrow) {
+  const Vec2 arrowOnScreen = game.OnScreen(PlaceOfArrow(arrow));
+  std::vector<std::pair<float, Ref<MapItemResource>>> atTheEdge;
+  for (const auto& [block, resources] : ObstaclesOf(game.CurrentScene())) {
+    if (IsInFog(block) || !BordersTheFog(block)) continue;
+    for (const auto& resource : resources) {
+      const std::optional<Drawn> drawn = DrawnOf(*resource->MsInfo());
+      const Vec3 middle = drawn ? drawn->box.Center() : resource->MidPos();
+      atTheEdge.emplace_back(glm::distance(game.OnScreen(middle), arrowOnScreen), resource);
+    }
+  }
+  std::ranges::stable_sort(atTheEdge, {}, [](const auto& seen) { return seen.first; });
+
+  for (const auto& [distance, resource] : atTheEdge) {
+    const std::optional<Drawn> drawn = DrawnOf(*resource->MsInfo());
+    const MSpriteInfo* cover = drawn ? CoverOf(game, *resource->MsInfo(), *drawn) : nullptr;
+    if (!cover) return resource;
+
+    const auto covering =
+        std::ranges::find_if(atTheEdge, [&](const auto& seen) { return seen.second->MsInfo().Get() == cover; });
+    if (covering != atTheEdge.end()) return covering->second;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -205,7 +279,7 @@ Player::Road Player::FollowTheArrowTo(GridIndex arrow) {
   constexpr int kMostClears = 100;
   Road road;
   while (MapCommon::IsFogAtPoint(arrow.Row, arrow.Col) && road.cleared < kMostClears) {
-    const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game.CurrentScene(), arrow);
+    const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game, arrow);
     if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
 
     const int fogged = FoggedBlocks();
