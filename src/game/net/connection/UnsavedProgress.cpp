@@ -25,6 +25,8 @@ constexpr int kQuitLabel = 340917;
 constexpr int kLoginNotStoredText = 340918;
 constexpr int kTryAgainLabel = 1098;
 constexpr int kQuitGameLabel = 340919;
+constexpr int kLoginNotStoredTitle = 340920;
+constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
     "{0}\n\nNothing that was saved is lost. Make some room, then try again.";
 
@@ -107,7 +109,8 @@ void ShowCloseBox() {
 void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgain) {
   const std::string words = TextOr(kLoginNotStoredText, kLoginNotStoredWords, reason);
   Debug::LogWarning(words);
-  ShowNetHint({.errorText = words,
+  ShowNetHint({.title = TextOr(kLoginNotStoredTitle, kLoginNotStoredTitleWords),
+               .errorText = words,
                .errorCode = NetManager::NotStoredCode,
                .okLabel = TextOr(kTryAgainLabel, "Try again"),
                .cancelLabel = TextOr(kQuitGameLabel, "Quit"),
