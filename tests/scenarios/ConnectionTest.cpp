@@ -298,6 +298,17 @@ TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
     EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
     return;
   }
+  // The player who waits sees why the game is still open, and how to quit all the same.
+  if (button == "OkBtn") {
+    EXPECT_EQ(BoxTitle(), "Waiting to save");
+    EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+                AllOf(HasSubstr("no room left on the disk"), HasSubstr("closes by itself")));
+    EXPECT_EQ(game.TextOf("MessageBoxPanel/OkLbl"), "Quit now");
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel/CancelBtn"));
+    game.Screenshot("waiting_to_save");
+  } else {
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  }
 
   game.Backend().ClearFaults();
   game.RunUntil(TransactionManagerNew::IsIdle, 10);
@@ -308,6 +319,34 @@ TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Connection, ClosingOnAFullDisk, testing::Values("OkBtn", "CancelBtn", "CloseBtn"));
+
+// Whoever waits may still quit: with the box's button, or by closing the window again.
+class QuittingWhileWaitingToSave : public Connection, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuittingWhileWaitingToSave, QuitsAtOnceAndKeepsWhatWasSaved) {
+  const bool byTheButton = GetParam();
+  StartSession();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  FillTheDisk();
+  SendTransaction<LazyNote>("waiting");
+  Application::RequestClose();
+  game.RunFor(1);
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  ASSERT_EQ(BoxTitle(), "Waiting to save");
+
+  if (byTheButton) {
+    game.Tap("MessageBoxPanel/OkBtn");
+  } else {
+    Application::RequestClose();
+  }
+  game.RunFor(1);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, QuittingWhileWaitingToSave, testing::Bool());
 
 TEST_F(Connection, TheSpinnerShowsFromTwentyOneWaitingSavesUntilSeven) {
   StartSession();

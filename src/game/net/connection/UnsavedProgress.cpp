@@ -26,6 +26,8 @@ constexpr int kLoginNotStoredText = 340918;
 constexpr int kTryAgainLabel = 1098;
 constexpr int kQuitGameLabel = 340919;
 constexpr int kLoginNotStoredTitle = 340920;
+constexpr int kWaitingTitle = 340921;
+constexpr int kWaitingText = 340922;
 constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
     "{0}\n\nNothing that was saved is lost. Make some room, then try again.";
@@ -72,12 +74,6 @@ void ShowSavedAgainBox() {
   Tell(kSavedAgainTitle, Localization::Get(kSavedAgainText), MessageBoxInfo::Get());
 }
 
-void Wait() {
-  isCloseBoxShowing = false;
-  quitsWhenSaved = true;
-  closeDeadline = 0;
-}
-
 void QuitNow() {
   isCloseBoxShowing = false;
   Application::Quit();
@@ -86,6 +82,25 @@ void QuitNow() {
 void PlayOn() {
   isCloseBoxShowing = false;
   quitsWhenSaved = false;
+}
+
+// Stays until the game closes, so that the player sees why it is still open. Closing the window again quits, as the
+// button does.
+void ShowWaitingBox() {
+  isCloseBoxShowing = true;
+
+  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  box->ok = Localization::Get(kQuitLabel);
+  box->okCallback = QuitNow;
+  box->closeCallback = PlayOn;
+  Tell(kWaitingTitle, Localization::Get(kWaitingText, blockedReason), box);
+}
+
+void Wait() {
+  isCloseBoxShowing = false;
+  quitsWhenSaved = true;
+  closeDeadline = 0;
+  ShowWaitingBox();
 }
 
 void ShowCloseBox() {
