@@ -132,6 +132,9 @@ TEST_P(PreferencesOnAFullDisk, KeepTheGoodFileWholeAndAreWrittenOnceThereIsRoom)
   // Larger than any room that the filler may leave in its last block.
   FillTheDisk();
   Preferences::SetString("sdk.unfinishedPurchases", std::string(64 * 1024, 'p'));
+  // A secret sealed now needs its key on disk before the preferences that hold it; the seam leaves the key alone.
+  const std::string keyPath = Path::Join(Path::Folder(path), "private/key");
+  if (IsRealDisk()) ProtectedStore::Set("Password", "swordfish");
   for (int frame = 0; frame < 3; ++frame) Preferences::Save();
   EXPECT_EQ(Preferences::WriteFault(), std::errc::no_space_on_device);
   EXPECT_EQ(log.Take("Cannot write the preferences"), 1);
@@ -143,6 +146,11 @@ TEST_P(PreferencesOnAFullDisk, KeepTheGoodFileWholeAndAreWrittenOnceThereIsRoom)
   EXPECT_FALSE(Preferences::WriteFault());
   Preferences::Load(path);
   EXPECT_EQ(Preferences::GetString("UserName"), "500001");
+  if (IsRealDisk()) {
+    EXPECT_TRUE(Files::Exists(keyPath));
+    EXPECT_EQ(log.Take("Cannot write " + keyPath), 1);
+    EXPECT_EQ(ProtectedStore::Get("Password"), "swordfish");
+  }
   EXPECT_EQ(Preferences::GetString("sdk.unfinishedPurchases").size(), 64u * 1024);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/device/ProtectedStore.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ std::error_code writeFault;
 bool isDiskFull = false;
 
 bool Write(const std::string& text) {
-  if (!isDiskFull) return Files::Write(filePath, text);
+  if (!isDiskFull) return ProtectedStore::KeepKey() && Files::Write(filePath, text);
 
   errno = ENOSPC;
   return false;
