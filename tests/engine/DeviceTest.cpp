@@ -1,6 +1,13 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <tuple>
 
 #include "engine/base/Digest.h"
@@ -65,6 +72,90 @@ TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLater) {
   StartAgain();
   EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
 }
+
+// A small disk filled for real, where this process may mount one; CI may not mount, so there the preferences' own seam
+// fails every write as that disk does.
+class PreferencesOnAFullDisk : public Device, public testing::WithParamInterface<bool> {
+ protected:
+  bool IsRealDisk() const { return GetParam(); }
+
+  // The mount is this process's own, and goes with it.
+  bool MountSmallDisk() {
+    const std::string disk = folder.Path() + "/small-disk";
+    std::filesystem::create_directories(disk);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      return false;
+    }
+    mountedDisk = disk;
+    Application::Configure({.persistentFolder = disk + "/"});
+    return true;
+  }
+
+  void FillTheDisk() {
+    if (!IsRealDisk()) {
+      seam = std::make_unique<Preferences::FullDisk>();
+      return;
+    }
+    const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'f');
+    while (write(file, block.data(), block.size()) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    close(file);
+  }
+
+  void MakeRoom() {
+    seam.reset();
+    if (IsRealDisk()) std::filesystem::remove(Filler());
+  }
+
+  std::string Filler() const { return mountedDisk + "/filler"; }
+
+  ~PreferencesOnAFullDisk() override {
+    Preferences::Load("");
+    if (!mountedDisk.empty()) umount2(mountedDisk.c_str(), MNT_DETACH);
+  }
+
+  std::string mountedDisk;
+  std::unique_ptr<Preferences::FullDisk> seam;
+};
+
+TEST_P(PreferencesOnAFullDisk, KeepTheGoodFileWholeAndAreWrittenOnceThereIsRoom) {
+  if (IsRealDisk() && !MountSmallDisk()) GTEST_SKIP() << "No small file system can be mounted here";
+  const std::string path = Preferences::FilePath();
+  Preferences::SetString("UserName", "500001");
+  Preferences::Save();
+  const std::optional<std::string> good = Files::Read(path);
+  ASSERT_TRUE(good.has_value());
+
+  // Larger than any room that the filler may leave in its last block.
+  FillTheDisk();
+  Preferences::SetString("sdk.unfinishedPurchases", std::string(64 * 1024, 'p'));
+  // A secret sealed now needs its key on disk before the preferences that hold it; the seam leaves the key alone.
+  const std::string keyPath = Path::Join(Path::Folder(path), "private/key");
+  if (IsRealDisk()) ProtectedStore::Set("Password", "swordfish");
+  for (int frame = 0; frame < 3; ++frame) Preferences::Save();
+  EXPECT_EQ(Preferences::WriteFault(), std::errc::no_space_on_device);
+  EXPECT_EQ(log.Take("Cannot write the preferences"), 1);
+  EXPECT_EQ(Files::Read(path), good);
+  EXPECT_THAT(Files::List(Path::Folder(path)), testing::Not(testing::Contains(testing::HasSubstr(".tmp"))));
+
+  MakeRoom();
+  Preferences::Save();
+  EXPECT_FALSE(Preferences::WriteFault());
+  Preferences::Load(path);
+  EXPECT_EQ(Preferences::GetString("UserName"), "500001");
+  if (IsRealDisk()) {
+    EXPECT_TRUE(Files::Exists(keyPath));
+    EXPECT_EQ(log.Take("Cannot write " + keyPath), 1);
+    EXPECT_EQ(ProtectedStore::Get("Password"), "swordfish");
+  }
+  EXPECT_EQ(Preferences::GetString("sdk.unfinishedPurchases").size(), 64u * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, PreferencesOnAFullDisk, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& disk) { return disk.param ? "Real" : "Seam"; });
 
 TEST_F(Device, WrittenFilesHoldExactlyTheirBytesAndLeaveNoDraft) {
   const std::string path = folder.Path() + "/saves/slot.bin";

@@ -1,9 +1,12 @@
 // The client against the real backend, without the boot and the world around it.
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <optional>
 
+#include "engine/base/Files.h"
 #include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "game/framework/core/ModuleRegistration.h"
 #include "game/framework/core/TesselGame.h"
@@ -129,6 +132,14 @@ class Connection : public testing::Test {
     // has not made.
     game.Errors().Allow("资源无配置：UI/common/common_anniu3");
     game.Backend().Inject({.kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
+  }
+
+  // CI cannot fill a disk of its own, so the preferences' seam fails their writes as a full disk does; the engine's
+  // tests fill a real one where they can.
+  std::unique_ptr<engine::Preferences::FullDisk> FillThePreferencesDisk() {
+    game.Errors().Allow("Cannot write the preferences");
+    game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+    return std::make_unique<engine::Preferences::FullDisk>();
   }
 
   std::string BoxTitle() { return game.TextOf("MessageBoxPanel/TitleLbl"); }
@@ -298,6 +309,17 @@ TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
     EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
     return;
   }
+  // The player who waits sees why the game is still open, and how to quit all the same.
+  if (button == "OkBtn") {
+    EXPECT_EQ(BoxTitle(), "Waiting to save");
+    EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+                AllOf(HasSubstr("no room left on the disk"), HasSubstr("closes by itself")));
+    EXPECT_EQ(game.TextOf("MessageBoxPanel/OkLbl"), "Quit now");
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel/CancelBtn"));
+    game.Screenshot("waiting_to_save");
+  } else {
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  }
 
   game.Backend().ClearFaults();
   game.RunUntil(TransactionManagerNew::IsIdle, 10);
@@ -308,6 +330,86 @@ TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Connection, ClosingOnAFullDisk, testing::Values("OkBtn", "CancelBtn", "CloseBtn"));
+
+// Whoever waits may still quit: with the box's button, or by closing the window again.
+class QuittingWhileWaitingToSave : public Connection, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuittingWhileWaitingToSave, QuitsAtOnceAndKeepsWhatWasSaved) {
+  const bool byTheButton = GetParam();
+  StartSession();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  FillTheDisk();
+  SendTransaction<LazyNote>("waiting");
+  Application::RequestClose();
+  game.RunFor(1);
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  ASSERT_EQ(BoxTitle(), "Waiting to save");
+
+  if (byTheButton) {
+    game.Tap("MessageBoxPanel/OkBtn");
+  } else {
+    Application::RequestClose();
+  }
+  game.RunFor(1);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Connection, QuittingWhileWaitingToSave, testing::Bool());
+
+// The preferences file keeps the account and what the store has yet to hand over.
+TEST_F(Connection, PreferencesThatAFullDiskCannotTakeAreToldAndWaitedForOnClose) {
+  StartSession();
+  const std::string path = engine::Preferences::FilePath();
+  engine::Preferences::SetString("sdk.unfinishedPurchases", "before");
+  game.RunFor(1);
+  const std::optional<std::string> good = engine::Files::Read(path);
+  ASSERT_THAT(good, testing::Optional(HasSubstr("before")));
+
+  auto full = FillThePreferencesDisk();
+  engine::Preferences::SetString("sdk.unfinishedPurchases", "after");
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("no room left on the disk"), HasSubstr(path), HasSubstr("your account")));
+  game.Screenshot("preferences_not_kept");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(5);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_EQ(engine::Files::Read(path), good);
+
+  // Nothing waits to be sent, yet closing would lose what the file has not taken.
+  ASSERT_TRUE(TransactionManagerNew::IsIdle());
+  Application::RequestClose();
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(5);
+  EXPECT_EQ(BoxTitle(), "Waiting to save");
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+
+  full.reset();
+  game.RunFor(1);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  EXPECT_THAT(engine::Files::Read(path), testing::Optional(HasSubstr("after")));
+}
+
+// While playing on, the player is told once the file takes what waited.
+TEST_F(Connection, PreferencesWrittenAgainAreToldAsSavingThatWorksAgain) {
+  StartSession();
+  auto full = FillThePreferencesDisk();
+  engine::Preferences::SetString("noticeKey", "[\"store\"]");
+  game.RunFor(1);
+  game.Tap("MessageBoxPanel/OkBtn");
+
+  full.reset();
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Saving works again");
+  EXPECT_FALSE(engine::Preferences::WriteFault());
+  EXPECT_THAT(engine::Files::Read(engine::Preferences::FilePath()), testing::Optional(HasSubstr("store")));
+}
 
 TEST_F(Connection, TheSpinnerShowsFromTwentyOneWaitingSavesUntilSeven) {
   StartSession();

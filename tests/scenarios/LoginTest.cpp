@@ -212,6 +212,7 @@ TEST_P(LoginOnAFullDisk, IsToldInTheServersWordsAndGoesOnOnceThereIsRoom) {
   EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"),
               AllOf(HasSubstr("no room left on the disk"), HasSubstr("backend.sqlite"), HasSubstr("Make some room"),
                     Not(HasSubstr("connection"))));
+  EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
   EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Try again");
   EXPECT_EQ(game.TextOf("NetHintPanel/CancelLbl"), "Quit");
   if (service == "LoginGame") game.Screenshot("login_not_stored");
@@ -224,6 +225,7 @@ TEST_P(LoginOnAFullDisk, IsToldInTheServersWordsAndGoesOnOnceThereIsRoom) {
   game.Tap("NetHintPanel/OkBtn");
   WaitForTheBoxAfter(tries);
   EXPECT_EQ(game.Backend().RequestCount(service), tries + 1);
+  EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
   EXPECT_FALSE(GameManager::HasLoadedData);
 
   game.Backend().ClearFaults();

@@ -82,7 +82,9 @@ bool Files::Write(const std::string& path, std::string_view bytes, Sync sync) {
     if (StoreDurably(draft, bytes) && Rename(draft, path)) return FlushFolder(Path::Folder(path));
   }
 
+  const int error = errno;
   Delete(draft);
+  errno = error;
   return false;
 }
 

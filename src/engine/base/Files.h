@@ -17,7 +17,7 @@ class Files {
   enum class Sync { Disk, Skip };
 
   // Makes the folder, and replaces the file in one step: a crash leaves the old content or the new. With `Sync::Disk`
-  // so does a power cut, and after a true result it leaves the new.
+  // so does a power cut, and after a true result it leaves the new. After a false one, errno says why.
   static bool Write(const std::string& path, std::string_view bytes, Sync sync = Sync::Disk);
   static bool Append(const std::string& path, std::string_view bytes);
   static bool MakeFolders(const std::string& path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -16,10 +17,25 @@ class Preferences {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
 
-  // Writes the file in one step, if anything has changed. The frame loop does so too, after every frame.
+  // Writes the file in one step, if anything has changed. The frame loop does so too, after every frame. A file that
+  // cannot be written stays as it was, whole, and the values wait in memory for the next try.
   static void Save();
   // Replaces all values by the file's. Until then they are only held in memory.
   static void Load(const std::string& path);
+
+  static const std::string& FilePath();
+  // Why the last write failed, while the values that it held still wait to be written; empty once the file has them.
+  static std::error_code WriteFault();
+
+  // While one lives, every write of the file fails as on a disk that is full. For tests, which cannot fill a disk of
+  // their own everywhere.
+  class FullDisk {
+   public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+  };
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <openssl/evp.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -26,20 +28,32 @@ std::string PreferenceOf(const std::string& name) {
   return "protected." + name;
 }
 
-// Without a persistent folder, or when it cannot be written, secrets last only for this run.
-std::string DeviceKey() {
+// A secret sealed with a key that is not on disk yet could not be opened in the next run.
+bool isSealedWithUnkeptKey = false;
+
+struct DeviceKeyOfRun {
+  std::string key;
+  bool isKept = true;
+};
+
+// Without a persistent folder secrets last only for this run. When the folder cannot take the key, the key of this
+// run serves and is tried again the next time.
+DeviceKeyOfRun DeviceKey() {
   static const std::string keyOfThisRun = SecureRandomBytes(kKeySize);
-  if (Application::PersistentFolder().empty()) return keyOfThisRun;
+  if (Application::PersistentFolder().empty()) return {keyOfThisRun};
 
   const std::string folder = Path::Join(Application::PersistentFolder(), "private");
   const std::string path = Path::Join(folder, "key");
   std::string stored = Files::Read(path).value_or("");
-  if (stored.size() == kKeySize) return stored;
+  if (stored.size() == kKeySize) return {stored};
 
   const bool isKept = Files::MakeFolders(folder) && chmod(folder.c_str(), S_IRWXU) == 0 &&
                       Files::Write(path, keyOfThisRun) && chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
-  if (!isKept) Log::Error("Cannot write " + path);
-  return keyOfThisRun;
+  // Told once while it fails, as it may be tried at every frame.
+  static bool isToldUnkept = false;
+  if (!isKept && !std::exchange(isToldUnkept, true)) Log::Error("Cannot write " + path);
+  if (isKept) isToldUnkept = false;
+  return {keyOfThisRun, isKept};
 }
 
 unsigned char* Bytes(std::string& text) {
@@ -51,7 +65,9 @@ bool RunCipher(Direction direction, std::string nonce, std::string& tag, std::st
   const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
   EVP_CIPHER_CTX* cipher = context.get();
   const bool encrypts = direction == Direction::Encrypt;
-  std::string key = DeviceKey();
+  DeviceKeyOfRun deviceKey = DeviceKey();
+  std::string& key = deviceKey.key;
+  if (encrypts && !deviceKey.isKept) isSealedWithUnkeptKey = true;
   int length = 0;
   return cipher && EVP_CipherInit(cipher, EVP_aes_256_gcm(), Bytes(key), Bytes(nonce), encrypts) &&
          EVP_CipherUpdate(cipher, Bytes(text), &length, Bytes(text), static_cast<int>(text.size())) &&
@@ -91,6 +107,15 @@ void ProtectedStore::Set(const std::string& name, const std::string& secret) {
 
 void ProtectedStore::Delete(const std::string& name) {
   Preferences::DeleteKey(PreferenceOf(name));
+}
+
+bool ProtectedStore::KeepKey() {
+  if (!isSealedWithUnkeptKey) return true;
+
+  const int error = errno;
+  isSealedWithUnkeptKey = !DeviceKey().isKept;
+  if (!isSealedWithUnkeptKey) errno = error;
+  return !isSealedWithUnkeptKey;
 }
 
 }  // namespace engine

@@ -12,6 +12,10 @@ class ProtectedStore {
   static std::string Get(const std::string& name);
   static void Set(const std::string& name, const std::string& secret);
   static void Delete(const std::string& name);
+
+  // Writes the key of a secret that was sealed while the key could not be written. False while it still cannot be,
+  // with errno saying why: the preferences must not be written before it, or the secret could not be opened again.
+  static bool KeepKey();
 };
 
 }  // namespace engine

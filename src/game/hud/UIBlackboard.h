@@ -259,6 +259,8 @@ struct UIBlackboard {
   std::string hintErrorStr;
   std::string hintOkStr;
   std::string hintCancelStr;
+  // Empty gives the general title.
+  std::string hintTitleStr;
   bool NetHintShowIcon = true;
 
   // The map editor's selection.

@@ -1,7 +1,10 @@
 #include "game/net/connection/UnsavedProgress.h"
 
+#include <cerrno>
+
 #include "engine/base/Clock.h"
 #include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/net/NetManager.h"
@@ -25,6 +28,12 @@ constexpr int kQuitLabel = 340917;
 constexpr int kLoginNotStoredText = 340918;
 constexpr int kTryAgainLabel = 1098;
 constexpr int kQuitGameLabel = 340919;
+constexpr int kLoginNotStoredTitle = 340920;
+constexpr int kWaitingTitle = 340921;
+constexpr int kWaitingText = 340922;
+constexpr int kPreferencesFullText = 340923;
+constexpr int kPreferencesFaultText = 340924;
+constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
     "{0}\n\nNothing that was saved is lost. Make some room, then try again.";
 
@@ -32,8 +41,9 @@ constexpr std::string_view kLoginNotStoredWords =
 // this long, the game closes as it would have, and tries once more on its way out.
 constexpr float kCloseWaitSeconds = 3;
 
-bool isBlocked = false;
-std::string blockedReason;
+// Why the server kept nothing, and why the preferences file on this device cannot be written; empty while it can.
+std::string saveReason;
+std::string preferencesReason;
 // Told once saving has come back and nothing waits any more.
 bool isRecoveryUntold = false;
 // Held back while a story plays.
@@ -60,20 +70,38 @@ void Tell(int titleId, const std::string& content, const Ref<MessageBoxInfo>& bo
   GameManager::ShowMessageBox2(box);
 }
 
+bool IsBlocked() {
+  return !saveReason.empty() || !preferencesReason.empty();
+}
+
+// Both are on one disk in a data folder, and the save's words say more of what is lost.
+const std::string& BlockedReason() {
+  return saveReason.empty() ? preferencesReason : saveReason;
+}
+
+bool ArePreferencesWaiting() {
+  return static_cast<bool>(Preferences::WriteFault());
+}
+
+bool IsAnythingWaiting() {
+  return !TransactionManagerNew::IsIdle() || ArePreferencesWaiting();
+}
+
+std::string PreferencesReason(const std::error_code& fault) {
+  const std::string& file = Preferences::FilePath();
+  const bool isFull = fault == std::errc::no_space_on_device || fault.value() == EDQUOT;
+  return isFull ? Localization::Get(kPreferencesFullText, file)
+                : Localization::Get(kPreferencesFaultText, file, fault.message());
+}
+
 void ShowNotSavedBox() {
   isNotSavedBoxDue = false;
-  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, blockedReason), MessageBoxInfo::Get());
+  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, BlockedReason()), MessageBoxInfo::Get());
 }
 
 void ShowSavedAgainBox() {
   isRecoveryUntold = false;
   Tell(kSavedAgainTitle, Localization::Get(kSavedAgainText), MessageBoxInfo::Get());
-}
-
-void Wait() {
-  isCloseBoxShowing = false;
-  quitsWhenSaved = true;
-  closeDeadline = 0;
 }
 
 void QuitNow() {
@@ -84,6 +112,25 @@ void QuitNow() {
 void PlayOn() {
   isCloseBoxShowing = false;
   quitsWhenSaved = false;
+}
+
+// Stays until the game closes, so that the player sees why it is still open. Closing the window again quits, as the
+// button does.
+void ShowWaitingBox() {
+  isCloseBoxShowing = true;
+
+  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  box->ok = Localization::Get(kQuitLabel);
+  box->okCallback = QuitNow;
+  box->closeCallback = PlayOn;
+  Tell(kWaitingTitle, Localization::Get(kWaitingText, BlockedReason()), box);
+}
+
+void Wait() {
+  isCloseBoxShowing = false;
+  quitsWhenSaved = true;
+  closeDeadline = 0;
+  ShowWaitingBox();
 }
 
 void ShowCloseBox() {
@@ -97,7 +144,39 @@ void ShowCloseBox() {
   box->okCallback = Wait;
   box->cancelCallback = QuitNow;
   box->closeCallback = PlayOn;
-  Tell(kCloseTitle, Localization::Get(kCloseText, blockedReason), box);
+  Tell(kCloseTitle, Localization::Get(kCloseText, BlockedReason()), box);
+}
+
+// Telling again only for news: saving stopped, or the same part stopped for another reason.
+void Block(std::string& part, const std::string& reason) {
+  const bool isNews = !IsBlocked() || (!part.empty() && part != reason);
+  part = reason;
+  if (!isNews) return;
+
+  isRecoveryUntold = false;
+  if (quitsWhenSaved && closeDeadline > 0) {
+    ShowCloseBox();
+  } else if (!quitsWhenSaved) {
+    isNotSavedBoxDue = true;
+  }
+}
+
+void Unblock(std::string& part) {
+  if (part.empty()) return;
+
+  part.clear();
+  if (IsBlocked()) return;
+  // A player who was never told that saving stopped, because a story held the box back, needs no news.
+  isRecoveryUntold = !quitsWhenSaved && !isNotSavedBoxDue;
+  isNotSavedBoxDue = false;
+}
+
+// The file is written at the end of each frame that changed it; a failed write is tried again at the next.
+void WatchPreferences() {
+  const std::error_code fault = Preferences::WriteFault();
+  if (!fault) return Unblock(preferencesReason);
+  // Its box and its texts come with the downloads.
+  if (GameManager::HasLoadedData) Block(preferencesReason, PreferencesReason(fault));
 }
 
 }  // namespace
@@ -107,7 +186,8 @@ void ShowCloseBox() {
 void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgain) {
   const std::string words = TextOr(kLoginNotStoredText, kLoginNotStoredWords, reason);
   Debug::LogWarning(words);
-  ShowNetHint({.errorText = words,
+  ShowNetHint({.title = TextOr(kLoginNotStoredTitle, kLoginNotStoredTitleWords),
+               .errorText = words,
                .errorCode = NetManager::NotStoredCode,
                .okLabel = TextOr(kTryAgainLabel, "Try again"),
                .cancelLabel = TextOr(kQuitGameLabel, "Quit"),
@@ -116,40 +196,27 @@ void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgai
 }
 
 void UnsavedProgress::OnNotStored(const std::string& reason) {
-  if (isBlocked && reason == blockedReason) return;
-
-  isBlocked = true;
-  isRecoveryUntold = false;
-  blockedReason = reason;
-  if (quitsWhenSaved && closeDeadline > 0) {
-    ShowCloseBox();
-  } else if (!quitsWhenSaved) {
-    isNotSavedBoxDue = true;
-  }
+  Block(saveReason, reason);
 }
 
 void UnsavedProgress::OnStored() {
-  if (!isBlocked) return;
-
-  // A player who was never told that saving stopped, because a story held the box back, needs no news.
-  isRecoveryUntold = !quitsWhenSaved && !isNotSavedBoxDue;
-  isBlocked = false;
-  isNotSavedBoxDue = false;
+  Unblock(saveReason);
 }
 
 void UnsavedProgress::Update() {
+  WatchPreferences();
   if (isNotSavedBoxDue && !PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) ShowNotSavedBox();
   if (isRecoveryUntold && TransactionManagerNew::IsIdle()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;
 
   const bool isPastDeadline = closeDeadline > 0 && Clock::RealTime() > closeDeadline;
-  if (TransactionManagerNew::IsIdle() || (isPastDeadline && !isBlocked)) Application::Quit();
+  if (!IsAnythingWaiting() || (isPastDeadline && !IsBlocked())) Application::Quit();
 }
 
 // A second request while the box asks is taken for the answer.
 void UnsavedProgress::RequestClose() {
-  if (isCloseBoxShowing || !GameManager::HasLoadedData || TransactionManagerNew::IsIdle()) return Application::Quit();
-  if (isBlocked) return ShowCloseBox();
+  if (isCloseBoxShowing || !GameManager::HasLoadedData || !IsAnythingWaiting()) return Application::Quit();
+  if (IsBlocked()) return ShowCloseBox();
 
   TransactionManagerNew::SendLazyNow();
   quitsWhenSaved = true;

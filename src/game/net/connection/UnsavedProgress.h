@@ -6,9 +6,10 @@
 
 namespace Tessel {
 
-// What the player is told while the server cannot keep their progress, as when the disk that holds the save is full.
-// The changes wait in the game and are sent again until they are kept, and closing the window while some wait asks
-// first whether to wait for them.
+// What the player is told while the server cannot keep their progress, as when the disk that holds the save is full,
+// and while this device cannot write its preferences file, which keeps the account and what the store still owes. The
+// changes wait in the game and are sent or written again until they are kept, and closing the window while some wait
+// asks first whether to wait for them.
 class UnsavedProgress {
  public:
   // The server kept nothing of a save, for the reason that it gives, and takes it again later.

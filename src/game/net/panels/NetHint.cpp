@@ -14,6 +14,7 @@ void ShowNetHint(const NetHint& hint) {
   data.NetHintShowIcon = hint.showIcon;
   data.hintOkStr = hint.okLabel;
   data.hintCancelStr = hint.cancelLabel;
+  data.hintTitleStr = hint.title;
   data.NetHintOkCallback = hint.onOk;
   data.NetHintCancelCallback = hint.onCancel;
   UICollection::GetIns().OpenUI(UIPanel::NetHint, /*anim=*/true);

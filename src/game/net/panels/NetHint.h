@@ -8,6 +8,8 @@ inline constexpr int kNoNetworkText = 1099;
 
 // What the net hint box says and does.
 struct NetHint {
+  // Empty gives the general title.
+  std::string title;
   int contentId = kNoNetworkText;
   // When given, it is shown with its code in place of the content.
   std::string errorText;

@@ -65,13 +65,18 @@ void NetHintPanelLogic::ApplyFonts() {
 }
 
 void NetHintPanelLogic::OnShow() {
-  _titleLbl->SetText(TextOr(kTitleText, kDefaultTitle));
+  RefreshTitle();
   RefreshContent();
   RefreshButtons();
   GameManager::PlaySoundByEnum(SoundID::Open_panel);
 }
 
-// The error text, the labels and the icon hold for one showing only.
+// The title, the error text, the labels and the icon hold for one showing only.
+void NetHintPanelLogic::RefreshTitle() {
+  const std::string title = std::exchange(Hint().hintTitleStr, "");
+  _titleLbl->SetText(title.empty() ? TextOr(kTitleText, kDefaultTitle) : title);
+}
+
 void NetHintPanelLogic::RefreshContent() {
   const std::string error = std::exchange(Hint().hintErrorStr, "");
   _contentLbl->SetText(error.empty() ? TextOr(Hint().NetHintContentID, kDefaultContent)

@@ -14,6 +14,7 @@ class NetHintPanelLogic : public BaseUIPanel {
   Handle<Node> MaskTran() const override { return _bg; }
 
   void ApplyFonts();
+  void RefreshTitle();
   void RefreshContent();
   void RefreshButtons();
   void Answer(const Action& callback);
