@@ -6,15 +6,18 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "backend/Database.h"
 #include "backend/SaveFolder.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/FolderLock.h"
 #include "engine/base/Random.h"
 #include "tests/backend/BackendFixture.h"
 
@@ -540,6 +543,83 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
   EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
   EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
 
+  LogIn("anna");
+  EXPECT_EQ(Gold(), 4);
+}
+
+// The real disk, whose first question, asked as the start checks the save's folder, also sets a second program going
+// that tries to take the folder over and over, as fast as it can, from then until it is told to stop.
+class DiskWithASecondProgram : public Disk {
+ public:
+  explicit DiskWithASecondProgram(fs::path folder) : _folder(std::move(folder)) {}
+  ~DiskWithASecondProgram() override { Stop(); }
+
+  int TryNewFile(const fs::path& folder) const override {
+    if (!_second.joinable()) _second = std::thread([this] { TryToTakeTheFolder(); });
+    return Disk::TryNewFile(folder);
+  }
+
+  // Whether it ever had the folder.
+  bool Stop() const {
+    _isStopped = true;
+    if (_second.joinable()) _second.join();
+    return _hadIt;
+  }
+
+ private:
+  void TryToTakeTheFolder() const {
+    while (!_isStopped) {
+      if (engine::FolderLock::Take(_folder)) _hadIt = true;
+    }
+  }
+
+  fs::path _folder;
+  mutable std::thread _second;
+  mutable std::atomic<bool> _isStopped = false;
+  mutable std::atomic<bool> _hadIt = false;
+};
+
+// From the start that finds the save damaged, through the box that asks the player what takes its place and the
+// putting of it there, to the backend's opening of that: one moment without the folder held, and another program may
+// open the damaged file, the copy or the save put in place, and the game is then told that the save is open elsewhere.
+TEST_F(SavedGame, NoOtherProgramTakesTheFolderFromTheDamagesFindingToTheOpeningOfWhatThePlayerChose) {
+  Start();
+  server.reset();
+  const fs::path copy = file.Copies().front();
+  const std::string copyBytes = Bytes(copy);
+  WriteRandomBytesInTheMiddle();
+  const std::string damagedBytes = Bytes(file.Save());
+
+  const std::string words = "Fernhollow cannot open your save: the folder " + settings.dataDir.string() +
+                            " is already open in backend_tests (process " + std::to_string(getpid()) + ").";
+  const auto second = std::make_shared<DiskWithASecondProgram>(settings.dataDir);
+  int asked = 0;
+  settings.disk = second;
+  settings.replaceDamagedSave = [&](const DamagedSave& damage) {
+    ++asked;
+    EXPECT_EQ(damage.Copy()->file, copy);
+    // While the box waits.
+    const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
+                                settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() +
+                                "' 2>&1";
+    FILE* output = popen(command.c_str(), "r");
+    std::array<char, 1024> told{};
+    EXPECT_TRUE(fgets(told.data(), told.size(), output));
+    EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
+    EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
+    return true;
+  };
+  try {
+    Start();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << "the start failed: " << failure.what();
+  }
+  EXPECT_FALSE(second->Stop()) << "another program had the folder";
+  EXPECT_EQ(asked, 1);
+
+  EXPECT_EQ(Bytes(settings.dataDir / "backend.damaged-1.sqlite"), damagedBytes);
+  EXPECT_EQ(Bytes(copy), copyBytes);
+  ASSERT_TRUE(server);
   LogIn("anna");
   EXPECT_EQ(Gold(), 4);
 }
