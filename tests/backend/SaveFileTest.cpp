@@ -19,6 +19,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/Random.h"
+#include "engine/device/SystemDialog.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backend {
@@ -174,8 +175,11 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   ASSERT_TRUE(damage && damage->Copy());
   EXPECT_EQ(damage->Copy()->file, file.Copies().front());
   EXPECT_NEAR(damage->Copy()->madeAt, std::time(nullptr), 60);
-  EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on "));
   EXPECT_THAT(damage->Question(), HasSubstr("Play on from that copy?"));
+  // The box breaks its lines at 72 characters, and the copy's date comes just before the 72nd.
+  const std::string made = engine::DateTime::Local(damage->Copy()->madeAt).ToString("yyyy-MM-dd, at HH:mm");
+  EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on " + made + ": "));
+  EXPECT_THAT(engine::BreakIntoLines(damage->Paragraphs().back(), 72), HasSubstr("\n" + made + ":"));
 
   file.UseCopy();
   Start();
@@ -548,7 +552,9 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
 }
 
 // The real disk, whose first question, asked as the start checks the save's folder, also sets a second program going
-// that tries to take the folder over and over, as fast as it can, from then until it is told to stop.
+// that tries to take the folder over and over, as fast as it can, from then until it is told to stop. The backend's
+// seam for the disk starts it at that moment, while the folder is held; nothing widens a moment without it, which
+// such a program meets however short it is.
 class DiskWithASecondProgram : public Disk {
  public:
   explicit DiskWithASecondProgram(fs::path folder) : _folder(std::move(folder)) {}
