@@ -551,8 +551,9 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
   EXPECT_EQ(Gold(), 4);
 }
 
-// The real disk, whose first question, asked as the start checks the save's folder, also sets a second program going
-// that tries to take the folder over and over, as fast as it can, from then until it is told to stop. The backend's
+// The real disk, whose first question, asked as the start checks the save's folder, also sets going on a thread of its
+// own what a second program does first: it tries to take the folder, which the lock refuses to another open of the
+// folder as it does to another process, over and over, as fast as it can, until it is told to stop. The backend's
 // seam for the disk starts it at that moment, while the folder is held; nothing widens a moment without it, which
 // such a program meets however short it is.
 class DiskWithASecondProgram : public Disk {
@@ -603,7 +604,7 @@ TEST_F(SavedGame, NoOtherProgramTakesTheFolderFromTheDamagesFindingToTheOpeningO
   settings.disk = second;
   settings.replaceDamagedSave = [&](const DamagedSave& damage) {
     ++asked;
-    EXPECT_EQ(damage.Copy()->file, copy);
+    EXPECT_TRUE(damage.Copy() && damage.Copy()->file == copy);
     // While the box waits.
     const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
                                 settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() +
