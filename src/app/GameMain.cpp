@@ -124,22 +124,14 @@ std::string TextAboutDamage(const backend::DamagedSave& damage) {
   return text + damage.Question();
 }
 
-// Asks the player what takes the place of a damaged save, and puts it there. False when they would rather quit.
-bool ReplaceDamagedSave(const backend::DamagedSave& damage, const backend::SaveFile& saveFile, const Options& options) {
-  if (options.window.isHeadless) return false;
+// Asks the player whether what the backend offers takes the place of a damaged save. False when they would rather quit.
+bool AsksToReplaceDamagedSave(const backend::DamagedSave& damage, bool isHeadless) {
+  if (isHeadless) return false;
 
-  const bool hasCopy = damage.Copy().has_value();
   const SystemDialog question{.title = "Fernhollow: the save is damaged",
                               .text = TextAboutDamage(damage),
-                              .buttons = {hasCopy ? "Play from the copy" : "Start a new game", "Quit"}};
-  if (SystemDialogs::Show(question) != 0) return false;
-
-  if (hasCopy) {
-    saveFile.UseCopy();
-  } else {
-    saveFile.StartAfresh();
-  }
-  return true;
+                              .buttons = {damage.Copy() ? "Play from the copy" : "Start a new game", "Quit"}};
+  return SystemDialogs::Show(question) == 0;
 }
 
 std::string LogFile(const Options& options) {
@@ -151,18 +143,12 @@ void EndRefusedLog(const Options& options) {
   Log::AppendToFile(LogFile(options));
 }
 
-void StartOwnBackend(std::optional<backend::Backend>& backend, const backend::Settings& settings,
-                     const Options& options) {
-  try {
-    backend.emplace(settings);
-  } catch (const backend::DamagedSave& damage) {
-    {
-      // No other program opens the folder while the player chooses and the choice is put in place.
-      const backend::SaveFolder folder = backend::SaveFolder::Take(settings.dataDir);
-      if (!ReplaceDamagedSave(damage, backend::SaveFile(settings.dataDir), options)) throw;
-    }
-    backend.emplace(settings);
-  }
+void StartOwnBackend(std::optional<backend::Backend>& backend, backend::Settings settings, const Options& options) {
+  // Asked while the backend holds the save's folder, so no other program opens it before the choice is played.
+  settings.replaceDamagedSave = [isHeadless = options.window.isHeadless](const backend::DamagedSave& damage) {
+    return AsksToReplaceDamagedSave(damage, isHeadless);
+  };
+  backend.emplace(settings);
 }
 
 // Another server's start configuration, before anything is made in the data folder for it.

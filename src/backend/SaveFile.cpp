@@ -19,6 +19,7 @@
 #include "backend/RawJson.h"
 #include "backend/Schema.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Text.h"
 
 namespace backend {
 namespace {
@@ -302,8 +303,10 @@ std::vector<fs::path> CopiesToKeep(const std::vector<SoundCopy>& newestFirst) {
   return kept;
 }
 
+// The date and the hour, which a box keeps on one line.
 std::string When(std::int64_t seconds) {
-  return engine::DateTime::Local(seconds).ToString("yyyy-MM-dd, at HH:mm");
+  const engine::DateTime when = engine::DateTime::Local(seconds);
+  return fmt::format("{0},{1}at{1}{2}", when.ToString("yyyy-MM-dd"), engine::kNoBreakSpace, when.ToString("HH:mm"));
 }
 
 std::vector<std::string> Describe(const std::string& problem, const fs::path& keptAs,
@@ -327,7 +330,7 @@ std::vector<std::string> Describe(const std::string& problem, const fs::path& ke
 std::string OnOneLine(const std::vector<std::string>& paragraphs) {
   std::string line;
   for (const std::string& paragraph : paragraphs) line += (line.empty() ? "" : " ") + paragraph;
-  return line;
+  return engine::Replace(line, engine::kNoBreakSpace, " ");
 }
 
 }  // namespace

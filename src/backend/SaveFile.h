@@ -42,7 +42,8 @@ class DamagedSave : public std::runtime_error {
   const std::vector<UnusableCopy>& PassedOver() const { return _passedOver; }
 
   // What every program that meets it tells the player, a paragraph each: what became of the save, each copy passed
-  // over and the copy on offer. what() is the same words on one line.
+  // over and the copy on offer. A date and its hour are joined by no-break spaces, for a box that breaks the lines.
+  // what() is the same words on one line, with plain spaces.
   const std::vector<std::string>& Paragraphs() const { return _paragraphs; }
   // What the player may choose: to play on from the copy, or, without one, to start anew keeping every file.
   std::string Question() const;

@@ -210,6 +210,11 @@ void CheckFolderTakesFiles(const fs::path& folder, const Disk& disk) {
   if (const int refusal = disk.TryNewFile(folder)) RefuseFolder(folder, refusal, disk);
 }
 
+void CheckFolderAndSave(const fs::path& folder, const Disk& disk) {
+  CheckFolderTakesFiles(folder, disk);
+  CheckSaveTakesWrites(folder, disk);
+}
+
 // Takes the folder, made when missing, and runs the checks while it holds it. That another program has the folder
 // matters more than what the disk would say, so the lock comes first; the lock itself writes nothing. A refused start
 // leaves no folder that it made.
@@ -234,10 +239,11 @@ engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) 
 }
 
 SaveFolder SaveFolder::Take(const fs::path& folder, const Disk& disk) {
-  return SaveFolder(TakeChecked(folder, disk, [&] {
-    CheckFolderTakesFiles(folder, disk);
-    CheckSaveTakesWrites(folder, disk);
-  }));
+  return SaveFolder(TakeChecked(folder, disk, [&] { CheckFolderAndSave(folder, disk); }), folder);
+}
+
+void SaveFolder::CheckTakesWrites(const Disk& disk) const {
+  CheckFolderAndSave(_folder, disk);
 }
 
 std::string SaveFolder::InUse(const fs::path& folder) {

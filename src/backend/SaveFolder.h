@@ -50,10 +50,15 @@ class SaveFolder {
   // The words for a folder that another program holds; a game that holds its own data folder says the same.
   static std::string InUse(const std::filesystem::path& folder);
 
+  // Checks again, as Take did, for a save that was put in place while the folder was held. Throws UnusableSave.
+  void CheckTakesWrites(const Disk& disk) const;
+
  private:
-  explicit SaveFolder(engine::FolderLock lock) : _lock(std::move(lock)) {}
+  SaveFolder(engine::FolderLock lock, std::filesystem::path folder)
+      : _lock(std::move(lock)), _folder(std::move(folder)) {}
 
   engine::FolderLock _lock;
+  std::filesystem::path _folder;
 };
 
 }  // namespace backend

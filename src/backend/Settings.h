@@ -2,11 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace backend {
 
+class DamagedSave;
 class Disk;
 
 struct Settings {
@@ -22,6 +24,10 @@ struct Settings {
 
   // Answers for the disk in tests, in place of the real one.
   std::shared_ptr<const Disk> disk;
+
+  // Asked, while the save's folder is still held, when the save is found damaged: true puts the copy on offer, or a new
+  // save where there is none, in its place and opens that. Without it, or when it answers false, DamagedSave is thrown.
+  std::function<bool(const DamagedSave&)> replaceDamagedSave;
 };
 
 }  // namespace backend

@@ -17,13 +17,10 @@
 namespace backend {
 
 struct Storage {
-  explicit Storage(const Settings& settings)
-      : folder(SaveFolder::Take(settings.dataDir, settings.disk ? *settings.disk : Disk::Real())),
-        content(settings.contentDir),
-        database(SaveFile(settings.dataDir).Open()),
-        reports(database, clock, settings.dataDir / "reports") {}
+  explicit Storage(const Settings& settings);
 
-  // Held while the save is open, so that no other program opens it too.
+  // Held while the save is open, so that no other program opens it too; and before, from the first check of the save,
+  // through the player's choice for a damaged one, to the opening of what they chose.
   SaveFolder folder;
   ServerClock clock;
   PackedContent content;

@@ -6,16 +6,20 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "backend/Database.h"
 #include "backend/SaveFolder.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/FolderLock.h"
 #include "engine/base/Random.h"
+#include "engine/device/SystemDialog.h"
 #include "tests/backend/BackendFixture.h"
 
 namespace backend {
@@ -171,8 +175,11 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   ASSERT_TRUE(damage && damage->Copy());
   EXPECT_EQ(damage->Copy()->file, file.Copies().front());
   EXPECT_NEAR(damage->Copy()->madeAt, std::time(nullptr), 60);
-  EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on "));
   EXPECT_THAT(damage->Question(), HasSubstr("Play on from that copy?"));
+  // The box breaks its lines at 72 characters, and the copy's date comes just before the 72nd.
+  const std::string made = engine::DateTime::Local(damage->Copy()->madeAt).ToString("yyyy-MM-dd, at HH:mm");
+  EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on " + made + ": "));
+  EXPECT_THAT(engine::BreakIntoLines(damage->Paragraphs().back(), 72), HasSubstr("\n" + made + ":"));
 
   file.UseCopy();
   Start();
@@ -540,6 +547,86 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
   EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
   EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
 
+  LogIn("anna");
+  EXPECT_EQ(Gold(), 4);
+}
+
+// The real disk, whose first question, asked as the start checks the save's folder, also sets going on a thread of its
+// own what a second program does first: it tries to take the folder, which the lock refuses to another open of the
+// folder as it does to another process, over and over, as fast as it can, until it is told to stop. The backend's
+// seam for the disk starts it at that moment, while the folder is held; nothing widens a moment without it, which
+// such a program meets however short it is.
+class DiskWithASecondProgram : public Disk {
+ public:
+  explicit DiskWithASecondProgram(fs::path folder) : _folder(std::move(folder)) {}
+  ~DiskWithASecondProgram() override { Stop(); }
+
+  int TryNewFile(const fs::path& folder) const override {
+    if (!_second.joinable()) _second = std::thread([this] { TryToTakeTheFolder(); });
+    return Disk::TryNewFile(folder);
+  }
+
+  // Whether it ever had the folder.
+  bool Stop() const {
+    _isStopped = true;
+    if (_second.joinable()) _second.join();
+    return _hadIt;
+  }
+
+ private:
+  void TryToTakeTheFolder() const {
+    while (!_isStopped) {
+      if (engine::FolderLock::Take(_folder)) _hadIt = true;
+    }
+  }
+
+  fs::path _folder;
+  mutable std::thread _second;
+  mutable std::atomic<bool> _isStopped = false;
+  mutable std::atomic<bool> _hadIt = false;
+};
+
+// From the start that finds the save damaged, through the box that asks the player what takes its place and the
+// putting of it there, to the backend's opening of that: one moment without the folder held, and another program may
+// open the damaged file, the copy or the save put in place, and the game is then told that the save is open elsewhere.
+TEST_F(SavedGame, NoOtherProgramTakesTheFolderFromTheDamagesFindingToTheOpeningOfWhatThePlayerChose) {
+  Start();
+  server.reset();
+  const fs::path copy = file.Copies().front();
+  const std::string copyBytes = Bytes(copy);
+  WriteRandomBytesInTheMiddle();
+  const std::string damagedBytes = Bytes(file.Save());
+
+  const std::string words = "Fernhollow cannot open your save: the folder " + settings.dataDir.string() +
+                            " is already open in backend_tests (process " + std::to_string(getpid()) + ").";
+  const auto second = std::make_shared<DiskWithASecondProgram>(settings.dataDir);
+  int asked = 0;
+  settings.disk = second;
+  settings.replaceDamagedSave = [&](const DamagedSave& damage) {
+    ++asked;
+    EXPECT_TRUE(damage.Copy() && damage.Copy()->file == copy);
+    // While the box waits.
+    const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
+                                settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() +
+                                "' 2>&1";
+    FILE* output = popen(command.c_str(), "r");
+    std::array<char, 1024> told{};
+    EXPECT_TRUE(fgets(told.data(), told.size(), output));
+    EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
+    EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
+    return true;
+  };
+  try {
+    Start();
+  } catch (const std::exception& failure) {
+    ADD_FAILURE() << "the start failed: " << failure.what();
+  }
+  EXPECT_FALSE(second->Stop()) << "another program had the folder";
+  EXPECT_EQ(asked, 1);
+
+  EXPECT_EQ(Bytes(settings.dataDir / "backend.damaged-1.sqlite"), damagedBytes);
+  EXPECT_EQ(Bytes(copy), copyBytes);
+  ASSERT_TRUE(server);
   LogIn("anna");
   EXPECT_EQ(Gold(), 4);
 }

@@ -232,6 +232,8 @@ TEST(SystemDialogText, BreaksIntoLinesThatFitEvenInsideAPath) {
       {"as /tmp/save/backend/backend.sqlite", 12, "as\n/tmp/save/\nbackend/\nbackend.sqlite"},
       {"in /home/averyveryverylongname/x.", 12, "in\n/home/\naveryveryverylongname/\nx."},
       {"unbreakable-without-spaces or slashes", 8, "unbreakable-without-spaces\nor\nslashes"},
+      // A date and its hour, which would fall on two lines at the plain space.
+      {"started on 2026-06-01,\u00A0at\u00A012:00: /a/copy.", 24, "started on\n2026-06-01, at 12:00:\n/a/copy."},
   };
   for (const auto& c : cases) EXPECT_EQ(BreakIntoLines(c.text, c.longest), c.lines) << c.text;
 }

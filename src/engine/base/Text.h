@@ -73,6 +73,9 @@ inline std::string ToText(const FormatArg& value, std::string_view style = {}) {
   return value.ToText(style);
 }
 
+// Between two words that a line is never broken between, such as a date and its hour.
+inline constexpr std::string_view kNoBreakSpace = "\u00A0";
+
 // Keeps empty pieces, so an empty text gives one.
 std::vector<std::string> Split(std::string_view text, char separator);
 // The pieces between runs of white space.

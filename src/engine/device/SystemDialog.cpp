@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ constexpr size_t kLongestLine = 72;
 // The box's text on one line of the log.
 std::string OnOneLine(const std::string& text) {
   std::string line;
-  for (const char c : text) {
+  for (const char c : Replace(text, kNoBreakSpace, " ")) {
     if (c != '\n') {
       line += c;
     } else if (!line.empty() && line.back() != ' ') {
@@ -54,7 +55,7 @@ std::string BreakIntoLines(std::string text, size_t longest) {
     lastSpace = kNone;
     lastSlash = kNone;
   }
-  return text;
+  return Replace(text, kNoBreakSpace, " ");
 }
 
 std::optional<int> SystemDialogs::Show(const SystemDialog& dialog) {

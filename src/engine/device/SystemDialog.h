@@ -18,7 +18,8 @@ struct SystemDialog {
 
 // Some desktops wrap a long line in such a box and some do not, so it is done before: into lines of at most `longest`
 // characters, at spaces, or after a slash inside a word that is longer than a line, such as a path. The breaks that
-// were given are kept, and a word with neither stays whole.
+// were given are kept, and a word with neither stays whole. Words joined by kNoBreakSpace stay on one line, and are
+// then joined by a plain space, which every desktop's font has.
 std::string BreakIntoLines(std::string text, size_t longest);
 
 class SystemDialogs {
