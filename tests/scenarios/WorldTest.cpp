@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +9,8 @@
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/sound/SoundManager.h"
@@ -179,31 +182,76 @@ TEST_F(World, TheCameraPinchesFollowsShakesAndStaysInsideTheMap) {
   EXPECT_EQ(CameraPlace(), rest);
 }
 
-// The mist cannot be walked into. A tap on it is answered where it fell, by a marker that is gone after half a second,
-// and by the sound of a refusal.
+// The nearest mist north of the player that holds nothing.
+std::optional<GridIndex> BareMistNorthOf(const MSpriteInfo& player, support::GameDriver& game) {
+  for (GridIndex mist{player.RowIndex(), player.ColIndex()}; mist.Row < kHomeSide; ++mist.Row) {
+    if (MapCommon::IsFogAtPoint(mist.Row, mist.Col) && MapPicking::AllSpritesAt(game.PlaceOfCell(mist)).empty()) {
+      return mist;
+    }
+  }
+  return std::nullopt;
+}
+
+// The hand of the fog marker, in screen points.
+Rect HandOnScreen(const support::GameDriver& game) {
+  const Handle<Node> markers = GameWorld::GetIns().Map()->MapPoints()->RootPoint();
+  const Handle<Node> hand = markers->ChildCount() == 1 ? markers->Child(0)->Find("Picture") : nullptr;
+  const auto* picture = hand ? hand->FindComponent<SpriteRenderer>() : nullptr;
+  if (!picture) return {};
+
+  const Bounds drawn = picture->WorldBounds();
+  return Rect::FromCorners(game.OnScreen(drawn.min), game.OnScreen(drawn.max));
+}
+
+// The mist cannot be walked into. A tap on it is answered where it fell, by a hand that points at it from above and is
+// gone after half a second, and by the sound of a refusal.
 TEST_F(World, ATapOnTheMistIsRefusedWhereItFell) {
   game.Start(Save::AfterTutorial);
   const Ref<MSpriteInfo> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false)->MsInfo();
   const GridIndex start{player->RowIndex(), player->ColIndex()};
-  GridIndex mist{start.Row, start.Col};
-  const auto isBareMist = [&] {
-    return MapCommon::IsFogAtPoint(mist.Row, mist.Col) && MapPicking::AllSpritesAt(game.PlaceOfCell(mist)).empty();
-  };
-  while (mist.Row < kHomeSide && !isBareMist()) ++mist.Row;
-  ASSERT_LT(mist.Row, kHomeSide) << "no bare mist north of the player";
+  const std::optional<GridIndex> mist = BareMistNorthOf(*player, game);
+  ASSERT_TRUE(mist) << "no bare mist north of the player";
 
-  const Vec2 tapped = game.PlaceOfCell(mist);
+  const Vec2 tapped = game.PlaceOfCell(*mist);
   game.TapAt(tapped);
   const Handle<Node> markers = GameWorld::GetIns().Map()->MapPoints()->RootPoint();
   ASSERT_EQ(markers->ChildCount(), 1);
   EXPECT_LT(glm::distance(Vec2(game.OnScreen(markers->Child(0)->Position())), tapped), 2.0f);
   game.RunUntil([] { return IsPlaying("refuse"); }, /*seconds=*/0.2);
   game.RunFor(0.2);
+  EXPECT_GT(HandOnScreen(game).Min().y, tapped.y - 2.0f);
   game.Screenshot("world_mist_refused");
 
   game.RunFor(0.4);
   EXPECT_EQ(markers->ChildCount(), 0);
   EXPECT_EQ((GridIndex{player->RowIndex(), player->ColIndex()}), start);
+}
+
+// Just under the bar of counters, a hand above the tap would be drawn under the bar: it points up at it from below.
+TEST_F(World, ARefusedTapJustUnderTheCountersIsShownBelowThem) {
+  constexpr float kUnderTheBar = 24;  // screen points between the bar and the tap
+  game.Start(Save::AfterTutorial);
+  const Ref<MSpriteInfo> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false)->MsInfo();
+  const std::optional<GridIndex> mist = BareMistNorthOf(*player, game);
+  ASSERT_TRUE(mist) << "no bare mist north of the player";
+
+  const Node& bar = game.Widget("PhyBack");
+  const float barBottom = Canvas::LocalToScreen(bar, bar.GetRectTransform()->LocalRect().Min()).y;
+  const Handle<Camera> camera = MapCommon::GetSceneCamera();
+  const Vec2 seen = game.PlaceOfCell(*mist);
+  const Vec3 place = camera->ScreenToWorldPoint(Vec3(seen, 0));
+  const Vec3 higher = camera->ScreenToWorldPoint(Vec3(seen + Vec2(0, 1), 0));
+  const float rise = barBottom - kUnderTheBar - static_cast<float>(Screen::Height()) / 2;
+  game.LookAt(place - (higher - place) * rise);
+
+  const Vec2 tapped = game.OnScreen(place);
+  ASSERT_NEAR(tapped.y, barBottom - kUnderTheBar, 2.0f) << "the camera cannot bring the mist there";
+  game.TapAt(tapped);
+  game.RunFor(0.2);
+  const Rect hand = HandOnScreen(game);
+  ASSERT_GT(hand.height, 0) << "no fog marker";
+  EXPECT_LT(hand.Max().y, tapped.y + 2.0f);
+  EXPECT_LT(hand.Max().y, barBottom);
 }
 
 // A kind without a view would never show, and never say so.

@@ -1,7 +1,9 @@
 #include "game/map/view/markers/MMapPointDisplay.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/effects/controllers/ParticleSystemCtrl.h"
+#include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MPointOutInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
@@ -15,6 +17,8 @@ constexpr int kOrderLift = 5000;
 constexpr float kRepairEffectCells = 6;  // The side of the building that the effect is drawn for.
 constexpr float kMinRepairScale = 0.33f;
 constexpr float kMaxRepairScale = 1.5f;
+// The share of the screen's height, from the top, where the bar of counters lies over the map.
+constexpr float kUnderTheCounters = 0.2f;
 
 std::string TemplateOf(PointType type) {
   switch (type) {
@@ -52,6 +56,15 @@ float ScaleOf(const MPointOutInfo& point) {
   return Clamp(static_cast<float>(side) / kRepairEffectCells, kMinRepairScale, kMaxRepairScale);
 }
 
+// The hand of the fog marker points down at the tap from above, where near the top of the screen the bar of counters
+// would hide it: there it points up at the tap from below.
+bool PointsFromBelow(const MPointOutInfo& point, Vec3 place) {
+  if (point.Ptype() != PointType::FOG) return false;
+
+  const Handle<Camera> camera = MapCommon::GetSceneCamera();
+  return camera && camera->WorldToViewportPoint(place).y > 1 - kUnderTheCounters;
+}
+
 }  // namespace
 
 void MMapPointDisplay::bindData(MPointOutInfo& point) {
@@ -71,6 +84,7 @@ void MMapPointDisplay::onLoadOver(const CallBackParms& loaded) {
   if (!effect) return;
 
   effect->SetLocalScale(Vec3(std::any_cast<float>(loaded.parm)));
+  if (PointsFromBelow(*_data, GetNode().Position())) effect->SetLocalEulerAngles({0, 0, 180});
   for (const Handle<Renderer>& renderer : effect->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
     renderer->SetSortingLayer(MMapConst::SORT_LAYER_CLOUD);
     renderer->SetSortingOrder(renderer->SortingOrder() + kOrderLift);
