@@ -2,16 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/map/model/GridIndex.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/MapItemBase.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
+#include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
 
 namespace Tessel {
@@ -44,6 +51,8 @@ struct Island {
   int sceneId;
   // In the order in which the missions ask for them.
   std::vector<Target> targets;
+  // Whether a thing that the arrow shows must be in sight and in reach once the road to it is walked.
+  bool inSight = false;
 };
 
 const Island kIslands[] = {
@@ -54,8 +63,12 @@ const Island kIslands[] = {
       {"a wooden chest", WayType::SubType, kWoodenChests},
       {"the keeper's hut", WayType::Tag, 290181},
       {"mushrooms", WayType::Item, kMushroom},
-      {"the gate", WayType::Building, 230011}}},
-    {"grotto", kGrotto, {{"a crystal", WayType::Item, kCrystal}, {"the heart of the hollow", WayType::Tag, 290212}}},
+      {"the gate", WayType::Building, 230011}},
+     /*inSight=*/true},
+    {"grotto",
+     kGrotto,
+     {{"a crystal", WayType::Item, kCrystal}, {"the heart of the hollow", WayType::Tag, 290212}},
+     /*inSight=*/true},
     {"cove",
      kCove,
      {{"shells", WayType::Item, kShell},
@@ -71,10 +84,11 @@ const Island kIslands[] = {
       {"a golden chest", WayType::SubType, kWoodenChests + 2}}},
 };
 
-// Where the hint's arrow shows: the thing it found, or the place it marked.
-std::optional<GridIndex> ArrowOf(const Target& target) {
+// Where the hint's arrow shows: the thing it found, which is kept in `pointedAt`, or the place it marked.
+std::optional<GridIndex> ArrowOf(const Target& target, int& pointedAt) {
   GetWayMoudule::Get().FindWays(target.way, /*sceneId=*/0, target.dataId);
   const Ref<MSpriteInfo> sprite = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  pointedAt = sprite ? sprite->SpriteId() : 0;
   if (sprite) return GridIndex{sprite->RowIndex(), sprite->ColIndex()};
   if (target.way != WayType::Tag) return std::nullopt;
 
@@ -86,6 +100,34 @@ std::optional<GridIndex> ArrowOf(const Target& target) {
 class Trails : public support::Scenario {
  protected:
   support::Player player{game};
+
+  // She is drawn in front of what stands behind her, though a tap passes through her: where she stopped after the
+  // road must leave the middle of what the arrow shows in sight, and a tap there must reach it.
+  bool APersonSeesAndTaps(int spriteId) {
+    const Ref<MapItemBase> item = game.CurrentScene().FindItemByUniqueID(spriteId);
+    if (!item) return true;
+
+    game.LookAt(item->MidPos());
+    const Vec3 middle = item->NiceMidPos();
+    return !SheHides(*item, middle) && support::GameDriver::Reaches(game.OnScreen(middle), *item);
+  }
+
+  bool SheHides(const MapItemBase& item, Vec3 point) {
+    const Ref<MapItemMainPlayer> she = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
+    const Handle<Node> her = she && she->MsInfo() ? she->MsInfo()->Display().GetNode() : nullptr;
+    const Handle<Node> its = item.MsInfo() ? item.MsInfo()->Display().GetNode() : nullptr;
+    if (!her || !its) return false;
+
+    int itsFront = std::numeric_limits<int>::min();
+    for (const Handle<Renderer>& renderer : its->GetComponentsInChildren<Renderer>()) {
+      itsFront = std::max(itsFront, renderer->SortingOrder());
+    }
+    return std::ranges::any_of(her->GetComponentsInChildren<Renderer>(), [&](const Handle<Renderer>& renderer) {
+      const Bounds& box = renderer->WorldBounds();
+      return renderer->SortingOrder() > itsFront &&
+             Rect::FromCorners(Vec2(box.min), Vec2(box.max)).Contains(Vec2(point));
+    });
+  }
 };
 
 // A person who follows the arrows clears what borders the fog nearest each, and every such clearing lifts some fog:
@@ -102,7 +144,8 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
     for (const Target& target : island.targets) {
       SCOPED_TRACE(target.name);
       player.Settle();
-      const std::optional<GridIndex> arrow = ArrowOf(target);
+      int pointedAt = 0;
+      const std::optional<GridIndex> arrow = ArrowOf(target, pointedAt);
       ASSERT_TRUE(arrow) << "the hint shows nothing";
       game.RunFor(1);
       const std::optional<int> energy = player.EnergyOfCheapestWayTo(*arrow);
@@ -117,6 +160,7 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       std::fflush(stdout);
       EXPECT_EQ(road.openedNothing, 0);
       EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
+      if (island.inSight) EXPECT_TRUE(APersonSeesAndTaps(pointedAt)) << "she or something else stands in front of it";
     }
     fmt::print("{:10}  {:29}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
   }
