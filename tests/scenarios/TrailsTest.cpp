@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/map/model/GridIndex.h"
@@ -14,6 +18,8 @@
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/mapitems/MapItemBase.h"
+#include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/MissionActionBase.h"
 #include "game/missions/actions/MissionActionFactory.h"
 #include "game/world/scene/SceneInfo.h"
@@ -30,6 +36,10 @@ constexpr int kFrostIsle = 6;
 constexpr int kWoodenChests = 4;
 // A person's road may be this much longer than the cheapest.
 constexpr float kMostDetour = 1.5f;
+// Once she has felled the second pine she stands in front of the undergrowth nearest it, and after the pine by the
+// mushrooms in front of the second; those two are still to be drawn apart, so only the first of the others is looked
+// at.
+constexpr int kUndergrowth = 290162;
 // More asks than any count takes: the hint keeps pointing at something that the work does not count.
 constexpr int kMostAsks = 30;
 
@@ -47,6 +57,8 @@ struct Island {
   int sceneId;
   // In the order in which the missions ask for them.
   std::vector<Target> targets;
+  // Whether a thing that the arrow shows must be in sight and in reach once the road to it is walked.
+  bool inSight = false;
 };
 
 const Island kIslands[] = {
@@ -58,8 +70,12 @@ const Island kIslands[] = {
       {"a wooden chest", 290172},
       {"the keeper's hut", 290181},
       {"mushrooms", 290182},
-      {"the gate", 290191}}},
-    {"grotto", kGrotto, {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}}},
+      {"the gate", 290191}},
+     /*inSight=*/true},
+    {"grotto",
+     kGrotto,
+     {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}},
+     /*inSight=*/true},
     {"cove",
      kCove,
      {{"shells", 290251},
@@ -110,6 +126,33 @@ class Trails : public support::Scenario {
     const auto points = MapHelper::CurMapData()->FindFuncPointListByConfigId(condition->DataID());
     if (points.empty()) return std::nullopt;
     return GridIndex{points.front()->RowIndex(), points.front()->ColIndex()};
+  }
+
+  // She is drawn in front of what stands behind her, though a tap passes through her: where she stopped after the
+  // road must leave the middle of what the arrow shows in sight, and a tap there must reach it.
+  bool APersonSeesAndTaps(const support::GameDriver::MapItem& item) {
+    if (!item) return true;
+
+    game.LookAt(item->MidPos());
+    const Vec3 middle = item->NiceMidPos();
+    return !SheHides(*item, middle) && support::GameDriver::Reaches(game.OnScreen(middle), *item);
+  }
+
+  bool SheHides(const MapItemBase& item, Vec3 point) {
+    const Ref<MapItemMainPlayer> she = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
+    const Handle<Node> her = she && she->MsInfo() ? she->MsInfo()->Display().GetNode() : nullptr;
+    const Handle<Node> its = item.MsInfo() ? item.MsInfo()->Display().GetNode() : nullptr;
+    if (!her || !its) return false;
+
+    int itsFront = std::numeric_limits<int>::min();
+    for (const Handle<Renderer>& renderer : its->GetComponentsInChildren<Renderer>()) {
+      itsFront = std::max(itsFront, renderer->SortingOrder());
+    }
+    return std::ranges::any_of(her->GetComponentsInChildren<Renderer>(), [&](const Handle<Renderer>& renderer) {
+      const Bounds& box = renderer->WorldBounds();
+      return renderer->SortingOrder() > itsFront &&
+             Rect::FromCorners(Vec2(box.min), Vec2(box.max)).Contains(Vec2(point));
+    });
   }
 
   support::Player player{game};
@@ -166,6 +209,9 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
           std::fflush(stdout);
           EXPECT_EQ(road.openedNothing, 0);
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
+        }
+        if (island.inSight && ask == 1 && target.condition != kUndergrowth) {
+          EXPECT_TRUE(APersonSeesAndTaps(pointed->item)) << "she or something else stands in front of it";
         }
 
         // A building is to be reached; whatever else the hint lit is cleared, and counts.
