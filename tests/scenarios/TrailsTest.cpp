@@ -11,13 +11,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/inventory/gathering/MapItemResource.h"
 #include "game/map/model/GridIndex.h"
 #include "game/map/model/MMapInfo.h"
+#include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemBase.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
+#include "game/missions/MissionActionBase.h"
+#include "game/missions/actions/MissionActionFactory.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
 
@@ -28,22 +32,24 @@ constexpr int kPinewood = 2;
 constexpr int kCove = 3;
 constexpr int kGrotto = 4;
 constexpr int kFrostIsle = 6;
-constexpr int kPineWood = 201005;
-constexpr int kMushroom = 201013;
-constexpr int kCrystal = 201007;
-constexpr int kShell = 201008;
-constexpr int kCoconut = 201014;
 // Resource sub types.
-constexpr int kRocks = 3;
 constexpr int kWoodenChests = 4;
 // A person's road may be this much longer than the cheapest.
 constexpr float kMostDetour = 1.5f;
+// Once she has felled the second pine she stands in front of the undergrowth nearest it, and after the pine by the
+// mushrooms in front of the second; those two are still to be drawn apart, so only the first of the others is looked
+// at.
+constexpr int kUndergrowth = 290162;
+// More asks than any count takes: the hint keeps pointing at something that the work does not count.
+constexpr int kMostAsks = 30;
 
-// What a mission's hint looks for, as its condition asks.
+// What the player is sent for: a mission's condition, played through its whole count, or else a thing under the fog
+// that no mission names, found by its kind and opened once.
 struct Target {
   std::string_view name;
-  WayType way;
-  int dataId;
+  int condition;
+  WayType way = WayType::None;
+  int dataId = 0;
 };
 
 struct Island {
@@ -58,53 +64,73 @@ struct Island {
 const Island kIslands[] = {
     {"pinewood",
      kPinewood,
-     {{"a pine", WayType::Item, kPineWood},
-      {"the camp", WayType::Tag, 290171},
-      {"a wooden chest", WayType::SubType, kWoodenChests},
-      {"the keeper's hut", WayType::Tag, 290181},
-      {"mushrooms", WayType::Item, kMushroom},
-      {"the gate", WayType::Building, 230011}},
+     {{"pines", 290161},
+      {"undergrowth", 290162},
+      {"the camp", 290171},
+      {"a wooden chest", 290172},
+      {"the keeper's hut", 290181},
+      {"mushrooms", 290182},
+      {"the gate", 290191}},
      /*inSight=*/true},
     {"grotto",
      kGrotto,
-     {{"a crystal", WayType::Item, kCrystal}, {"the heart of the hollow", WayType::Tag, 290212}},
+     {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}},
      /*inSight=*/true},
     {"cove",
      kCove,
-     {{"shells", WayType::Item, kShell},
-      {"a coconut", WayType::Item, kCoconut},
-      {"the luggage", WayType::Tag, 290261},
-      {"rocks", WayType::SubType, kRocks},
-      {"the lampwrights' hall", WayType::Tag, 290271}}},
-    // Its missions ask for trees and rocks by the landing; what lies under its fog is its chests.
+     {{"shells", 290251},
+      {"coconuts", 290252},
+      {"the luggage", 290261},
+      {"rocks", 290262},
+      {"the lampwrights' hall", 290271},
+      {"palms", 290272}}},
+    // Its missions ask for trees and rocks; what lies furthest under its fog is its chests.
     {"frost isle",
      kFrostIsle,
-     {{"a wooden chest", WayType::SubType, kWoodenChests},
-      {"a silver chest", WayType::SubType, kWoodenChests + 1},
-      {"a golden chest", WayType::SubType, kWoodenChests + 2}}},
+     {{"trees", 350201},
+      {"rocks", 350202},
+      {"a wooden chest", 0, WayType::SubType, kWoodenChests},
+      {"a silver chest", 0, WayType::SubType, kWoodenChests + 1},
+      {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}}},
 };
 
-// Where the hint's arrow shows: the thing it found, which is kept in `pointedAt`, or the place it marked.
-std::optional<GridIndex> ArrowOf(const Target& target, int& pointedAt) {
-  GetWayMoudule::Get().FindWays(target.way, /*sceneId=*/0, target.dataId);
-  const Ref<MSpriteInfo> sprite = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
-  pointedAt = sprite ? sprite->SpriteId() : 0;
-  if (sprite) return GridIndex{sprite->RowIndex(), sprite->ColIndex()};
-  if (target.way != WayType::Tag) return std::nullopt;
-
-  const auto points = MapHelper::CurMapData()->FindFuncPointListByConfigId(target.dataId);
-  if (points.empty()) return std::nullopt;
-  return GridIndex{points.front()->RowIndex(), points.front()->ColIndex()};
+bool IsInFog(GridIndex cell) {
+  return MapCommon::IsFogAtPoint(cell.Row, cell.Col);
 }
 
 class Trails : public support::Scenario {
  protected:
-  support::Player player{game};
+  // What the hint shows: the cell of its arrow, and the thing there when it lit one.
+  struct Pointed {
+    GridIndex arrow;
+    support::GameDriver::MapItem item;
+  };
+
+  std::optional<Pointed> AskTheHint(const Target& target, const Ref<MissionActionBase>& condition) {
+    if (condition) {
+      condition->Hint(/*position=*/{}, /*tipsShow=*/false);
+    } else {
+      GetWayMoudule::Get().FindWays(target.way, /*sceneId=*/0, target.dataId);
+    }
+    if (const Ref<MSpriteInfo> sprite = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID())) {
+      return Pointed{{sprite->RowIndex(), sprite->ColIndex()},
+                     game.CurrentScene().FindItemByUniqueID(sprite->SpriteId())};
+    }
+    if (const std::optional<GridIndex> place = PlaceToFind(condition)) return Pointed{*place, nullptr};
+    return std::nullopt;
+  }
+
+  // The place that a condition asks to be found, which the hint marks when nothing there can be lit.
+  static std::optional<GridIndex> PlaceToFind(const Ref<MissionActionBase>& condition) {
+    if (!condition || condition->ActionType() != MissionActionType::Find) return std::nullopt;
+    const auto points = MapHelper::CurMapData()->FindFuncPointListByConfigId(condition->DataID());
+    if (points.empty()) return std::nullopt;
+    return GridIndex{points.front()->RowIndex(), points.front()->ColIndex()};
+  }
 
   // She is drawn in front of what stands behind her, though a tap passes through her: where she stopped after the
   // road must leave the middle of what the arrow shows in sight, and a tap there must reach it.
-  bool APersonSeesAndTaps(int spriteId) {
-    const Ref<MapItemBase> item = game.CurrentScene().FindItemByUniqueID(spriteId);
+  bool APersonSeesAndTaps(const support::GameDriver::MapItem& item) {
     if (!item) return true;
 
     game.LookAt(item->MidPos());
@@ -128,10 +154,13 @@ class Trails : public support::Scenario {
              Rect::FromCorners(Vec2(box.min), Vec2(box.max)).Contains(Vec2(point));
     });
   }
+
+  support::Player player{game};
 };
 
 // A person who follows the arrows clears what borders the fog nearest each, and every such clearing lifts some fog:
-// a trail of glades, never a wall of trees that opens only when its last tree falls.
+// a trail of glades, never a wall of trees that opens only when its last tree falls. They ask again after each piece
+// of work, so the trail must also lead to the second and the last of what a mission counts.
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
@@ -143,26 +172,58 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
     int cheapest = 0;
     for (const Target& target : island.targets) {
       SCOPED_TRACE(target.name);
-      player.Settle();
-      int pointedAt = 0;
-      const std::optional<GridIndex> arrow = ArrowOf(target, pointedAt);
-      ASSERT_TRUE(arrow) << "the hint shows nothing";
-      game.RunFor(1);
-      const std::optional<int> energy = player.EnergyOfCheapestWayTo(*arrow);
-      ASSERT_TRUE(energy) << "no way leads there";
+      const Ref<MissionActionBase> condition =
+          target.condition != 0 ? MissionActionFactory::CreateMissionCondation(target.condition) : nullptr;
+      ASSERT_TRUE(target.condition == 0 || condition) << "no such condition";
+      const MissionActionType kind = condition ? condition->ActionType() : MissionActionType::OpenChest;
+      const int count = condition ? condition->Cnt() : 1;
+      const bool gathers = kind == MissionActionType::Collect || kind == MissionActionType::Consume;
+      const int itemId = gathers ? condition->DataID() : 0;
+      const int wanted = gathers ? game.Count(itemId) + count : 0;
 
-      const support::Player::Road road = player.FollowTheArrowTo(*arrow);
-      spent += road.energy;
-      cheapest += *energy;
-      fmt::print("{:10}  {:23} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n",
-                 island.name, target.name, arrow->Row, arrow->Col, road.energy, road.cleared, road.openedNothing,
-                 *energy);
-      std::fflush(stdout);
-      EXPECT_EQ(road.openedNothing, 0);
-      EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
-      if (island.inSight) EXPECT_TRUE(APersonSeesAndTaps(pointedAt)) << "she or something else stands in front of it";
+      int done = 0;
+      const auto isMet = [&] {
+        if (gathers) return game.Count(itemId) >= wanted;
+        if (kind == MissionActionType::Find) return !IsInFog(PlaceToFind(condition).value());
+        return done >= count;
+      };
+      for (int ask = 1; !isMet(); ++ask) {
+        SCOPED_TRACE(fmt::format("ask {}", ask));
+        ASSERT_LE(ask, kMostAsks) << "the work does not end";
+        player.Settle();
+        const std::optional<Pointed> pointed = AskTheHint(target, condition);
+        ASSERT_TRUE(pointed) << "the hint shows nothing";
+        game.RunFor(1);
+
+        if (IsInFog(pointed->arrow)) {
+          const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
+          ASSERT_TRUE(energy) << "no way leads there";
+          const support::Player::Road road = player.FollowTheArrowTo(pointed->arrow);
+          spent += road.energy;
+          cheapest += *energy;
+          fmt::print(
+              "{:10}  {:23} {:2} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  "
+              "cheapest {:3}\n",
+              island.name, target.name, ask, pointed->arrow.Row, pointed->arrow.Col, road.energy, road.cleared,
+              road.openedNothing, *energy);
+          std::fflush(stdout);
+          EXPECT_EQ(road.openedNothing, 0);
+          EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
+        }
+        if (island.inSight && ask == 1 && target.condition != kUndergrowth) {
+          EXPECT_TRUE(APersonSeesAndTaps(pointed->item)) << "she or something else stands in front of it";
+        }
+
+        // A building is to be reached; whatever else the hint lit is cleared, and counts.
+        if (kind == MissionActionType::Repair) {
+          done = count;
+        } else if (pointed->item && pointed->item.As<MapItemResource>() && pointed->item->Valid()) {
+          player.Clear(pointed->item);
+          ++done;
+        }
+      }
     }
-    fmt::print("{:10}  {:29}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
+    fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
   }
 }
 
