@@ -246,12 +246,17 @@ TEST_F(World, ARefusedTapJustUnderTheCountersIsShownBelowThem) {
 
   const Vec2 tapped = game.OnScreen(place);
   ASSERT_NEAR(tapped.y, barBottom - kUnderTheBar, 2.0f) << "the camera cannot bring the mist there";
-  game.TapAt(tapped);
-  game.RunFor(0.2);
-  const Rect hand = HandOnScreen(game);
-  ASSERT_GT(hand.height, 0) << "no fog marker";
-  EXPECT_LT(hand.Max().y, tapped.y + 2.0f);
-  EXPECT_LT(hand.Max().y, barBottom);
+  // The second time its effect is loaded already, and comes back before the marker is put in its place.
+  for (const int tap : {1, 2}) {
+    SCOPED_TRACE(tap);
+    game.TapAt(tapped);
+    game.RunFor(0.2);
+    const Rect hand = HandOnScreen(game);
+    ASSERT_GT(hand.height, 0) << "no fog marker";
+    EXPECT_LT(hand.Max().y, tapped.y + 2.0f);
+    EXPECT_LT(hand.Max().y, barBottom);
+    game.RunFor(1);
+  }
 }
 
 // A kind without a view would never show, and never say so.

@@ -84,7 +84,8 @@ void MMapPointDisplay::onLoadOver(const CallBackParms& loaded) {
   if (!effect) return;
 
   effect->SetLocalScale(Vec3(std::any_cast<float>(loaded.parm)));
-  if (PointsFromBelow(*_data, GetNode().Position())) effect->SetLocalEulerAngles({0, 0, 180});
+  // A loaded effect comes back at once, before the node is put in its place: so ask the place it is given.
+  if (PointsFromBelow(*_data, _data->getDisplayPosition())) effect->SetLocalEulerAngles({0, 0, 180});
   for (const Handle<Renderer>& renderer : effect->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
     renderer->SetSortingLayer(MMapConst::SORT_LAYER_CLOUD);
     renderer->SetSortingOrder(renderer->SortingOrder() + kOrderLift);
