@@ -75,7 +75,8 @@ const Island kIslands[] = {
       {"a coconut", WayType::Item, kCoconut},
       {"the luggage", WayType::Tag, 290261},
       {"rocks", WayType::SubType, kRocks},
-      {"the lampwrights' hall", WayType::Tag, 290271}}},
+      {"the lampwrights' hall", WayType::Tag, 290271}},
+     /*inSight=*/true},
     // Its missions ask for trees and rocks by the landing; what lies under its fog is its chests.
     {"frost isle",
      kFrostIsle,
