@@ -82,7 +82,8 @@ const Island kIslands[] = {
      kFrostIsle,
      {{"a wooden chest", WayType::SubType, kWoodenChests},
       {"a silver chest", WayType::SubType, kWoodenChests + 1},
-      {"a golden chest", WayType::SubType, kWoodenChests + 2}}},
+      {"a golden chest", WayType::SubType, kWoodenChests + 2}},
+     /*inSight=*/true},
 };
 
 // Where the hint's arrow shows: the thing it found, which is kept in `pointedAt`, or the place it marked.
