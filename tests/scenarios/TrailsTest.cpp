@@ -83,7 +83,8 @@ const Island kIslands[] = {
       {"the luggage", 290261},
       {"rocks", 290262},
       {"the lampwrights' hall", 290271},
-      {"palms", 290272}}},
+      {"palms", 290272}},
+     /*inSight=*/true},
     // Its missions ask for trees and rocks; what lies furthest under its fog is its chests.
     {"frost isle",
      kFrostIsle,
@@ -91,7 +92,8 @@ const Island kIslands[] = {
       {"rocks", 350202},
       {"a wooden chest", 0, WayType::SubType, kWoodenChests},
       {"a silver chest", 0, WayType::SubType, kWoodenChests + 1},
-      {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}}},
+      {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}},
+     /*inSight=*/true},
 };
 
 bool IsInFog(GridIndex cell) {
