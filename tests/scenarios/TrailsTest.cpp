@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -131,13 +132,16 @@ class Trails : public support::Scenario {
   }
 
   // She is drawn in front of what stands behind her, though a tap passes through her: where she stopped after the
-  // road must leave the middle of what the arrow shows in sight, and a tap there must reach it.
-  bool APersonSeesAndTaps(const support::GameDriver::MapItem& item) {
-    if (!item) return true;
+  // road must leave the middle of what the arrow shows in sight, and a tap there must reach it. Empty when both hold.
+  std::string WhatKeepsItFromAPerson(const support::GameDriver::MapItem& item) {
+    if (!item) return {};
 
     game.LookAt(item->MidPos());
     const Vec3 middle = item->NiceMidPos();
-    return !SheHides(*item, middle) && support::GameDriver::Reaches(game.OnScreen(middle), *item);
+    if (SheHides(*item, middle)) return "she stands in front of it";
+    if (!support::GameDriver::Reaches(game.OnScreen(middle), *item))
+      return "a tap on its middle goes to something else";
+    return {};
   }
 
   bool SheHides(const MapItemBase& item, Vec3 point) {
@@ -213,7 +217,8 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
         if (island.inSight && ask == 1 && target.condition != kUndergrowth) {
-          EXPECT_TRUE(APersonSeesAndTaps(pointed->item)) << "she or something else stands in front of it";
+          EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
+              << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
         }
 
         // A building is to be reached; whatever else the hint lit is cleared, and counts.
