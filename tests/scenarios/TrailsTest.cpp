@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -37,10 +38,6 @@ constexpr int kFrostIsle = 6;
 constexpr int kWoodenChests = 4;
 // A person's road may be this much longer than the cheapest.
 constexpr float kMostDetour = 1.5f;
-// Once she has felled the second pine she stands in front of the undergrowth nearest it, and after the pine by the
-// mushrooms in front of the second; those two are still to be drawn apart, so only the first of the others is looked
-// at.
-constexpr int kUndergrowth = 290162;
 // More asks than any count takes: the hint keeps pointing at something that the work does not count.
 constexpr int kMostAsks = 30;
 
@@ -58,8 +55,9 @@ struct Island {
   int sceneId;
   // In the order in which the missions ask for them.
   std::vector<Target> targets;
-  // Whether a thing that the arrow shows must be in sight and in reach once the road to it is walked.
-  bool inSight = false;
+  // A thing that the arrow shows must be in sight and in reach once the road to it is walked; these asks of these
+  // conditions still find her, or something drawn in front, over it.
+  std::vector<std::pair<int, int>> stillHidden = {};
 };
 
 const Island kIslands[] = {
@@ -72,11 +70,11 @@ const Island kIslands[] = {
       {"the keeper's hut", 290181},
       {"mushrooms", 290182},
       {"the gate", 290191}},
-     /*inSight=*/true},
+     /*stillHidden=*/{{290162, 1}, {290162, 2}, {290162, 4}, {290182, 2}}},
     {"grotto",
      kGrotto,
      {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}},
-     /*inSight=*/true},
+     /*stillHidden=*/{{290213, 3}}},
     {"cove",
      kCove,
      {{"shells", 290251},
@@ -84,8 +82,7 @@ const Island kIslands[] = {
       {"the luggage", 290261},
       {"rocks", 290262},
       {"the lampwrights' hall", 290271},
-      {"palms", 290272}},
-     /*inSight=*/true},
+      {"palms", 290272}}},
     // Its missions ask for trees and rocks; what lies furthest under its fog is its chests.
     {"frost isle",
      kFrostIsle,
@@ -94,7 +91,7 @@ const Island kIslands[] = {
       {"a wooden chest", 0, WayType::SubType, kWoodenChests},
       {"a silver chest", 0, WayType::SubType, kWoodenChests + 1},
       {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}},
-     /*inSight=*/true},
+     /*stillHidden=*/{{350202, 3}}},
 };
 
 bool IsInFog(GridIndex cell) {
@@ -216,7 +213,7 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
           EXPECT_EQ(road.openedNothing, 0);
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
-        if (island.inSight && ask == 1 && target.condition != kUndergrowth) {
+        if (std::ranges::find(island.stillHidden, std::pair{target.condition, ask}) == island.stillHidden.end()) {
           EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
               << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
         }
