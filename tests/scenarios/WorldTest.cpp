@@ -227,6 +227,29 @@ TEST_F(World, ATapOnTheMistIsRefusedWhereItFell) {
   EXPECT_EQ((GridIndex{player->RowIndex(), player->ColIndex()}), start);
 }
 
+// The hand lives half a second, about as long as a few frames of loading its effect: the first refusal, and one after
+// the map has lain quiet for longer than the cache keeps an unused effect, must show it from the tap on, and for all of
+// it.
+TEST_F(World, EveryRefusedTapIsShownAtOnceForItsWholeHalfSecond) {
+  constexpr double kQuietSeconds = 40;
+  game.Start(Save::AfterTutorial);
+  const Ref<MSpriteInfo> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false)->MsInfo();
+  const std::optional<GridIndex> mist = BareMistNorthOf(*player, game);
+  ASSERT_TRUE(mist) << "no bare mist north of the player";
+
+  const Vec2 tapped = game.PlaceOfCell(*mist);
+  for (const double quiet : {0.0, kQuietSeconds}) {
+    SCOPED_TRACE(quiet);
+    game.RunFor(quiet);
+    game.TapAt(tapped);
+    EXPECT_GT(HandOnScreen(game).height, 0) << "no hand in the frame of the tap";
+    game.RunFor(0.4);
+    EXPECT_GT(HandOnScreen(game).height, 0) << "the hand is gone before its half second";
+    game.RunFor(0.2);
+    EXPECT_EQ(GameWorld::GetIns().Map()->MapPoints()->RootPoint()->ChildCount(), 0);
+  }
+}
+
 // Just under the bar of counters, a hand above the tap would be drawn under the bar: it points up at it from below.
 TEST_F(World, ARefusedTapJustUnderTheCountersIsShownBelowThem) {
   constexpr float kUnderTheBar = 24;  // screen points between the bar and the tap
