@@ -3,7 +3,6 @@
 #include "engine/scene/Node.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/points/MPointOutInfo.h"
-#include "game/map/view/markers/MMapPointDisplay.h"
 
 namespace Tessel {
 
@@ -16,13 +15,8 @@ void MMapPoints::OnDestroy() {
   if (_pointRoot) _pointRoot->DestroyNow();
 }
 
-// A tap is answered by a marker that lives half a second, about as long as loading its effect takes: the effects of
-// those kinds stay loaded while the map is open, or the first answer after a while would be seen late or not at all.
 void MMapPoints::bindData(MMapInfo& map) {
   _data = &map;
-  if (std::exchange(_tapEffectsReady, true) || !_pointRoot) return;
-
-  for (const PointType type : {PointType::FOG, PointType::Ring}) MMapPointDisplay::KeepEffectReady(type, *_pointRoot);
 }
 
 template <class Target>

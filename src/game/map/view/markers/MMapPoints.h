@@ -41,7 +41,6 @@ class MMapPoints : public Component {
   Handle<Node> _pointRoot;
   std::vector<Ref<MPointOutInfo>> _pointList;
   int64_t _frameTime = 0;
-  bool _tapEffectsReady = false;
 };
 
 }  // namespace Tessel
