@@ -9,6 +9,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/core/TesselGame.h"
@@ -20,6 +21,7 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/MMapView.h"
 #include "game/map/view/markers/MMapPoints.h"
+#include "game/map/view/sprites/MMapSprite.h"
 #include "game/mapitems/MapItemBase.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/resources/assets/AssetsModule.h"
@@ -225,6 +227,63 @@ TEST_F(World, ATapOnTheMistIsRefusedWhereItFell) {
   game.RunFor(0.4);
   EXPECT_EQ(markers->ChildCount(), 0);
   EXPECT_EQ((GridIndex{player->RowIndex(), player->ColIndex()}), start);
+}
+
+// The hand lives half a second, about as long as a few frames of loading its effect: the first refusal, and one after
+// the map has lain quiet for longer than the cache keeps an unused effect, must show it from the tap on, and for all of
+// it.
+TEST_F(World, EveryRefusedTapIsShownAtOnceForItsWholeHalfSecond) {
+  constexpr double kQuietSeconds = 40;
+  game.Start(Save::AfterTutorial);
+  const Ref<MSpriteInfo> player = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false)->MsInfo();
+  const std::optional<GridIndex> mist = BareMistNorthOf(*player, game);
+  ASSERT_TRUE(mist) << "no bare mist north of the player";
+
+  const Vec2 tapped = game.PlaceOfCell(*mist);
+  for (const double quiet : {0.0, kQuietSeconds}) {
+    SCOPED_TRACE(quiet);
+    game.RunFor(quiet);
+    game.TapAt(tapped);
+    EXPECT_GT(HandOnScreen(game).height, 0) << "no hand in the frame of the tap";
+    game.RunFor(0.4);
+    EXPECT_GT(HandOnScreen(game).height, 0) << "the hand is gone before its half second";
+    game.RunFor(0.2);
+    EXPECT_EQ(GameWorld::GetIns().Map()->MapPoints()->RootPoint()->ChildCount(), 0);
+  }
+}
+
+// Whether the sprite is drawn at that place on the screen, whether it can be touched there or not.
+bool DrawnAt(const MSpriteInfo& sprite, Vec2 screenPoint, const support::GameDriver& game) {
+  const Handle<MMapSprite> view = sprite.Display().As<MMapSprite>();
+  if (!view) return false;
+
+  for (const Handle<Renderer>& renderer : view->GetNode().GetComponentsInChildren<Renderer>()) {
+    const Bounds& drawn = renderer->WorldBounds();
+    if (Rect::FromCorners(game.OnScreen(drawn.min), game.OnScreen(drawn.max)).Contains(screenPoint)) return true;
+  }
+  return false;
+}
+
+// What lies just past the mist's edge is drawn faded and cannot be touched: a tap on it is a tap on the mist, refused
+// where it fell, and the thing is not picked.
+TEST_F(World, ATapOnAFadedThingPastTheMistsEdgeIsRefusedLikeTheMist) {
+  game.Start(Save::AfterTutorial);
+  Ref<MapItemBase> faded;
+  GridIndex cell;
+  for (const auto& [id, sprite] : MapHelper::GetSpriteInfoDicByType(MSpriteType::MapRes)) {
+    cell = {sprite->RowIndex(), sprite->ColIndex()};
+    if (sprite->DisplayOrder() != MSpriteInfo::kDisplayHalf || !MapCommon::IsFogAtPoint(cell.Row, cell.Col)) continue;
+    if ((faded = game.CurrentScene().FindItemByUniqueID(sprite->SpriteId(), sprite->SpriteType()))) break;
+  }
+  ASSERT_TRUE(faded) << "nothing faded past the mist's edge";
+  const MapItemState before = faded->State();
+
+  const Vec2 tapped = game.PlaceOfCell(cell);
+  ASSERT_TRUE(DrawnAt(*faded->MsInfo(), tapped, game)) << "the faded thing is not drawn where it stands";
+  game.TapAt(tapped);
+  EXPECT_GT(HandOnScreen(game).height, 0) << "no fog marker";
+  game.RunUntil([] { return IsPlaying("refuse"); }, /*seconds=*/0.2);
+  EXPECT_EQ(faded->State(), before);
 }
 
 // Just under the bar of counters, a hand above the tap would be drawn under the bar: it points up at it from below.

@@ -22,6 +22,11 @@ void MapTemplates::LoadEffect(const std::string& path, OnLoadOver onLoadOver, st
   Load(path, std::move(onLoadOver), std::move(parm), user, ResConst::UseAllLocalRes);
 }
 
+// A built-in effect is there at once, whoever uses it.
+void MapTemplates::KeepEffectLoaded(const std::string& path, Node& user) {
+  if (!ResConst::UseAllLocalRes) Load(path, /*onLoadOver=*/nullptr, {}, &user, /*isBuiltIn=*/false);
+}
+
 Handle<Node> MapTemplates::Copy(const Ref<Object>& delivered, Node& parent) {
   Handle<Node> copy;
   if (const auto source = delivered.As<Template>()) copy = source->Instantiate(&parent);

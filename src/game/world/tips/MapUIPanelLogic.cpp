@@ -13,6 +13,7 @@
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/MMapView.h"
+#include "game/map/view/markers/MMapPointDisplay.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/mapitems/placement/BuildPlaceSource.h"
 #include "game/mapitems/repair/MapItemRepaireBuilding.h"
@@ -89,8 +90,11 @@ float VolumeFactor(int fullOption, int silentOption) {
 
 }  // namespace
 
+// The markers that answer a tap live half a second, about as long as loading their effects takes: those effects stay
+// loaded, or the first answer after a while would be seen late or not at all.
 void MapUIPanelLogic::OnInit() {
   Bind(_itemRoot, "ItemRoot");
+  for (const PointType type : {PointType::FOG, PointType::Ring}) MMapPointDisplay::KeepEffectReady(type, *Root());
 }
 
 void MapUIPanelLogic::OnShow() {

@@ -67,6 +67,10 @@ bool PointsFromBelow(const MPointOutInfo& point, Vec3 place) {
 
 }  // namespace
 
+void MMapPointDisplay::KeepEffectReady(PointType type, Node& user) {
+  if (const std::string path = TemplateOf(type); !path.empty()) MapTemplates::KeepEffectLoaded(path, user);
+}
+
 void MMapPointDisplay::bindData(MPointOutInfo& point) {
   _data = &point;
   if (point.Ptype() == PointType::None) {

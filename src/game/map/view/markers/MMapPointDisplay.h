@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/map/model/MapTypes.h"
 #include "game/map/view/DisplayComponent.h"
 
 namespace Tessel {
@@ -13,6 +14,9 @@ struct CallBackParms;
 // The effect that shows a point-out marker, above everything else on the map.
 class MMapPointDisplay : public DisplayComponent {
  public:
+  // Has the effect of a kind loaded while `user` lives, so that its markers show from their first frame.
+  static void KeepEffectReady(PointType type, Node& user);
+
   void bindData(MPointOutInfo& point);
   Ref<MPointOutInfo> Data() const { return _data; }
 
