@@ -19,7 +19,10 @@ class Files {
   // Makes the folder, and replaces the file in one step: a crash leaves the old content or the new. With `Sync::Disk`
   // so does a power cut, and after a true result it leaves the new. After a false one, errno says why.
   static bool Write(const std::string& path, std::string_view bytes, Sync sync = Sync::Disk);
+  // Whole or not at all: what a full disk takes only in part is cut off again, so the file ends where it did.
   static bool Append(const std::string& path, std::string_view bytes);
+  // The same, for a file that is held open with O_APPEND.
+  static bool AppendWhole(int file, std::string_view bytes);
   static bool MakeFolders(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);
   // Deletes a file, or a folder with all that is in it.
