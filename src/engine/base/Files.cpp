@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -144,6 +145,17 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 bool Files::Delete(const std::string& path) {
   std::error_code error;
   return fs::remove_all(path, error) > 0 && !error;
+}
+
+std::optional<uint64_t> Files::FreeSpace(const std::string& path) {
+  std::error_code error;
+  fs::path folder = fs::absolute(path, error);
+  while (!fs::exists(folder, error) && folder.has_parent_path() && folder != folder.parent_path()) {
+    folder = folder.parent_path();
+  }
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return std::nullopt;
+  return static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
 }
 
 std::vector<std::string> Files::List(const std::string& folder) {

@@ -1,6 +1,7 @@
 // Whole files and "/"-separated paths. Bytes travel as `std::string`. Nothing here throws; safe from any thread.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class Files {
   static bool Rename(const std::string& from, const std::string& to);
   // Deletes a file, or a folder with all that is in it.
   static bool Delete(const std::string& path);
+  // The bytes that this user may still write on the disk that holds the path, or the nearest folder above it that
+  // exists; none when even that cannot be told.
+  static std::optional<uint64_t> FreeSpace(const std::string& path);
   // Every file at any depth, relative to the folder, sorted.
   static std::vector<std::string> List(const std::string& folder);
 };
