@@ -33,7 +33,7 @@ bool DownloadRoom::IsFull(int error, const std::string& folder) {
 
   const std::lock_guard lock(mutex);
   if (fullFolder.empty()) isUntold = true;
-  fullFolder = folder;
+  fullFolder = folder.size() > 1 && folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
   return true;
 }
 
