@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/Files.h"
 #include "game/boot/stages/BaseStage.h"
@@ -7,7 +10,9 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/resources/ResConst.h"
 #include "game/resources/assets/AssetsModule.h"
+#include "game/resources/download/DownloadRoom.h"
 #include "game/resources/download/PreDownloadSceneModule.h"
 #include "game/resources/lists/S2CDetail.h"
 #include "game/resources/loading/ResourceExplorer.h"
@@ -16,6 +21,8 @@
 
 namespace Tessel {
 namespace {
+
+using testing::HasSubstr;
 
 struct IdleLoginStage : BaseStage {
   IdleLoginStage() : BaseStage(StageConst::STAGE_LOGIN) {}
@@ -168,6 +175,39 @@ TEST_F(Downloads, TheNextIslandArrivesInTheBackgroundButNotWhileAMapLoads) {
   game.RunUntil([&] { return !game.IsOpen(UIPanel::DownDetail); });
   EXPECT_FALSE(Resource("objects/cove_land.prefab")->IsRemote());
   EXPECT_FALSE(Resource("ground/cove.png")->IsRemote());
+}
+
+// CI cannot fill a disk of its own, so the downloads' seam fails their writes as a full disk does; the resource tests
+// fill a real one where they can. Each file is fetched once, where five more tries would meet the same disk.
+TEST_F(Downloads, TheNextIslandThatAFullDiskRefusesIsToldOnceAndFetchedWhenThereIsRoom) {
+  Spawn(nullptr, LeaveTheMapWhileTheCovesListLoads());
+  game.Start(support::Save::AfterTutorial);
+  game.RunFor(3);
+  ASSERT_TRUE(Resource("objects/cove_land.prefab")->IsRemote());
+  const int fetchedBefore = FileRequests();
+
+  std::optional<DownloadRoom::FullDisk> full;
+  full.emplace();
+  game.Errors().Allow("no room left on the disk for " + ResConst::BundlePath);
+  PreDownloadSceneModule::Get().AfterEnterMap();
+  game.RunUntil([] { return DownloadRoom::IsKnownFull(); });
+  game.RunFor(30);
+  EXPECT_EQ(FileRequests() - fetchedBefore, 1);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Downloads cannot be kept");
+  const std::string folder = ResConst::BundlePath.substr(0, ResConst::BundlePath.size() - 1);
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("no room left on the disk that holds " + folder + ","), HasSubstr("Free some space")));
+  game.Screenshot("downloads_not_kept");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_TRUE(Resource("objects/cove_land.prefab")->IsRemote());
+
+  full.reset();
+  game.TravelTo(3);
+  EXPECT_FALSE(DownloadRoom::IsKnownFull());
+  EXPECT_FALSE(Resource("objects/cove_land.prefab")->IsRemote());
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
 }
 
 }  // namespace
