@@ -17,6 +17,7 @@
 #include "game/resources/lists/S2CDetail.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/ui/UICollection.h"
+#include "game/world/scene/SceneModule.h"
 #include "tests/scenarios/Downloads.h"
 
 namespace Tessel {
@@ -207,6 +208,36 @@ TEST_F(Downloads, TheNextIslandThatAFullDiskRefusesIsToldOnceAndFetchedWhenThere
   game.TravelTo(3);
   EXPECT_FALSE(DownloadRoom::IsKnownFull());
   EXPECT_FALSE(Resource("objects/cove_land.prefab")->IsRemote());
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+}
+
+// The map's own file, which the boot had fetched and a full disk cannot take again: its box says why, not only that the
+// map could not be loaded, and its retry loads the map once there is room.
+TEST_F(Downloads, AMapThatAFullDiskKeepsFromLoadingSaysSo) {
+  OutdateThePackage();
+  game.Start(support::Save::AfterTutorial);
+  const Ref<BaseResource> map = Resource("maps/cove.map");
+  map->DiscardCachedFile();
+  map->CheckStorage();
+  ASSERT_TRUE(map->IsRemote());
+
+  std::optional<DownloadRoom::FullDisk> full;
+  full.emplace();
+  game.Errors().Allow("no room left on the disk for " + ResConst::BundlePath);
+  // The map's reader meets an empty file so, on its way to the box.
+  game.Errors().Allow("an empty Ref was followed (in Loading the map cove)");
+  game.OpenIsland(3);
+  if (!GameManager::GetSceneModule().SwitchScene(3)) game.Tap("MessageBoxPanel/OkBtn");
+  game.RunUntil(
+      [&] { return game.IsShown("MessageBoxPanel") && game.TextOf("MessageBoxPanel/TitleLbl") == "Lost the way"; });
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk that holds"));
+  game.RunFor(1);
+  game.Screenshot("map_not_kept");
+
+  full.reset();
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunUntil([] { return GameManager::CurSceneID() == 3; });
+  game.WaitForTheMap();
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
 }
 

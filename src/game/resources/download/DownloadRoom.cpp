@@ -48,8 +48,9 @@ bool DownloadRoom::HasRoomFor(const std::string& folder, int64_t bytes) {
   return true;
 }
 
-std::string DownloadRoom::Words() {
+std::string DownloadRoom::WordsToTell() {
   const std::lock_guard lock(mutex);
+  isUntold = false;
   return Localization::Get(kFullText, fullFolder);
 }
 
@@ -63,11 +64,10 @@ void DownloadRoom::Update() {
     const std::lock_guard lock(mutex);
     if (!isUntold || !GameManager::HasLoadedData) return;
     if (PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) return;
-    isUntold = false;
   }
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->title = Localization::Get(kFullTitle);
-  box->content = Words();
+  box->content = WordsToTell();
   // The player may want to read it again later, and a report takes the log.
   Debug::LogWarning(box->title, box->content);
   GameManager::ShowMessageBox2(box);

@@ -15,8 +15,8 @@ class DownloadRoom {
   static bool IsFull(int error, const std::string& folder);
   // Any thread. False while the disk of the folder is known to be full and has not yet room for that many bytes.
   static bool HasRoomFor(const std::string& folder, int64_t bytes);
-  // The words of the box, also for a load that the full disk made fail.
-  static std::string Words();
+  // The words of the box, for a box of its own or of a load that the full disk made fail; either way they are told.
+  static std::string WordsToTell();
   static bool IsKnownFull();
 
   // Main thread, once a frame: shows the box once the texts are in and no story plays.

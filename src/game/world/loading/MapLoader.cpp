@@ -178,7 +178,7 @@ void MapLoader::Fail() {
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->title = Localization::Get(kFailedTitleText);
   // A map that a full disk kept from its download would fail again the same way until there is room.
-  box->content = DownloadRoom::IsKnownFull() ? DownloadRoom::Words() : Localization::Get(kFailedText);
+  box->content = DownloadRoom::IsKnownFull() ? DownloadRoom::WordsToTell() : Localization::Get(kFailedText);
   box->ok = Localization::Get(kRetryText);
   box->showClose = false;
   box->okCallback = box->closeCallback = Action(this, &MapLoader::Retry);
