@@ -47,7 +47,7 @@ Engine::~Engine() {
   Routine::StopAll();
   Tweens::KillAll();
   Scene::Clear();
-  Preferences::Save();
+  Preferences::SaveNow();
 }
 
 void Engine::RunFrame(bool draw) {

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <sys/resource.h>
 
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <ranges>
 #include <type_traits>
 
 #include "engine/base/Callback.h"
@@ -168,24 +169,37 @@ TEST(Logs, WhatWasSaidBeforeTheFileIsInItAndARefusedStartKeepsTheLastOne) {
 }
 
 // A full disk cannot be made without root, so a limit on the size of the files that this process writes fails the write
-// as a full disk does, and lifting it stands for the space that the player frees.
-TEST(Logs, WritesAgainOnceTheFileCanGrow) {
-  const support::TemporaryFolder folder;
-  const std::string log = folder.Path() + "/fernhollow.log";
-  ASSERT_TRUE(Log::OpenFile(log));
-  Log::Warning("before");
+// as a full disk does, taking what fits and refusing the rest, and lifting it stands for the space that the player
+// frees. Each room is left: none, and part of a record.
+TEST(Logs, KeepWholeLinesOnAFullDiskAndWriteAgainOnceTheFileCanGrow) {
+  for (const size_t room : {size_t{0}, size_t{30}}) {
+    const support::TemporaryFolder folder;
+    const std::string log = folder.Path() + "/fernhollow.log";
+    ASSERT_TRUE(Log::OpenFile(log));
+    Log::Warning("before");
 
-  rlimit limit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-  const rlimit full{.rlim_cur = Files::Read(log).value().size(), .rlim_max = limit.rlim_max};
-  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
-  Log::Warning("while the disk is full");
-  setrlimit(RLIMIT_FSIZE, &limit);
-  std::signal(SIGXFSZ, previousSignal);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit full{.rlim_cur = Files::Read(log).value().size() + room, .rlim_max = limit.rlim_max};
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    Log::Warning("while the disk is full, a record longer than the room that is left");
+    Log::Warning("and another");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousSignal);
 
-  Log::Warning("once there is room");
-  EXPECT_NE(Files::Read(log).value().find("once there is room"), std::string::npos);
+    Log::Warning("once there is room");
+    // Four whole lines, each one record, in the order in which they were written.
+    const std::string text = Files::Read(log).value();
+    EXPECT_THAT(text, testing::MatchesRegex("([0-9-]+ [0-9:]+ warning: [^\n]+\n){4}")) << text;
+    EXPECT_EQ(std::ranges::distance(text | std::views::split(std::string_view(" warning: "))), 5) << text;
+    size_t at = 0;
+    for (const char* said : {"before\n", "is left\n", "and another\n", "once there is room\n"}) {
+      at = text.find(said, at);
+      EXPECT_NE(at, std::string::npos) << said << " in " << text;
+    }
+    Log::OpenFile(folder.Path() + "/other.log");
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
@@ -50,17 +51,34 @@ TEST_F(Device, PreferencesComeBackInTheNextRun) {
   EXPECT_FALSE(Preferences::HasKey("Gone"));
 }
 
-TEST_F(Device, DamagedPreferencesDoNotCostThePlayersIdentity) {
+// Each damaged file is set aside whole, under a name of its own, and none is written over by the values that follow.
+TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity) {
   const std::string id = SystemInfo::DeviceId();
-  Files::Write(preferencesPath, "{\"Sound\":");
-  StartAgain();
+  const std::string damaged[] = {"{\"Sound\":", "not json at all", "[1, 2]", "{\"Sound\":0,\xff}"};
+  for (size_t n = 0; n < std::size(damaged); ++n) {
+    Files::Write(preferencesPath, damaged[n]);
+    StartAgain();
+    const std::string aside = folder.Path() + "/preferences.damaged-" + std::to_string(n + 1) + ".json";
 
-  EXPECT_EQ(log.Take("damaged"), 1);
-  EXPECT_FALSE(Preferences::HasKey("Sound"));
+    EXPECT_EQ(
+        log.Take("The preferences in " + preferencesPath + " are damaged. The file is kept as it was, as " + aside), 1);
+    EXPECT_EQ(Preferences::SetAsideFile(), aside);
+    EXPECT_FALSE(Preferences::HasKey("Sound"));
+    Preferences::SetInt("Sound", 0);
+    Preferences::Save();
+    EXPECT_EQ(Files::Read(aside), damaged[n]);
+    EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
+  }
+  StartAgain();
+  EXPECT_EQ(Preferences::SetAsideFile(), "");
+  EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
   EXPECT_EQ(Files::Read(folder.Path() + "/device-id"), id + "\n");
 }
 
-TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLater) {
+// A write that fails waits before it tries again, as a full disk refuses every frame's alike; on the way out it tries
+// at once.
+TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLaterAndNotEveryFrame) {
+  Clock::UseSteps(/*frameSeconds=*/0.05, /*unixSeconds=*/0);
   std::filesystem::create_directory(preferencesPath);  // A folder stands where the file belongs.
   Preferences::SetInt("Sound", 0);
   Preferences::Save();
@@ -68,9 +86,24 @@ TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLater) {
   EXPECT_EQ(log.Take("Cannot write the preferences"), 1);
 
   std::filesystem::remove(preferencesPath);
+  Clock::Skip(4);
   Preferences::Save();
+  EXPECT_FALSE(Files::Exists(preferencesPath));
+  Clock::Skip(1);
+  Preferences::Save();
+  EXPECT_TRUE(Files::Exists(preferencesPath));
   StartAgain();
   EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
+
+  std::filesystem::remove(preferencesPath);
+  std::filesystem::create_directory(preferencesPath);
+  Preferences::SetInt("Sound", 1);
+  Preferences::Save();
+  EXPECT_EQ(log.Take("Cannot write the preferences"), 1);
+  std::filesystem::remove(preferencesPath);
+  Preferences::SaveNow();
+  StartAgain();
+  EXPECT_EQ(Preferences::GetInt("Sound", 0), 1);
 }
 
 // A small disk filled for real, where this process may mount one; CI may not mount, so there the preferences' own seam
@@ -142,7 +175,7 @@ TEST_P(PreferencesOnAFullDisk, KeepTheGoodFileWholeAndAreWrittenOnceThereIsRoom)
   EXPECT_THAT(Files::List(Path::Folder(path)), testing::Not(testing::Contains(testing::HasSubstr(".tmp"))));
 
   MakeRoom();
-  Preferences::Save();
+  Preferences::SaveNow();
   EXPECT_FALSE(Preferences::WriteFault());
   Preferences::Load(path);
   EXPECT_EQ(Preferences::GetString("UserName"), "500001");

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/Files.h"
 #include "game/boot/stages/BaseStage.h"
@@ -7,15 +10,20 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/resources/ResConst.h"
 #include "game/resources/assets/AssetsModule.h"
+#include "game/resources/download/DownloadRoom.h"
 #include "game/resources/download/PreDownloadSceneModule.h"
 #include "game/resources/lists/S2CDetail.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/ui/UICollection.h"
+#include "game/world/scene/SceneModule.h"
 #include "tests/scenarios/Downloads.h"
 
 namespace Tessel {
 namespace {
+
+using testing::HasSubstr;
 
 struct IdleLoginStage : BaseStage {
   IdleLoginStage() : BaseStage(StageConst::STAGE_LOGIN) {}
@@ -168,6 +176,69 @@ TEST_F(Downloads, TheNextIslandArrivesInTheBackgroundButNotWhileAMapLoads) {
   game.RunUntil([&] { return !game.IsOpen(UIPanel::DownDetail); });
   EXPECT_FALSE(Resource("objects/cove_land.prefab")->IsRemote());
   EXPECT_FALSE(Resource("ground/cove.png")->IsRemote());
+}
+
+// CI cannot fill a disk of its own, so the downloads' seam fails their writes as a full disk does; the resource tests
+// fill a real one where they can. Each file is fetched once, where five more tries would meet the same disk.
+TEST_F(Downloads, TheNextIslandThatAFullDiskRefusesIsToldOnceAndFetchedWhenThereIsRoom) {
+  Spawn(nullptr, LeaveTheMapWhileTheCovesListLoads());
+  game.Start(support::Save::AfterTutorial);
+  game.RunFor(3);
+  ASSERT_TRUE(Resource("objects/cove_land.prefab")->IsRemote());
+  const int fetchedBefore = FileRequests();
+
+  std::optional<DownloadRoom::FullDisk> full;
+  full.emplace();
+  game.Errors().Allow("no room left on the disk for " + ResConst::BundlePath);
+  PreDownloadSceneModule::Get().AfterEnterMap();
+  game.RunUntil([] { return DownloadRoom::IsKnownFull(); });
+  game.RunFor(30);
+  EXPECT_EQ(FileRequests() - fetchedBefore, 1);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Downloads cannot be kept");
+  const std::string folder = ResConst::BundlePath.substr(0, ResConst::BundlePath.size() - 1);
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("no room left on the disk that holds " + folder + ","), HasSubstr("Free some space")));
+  game.Screenshot("downloads_not_kept");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_TRUE(Resource("objects/cove_land.prefab")->IsRemote());
+
+  full.reset();
+  game.TravelTo(3);
+  EXPECT_FALSE(DownloadRoom::IsKnownFull());
+  EXPECT_FALSE(Resource("objects/cove_land.prefab")->IsRemote());
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+}
+
+// The map's own file, which the boot had fetched and a full disk cannot take again: its box says why, not only that the
+// map could not be loaded, and its retry loads the map once there is room.
+TEST_F(Downloads, AMapThatAFullDiskKeepsFromLoadingSaysSo) {
+  OutdateThePackage();
+  game.Start(support::Save::AfterTutorial);
+  const Ref<BaseResource> map = Resource("maps/cove.map");
+  map->DiscardCachedFile();
+  map->CheckStorage();
+  ASSERT_TRUE(map->IsRemote());
+
+  std::optional<DownloadRoom::FullDisk> full;
+  full.emplace();
+  game.Errors().Allow("no room left on the disk for " + ResConst::BundlePath);
+  // The map's reader meets an empty file so, on its way to the box.
+  game.Errors().Allow("an empty Ref was followed (in Loading the map cove)");
+  game.OpenIsland(3);
+  if (!GameManager::GetSceneModule().SwitchScene(3)) game.Tap("MessageBoxPanel/OkBtn");
+  game.RunUntil(
+      [&] { return game.IsShown("MessageBoxPanel") && game.TextOf("MessageBoxPanel/TitleLbl") == "Lost the way"; });
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk that holds"));
+  game.RunFor(1);
+  game.Screenshot("map_not_kept");
+
+  full.reset();
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunUntil([] { return GameManager::CurSceneID() == 3; });
+  game.WaitForTheMap();
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
 }
 
 }  // namespace

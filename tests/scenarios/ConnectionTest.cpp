@@ -390,8 +390,9 @@ TEST_F(Connection, PreferencesThatAFullDiskCannotTakeAreToldAndWaitedForOnClose)
   EXPECT_EQ(BoxTitle(), "Waiting to save");
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
 
+  // The file is tried again every few seconds, not every frame.
   full.reset();
-  game.RunFor(1);
+  game.RunFor(5);
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
   EXPECT_THAT(engine::Files::Read(path), testing::Optional(HasSubstr("after")));
 }
@@ -405,10 +406,31 @@ TEST_F(Connection, PreferencesWrittenAgainAreToldAsSavingThatWorksAgain) {
   game.Tap("MessageBoxPanel/OkBtn");
 
   full.reset();
-  game.RunFor(1);
+  game.RunFor(5);
   EXPECT_EQ(BoxTitle(), "Saving works again");
   EXPECT_FALSE(engine::Preferences::WriteFault());
   EXPECT_THAT(engine::Files::Read(engine::Preferences::FilePath()), testing::Optional(HasSubstr("store")));
+}
+
+// The settings are lost, the farm is not, and the damaged file stays for whoever wants it.
+TEST_F(Connection, DamagedPreferencesAreSetAsideAndTheResetIsTold) {
+  const std::string path = game.DataFolder() + "/preferences.json";
+  const std::string damaged = "{\"Sound\": 0, \"UserNa";
+  engine::Files::Write(path, damaged);
+  game.Errors().Allow("The preferences in " + path + " are damaged");
+  StartSession();
+  game.RunFor(1);
+
+  const std::string aside = game.DataFolder() + "/preferences.damaged-1.json";
+  EXPECT_EQ(BoxTitle(), "Your settings start afresh");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr(path), HasSubstr(aside), HasSubstr("Your farm is not in that file")));
+  game.Screenshot("preferences_set_aside");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(5);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_EQ(engine::Files::Read(aside), damaged);
+  EXPECT_THAT(engine::Files::Read(path), testing::Optional(testing::Not(HasSubstr("UserNa\n"))));
 }
 
 TEST_F(Connection, TheSpinnerShowsFromTwentyOneWaitingSavesUntilSeven) {

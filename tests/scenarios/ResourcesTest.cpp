@@ -1,5 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "backend/Backend.h"
@@ -18,6 +25,7 @@
 #include "game/map/model/MapHelper.h"
 #include "game/resources/ResConst.h"
 #include "game/resources/cache/GameObjectManager.h"
+#include "game/resources/download/DownloadRoom.h"
 #include "game/resources/download/EntiretyDownloadManager.h"
 #include "game/resources/icons/GameSpriteData.h"
 #include "game/resources/icons/IconManager.h"
@@ -214,6 +222,77 @@ TEST_F(Resources, AnIconBundleThatNoImageShowsIsLetGoAndLoadedAgainWhenAsked) {
   EXPECT_EQ(resource->State(), ResState::STATE_LOADED);
   EXPECT_TRUE(second->GetSprite());
 }
+
+// A small disk filled for real where this process may mount one; CI may not mount, so there the downloads' own seam
+// fails every write as that disk does, and says that it has no room.
+class ResourcesOnAFullDisk : public Resources, public testing::WithParamInterface<bool> {
+ protected:
+  bool IsRealDisk() const { return GetParam(); }
+
+  // The mount is this process's own, and goes with it.
+  bool MountSmallCache() {
+    const std::string disk = folder.Path() + "/cache";
+    std::filesystem::create_directories(disk);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      return false;
+    }
+    mountedDisk = disk;
+    return true;
+  }
+
+  void FillTheDisk() {
+    if (!IsRealDisk()) {
+      seam.emplace();
+      return;
+    }
+    const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const std::string block(4096, 'f');
+    while (write(file, block.data(), block.size()) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    close(file);
+  }
+
+  void MakeRoom() {
+    seam.reset();
+    if (IsRealDisk()) std::filesystem::remove(Filler());
+  }
+
+  std::string Filler() const { return mountedDisk + "/filler"; }
+
+  ~ResourcesOnAFullDisk() override {
+    if (!mountedDisk.empty()) umount2(mountedDisk.c_str(), MNT_DETACH);
+  }
+
+  std::string mountedDisk;
+  std::optional<DownloadRoom::FullDisk> seam;
+};
+
+// Fetching again what the disk cannot take would go on for as long as the disk stays full.
+TEST_P(ResourcesOnAFullDisk, AFileIsFetchedOnceAndNoneAfterItUntilThereIsRoom) {
+  if (IsRealDisk() && !MountSmallCache()) GTEST_SKIP() << "No small file system can be mounted here";
+  Publish("maps/home", "grass");
+  const Ref<BaseResource> cove = Publish("maps/cove", "sand");
+
+  FillTheDisk();
+  EXPECT_EQ(Load("maps/home"), "");
+  EXPECT_EQ(Load("maps/cove"), "");
+  EXPECT_EQ(server.RequestCount("cdn"), 1);
+  EXPECT_TRUE(DownloadRoom::IsKnownFull());
+  EXPECT_EQ(errors.Take("no room left on the disk for " + ResConst::BinPath + "maps/home.7"), 1);
+  EXPECT_EQ(errors.Take("no room left on the disk for " + ResConst::BinPath + "maps/cove.7"), 1);
+
+  // As a map that is entered again asks for its files again.
+  MakeRoom();
+  cove->Dispose();
+  EXPECT_EQ(Load("maps/cove"), "sand");
+  EXPECT_EQ(server.RequestCount("cdn"), 2);
+  EXPECT_FALSE(DownloadRoom::IsKnownFull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, ResourcesOnAFullDisk, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& disk) { return disk.param ? "Real" : "Seam"; });
 
 TEST(Versions, CompareByNumbersAndCountWhatIsMissingAsZero) {
   const std::tuple<const char*, const char*, int> cases[] = {

@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,7 +91,43 @@ bool Files::Write(const std::string& path, std::string_view bytes, Sync sync) {
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes) {
-  return Store(path, bytes, std::ios::app);
+  MakeFolders(Path::Folder(path));
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (file < 0) return false;
+
+  const bool isWritten = AppendWhole(file, bytes);
+  const int error = errno;
+  close(file);
+  errno = error;
+  return isWritten;
+}
+
+// Another program may append to the same file, so only a file that ends with what this write left is cut back.
+bool Files::AppendWhole(int file, std::string_view bytes) {
+  struct stat before {};
+  if (fstat(file, &before) != 0) return false;
+
+  size_t done = 0;
+  errno = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = write(file, bytes.data() + done, bytes.size() - done);
+    if (count > 0) {
+      done += static_cast<size_t>(count);
+    } else if (count == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  if (done == bytes.size()) return true;
+
+  // A write that stopped without a reason still failed.
+  const int error = errno != 0 ? errno : EIO;
+  struct stat after {};
+  if (done > 0 && fstat(file, &after) == 0 && after.st_size == before.st_size + static_cast<off_t>(done)) {
+    // NOLINTNEXTLINE(bugprone-unused-return-value): the write has failed whatever this does.
+    (void)ftruncate(file, before.st_size);
+  }
+  errno = error;
+  return false;
 }
 
 bool Files::MakeFolders(const std::string& path) {
@@ -107,6 +145,17 @@ bool Files::Rename(const std::string& from, const std::string& to) {
 bool Files::Delete(const std::string& path) {
   std::error_code error;
   return fs::remove_all(path, error) > 0 && !error;
+}
+
+std::optional<uint64_t> Files::FreeSpace(const std::string& path) {
+  std::error_code error;
+  fs::path folder = fs::absolute(path, error);
+  while (!fs::exists(folder, error) && folder.has_parent_path() && folder != folder.parent_path()) {
+    folder = folder.parent_path();
+  }
+  struct statvfs disk {};
+  if (statvfs(folder.c_str(), &disk) != 0) return std::nullopt;
+  return static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
 }
 
 std::vector<std::string> Files::List(const std::string& folder) {

@@ -1,6 +1,7 @@
 // Whole files and "/"-separated paths. Bytes travel as `std::string`. Nothing here throws; safe from any thread.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,11 +20,17 @@ class Files {
   // Makes the folder, and replaces the file in one step: a crash leaves the old content or the new. With `Sync::Disk`
   // so does a power cut, and after a true result it leaves the new. After a false one, errno says why.
   static bool Write(const std::string& path, std::string_view bytes, Sync sync = Sync::Disk);
+  // Whole or not at all: what a full disk takes only in part is cut off again, so the file ends where it did.
   static bool Append(const std::string& path, std::string_view bytes);
+  // The same, for a file that is held open with O_APPEND.
+  static bool AppendWhole(int file, std::string_view bytes);
   static bool MakeFolders(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);
   // Deletes a file, or a folder with all that is in it.
   static bool Delete(const std::string& path);
+  // The bytes that this user may still write on the disk that holds the path, or the nearest folder above it that
+  // exists; none when even that cannot be told.
+  static std::optional<uint64_t> FreeSpace(const std::string& path);
   // Every file at any depth, relative to the folder, sorted.
   static std::vector<std::string> List(const std::string& folder);
 };

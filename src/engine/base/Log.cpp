@@ -1,28 +1,34 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
 
 namespace engine {
 namespace {
 
-// Enough for a start that has not yet chosen its file, and little for a program that never does.
+// Enough for a start that has not yet chosen its file, or for a while on a full disk, and little for a program that
+// never has a file.
 constexpr size_t kMostHeldRecords = 1000;
 
 struct LogState {
   std::recursive_mutex mutex;
-  std::ofstream file;
-  // The records written before there was a file, for the one that is opened.
+  int file = -1;
+  // The records that the file does not hold yet: those written before there was a file, and those that a full disk
+  // had no room for. Past the limit they are only counted.
   std::vector<std::string> held;
+  int dropped = 0;
   std::map<int, Log::Hook> hooks;
   int lastHookId = 0;
   bool terminalOutput = true;
@@ -38,6 +44,38 @@ LogState& State() {
 std::string_view NameOf(LogLevel level) {
   constexpr std::string_view kNames[] = {"info", "warning", "error", "exception"};
   return kNames[static_cast<int>(level)];
+}
+
+std::string Stamped(LogLevel level, std::string_view message) {
+  const std::string time = DateTime::Local(Clock::UnixSeconds()).ToString("yyyy-MM-dd HH:mm:ss");
+  return fmt::format("{} {}: {}\n", time, NameOf(level), message);
+}
+
+void Hold(LogState& state, std::string record) {
+  if (state.held.size() < kMostHeldRecords) {
+    state.held.push_back(std::move(record));
+  } else {
+    ++state.dropped;
+  }
+}
+
+// In one piece, whole or not at all, so that a full disk leaves no half line for the next record to run on from, and
+// what it refused goes in once there is room, in its place.
+bool WriteHeld(LogState& state) {
+  std::string text;
+  for (const std::string& record : state.held) text += record;
+  if (state.dropped > 0)
+    text += Stamped(LogLevel::Warning, fmt::format("{} log records are missing here", state.dropped));
+  if (!Files::AppendWhole(state.file, text)) return false;
+
+  state.held.clear();
+  state.dropped = 0;
+  return true;
+}
+
+void CloseFile(LogState& state) {
+  if (state.file >= 0) close(state.file);
+  state.file = -1;
 }
 
 void CallHooks(LogState& state, LogLevel level, std::string_view message) {
@@ -56,17 +94,8 @@ void Log::Write(LogLevel level, std::string_view message) {
   LogState& state = State();
   const std::lock_guard lock(state.mutex);
 
-  if (state.file.is_open() || state.held.size() < kMostHeldRecords) {
-    const std::string time = DateTime::Local(Clock::UnixSeconds()).ToString("yyyy-MM-dd HH:mm:ss");
-    std::string record = fmt::format("{} {}: {}", time, NameOf(level), message);
-    if (state.file.is_open()) {
-      state.file << record << std::endl;
-      // A record that the disk had no room for must not silence the file for the rest of the run.
-      if (!state.file) state.file.clear();
-    } else {
-      state.held.push_back(std::move(record));
-    }
-  }
+  Hold(state, Stamped(level, message));
+  if (state.file >= 0) WriteHeld(state);
   if (state.terminalOutput && level >= LogLevel::Error) {
     std::fputs(fmt::format("{}: {}\n", NameOf(level), message).c_str(), stderr);
   }
@@ -85,20 +114,20 @@ void Log::CurrentException(std::string_view origin) {
 
 bool Log::OpenFile(const std::string& path) {
   const std::lock_guard lock(State().mutex);
-  State().file.close();
+  CloseFile(State());
   std::rename(path.c_str(), (path + ".previous").c_str());
-  return Open(path, std::ios::app);
+  return Open(path);
 }
 
 bool Log::AppendToFile(const std::string& path) {
   const std::lock_guard lock(State().mutex);
-  State().file.close();
+  CloseFile(State());
   std::error_code missing;
   const std::uintmax_t sizeBefore = std::filesystem::file_size(path, missing);
-  if (Open(path, std::ios::app)) return true;
+  if (Open(path)) return true;
 
   // What a full disk took only in part goes again: the file is as it was, or not there when it was not.
-  State().file.close();
+  CloseFile(State());
   std::error_code ignored;
   if (!missing) {
     std::filesystem::resize_file(path, sizeBefore, ignored);
@@ -109,15 +138,12 @@ bool Log::AppendToFile(const std::string& path) {
 }
 
 // Always at the end, so that a program which is refused the folder can add its words while another writes.
-bool Log::Open(const std::string& path, std::ios::openmode mode) {
+bool Log::Open(const std::string& path) {
   LogState& state = State();
-  state.file.open(path, mode);
-  if (!state.file.is_open()) return false;
+  state.file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (state.file < 0) return false;
 
-  for (const std::string& record : state.held) state.file << record << '\n';
-  state.held.clear();
-  state.file.flush();
-  return state.file.good();
+  return WriteHeld(state);
 }
 
 void Log::SetTerminalOutput(bool enabled) {

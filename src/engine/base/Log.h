@@ -1,9 +1,9 @@
 // The log: every record goes to the log file and to the hooks, and errors to the terminal too. Records written before a
-// file is opened are held for it. Safe from any thread.
+// file is opened, or that a full disk has no room for, are held for it, and the file holds only whole lines. Safe from
+// any thread.
 #pragma once
 
 #include <functional>
-#include <ios>
 #include <string>
 #include <string_view>
 
@@ -35,7 +35,7 @@ class Log {
   static void RemoveHook(int id);
 
  private:
-  static bool Open(const std::string& path, std::ios::openmode mode);
+  static bool Open(const std::string& path);
 };
 
 // Makes a call on behalf of a loop that must go on: an exception is logged with its origin and goes no further.

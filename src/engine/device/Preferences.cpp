@@ -1,9 +1,11 @@
 #include "engine/device/Preferences.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/device/ProtectedStore.h"
@@ -13,10 +15,15 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Real seconds between the tries of a write that failed, as between the save's own.
+constexpr float kRetryPause = 5;
+
 std::string filePath;
+std::string setAsideFile;
 Json values = Json::object();
 bool hasChanged = false;
 std::error_code writeFault;
+float nextTry = 0;
 bool isDiskFull = false;
 
 bool Write(const std::string& text) {
@@ -24,6 +31,29 @@ bool Write(const std::string& text) {
 
   errno = ENOSPC;
   return false;
+}
+
+// The first free name beside the file, so that a file damaged again does not take the place of the first.
+std::string SetAsideName(const std::string& path) {
+  const std::string stem = Path::WithoutExtension(path);
+  for (int n = 1;; ++n) {
+    std::string name = stem + ".damaged-" + std::to_string(n) + Path::Extension(path);
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) return name;
+  }
+}
+
+// Says which file, what is wrong with it and what was done, on stderr and in the log.
+void SetAside(const std::string& path, const std::string& fault) {
+  const std::string aside = SetAsideName(path);
+  if (!Files::Rename(path, aside)) {
+    Log::Error("The preferences in " + path + " " + fault + " and cannot be set aside as " + aside +
+               "; the game plays on with new settings, and the file is written afresh.");
+    return;
+  }
+  setAsideFile = aside;
+  Log::Error("The preferences in " + path + " " + fault + ". The file is kept as it was, as " + aside +
+             ", and the game plays on with new settings.");
 }
 
 void Set(const std::string& key, Json value) {
@@ -65,9 +95,13 @@ void Preferences::DeleteAll() {
   hasChanged = true;
 }
 
-// A failed write leaves the values changed, so that the next frame, or the exit, tries again. It is logged once for
-// each reason.
 void Preferences::Save() {
+  if (hasChanged && Clock::RealTime() >= nextTry) SaveNow();
+}
+
+// A failed write leaves the values changed, so that a later frame, or the exit, tries again. It is logged once for
+// each reason.
+void Preferences::SaveNow() {
   if (!hasChanged || filePath.empty()) return;
 
   const std::string text = values.dump(/*indent=*/2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace);
@@ -75,8 +109,10 @@ void Preferences::Save() {
   if (Write(text + "\n")) {
     hasChanged = false;
     writeFault.clear();
+    nextTry = 0;
     return;
   }
+  nextTry = Clock::RealTime() + kRetryPause;
 
   // A write that stopped without a reason still failed.
   const std::error_code fault(errno != 0 ? errno : EIO, std::generic_category());
@@ -86,17 +122,30 @@ void Preferences::Save() {
 
 void Preferences::Load(const std::string& path) {
   filePath = path;
+  setAsideFile.clear();
   hasChanged = false;
   writeFault.clear();
-  values = Json::parse(Files::Read(path).value_or("{}"), nullptr, /*allow_exceptions=*/false);
-  if (values.is_object()) return;
-
-  Log::Error("The preferences are damaged and start afresh: " + path);
+  nextTry = 0;
   values = Json::object();
+  if (path.empty() || !Files::Exists(path)) return;
+
+  errno = 0;
+  const std::optional<std::string> text = Files::Read(path);
+  if (!text) {
+    const std::error_code fault(errno != 0 ? errno : EIO, std::generic_category());
+    return SetAside(path, "cannot be read (" + fault.message() + ")");
+  }
+  Json read = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!read.is_object()) return SetAside(path, "are damaged");
+  values = std::move(read);
 }
 
 const std::string& Preferences::FilePath() {
   return filePath;
+}
+
+const std::string& Preferences::SetAsideFile() {
+  return setAsideFile;
 }
 
 std::error_code Preferences::WriteFault() {

@@ -18,12 +18,18 @@ class Preferences {
   static void DeleteAll();
 
   // Writes the file in one step, if anything has changed. The frame loop does so too, after every frame. A file that
-  // cannot be written stays as it was, whole, and the values wait in memory for the next try.
+  // cannot be written stays as it was, whole, and the values wait in memory for the next try, which comes only after a
+  // pause: a full disk would refuse every frame's alike.
   static void Save();
-  // Replaces all values by the file's. Until then they are only held in memory.
+  // The same without the pause, for the last chance on the way out.
+  static void SaveNow();
+  // Replaces all values by the file's. Until then they are only held in memory. A file that is damaged, or that cannot
+  // be read, is set aside whole under a name that says so, and the values start as on a new device.
   static void Load(const std::string& path);
 
   static const std::string& FilePath();
+  // Where this run's load set a damaged file aside; empty when it did not.
+  static const std::string& SetAsideFile();
   // Why the last write failed, while the values that it held still wait to be written; empty once the file has them.
   static std::error_code WriteFault();
 

@@ -33,6 +33,8 @@ constexpr int kWaitingTitle = 340921;
 constexpr int kWaitingText = 340922;
 constexpr int kPreferencesFullText = 340923;
 constexpr int kPreferencesFaultText = 340924;
+constexpr int kPreferencesResetTitle = 340925;
+constexpr int kPreferencesResetText = 340926;
 constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
     "{0}\n\nNothing that was saved is lost. Make some room, then try again.";
@@ -49,6 +51,8 @@ bool isRecoveryUntold = false;
 // Held back while a story plays.
 bool isNotSavedBoxDue = false;
 bool isCloseBoxShowing = false;
+// The damaged preferences file that the player has been told of.
+std::string toldSetAside;
 bool quitsWhenSaved = false;
 // Real time; 0 waits for as long as it takes.
 float closeDeadline = 0;
@@ -179,6 +183,17 @@ void WatchPreferences() {
   if (GameManager::HasLoadedData) Block(preferencesReason, PreferencesReason(fault));
 }
 
+// The load has said so on stderr and in the log already; the player hears it once the box and its texts are in.
+void TellSetAsidePreferences() {
+  const std::string& aside = Preferences::SetAsideFile();
+  if (aside.empty() || aside == toldSetAside || !GameManager::HasLoadedData) return;
+  if (PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) return;
+
+  toldSetAside = aside;
+  Tell(kPreferencesResetTitle, Localization::Get(kPreferencesResetText, Preferences::FilePath(), aside),
+       MessageBoxInfo::Get());
+}
+
 }  // namespace
 
 // In the net hint box, which is there from the start: a sign-in may meet a full disk before anything is downloaded. It
@@ -205,6 +220,7 @@ void UnsavedProgress::OnStored() {
 
 void UnsavedProgress::Update() {
   WatchPreferences();
+  TellSetAsidePreferences();
   if (isNotSavedBoxDue && !PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) ShowNotSavedBox();
   if (isRecoveryUntold && TransactionManagerNew::IsIdle()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;

@@ -9,7 +9,7 @@ namespace Tessel {
 // What the player is told while the server cannot keep their progress, as when the disk that holds the save is full,
 // and while this device cannot write its preferences file, which keeps the account and what the store still owes. The
 // changes wait in the game and are sent or written again until they are kept, and closing the window while some wait
-// asks first whether to wait for them.
+// asks first whether to wait for them. A preferences file that was found damaged at start is told once too.
 class UnsavedProgress {
  public:
   // The server kept nothing of a save, for the reason that it gives, and takes it again later.

@@ -2,6 +2,7 @@
 
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/log/Debug.h"
+#include "game/resources/download/DownloadRoom.h"
 #include "game/resources/download/DownloadRun.h"
 #include "game/resources/loading/BaseResource.h"
 
@@ -47,6 +48,7 @@ void EntiretyDownloadManager::CheckAllResNeedLoad() {
 }
 
 void EntiretyDownloadManager::OnMainUpdate() {
+  DownloadRoom::Update();
   if (!_isStarted) return;
 
   if (_run) {

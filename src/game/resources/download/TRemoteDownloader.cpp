@@ -1,10 +1,14 @@
 #include "game/resources/download/TRemoteDownloader.h"
 
+#include <cerrno>
+#include <utility>
+
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/log/Debug.h"
 #include "game/resources/ResConst.h"
+#include "game/resources/download/DownloadRoom.h"
 #include "game/resources/loading/BaseResource.h"
 
 namespace Tessel {
@@ -27,9 +31,14 @@ void TRemoteDownloader::Start(DownloadOrder order) {
   StartTry();
 }
 
+// A disk known to be full refuses this file too, so nothing is fetched until it has room; the failure is raised in the
+// next update, as every event is.
 void TRemoteDownloader::StartTry() {
-  const std::string& base = _tryCur >= kFirstFallbackTry ? ResConst::Fallback_RemoteResPath : ResConst::RemoteResPath;
   Dispose();
+  _isRefusedForRoom = !DownloadRoom::HasRoomFor(_order.savePath, _order.fileSize);
+  if (_isRefusedForRoom) return;
+
+  const std::string& base = _tryCur >= kFirstFallbackTry ? ResConst::Fallback_RemoteResPath : ResConst::RemoteResPath;
   _webRequest.emplace(HttpRequest::Get(base + (_order.path.starts_with('/') ? "" : "/") + _order.path));
 }
 
@@ -48,6 +57,7 @@ void TRemoteDownloader::Update(int64_t now) {
     _isWaitTry = false;
     StartTry();
   }
+  if (std::exchange(_isRefusedForRoom, false)) return Fail(NoRoomMessage());
   if (!_webRequest) return;
   if (!_file) return Fail("the path leaves the download cache");
 
@@ -80,10 +90,25 @@ void TRemoteDownloader::OnResponse(HttpResponse response, int64_t now) {
   // A cached file that a power cut damaged fails to open, is discarded and is fetched again, so no frame waits for the
   // disk here.
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no request starts without a file.
-  if (!Files::Write(*_file, response.body, Files::Sync::Skip)) return FailTry("cannot write " + *_file, now);
+  if (!Write(*_file, response.body)) {
+    // Another try would fetch the file again only to meet the same full disk.
+    if (DownloadRoom::IsFull(errno, _order.savePath)) return Fail(NoRoomMessage());
+    return FailTry("cannot write " + *_file, now);
+  }
 
   Dispose();
   dispatchEvent(EVENT_SUCESS, std::move(response.body));
+}
+
+bool TRemoteDownloader::Write(const std::string& file, const std::string& bytes) {
+  if (!DownloadRoom::IsSeamFull()) return Files::Write(file, bytes, Files::Sync::Skip);
+
+  errno = ENOSPC;
+  return false;
+}
+
+std::string TRemoteDownloader::NoRoomMessage() const {
+  return "no room left on the disk for " + _file.value_or(_order.path);
 }
 
 bool TRemoteDownloader::IsWhole(const std::string& bytes) const {

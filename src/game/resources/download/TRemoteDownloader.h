@@ -27,7 +27,8 @@ struct DownloadOrder {
 };
 
 // Fetches one file into the download cache and proves it whole by MD5 and size. A failed try is repeated, from the
-// third on at the fallback address. EVENT_SUCESS carries the bytes. All events are raised inside `Update`.
+// third on at the fallback address. A file that the disk has no room for is not tried again, and none is fetched while
+// that disk stays full. EVENT_SUCESS carries the bytes. All events are raised inside `Update`.
 class TRemoteDownloader : public TEventDispatcher {
  public:
   void Start(DownloadOrder order);
@@ -44,6 +45,8 @@ class TRemoteDownloader : public TEventDispatcher {
   bool IsStalled(int64_t now);
   void OnResponse(HttpResponse response, int64_t now);
   bool IsWhole(const std::string& bytes) const;
+  static bool Write(const std::string& file, const std::string& bytes);
+  std::string NoRoomMessage() const;
   void FailTry(const std::string& message, int64_t now);
   void Fail(const std::string& message);
 
@@ -55,6 +58,7 @@ class TRemoteDownloader : public TEventDispatcher {
   int _tryCur = 0;
   bool _isWaitTry = false;
   int64_t _tryStartTime = 0;
+  bool _isRefusedForRoom = false;
 };
 
 }  // namespace Tessel

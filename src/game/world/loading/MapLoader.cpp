@@ -21,6 +21,7 @@
 #include "game/net/http/HttpHelper.h"
 #include "game/resources/assets/AssetsModule.h"
 #include "game/resources/cache/GameObjectManager.h"
+#include "game/resources/download/DownloadRoom.h"
 #include "game/resources/download/EntiretyDownloadManager.h"
 #include "game/resources/download/PreDownloadSceneModule.h"
 #include "game/resources/loading/BaseResource.h"
@@ -176,7 +177,8 @@ void MapLoader::Fail() {
 
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->title = Localization::Get(kFailedTitleText);
-  box->content = Localization::Get(kFailedText);
+  // A map that a full disk kept from its download would fail again the same way until there is room.
+  box->content = DownloadRoom::IsKnownFull() ? DownloadRoom::WordsToTell() : Localization::Get(kFailedText);
   box->ok = Localization::Get(kRetryText);
   box->showClose = false;
   box->okCallback = box->closeCallback = Action(this, &MapLoader::Retry);

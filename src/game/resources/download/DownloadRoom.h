@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Tessel {
+
+// Whether the disk that holds the downloads has room for them. A download that a full disk refuses is not fetched
+// again, and no other is fetched, until that disk has room for it: every try would only fail the same way. The
+// player is told once, in a box, which folder's disk is full and what to do.
+class DownloadRoom {
+ public:
+  // Any thread. After the write of a downloaded file into the folder failed with `error` (an errno); true when it
+  // failed for want of room.
+  static bool IsFull(int error, const std::string& folder);
+  // Any thread. False while the disk of the folder is known to be full and has not yet room for that many bytes.
+  static bool HasRoomFor(const std::string& folder, int64_t bytes);
+  // The words of the box, for a box of its own or of a load that the full disk made fail; either way they are told.
+  static std::string WordsToTell();
+  static bool IsKnownFull();
+
+  // Main thread, once a frame: shows the box once the texts are in and no story plays.
+  static void Update();
+
+  // While one lives, every download is written as on a disk that is full. For tests, which cannot fill a disk of their
+  // own everywhere.
+  class FullDisk {
+   public:
+    FullDisk();
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+  };
+  static bool IsSeamFull();
+};
+
+}  // namespace Tessel
