@@ -86,8 +86,7 @@ const Island kIslands[] = {
       {"rocks", 350202},
       {"a wooden chest", 0, WayType::SubType, kWoodenChests},
       {"a silver chest", 0, WayType::SubType, kWoodenChests + 1},
-      {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}},
-     /*stillHidden=*/{{350202, 3}}},
+      {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}}},
 };
 
 bool IsInFog(GridIndex cell) {
