@@ -1,8 +1,5 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +8,7 @@
 
 #include "backend/Exchange.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/common/SmallDisk.h"
 
 namespace backend {
 namespace {
@@ -174,30 +172,16 @@ TEST_F(Saving, AFullDiskAsTheSeamMakesItStoresNothingUntilThereIsRoom) {
 }
 
 TEST_F(Saving, ARealFullDiskStoresNothingUntilThereIsRoom) {
-  // The mount is this process's own, and goes with it.
-  const std::string disk = folder.Path() + "/small-disk";
-  std::filesystem::create_directories(disk);
-  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=4m") != 0) {
+  support::SmallDisk disk;
+  if (!disk.Mount(folder.Path() + "/small-disk", "4m")) {
     GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
   }
-  settings.dataDir = disk + "/data";
+  settings.dataDir = disk.Path() + "/data";
   Start();
   LogIn();
 
-  const std::string filler = disk + "/filler";
-  ExpectAFullDiskToRefuseUntilThereIsRoom(
-      [&] {
-        const int file = open(filler.c_str(), O_WRONLY | O_CREAT, 0600);
-        const std::string block(4096, 'f');
-        while (write(file, block.data(), block.size()) > 0) {
-        }
-        EXPECT_EQ(errno, ENOSPC);
-        close(file);
-      },
-      [&] { std::filesystem::remove(filler); });
+  ExpectAFullDiskToRefuseUntilThereIsRoom([&] { disk.Fill(); }, [&] { disk.MakeRoom(); });
   server.reset();
-  umount2(disk.c_str(), MNT_DETACH);
 }
 
 TEST_F(Saving, ImportedSaveReplacesTheOldOneAndExportsAlike) {

@@ -1,11 +1,5 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <tuple>
@@ -20,6 +14,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/device/Window.h"
 #include "tests/support/common/LogRecorder.h"
+#include "tests/support/common/SmallDisk.h"
 #include "tests/support/common/TestFolders.h"
 
 namespace engine {
@@ -112,45 +107,25 @@ class PreferencesOnAFullDisk : public Device, public testing::WithParamInterface
  protected:
   bool IsRealDisk() const { return GetParam(); }
 
-  // The mount is this process's own, and goes with it.
   bool MountSmallDisk() {
-    const std::string disk = folder.Path() + "/small-disk";
-    std::filesystem::create_directories(disk);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-      return false;
-    }
-    mountedDisk = disk;
-    Application::Configure({.persistentFolder = disk + "/"});
+    if (!disk.Mount(folder.Path() + "/small-disk", "1m")) return false;
+    Application::Configure({.persistentFolder = disk.Path() + "/"});
     return true;
   }
 
   void FillTheDisk() {
-    if (!IsRealDisk()) {
-      seam = std::make_unique<Preferences::FullDisk>();
-      return;
-    }
-    const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const std::string block(4096, 'f');
-    while (write(file, block.data(), block.size()) > 0) {
-    }
-    EXPECT_EQ(errno, ENOSPC);
-    close(file);
+    if (IsRealDisk()) return disk.Fill();
+    seam = std::make_unique<Preferences::FullDisk>();
   }
 
   void MakeRoom() {
     seam.reset();
-    if (IsRealDisk()) std::filesystem::remove(Filler());
+    disk.MakeRoom();
   }
 
-  std::string Filler() const { return mountedDisk + "/filler"; }
+  ~PreferencesOnAFullDisk() override { Preferences::Load(""); }
 
-  ~PreferencesOnAFullDisk() override {
-    Preferences::Load("");
-    if (!mountedDisk.empty()) umount2(mountedDisk.c_str(), MNT_DETACH);
-  }
-
-  std::string mountedDisk;
+  support::SmallDisk disk;
   std::unique_ptr<Preferences::FullDisk> seam;
 };
 

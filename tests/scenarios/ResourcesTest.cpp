@@ -1,10 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -32,6 +27,7 @@
 #include "game/resources/lists/VersionInfo.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "tests/support/common/LogRecorder.h"
+#include "tests/support/common/SmallDisk.h"
 #include "tests/support/common/TestFolders.h"
 
 namespace Tessel {
@@ -229,43 +225,19 @@ class ResourcesOnAFullDisk : public Resources, public testing::WithParamInterfac
  protected:
   bool IsRealDisk() const { return GetParam(); }
 
-  // The mount is this process's own, and goes with it.
-  bool MountSmallCache() {
-    const std::string disk = folder.Path() + "/cache";
-    std::filesystem::create_directories(disk);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-      return false;
-    }
-    mountedDisk = disk;
-    return true;
-  }
+  bool MountSmallCache() { return disk.Mount(folder.Path() + "/cache", "1m"); }
 
   void FillTheDisk() {
-    if (!IsRealDisk()) {
-      seam.emplace();
-      return;
-    }
-    const int file = open(Filler().c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    const std::string block(4096, 'f');
-    while (write(file, block.data(), block.size()) > 0) {
-    }
-    EXPECT_EQ(errno, ENOSPC);
-    close(file);
+    if (IsRealDisk()) return disk.Fill();
+    seam.emplace();
   }
 
   void MakeRoom() {
     seam.reset();
-    if (IsRealDisk()) std::filesystem::remove(Filler());
+    disk.MakeRoom();
   }
 
-  std::string Filler() const { return mountedDisk + "/filler"; }
-
-  ~ResourcesOnAFullDisk() override {
-    if (!mountedDisk.empty()) umount2(mountedDisk.c_str(), MNT_DETACH);
-  }
-
-  std::string mountedDisk;
+  support::SmallDisk disk;
   std::optional<DownloadRoom::FullDisk> seam;
 };
 

@@ -1,0 +1,32 @@
+// A small disk of the test's own, to be filled for real.
+#pragma once
+
+#include <string>
+
+namespace support {
+
+// A small file system mounted for this process alone, where it may mount one: as root, in a mount namespace of its
+// own, so that the mount goes with the process. Where it may not (CI need not be root), `Mount` says so, and the
+// test takes the seam of the code under test instead.
+class SmallDisk {
+ public:
+  SmallDisk() = default;
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk();
+
+  // Makes `place` and mounts there a disk of `size` bytes ("1m", "4m"). False, with errno set, where that cannot be.
+  bool Mount(const std::string& place, const std::string& size);
+  bool IsMounted() const { return !_place.empty(); }
+  const std::string& Path() const { return _place; }
+
+  // Writes one file until the disk refuses it for want of room, and expects that refusal.
+  void Fill();
+  // Takes that file away again.
+  void MakeRoom();
+
+ private:
+  std::string _place;
+};
+
+}  // namespace support
