@@ -224,8 +224,6 @@ TEST_F(Downloads, AMapThatAFullDiskKeepsFromLoadingSaysSo) {
   std::optional<DownloadRoom::FullDisk> full;
   full.emplace();
   game.Errors().Allow("no room left on the disk for " + ResConst::BundlePath);
-  // The map's reader meets an empty file so, on its way to the box.
-  game.Errors().Allow("an empty Ref was followed (in Loading the map cove)");
   game.OpenIsland(3);
   if (!GameManager::GetSceneModule().SwitchScene(3)) game.Tap("MessageBoxPanel/OkBtn");
   game.RunUntil(

@@ -28,6 +28,7 @@
 #include "game/ui/UICollection.h"
 #include "game/ui/UIPanelDetailedList.h"
 #include "game/ui/UIPanelPrefabConfig.h"
+#include "game/ui/messagebox/MessageBoxInfo.h"
 #include "tests/support/GameRun.h"
 
 namespace Tessel {
@@ -279,6 +280,44 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   game.RunFor(1);
   game.Screenshot("save_kept_again");
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy"), HasSubstr("later20")));
+}
+
+// The box that tells of a full disk is taken away unread when something hides every panel, as a lesson or a level
+// reached does, and when another box shows in its place. It waits for the other box to be answered rather than
+// answering it, since that one may try again whatever the player says, and it is told until the player answers it.
+TEST_F(Connection, AFullDiskIsToldUntilThePlayerAnswersTheBox) {
+  StartSession();
+  FillTheDisk();
+  const Ref<MessageBoxInfo> other = MessageBoxInfo::Get();
+  other->title = "Another box";
+  int otherAnswers = 0;
+  other->okCallback = other->closeCallback = Action([&] { ++otherAnswers; });
+  GameManager::ShowMessageBox2(other);
+  SendTransaction<Note>("waiting");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Another box");
+  EXPECT_EQ(otherAnswers, 0);
+
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_EQ(otherAnswers, 1);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+
+  UICollection::GetIns().HideAllUI(UIPanel::Main);
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  const Ref<MessageBoxInfo> replacing = MessageBoxInfo::Get();
+  replacing->title = "In its place";
+  GameManager::ShowMessageBox2(replacing);
+  game.RunFor(1);
+  game.Tap("MessageBoxPanel/CloseBtn");
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+
+  game.Tap("MessageBoxPanel/CloseBtn");
+  game.RunFor(12);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_FALSE(TransactionManagerNew::IsIdle());
 }
 
 // The window's close button, while the disk is full and a change waits that the game has not yet tried to save.

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "backend/Fault.h"
 #include "engine/scene/RectTransform.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
@@ -22,6 +24,7 @@
 #include "game/story/StoryMoudle.h"
 #include "game/story/player/OperaEnv.h"
 #include "game/story/player/OperaRecoder.h"
+#include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneModule.h"
@@ -29,6 +32,10 @@
 
 namespace Tessel {
 namespace {
+
+using backend::Fault;
+using backend::FaultKind;
+using testing::HasSubstr;
 
 constexpr int kOpening = 1;
 constexpr int kFirstOrder = 300002;
@@ -118,6 +125,39 @@ TEST_F(Stories, TheOpeningPlaysOnceAndLeavesNothingBehind) {
   game.RunFor(1);
   EXPECT_FALSE(IsPlaying());
   EXPECT_EQ(Module().ExportToJson(), R"({"c":"1;","lps":0})");
+}
+
+// The disk fills at the news of a first start, and the first save after the start button is refused just before the
+// opening begins. The story hides every panel as it begins, the box that tells of the disk with them; it is there again
+// once the story is over, through the first lesson, until the player answers it.
+TEST_F(Stories, AFullDiskToldAsTheOpeningBeginsIsToldAgainOnceItIsOver) {
+  // CI cannot fill a disk of its own, so the backend's seam refuses every save as a full disk does.
+  game.Errors().Allow("保存 失败");
+  game.Launch();
+  game.RunUntil([&] { return game.IsShown("NoticePanel/BackImg/CloseBtn"); });
+  game.Tap("NoticePanel/BackImg/CloseBtn");
+  game.Backend().Inject({.service = "PostTransaction", .kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
+  game.RunUntil([&] { return game.IsShown("StartBtn_01"); });
+  game.Tap("StartBtn_01");
+  game.RunUntil([&] { return game.IsShown("MessageBoxPanel"); });
+  EXPECT_FALSE(IsPlaying());
+
+  game.WaitFor(UIPanel::ScreenText);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  game.WaitFor(UIPanel::Video);
+  game.RunFor(1);
+  game.Tap("MoviePanel/view");
+  game.Tap("MoviePanel/Skip");
+  ReadToTheEnd(kOpening);
+
+  game.RunFor(3);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Progress is not being saved");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk"));
+  game.Screenshot("story_then_save_not_kept");
+  game.TapAsAPerson("MessageBoxPanel/OkBtn");
+  game.RunFor(10);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_FALSE(TransactionManagerNew::IsIdle());
 }
 
 TEST_F(Stories, OneThatWaitsInTheQueueSurvivesANewLogin) {

@@ -11,6 +11,8 @@
 #include "game/net/panels/NetHint.h"
 #include "game/staticdata/Localization.h"
 #include "game/transactions/TransactionManagerNew.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/UIPanelPrefabConfig.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "game/ui/popups/PopTaskManager.h"
 
@@ -48,7 +50,7 @@ std::string saveReason;
 std::string preferencesReason;
 // Told once saving has come back and nothing waits any more.
 bool isRecoveryUntold = false;
-// Held back while a story plays.
+// Held back while a story plays, and while the box is taken by another.
 bool isNotSavedBoxDue = false;
 bool isCloseBoxShowing = false;
 // The damaged preferences file that the player has been told of.
@@ -98,9 +100,29 @@ std::string PreferencesReason(const std::error_code& fault) {
                 : Localization::Get(kPreferencesFaultText, file, fault.message());
 }
 
+// The box's own buttons clear its open wish before it goes; a story that begins, a lesson, or another box in its place
+// only hides it and leaves the wish standing.
+bool WasHiddenUnanswered() {
+  const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(UIPanel::MessageBox2);
+  return config && config->IsShow();
+}
+
+// The player is told for as long as nothing is kept, so a box that went unread comes back once it can be seen.
+void OnNotSavedBoxGone() {
+  if (IsBlocked() && !quitsWhenSaved && WasHiddenUnanswered()) isNotSavedBoxDue = true;
+}
+
+bool CanShowNotSavedBox() {
+  return !PopTaskManager::CurrentIsType(PopTaskType::TaskStory) &&
+         !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
+}
+
 void ShowNotSavedBox() {
   isNotSavedBoxDue = false;
-  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, BlockedReason()), MessageBoxInfo::Get());
+
+  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  box->closeCallback = OnNotSavedBoxGone;
+  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, BlockedReason()), box);
 }
 
 void ShowSavedAgainBox() {
@@ -137,8 +159,8 @@ void Wait() {
   ShowWaitingBox();
 }
 
+// It says what the box of a full disk says, and takes its place.
 void ShowCloseBox() {
-  isNotSavedBoxDue = false;
   isCloseBoxShowing = true;
 
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
@@ -149,6 +171,7 @@ void ShowCloseBox() {
   box->cancelCallback = QuitNow;
   box->closeCallback = PlayOn;
   Tell(kCloseTitle, Localization::Get(kCloseText, BlockedReason()), box);
+  isNotSavedBoxDue = false;
 }
 
 // Telling again only for news: saving stopped, or the same part stopped for another reason.
@@ -221,7 +244,7 @@ void UnsavedProgress::OnStored() {
 void UnsavedProgress::Update() {
   WatchPreferences();
   TellSetAsidePreferences();
-  if (isNotSavedBoxDue && !PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) ShowNotSavedBox();
+  if (isNotSavedBoxDue && CanShowNotSavedBox()) ShowNotSavedBox();
   if (isRecoveryUntold && TransactionManagerNew::IsIdle()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;
 

@@ -223,9 +223,17 @@ bool MapLoader::FindFiles() {
   return true;
 }
 
+// A file that could not be had, for a full disk, the network or a download that kept failing its check, comes back
+// without text, which would read as a map without layers; the load fails into its box instead. Disposing the resource
+// lets the retry fetch the file again.
 void MapLoader::OnDataBack(BaseResource& resource) {
-  Run(RealOpenMapData(resource.Text()));
+  const std::string text = resource.Text();
   resource.Dispose();
+  if (text.empty()) {
+    Debug::LogWarning(Format("the file {0} of the map {1} could not be had", _mapKey, _scene->getPath()));
+    return Fail();
+  }
+  Run(RealOpenMapData(text));
 }
 
 void MapLoader::OnDataBack_bin(BaseResource& resource) {
