@@ -180,7 +180,7 @@ TEST_F(Downloads, TheNextIslandArrivesInTheBackgroundButNotWhileAMapLoads) {
 
 // CI cannot fill a disk of its own, so the downloads' seam fails their writes as a full disk does; the resource tests
 // fill a real one where they can. Each file is fetched once, where five more tries would meet the same disk.
-TEST_F(Downloads, TheNextIslandThatAFullDiskRefusesIsToldOnceAndFetchedWhenThereIsRoom) {
+TEST_F(Downloads, TheNextIslandThatAFullDiskRefusesIsToldUntilReadAndFetchedWhenThereIsRoom) {
   Spawn(nullptr, LeaveTheMapWhileTheCovesListLoads());
   game.Start(support::Save::AfterTutorial);
   game.RunFor(3);
@@ -199,8 +199,12 @@ TEST_F(Downloads, TheNextIslandThatAFullDiskRefusesIsToldOnceAndFetchedWhenThere
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
               AllOf(HasSubstr("no room left on the disk that holds " + folder + ","), HasSubstr("Free some space")));
   game.Screenshot("downloads_not_kept");
-  game.Tap("MessageBoxPanel/OkBtn");
+  // A lesson or a level reached hides every panel; the box comes back, since it was not read.
+  UICollection::GetIns().HideAllUI(UIPanel::Main);
   game.RunFor(1);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Downloads cannot be kept");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(5);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
   EXPECT_TRUE(Resource("objects/cove_land.prefab")->IsRemote());
 

@@ -11,8 +11,7 @@
 #include "game/net/panels/NetHint.h"
 #include "game/staticdata/Localization.h"
 #include "game/transactions/TransactionManagerNew.h"
-#include "game/ui/UICollection.h"
-#include "game/ui/UIPanelPrefabConfig.h"
+#include "game/ui/messagebox/FaultBox.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "game/ui/popups/PopTaskManager.h"
 
@@ -70,10 +69,7 @@ std::string TextOr(int id, std::string_view english, const Para&... para) {
 void Tell(int titleId, const std::string& content, const Ref<MessageBoxInfo>& box) {
   box->title = Localization::Get(titleId);
   box->content = content;
-  // The player may want to read it again later, and a report takes the log.
-  Debug::LogWarning(box->title, box->content);
-  // Above all else, the lessons' mask too, so that it can be answered at any moment.
-  GameManager::ShowMessageBox2(box);
+  FaultBox::Show(box);
 }
 
 bool IsBlocked() {
@@ -100,21 +96,9 @@ std::string PreferencesReason(const std::error_code& fault) {
                 : Localization::Get(kPreferencesFaultText, file, fault.message());
 }
 
-// The box's own buttons clear its open wish before it goes; a story that begins, a lesson, or another box in its place
-// only hides it and leaves the wish standing.
-bool WasHiddenUnanswered() {
-  const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(UIPanel::MessageBox2);
-  return config && config->IsShow();
-}
-
 // The player is told for as long as nothing is kept, so a box that went unread comes back once it can be seen.
 void OnNotSavedBoxGone() {
-  if (IsBlocked() && !quitsWhenSaved && WasHiddenUnanswered()) isNotSavedBoxDue = true;
-}
-
-bool CanShowNotSavedBox() {
-  return !PopTaskManager::CurrentIsType(PopTaskType::TaskStory) &&
-         !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
+  if (IsBlocked() && !quitsWhenSaved && FaultBox::WasTakenUnread()) isNotSavedBoxDue = true;
 }
 
 void ShowNotSavedBox() {
@@ -210,7 +194,7 @@ void WatchPreferences() {
 void TellSetAsidePreferences() {
   const std::string& aside = Preferences::SetAsideFile();
   if (aside.empty() || aside == toldSetAside || !GameManager::HasLoadedData) return;
-  if (PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) return;
+  if (!FaultBox::CanShow()) return;
 
   toldSetAside = aside;
   Tell(kPreferencesResetTitle, Localization::Get(kPreferencesResetText, Preferences::FilePath(), aside),
@@ -244,7 +228,7 @@ void UnsavedProgress::OnStored() {
 void UnsavedProgress::Update() {
   WatchPreferences();
   TellSetAsidePreferences();
-  if (isNotSavedBoxDue && CanShowNotSavedBox()) ShowNotSavedBox();
+  if (isNotSavedBoxDue && FaultBox::CanShow()) ShowNotSavedBox();
   if (isRecoveryUntold && TransactionManagerNew::IsIdle()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;
 

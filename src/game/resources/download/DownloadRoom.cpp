@@ -6,10 +6,9 @@
 
 #include "engine/base/Files.h"
 #include "game/framework/gamemanager/GameManager.h"
-#include "game/framework/log/Debug.h"
 #include "game/staticdata/Localization.h"
+#include "game/ui/messagebox/FaultBox.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
-#include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
 namespace {
@@ -59,18 +58,23 @@ bool DownloadRoom::IsKnownFull() {
   return !fullFolder.empty();
 }
 
+// A box that went unread is told again once it can be read, for as long as the disk stays full.
 void DownloadRoom::Update() {
   {
     const std::lock_guard lock(mutex);
     if (!isUntold || !GameManager::HasLoadedData) return;
-    if (PopTaskManager::CurrentIsType(PopTaskType::TaskStory)) return;
   }
+  if (!FaultBox::CanShow()) return;
+
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->title = Localization::Get(kFullTitle);
   box->content = WordsToTell();
-  // The player may want to read it again later, and a report takes the log.
-  Debug::LogWarning(box->title, box->content);
-  GameManager::ShowMessageBox2(box);
+  box->closeCallback = [] {
+    if (!FaultBox::WasTakenUnread()) return;
+    const std::lock_guard lock(mutex);
+    if (!fullFolder.empty()) isUntold = true;
+  };
+  FaultBox::Show(box);
 }
 
 DownloadRoom::FullDisk::FullDisk() {

@@ -7,7 +7,8 @@ namespace Tessel {
 
 // Whether the disk that holds the downloads has room for them. A download that a full disk refuses is not fetched
 // again, and no other is fetched, until that disk has room for it: every try would only fail the same way. The
-// player is told once, in a box, which folder's disk is full and what to do.
+// player is told in a box which folder's disk is full and what to do, and told again if a story, a lesson or another
+// box took it away unread.
 class DownloadRoom {
  public:
   // Any thread. After the write of a downloaded file into the folder failed with `error` (an errno); true when it

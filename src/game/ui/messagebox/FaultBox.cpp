@@ -1,0 +1,27 @@
+#include "game/ui/messagebox/FaultBox.h"
+
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/log/Debug.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/UIPanelPrefabConfig.h"
+#include "game/ui/messagebox/MessageBoxInfo.h"
+#include "game/ui/popups/PopTaskManager.h"
+
+namespace Tessel {
+
+bool FaultBox::CanShow() {
+  return !PopTaskManager::CurrentIsType(PopTaskType::TaskStory) &&
+         !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
+}
+
+void FaultBox::Show(const Ref<MessageBoxInfo>& box) {
+  Debug::LogWarning(box->title, box->content);
+  GameManager::ShowMessageBox2(box);
+}
+
+bool FaultBox::WasTakenUnread() {
+  const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(UIPanel::MessageBox2);
+  return config && config->IsShow();
+}
+
+}  // namespace Tessel
