@@ -72,10 +72,7 @@ const Island kIslands[] = {
       {"a wooden chest", 290172},
       {"the keeper's hut", 290181},
       {"mushrooms", 290182},
-      {"the gate", 290191}},
-     {},
-     // She stops beside the camp's stump, on the column of its stones.
-     {{28, 40}}},
+      {"the gate", 290191}}},
     {"grotto",
      kGrotto,
      {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}},
