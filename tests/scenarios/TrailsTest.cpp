@@ -73,12 +73,7 @@ const Island kIslands[] = {
       {"the keeper's hut", 290181},
       {"mushrooms", 290182},
       {"the gate", 290191}}},
-    {"grotto",
-     kGrotto,
-     {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}},
-     {},
-     // She stops beside the mushrooms before the fern on the way to the heart, on the fern's column.
-     {{34, 32}}},
+    {"grotto", kGrotto, {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}}},
     {"cove",
      kCove,
      {{"shells", 290251},
