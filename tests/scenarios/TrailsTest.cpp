@@ -58,6 +58,9 @@ struct Island {
   // A thing that the arrow shows must be in sight and in reach once the road to it is walked; these asks of these
   // conditions still find her, or something drawn in front, over it.
   std::vector<std::pair<int, int>> stillHidden = {};
+  // So must each piece of a road, from where she stopped after the piece before; these pieces, by their cells, are
+  // still hidden by her or by something drawn in front.
+  std::vector<GridIndex> piecesStillHidden = {};
 };
 
 const Island kIslands[] = {
@@ -196,7 +199,13 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
         if (IsInFog(pointed->arrow)) {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
-          const support::Player::Road road = player.FollowTheArrowTo(pointed->arrow);
+          const support::Player::Road road =
+              player.FollowTheArrowTo(pointed->arrow, [&](const support::GameDriver::MapItem& piece) {
+                const GridIndex cell{piece->MsInfo()->RowIndex(), piece->MsInfo()->ColIndex()};
+                if (std::ranges::find(island.piecesStillHidden, cell) != island.piecesStillHidden.end()) return;
+                EXPECT_EQ(WhatKeepsItFromAPerson(piece), "")
+                    << "on the road, resource " << piece->ID() << " at " << cell.Row << " " << cell.Col;
+              });
           spent += road.energy;
           cheapest += *energy;
           fmt::print(

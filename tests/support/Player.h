@@ -65,8 +65,10 @@ class Player {
   };
   // As a person who looks at the arrow: clears, of what borders the fog, the obstacle drawn nearest the arrow on the
   // screen, and again, until the fog has left the cell that the arrow shows. What is mostly hidden behind a thing drawn
-  // in front of it is not seen: the person clears that thing instead, when it borders the fog.
-  Road FollowTheArrowTo(Tessel::GridIndex arrow);
+  // in front of it is not seen: the person clears that thing instead, when it borders the fog. `beforeEach` is given
+  // each piece of the road before it is cleared, while she still stands where the piece before left her.
+  Road FollowTheArrowTo(Tessel::GridIndex arrow,
+                        const std::function<void(const GameDriver::MapItem& piece)>& beforeEach = {});
 
   // Farm.
 

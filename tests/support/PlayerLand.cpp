@@ -274,7 +274,8 @@ std::optional<int> Player::EnergyOfCheapestWayTo(GridIndex cell) const {
   return way ? std::optional(way->energy) : std::nullopt;
 }
 
-Player::Road Player::FollowTheArrowTo(GridIndex arrow) {
+Player::Road Player::FollowTheArrowTo(GridIndex arrow,
+                                      const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
   constexpr int kFogSeconds = 3;
   constexpr int kMostClears = 100;
   Road road;
@@ -282,6 +283,7 @@ Player::Road Player::FollowTheArrowTo(GridIndex arrow) {
     const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game, arrow);
     if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
 
+    if (beforeEach) beforeEach(obstacle);
     const int fogged = FoggedBlocks();
     road.energy += EnergyOf(*obstacle);
     Clear(obstacle);
