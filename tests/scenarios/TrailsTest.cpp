@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -55,12 +54,6 @@ struct Island {
   int sceneId;
   // In the order in which the missions ask for them.
   std::vector<Target> targets;
-  // A thing that the arrow shows must be in sight and in reach once the road to it is walked; these asks of these
-  // conditions still find her, or something drawn in front, over it.
-  std::vector<std::pair<int, int>> stillHidden = {};
-  // So must each piece of a road, from where she stopped after the piece before; these pieces, by their cells, are
-  // still hidden by her or by something drawn in front.
-  std::vector<GridIndex> piecesStillHidden = {};
 };
 
 const Island kIslands[] = {
@@ -199,12 +192,12 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
         if (IsInFog(pointed->arrow)) {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
+          // Each piece of the road must be in sight and in reach from where she stopped after the piece before.
           const support::Player::Road road =
               player.FollowTheArrowTo(pointed->arrow, [&](const support::GameDriver::MapItem& piece) {
-                const GridIndex cell{piece->MsInfo()->RowIndex(), piece->MsInfo()->ColIndex()};
-                if (std::ranges::find(island.piecesStillHidden, cell) != island.piecesStillHidden.end()) return;
                 EXPECT_EQ(WhatKeepsItFromAPerson(piece), "")
-                    << "on the road, resource " << piece->ID() << " at " << cell.Row << " " << cell.Col;
+                    << "on the road, resource " << piece->ID() << " at " << piece->MsInfo()->RowIndex() << " "
+                    << piece->MsInfo()->ColIndex();
               });
           spent += road.energy;
           cheapest += *energy;
@@ -217,10 +210,9 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
           EXPECT_EQ(road.openedNothing, 0);
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
-        if (std::ranges::find(island.stillHidden, std::pair{target.condition, ask}) == island.stillHidden.end()) {
-          EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
-              << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
-        }
+        // So must what the arrow shows, once the road to it is walked.
+        EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
+            << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
 
         // A building is to be reached; whatever else the hint lit is cleared, and counts.
         if (kind == MissionActionType::Repair) {
