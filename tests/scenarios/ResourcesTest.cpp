@@ -102,6 +102,31 @@ TEST_F(Resources, ADamagedFileIsTriedTwiceAndThenFetchedFromTheFallback) {
   EXPECT_EQ(errors.Take("checkMd5Error"), 2);
 }
 
+// A crash or a failing disk can leave a kept file short, or with a block of other bytes; read as it is, a map would
+// fail every load and a table would pass with wrong values.
+TEST_F(Resources, AKeptFileThatIsNotTheListedOneIsDownloadedAgain) {
+  const std::string whole = "grass, paths and the old well";
+  for (const std::string& damaged : {whole.substr(0, 12), std::string(whole.size(), '\0'), whole + "!"}) {
+    SCOPED_TRACE(testing::PrintToString(damaged));
+    const Ref<BaseResource> map = Publish("maps/home", whole);
+    const std::string kept = ResConst::BinPath + map->SourcePath();
+    Files::Write(kept, damaged);
+    map->Dispose();
+    map->CheckStorage();
+    ASSERT_FALSE(map->IsRemote());
+    const int requests = server.RequestCount("cdn");
+
+    EXPECT_EQ(Load("maps/home"), whole);
+    EXPECT_EQ(Files::Read(kept), whole);
+    EXPECT_EQ(server.RequestCount("cdn"), requests + 1);
+
+    map->Dispose();
+    map->CheckStorage();
+    EXPECT_EQ(Load("maps/home"), whole);
+    EXPECT_EQ(server.RequestCount("cdn"), requests + 1);
+  }
+}
+
 TEST_F(Resources, AFailedLoadCompletesEmptyAndWritesNothing) {
   Explorer().RegisterResourceIdx("missing", "00", 1, 7, DataType::Bin, true, {}, false);
   EXPECT_EQ(Load("missing"), "");

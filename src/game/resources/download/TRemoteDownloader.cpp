@@ -23,6 +23,10 @@ DownloadOrder DownloadOrder::For(const BaseResource& resource, std::string saveP
   return {resource.SourcePath(), std::move(savePath), resource.Md5(), resource.Size(), resource.CheckMd5()};
 }
 
+bool DownloadOrder::IsWhole(std::string_view bytes) const {
+  return !checkMd5 || (std::ssize(bytes) == fileSize && Md5Hex(bytes) == md5);
+}
+
 void TRemoteDownloader::Start(DownloadOrder order) {
   _order = std::move(order);
   _file = ResConst::CacheFile(_order.savePath, _order.path);
@@ -112,12 +116,9 @@ std::string TRemoteDownloader::NoRoomMessage() const {
 }
 
 bool TRemoteDownloader::IsWhole(const std::string& bytes) const {
-  if (!_order.checkMd5) return true;
+  if (_order.IsWhole(bytes)) return true;
 
-  const std::string md5 = Md5Hex(bytes);
-  if (md5 == _order.md5 && std::ssize(bytes) == _order.fileSize) return true;
-
-  Debug::LogError("checkMd5Error:" + _order.path + _order.md5 + "=" + md5);
+  Debug::LogError("checkMd5Error:" + _order.path + _order.md5 + "=" + Md5Hex(bytes));
   return false;
 }
 

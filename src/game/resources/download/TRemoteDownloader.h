@@ -19,6 +19,9 @@ inline constexpr int TRY_REQUEST_TIMER_NO_BYTECHANGE = 6000;
 struct DownloadOrder {
   static DownloadOrder For(const BaseResource& resource, std::string savePath);
 
+  // Whether the bytes are the file that the list names, by MD5 and size, where the list asks for the check.
+  bool IsWhole(std::string_view bytes) const;
+
   std::string path;
   std::string savePath;
   std::string md5;

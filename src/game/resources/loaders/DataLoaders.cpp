@@ -33,21 +33,37 @@ void TBinRemoteLoader::OnDownloaderEvent(const XEventArgs& event) {
 
 void TBinDiskLoader::BeginLoad() {
   const std::string& key = _resource->ResourceKey();
-  const std::string path =
-      ResConst::ForceReadAtPath(key) ? Path::Join(ResConst::ForceBinPath, key) : CacheFile(ResConst::BinPath);
+  const bool isForced = ResConst::ForceReadAtPath(key);
+  const std::string path = isForced ? Path::Join(ResConst::ForceBinPath, key) : CacheFile(ResConst::BinPath);
   if (!Files::Exists(path)) return FinishFail("not find file:" + path);
 
-  Spawn(this, Read(path));
+  // A file put in place by hand is taken as it is.
+  DownloadOrder order = DownloadOrder::For(*_resource, ResConst::BinPath);
+  if (isForced) order.checkMd5 = false;
+  Spawn(this, Read(path, std::move(order)));
 }
 
-Task<> TBinDiskLoader::Read(std::string path) {
-  auto reading = RunInBackground([path] { return Files::Read(path); });
-  std::optional<std::string> bytes = co_await reading;
-  if (bytes) {
-    FinishComplete(std::move(*bytes));
-  } else {
-    FinishFail("cannot read file:" + path);
-  }
+Task<> TBinDiskLoader::Read(std::string path, DownloadOrder order) {
+  struct Kept {
+    std::optional<std::string> bytes;
+    bool isWhole = false;
+  };
+  auto reading = RunInBackground([path, order = std::move(order)] {
+    Kept kept{.bytes = Files::Read(path)};
+    kept.isWhole = kept.bytes && order.IsWhole(*kept.bytes);
+    return kept;
+  });
+  Kept kept = co_await reading;
+  if (!kept.bytes) co_return FinishFail("cannot read file:" + path);
+  if (!kept.isWhole) co_return FetchAgain(path);
+  FinishComplete(std::move(*kept.bytes));
+}
+
+void TBinDiskLoader::FetchAgain(const std::string& path) {
+  Debug::LogWarning("The downloaded file " + path + " is damaged; it is put away and downloaded again");
+  _resource->DiscardCachedFile();
+  _resource->SetStoreage(ResourceStorage::STOREAGE_WWW);
+  TBinRemoteLoader::BeginLoad();
 }
 
 void TBinRequestLoader::BeginLoad() {

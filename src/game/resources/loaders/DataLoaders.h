@@ -14,8 +14,9 @@ class TBinRemoteLoader : public BaseLoader {
  public:
   LoaderType GetLoaderType() const override { return LoaderType::Remote_Bin; }
   void BeginLoad() override;
-  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the manager begins a load before it updates it.
-  void Update() override { _downloader->Update(); }
+  void Update() override {
+    if (_downloader) _downloader->Update();
+  }
   void Dispose() override;
 
  private:
@@ -24,14 +25,17 @@ class TBinRemoteLoader : public BaseLoader {
   std::optional<TRemoteDownloader> _downloader;
 };
 
-// Reads a data file from the download cache.
-class TBinDiskLoader : public BaseLoader {
+// Reads a data file from the download cache. A kept file that is not the one that the list names, as a crash or a
+// failing disk can leave it, is put away and downloaded again, as though it had never been kept: read as it is, it
+// would fail every load of it, or pass with wrong values.
+class TBinDiskLoader : public TBinRemoteLoader {
  public:
   LoaderType GetLoaderType() const override { return LoaderType::Disk_Bin; }
   void BeginLoad() override;
 
  private:
-  Task<> Read(std::string path);
+  Task<> Read(std::string path, DownloadOrder order);
+  void FetchAgain(const std::string& path);
 };
 
 // Reads a data file from the package, trying again after any error but "not found".
