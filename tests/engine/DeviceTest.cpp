@@ -70,6 +70,51 @@ TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity
   EXPECT_EQ(Files::Read(folder.Path() + "/device-id"), id + "\n");
 }
 
+// The guest sign-in knows the farm by this id alone, so a file of it that is lost or damaged must not make a new
+// player. Each damaged one is kept whole beside it.
+TEST_F(Device, TheDevicesIdOutlivesADamagedOrLostFileOfIt) {
+  const std::string idPath = folder.Path() + "/device-id";
+  const std::string id = SystemInfo::DeviceId();
+  Preferences::Save();
+  const std::string damaged[] = {"", std::string(id.size() + 1, '\0'), id.substr(0, 20) + "\n", "0123 not an id\n"};
+  for (size_t n = 0; n < std::size(damaged); ++n) {
+    SCOPED_TRACE(n);
+    Files::Write(idPath, damaged[n]);
+    StartAgain();
+
+    EXPECT_EQ(SystemInfo::DeviceId(), id);
+    EXPECT_EQ(Files::Read(idPath), id + "\n");
+    EXPECT_EQ(Files::Read(folder.Path() + "/device-id.damaged-" + std::to_string(n + 1)), damaged[n]);
+  }
+
+  Files::Delete(idPath);
+  StartAgain();
+  EXPECT_EQ(SystemInfo::DeviceId(), id);
+  EXPECT_EQ(Files::Read(idPath), id + "\n");
+
+  // The copy among the preferences comes back from the file in turn.
+  Files::Delete(preferencesPath);
+  StartAgain();
+  EXPECT_EQ(SystemInfo::DeviceId(), id);
+  Preferences::Save();
+  Files::Write(idPath, "damaged\n");
+  StartAgain();
+  EXPECT_EQ(SystemInfo::DeviceId(), id);
+
+  // Only with both gone is the player new, and told so.
+  Files::Delete(preferencesPath);
+  Files::Write(idPath, "damaged again\n");
+  StartAgain();
+  const std::string newId = SystemInfo::DeviceId();
+  EXPECT_EQ(newId.size(), id.size());
+  EXPECT_EQ(Files::Read(idPath), newId + "\n");
+  EXPECT_EQ(log.Take("The device's id in " + idPath +
+                     " is damaged, and the preferences hold no copy of it. The file "
+                     "is kept as it was, as " +
+                     idPath + ".damaged-6; the game signs in as a new player"),
+            1);
+}
+
 // A write that fails waits before it tries again, as a full disk refuses every frame's alike; on the way out it tries
 // at once.
 TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLaterAndNotEveryFrame) {

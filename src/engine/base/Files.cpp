@@ -142,6 +142,15 @@ bool Files::Rename(const std::string& from, const std::string& to) {
   return !error;
 }
 
+std::string Files::SetAsideName(const std::string& path) {
+  const std::string stem = Path::WithoutExtension(path);
+  for (int n = 1;; ++n) {
+    std::string name = stem + ".damaged-" + std::to_string(n) + Path::Extension(path);
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(name, ignored))) return name;
+  }
+}
+
 bool Files::Delete(const std::string& path) {
   std::error_code error;
   return fs::remove_all(path, error) > 0 && !error;

@@ -26,6 +26,9 @@ class Files {
   static bool AppendWhole(int file, std::string_view bytes);
   static bool MakeFolders(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);
+  // Where a file that was found damaged is set aside as it was: the first free name "<stem>.damaged-<n><extension>"
+  // beside it, n counting from 1, so that a file damaged again does not take the place of the first.
+  static std::string SetAsideName(const std::string& path);
   // Deletes a file, or a folder with all that is in it.
   static bool Delete(const std::string& path);
   // The bytes that this user may still write on the disk that holds the path, or the nearest folder above it that

@@ -1,7 +1,6 @@
 #include "engine/device/Preferences.h"
 
 #include <cerrno>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -33,19 +32,9 @@ bool Write(const std::string& text) {
   return false;
 }
 
-// The first free name beside the file, so that a file damaged again does not take the place of the first.
-std::string SetAsideName(const std::string& path) {
-  const std::string stem = Path::WithoutExtension(path);
-  for (int n = 1;; ++n) {
-    std::string name = stem + ".damaged-" + std::to_string(n) + Path::Extension(path);
-    std::error_code ignored;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name, ignored))) return name;
-  }
-}
-
 // Says which file, what is wrong with it and what was done, on stderr and in the log.
 void SetAside(const std::string& path, const std::string& fault) {
-  const std::string aside = SetAsideName(path);
+  const std::string aside = Files::SetAsideName(path);
   if (!Files::Rename(path, aside)) {
     Log::Error("The preferences in " + path + " " + fault + " and cannot be set aside as " + aside +
                "; the game plays on with new settings, and the file is written afresh.");

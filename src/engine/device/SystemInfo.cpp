@@ -6,6 +6,8 @@
 #include <ifaddrs.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 
@@ -15,12 +17,18 @@
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "engine/device/Application.h"
+#include "engine/device/ProtectedStore.h"
 #include "engine/device/Window.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kDeviceIdBytes = 16;
+// The guest sign-in knows the player by the device's id alone: a new one signs in as a new player, and the farm seems
+// gone. So it is kept twice, in a file of its own and sealed among the preferences, and either gives it back when the
+// other is lost or damaged.
+constexpr const char* kDeviceIdFile = "device-id";
+constexpr const char* kDeviceIdSecret = "DeviceId";
 constexpr int kMemoryPerGraphicsMemory = 4;
 
 std::string FirstLine(const std::string& path) {
@@ -42,18 +50,43 @@ std::string GraphicsFact(GLenum name) {
   return text ? reinterpret_cast<const char*>(text) : "";
 }
 
+bool IsDeviceId(std::string_view text) {
+  return text.size() == 2 * kDeviceIdBytes &&
+         std::ranges::all_of(text, [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)); });
+}
+
+// A damaged file is kept as it was, and says on stderr and in the log which file it was and what became of the farm.
+void SetAsideDamaged(const std::string& path, bool isRestored) {
+  const std::string aside = Files::SetAsideName(path);
+  const std::string kept = Files::Rename(path, aside) ? "The file is kept as it was, as " + aside : "It";
+  if (isRestored) {
+    Log::Warning("The device's id in " + path + " is damaged. " + kept +
+                 ", and is written afresh from the copy among the preferences: the game signs in to the same farm.");
+  } else {
+    Log::Error("The device's id in " + path + " is damaged, and the preferences hold no copy of it. " + kept +
+               "; the game signs in as a new player, and the farm of the old id stays in the save.");
+  }
+}
+
 }  // namespace
 
 std::string SystemInfo::DeviceId() {
   static const std::string idOfThisRun = ToHex(SecureRandomBytes(kDeviceIdBytes));
   if (Application::PersistentFolder().empty()) return idOfThisRun;
 
-  const std::string path = Path::Join(Application::PersistentFolder(), "device-id");
-  std::string stored = FirstLine(path);
-  if (!stored.empty()) return stored;
+  const std::string path = Path::Join(Application::PersistentFolder(), kDeviceIdFile);
+  const std::string stored = FirstLine(path);
+  if (IsDeviceId(stored)) {
+    if (ProtectedStore::Get(kDeviceIdSecret) != stored) ProtectedStore::Set(kDeviceIdSecret, stored);
+    return stored;
+  }
 
-  if (!Files::Write(path, idOfThisRun + "\n")) Log::Error("Cannot write " + path);
-  return idOfThisRun;
+  const std::string copy = ProtectedStore::Get(kDeviceIdSecret);
+  const std::string id = IsDeviceId(copy) ? copy : idOfThisRun;
+  if (Files::Exists(path)) SetAsideDamaged(path, id == copy);
+  if (!Files::Write(path, id + "\n")) Log::Error("Cannot write " + path);
+  ProtectedStore::Set(kDeviceIdSecret, id);
+  return id;
 }
 
 std::string SystemInfo::DeviceModel() {
