@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "engine/base/Files.h"
@@ -98,18 +99,16 @@ TEST_F(Boot, ItStopsAtTheBoxWhileTheServerOrItsListsAreOutOfReach) {
   RunToLogin();
 }
 
-TEST_F(Boot, ADamagedListOrTableInTheCacheIsFetchedAgainByTheRetry) {
+// A crash or a failing disk can leave a kept file damaged: it is fetched again before anything reads it, and the boot
+// goes on as though it had never been kept.
+TEST_F(Boot, ADamagedListOrTableInTheCacheIsFetchedAgainUnasked) {
   OutdateThePackage();
-  PutInCache("config/gameres.t", "{\"g\": [");
-  PutInCache("staticdata/qtk.txt", "no tables");
+  const std::map<std::string, std::string> damaged = {{"config/gameres.t", "{\"g\": ["},
+                                                      {"staticdata/qtk.txt", "no tables"}};
+  for (const auto& [key, bytes] : damaged) PutInCache(key, bytes);
   Start();
-  for (const char* reason : {"a bundle list could not be loaded", "静态数据【excel】加载出错"}) {
-    game.RunFor(3);
-    EXPECT_EQ(game.Errors().Take(reason), 1);
-    game.Errors().Take("");
-    game.Tap("NetHintPanel/OkBtn");
-  }
   RunToLogin();
+  for (const auto& [key, bytes] : damaged) EXPECT_NE(Files::Read(CachedFile(key)), bytes) << key;
 }
 
 TEST_F(Boot, AWorldWithoutTerrainDoesNotHoldItUp) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/base/Files.h"
 #include "game/Prelude.h"
@@ -34,13 +35,16 @@ class Downloads : public support::Scenario {
     Files::Write(content.Path() + "/package/localRes.t", "{}");
   }
 
-  void PutInCache(const std::string& key, const std::string& bytes) {
+  // Where the download of the listed file is kept.
+  std::string CachedFile(const std::string& key) {
     const std::vector<Ref<S2CDetail>> entries = S2CDetail::ParseList(packedList).value();
     for (const Ref<S2CDetail>& entry : entries) {
-      if (entry->p == key)
-        Files::Write(Format("{0}/cache_fernhollow/{1}.{2}", game.DataFolder(), key, entry->v), bytes);
+      if (entry->p == key) return Format("{0}/cache_fernhollow/{1}.{2}", game.DataFolder(), key, entry->v);
     }
+    throw std::invalid_argument(key + " is not listed");
   }
+
+  void PutInCache(const std::string& key, const std::string& bytes) { Files::Write(CachedFile(key), bytes); }
 
   int FileRequests() { return game.Backend().RequestCount("cdn"); }
 
