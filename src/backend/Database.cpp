@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "backend/SaveFolder.h"
 #include "backend/Schema.h"
 #include "backend/WriteSeam.h"
 
@@ -14,21 +15,33 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-bool IsFull(sqlite3* connection) {
-  const int primary = sqlite3_extended_errcode(connection) & 0xff;
-  return primary == SQLITE_FULL || (primary == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC);
+// The errno with which the disk or a file of the save refused what the database asked of it, or 0 for a failure of
+// the backend's own.
+int DiskError(sqlite3* connection, const std::filesystem::path& save) {
+  const int extended = sqlite3_extended_errcode(connection);
+  const int primary = extended & 0xff;
+  const int refusal = WriteSeam::TakeRefusal();
+  const int system = sqlite3_system_errno(connection);
+  if (primary == SQLITE_FULL) return ENOSPC;
+  if (primary == SQLITE_IOERR && extended != SQLITE_IOERR_NOMEM) return refusal != 0 ? refusal : EIO;
+  if (primary == SQLITE_CANTOPEN && system != 0) return system;
+  if (primary != SQLITE_READONLY) return 0;
+
+  // The database tells no errno for a file that it holds read-only, or that was taken away under it.
+  const int opening = Disk::Real().TryOpenToWrite(save);
+  return opening != 0 ? opening : EACCES;
 }
 
 [[noreturn]] void Fail(sqlite3* connection) {
-  if (IsFull(connection)) throw DiskFull(sqlite3_db_filename(connection, "main"));
+  const std::filesystem::path save = sqlite3_db_filename(connection, "main");
+  if (const int error = DiskError(connection, save)) throw SaveNotWritten(save, error);
   throw std::runtime_error(fmt::format("The backend's database failed: {}", sqlite3_errmsg(connection)));
 }
 
 }  // namespace
 
-DiskFull::DiskFull(const std::filesystem::path& file)
-    : std::runtime_error(fmt::format(
-          "There is no room left on the disk that holds the save, {}. Free some space on that disk.", file.string())) {}
+SaveNotWritten::SaveNotWritten(const std::filesystem::path& file, int error)
+    : std::runtime_error(RefusedInPlay(file, error)) {}
 
 Rows::Rows(sqlite3* connection, const char* sql) : _statement(nullptr, sqlite3_finalize) {
   sqlite3_stmt* statement = nullptr;
@@ -104,6 +117,8 @@ Database::Turn::~Turn() {
 }
 
 Database::Transaction::Transaction(Database& database) : _turn(database), _database(database) {
+  // What the disk refused in an earlier turn is no part of this one.
+  WriteSeam::TakeRefusal();
   _database.RunScript("BEGIN IMMEDIATE");
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,14 +35,16 @@ class Rows {
   int _boundCount = 0;
 };
 
-// A write for which the disk had no room. Nothing of the work that it was part of is kept, and the same work may
-// succeed once there is room again.
-class DiskFull : public std::runtime_error {
+// A write that the disk or the save's files refused: a full disk, one that fails or can only be read, a file that may
+// not be written. Nothing of the work that it was part of is kept, and the same work may succeed once the fault is
+// gone. Its words name the save, what is wrong and what to do.
+class SaveNotWritten : public std::runtime_error {
  public:
-  explicit DiskFull(const std::filesystem::path& file);
+  SaveNotWritten(const std::filesystem::path& file, int error);
 };
 
-// Failures throw std::runtime_error, or DiskFull. Statements are run only inside Atomically, which is also the lock.
+// Failures throw std::runtime_error, or SaveNotWritten. Statements are run only inside Atomically, which is also the
+// lock.
 class Database {
  public:
   explicit Database(const std::filesystem::path& file);

@@ -8,12 +8,13 @@
 namespace backend {
 
 enum class FaultKind {
-  DropRequest,   // The connection breaks and the request has no effect.
-  DropReply,     // The request takes effect, then the connection breaks.
-  DelayReply,    // The request takes effect and is answered late.
-  Refuse,        // The request has no effect and gets a refusal.
-  CorruptReply,  // The request takes effect and the reply's bytes are garbled.
-  FullDisk,      // Every write that the request makes to the save fails as on a disk that is full.
+  DropRequest,    // The connection breaks and the request has no effect.
+  DropReply,      // The request takes effect, then the connection breaks.
+  DelayReply,     // The request takes effect and is answered late.
+  Refuse,         // The request has no effect and gets a refusal.
+  CorruptReply,   // The request takes effect and the reply's bytes are garbled.
+  FullDisk,       // Every write that the request makes to the save fails as on a disk that is full.
+  FailingWrites,  // Every write that the request makes to the save fails with `error`, as a failing disk fails it.
 };
 
 struct Fault {
@@ -29,6 +30,7 @@ struct Fault {
   std::chrono::milliseconds delay{0};
   int code = -1;  // Of a refusal.
   std::string message = "refused";
+  int error = 0;  // The errno of failing writes.
 };
 
 }  // namespace backend

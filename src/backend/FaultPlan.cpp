@@ -1,6 +1,7 @@
 #include "backend/FaultPlan.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "backend/WriteSeam.h"
 
@@ -30,8 +31,8 @@ Reply FaultPlan::Serve(const Request& request, const std::function<Reply()>& ser
   const Fault& fault = *arrival.fault;
   if (fault.kind == FaultKind::DropRequest) return {.breaksConnection = true};
   if (fault.kind == FaultKind::Refuse) return Reply::Refused(fault.message, fault.code);
-  if (fault.kind == FaultKind::FullDisk) {
-    const WriteSeam::FullDisk full;
+  if (fault.kind == FaultKind::FullDisk || fault.kind == FaultKind::FailingWrites) {
+    const WriteSeam::FailingWrites failing(fault.kind == FaultKind::FullDisk ? ENOSPC : fault.error);
     return serve();
   }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -63,41 +64,60 @@ std::string DiskFull(const fs::path& path, bool isFolder, std::uintmax_t room, s
       Naming(path, isFolder), Size(room), Size(needed), kNothingChanged);
 }
 
-// The words for a path that refused to be written with `error`. `toMake` is the folder that the game would have made
-// inside it, when the path is a folder above the game's own, such as / or /opt, which is not the player's to take.
-std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake = {}) {
+// What is wrong with a path that refused to be written with `error`, and what puts it right, in the words that the
+// start and play share. `toMake` is the folder that the game would have made inside it, when the path is a folder above
+// the game's own, such as / or /opt, which is not the player's to take.
+struct Unwritable {
+  std::string fault;
+  std::string remedy;  // Empty when there is nothing that the player could do.
+  bool isRemedyBeforeAStart = false;
+};
+
+Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake) {
   const std::string named = Naming(path, isFolder);
-  if (error == ENOSPC || error == EDQUOT) {
-    return DiskFull(path, isFolder, disk.Room(isFolder ? path : path.parent_path()), kRoomToPlay);
-  }
   if (error == EROFS) {
-    return fmt::format(
-        "Fernhollow cannot keep your progress: {} lies on a disk that can only be read. {} Name a folder on another "
-        "disk with --data-dir.",
-        named, kNothingChanged);
+    return {fmt::format("{} lies on a disk that can only be read", named),
+            "Name a folder on another disk with --data-dir"};
+  }
+  if (error == EIO) {
+    const fs::path folder = isFolder ? path : path.parent_path();
+    return {fmt::format("the disk that holds {} fails to write it", named),
+            fmt::format("Check that disk, and copy the folder {} to another disk while it can still be read",
+                        folder.string())};
   }
   if (error != EACCES && error != EPERM) {
-    return fmt::format("Fernhollow cannot keep your progress: {} cannot be written ({}). {}", named,
-                       std::strerror(error), kNothingChanged);
+    return {fmt::format("{} cannot be written ({})", named, std::strerror(error)), ""};
   }
 
   const std::optional<unsigned> owner = disk.Owner(path);
   if (owner && *owner != geteuid() && !toMake.empty()) {
-    return fmt::format(
-        "Fernhollow cannot keep your progress: it cannot make the folder {}, as {} belongs to another user, {}, so {} "
-        "may not write to it. {} Name a folder of your own with --data-dir.",
-        toMake.string(), named, UserName(*owner), UserName(geteuid()), kNothingChanged);
+    return {fmt::format("it cannot make the folder {}, as {} belongs to another user, {}, so {} may not write to it",
+                        toMake.string(), named, UserName(*owner), UserName(geteuid())),
+            "Name a folder of your own with --data-dir"};
   }
   if (owner && *owner != geteuid()) {
-    return fmt::format(
-        "Fernhollow cannot keep your progress: {} belongs to another user, {}, so {} may not write to it. {} Give it "
-        "back to yourself (for example: sudo chown -R {} {}), or name another folder with --data-dir.",
-        named, UserName(*owner), UserName(geteuid()), kNothingChanged, UserInCommand(geteuid()), path.string());
+    return {fmt::format("{} belongs to another user, {}, so {} may not write to it", named, UserName(*owner),
+                        UserName(geteuid())),
+            fmt::format("Give it back to yourself (for example: sudo chown -R {} {}), or name another folder with "
+                        "--data-dir",
+                        UserInCommand(geteuid()), path.string())};
   }
-  return fmt::format(
-      "Fernhollow cannot keep your progress: {} is read-only. {} Allow writing to it (for example: chmod u+w {}), "
-      "then start again.",
-      named, kNothingChanged, path.string());
+  return {fmt::format("{} is read-only", named),
+          fmt::format("Allow writing to it (for example: chmod u+w {})", path.string()),
+          /*isRemedyBeforeAStart=*/true};
+}
+
+// The words for a path that refused to be written with `error` before anything was played.
+std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake = {}) {
+  if (error == ENOSPC || error == EDQUOT) {
+    return DiskFull(path, isFolder, disk.Room(isFolder ? path : path.parent_path()), kRoomToPlay);
+  }
+  const Unwritable unwritable = Describe(path, isFolder, error, disk, toMake);
+  const std::string fault =
+      fmt::format("Fernhollow cannot keep your progress: {}. {}", unwritable.fault, kNothingChanged);
+  if (unwritable.remedy.empty()) return fault;
+  return fmt::format("{} {}{}", fault, unwritable.remedy,
+                     unwritable.isRemedyBeforeAStart ? ", then start again." : ".");
 }
 
 // The nearest folder that is there, of the path's own and those above it.
@@ -180,7 +200,8 @@ namespace {
 
 // A folder that refused to be made or to take a file. `toMake` is the folder that was to be made inside it.
 [[noreturn]] void RefuseFolder(const fs::path& folder, int refusal, const Disk& disk, const fs::path& toMake = {}) {
-  if (refusal == EACCES || refusal == EPERM || refusal == EROFS || refusal == ENOSPC || refusal == EDQUOT) {
+  if (refusal == EACCES || refusal == EPERM || refusal == EROFS || refusal == EIO || refusal == ENOSPC ||
+      refusal == EDQUOT) {
     throw UnusableSave(Refused(folder, /*isFolder=*/true, refusal, disk, toMake));
   }
   throw std::runtime_error("Cannot keep the game's files in " + (toMake.empty() ? folder : toMake).string() + ": " +
@@ -233,6 +254,18 @@ engine::FolderLock TakeChecked(const fs::path& folder, const Disk& disk, const s
 }
 
 }  // namespace
+
+std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
+  if (error == ENOSPC || error == EDQUOT) {
+    return fmt::format("There is no room left on the disk that holds the save, {}. Free some space on that disk.",
+                       file.string());
+  }
+  const Unwritable unwritable = Describe(file, /*isFolder=*/false, error, disk, /*toMake=*/{});
+  std::string words = unwritable.fault + ".";
+  words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+  if (!unwritable.remedy.empty()) words += " " + unwritable.remedy + ".";
+  return words;
+}
 
 engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) {
   return TakeChecked(folder, disk, [&] { CheckFolderTakesFiles(folder, disk); });

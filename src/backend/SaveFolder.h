@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/base/FolderLock.h"
 
@@ -34,6 +35,10 @@ class Disk {
   virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
 };
+
+// The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with
+// it and what puts it right, as a start that met the same fault says it.
+std::string RefusedInPlay(const std::filesystem::path& file, int error, const Disk& disk = Disk::Real());
 
 // Takes the folder for this program, made when missing, and checks that it takes new files. Throws UnusableSave when
 // another program holds it or it refuses writes, and std::runtime_error when it cannot be a folder at all; a folder

@@ -42,9 +42,9 @@ Reply Services::Serve(const Request& request) {
     });
   } catch (const Refusal& refusal) {
     return Reply::Refused(refusal.what());
-  } catch (const DiskFull& full) {
+  } catch (const SaveNotWritten& refused) {
     // Not a fault of the connection, nor of the request: the game keeps what it sent, tells the player and tries again.
-    return Reply::NotStored(full.what());
+    return Reply::NotStored(refused.what());
   } catch (const std::exception& failure) {
     // The game drops a refused transaction but sends an unanswered one again.
     Reply reply = Reply::Refused(failure.what());

@@ -2,12 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <utility>
+
 namespace backend {
 namespace {
 
 constexpr const char* kName = "fernhollow";
 
-thread_local int fullDisks = 0;
+// The errno that this thread's writes fail with; 0 while they go through.
+thread_local int failingWith = 0;
+// The errno of the last read, write or sync of this thread that the disk refused.
+thread_local int lastRefusal = 0;
+
+// The layer below keeps the errno of a refusal for itself, and the database does not ask for it after every kind of
+// failure, so it is noted here, at the call that failed.
+int Noted(int result) {
+  const int primary = result & 0xff;
+  if ((primary == SQLITE_IOERR && result != SQLITE_IOERR_SHORT_READ) || primary == SQLITE_FULL) lastRefusal = errno;
+  return result;
+}
 
 // The file of the layer below lies right behind ours, in the space that the layer's file size asks for.
 sqlite3_file* Below(sqlite3_file* file) {
@@ -23,20 +37,23 @@ int Close(sqlite3_file* file) {
 }
 
 int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
-  return MethodsBelow(file).xRead(Below(file), bytes, count, offset);
+  return Noted(MethodsBelow(file).xRead(Below(file), bytes, count, offset));
 }
 
 int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
-  if (fullDisks > 0) return SQLITE_FULL;
-  return MethodsBelow(file).xWrite(Below(file), bytes, count, offset);
+  if (failingWith != 0) {
+    lastRefusal = failingWith;
+    return failingWith == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+  }
+  return Noted(MethodsBelow(file).xWrite(Below(file), bytes, count, offset));
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-  return MethodsBelow(file).xTruncate(Below(file), size);
+  return Noted(MethodsBelow(file).xTruncate(Below(file), size));
 }
 
 int Sync(sqlite3_file* file, int flags) {
-  return MethodsBelow(file).xSync(Below(file), flags);
+  return Noted(MethodsBelow(file).xSync(Below(file), flags));
 }
 
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -145,12 +162,16 @@ const char* WriteSeam::Name() {
   return Register()->zName;
 }
 
-WriteSeam::FullDisk::FullDisk() {
-  ++fullDisks;
+int WriteSeam::TakeRefusal() {
+  return std::exchange(lastRefusal, 0);
 }
 
-WriteSeam::FullDisk::~FullDisk() {
-  --fullDisks;
+WriteSeam::FailingWrites::FailingWrites(int error) : _outer(failingWith) {
+  failingWith = error;
+}
+
+WriteSeam::FailingWrites::~FailingWrites() {
+  failingWith = _outer;
 }
 
 }  // namespace backend

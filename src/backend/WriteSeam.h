@@ -1,5 +1,7 @@
-// The layer between the database and its files. It passes everything through, except that a test can make the writes
-// of one thread fail as they do on a disk that is full, to see what the services make of a real full disk.
+// The layer between the database and its files. It passes everything through, noting the errno with which the disk
+// refused a call, which the database does not keep, except that a test can make the writes
+// of one thread fail as a disk that is full, failing or read-only fails them, to see what the services make of the real
+// fault where the test cannot make it.
 #pragma once
 
 namespace backend {
@@ -9,14 +11,21 @@ class WriteSeam {
   // The name to open a database with.
   static const char* Name();
 
-  // While one lives, every write that this thread makes to a file of a database fails with SQLITE_FULL, as the kernel's
-  // ENOSPC comes to the database.
-  class FullDisk {
+  // The errno with which the disk last refused a read, write or sync of this thread, 0 for none; asking clears it.
+  static int TakeRefusal();
+
+  // While one lives, every write that this thread makes to a file of a database fails with `error`, an errno such as
+  // ENOSPC, EIO or EROFS, as the layer below tells the database of it: SQLITE_FULL for ENOSPC, otherwise
+  // SQLITE_IOERR_WRITE.
+  class FailingWrites {
    public:
-    FullDisk();
-    ~FullDisk();
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
+    explicit FailingWrites(int error);
+    ~FailingWrites();
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+   private:
+    int _outer;
   };
 };
 

@@ -5,15 +5,19 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "backend/Exchange.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/common/FailingDisk.h"
 #include "tests/support/common/SmallDisk.h"
 
 namespace backend {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string Unit(const std::string& group, const std::string& block, const std::string& content) {
   return R"({"g":")" + group + R"(","b":")" + block + R"(","c":)" + content + "}";
@@ -181,6 +185,73 @@ TEST_F(Saving, ARealFullDiskStoresNothingUntilThereIsRoom) {
   LogIn();
 
   ExpectAFullDiskToRefuseUntilThereIsRoom([&] { disk.Fill(); }, [&] { disk.MakeRoom(); });
+  server.reset();
+}
+
+// Whatever the disk or the save's files refuse, nothing of the change is kept, the reply says in the player's words
+// which file it is, what is wrong with it and what to do, and the same change is taken once the fault is gone. CI may
+// not mount a disk to break, so here the backend's seam fails the writes with the errno of each real fault; the next
+// test shuts a real disk down where it can.
+TEST_F(Saving, AWriteThatTheDiskRefusesIsToldInThePlayersWordsAndStoresNothing) {
+  const std::string save = settings.dataDir.string() + "/backend.sqlite";
+  const struct {
+    const char* fault;
+    int error;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"full disk",
+       ENOSPC,
+       {"There is no room left on the disk that holds the save, " + save + ".", "Free some space"}},
+      {"full quota", EDQUOT, {"There is no room left on the disk that holds the save, " + save + "."}},
+      {"failing disk",
+       EIO,
+       {"The disk that holds the save " + save + " fails to write it.",
+        "Check that disk, and copy the folder " + settings.dataDir.string() + " to another disk"}},
+      {"read-only disk", EROFS, {"The save " + save + " lies on a disk that can only be read.", "--data-dir"}},
+      {"read-only save", EACCES, {"The save " + save + " is read-only.", "chmod u+w " + save}},
+      {"any other", ENXIO, {"The save " + save + " cannot be written (No such device or address)."}},
+  };
+  Transact(oneWood);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    server->Inject({.kind = FaultKind::FailingWrites, .times = Fault::kUntilCleared, .error = c.error});
+    const auto refused = Transact(Unit("story", c.fault, "1"));
+    ASSERT_EQ(refused.status, 200);
+    const Json reply = Json::parse(refused.body);
+    EXPECT_EQ(reply["success"], false);
+    EXPECT_EQ(reply["code"], Reply::kNotStoredCode);
+    const std::string message = reply["message"];
+    for (const std::string& words : c.words) EXPECT_THAT(message, HasSubstr(words));
+    EXPECT_THAT(message, Not(HasSubstr("database")));
+    EXPECT_EQ(SaveText(), saveWithOneWood);
+
+    server->ClearFaults();
+    EXPECT_EQ(Json::parse(Transact(Unit("bag", "7", R"({"n":1})")).body)["success"], true);
+  }
+  EXPECT_EQ(SaveText(), saveWithOneWood);
+}
+
+// A disk that stops taking writes under the running backend, as a failing one or a pulled USB stick does.
+TEST_F(Saving, ARealFailingDiskStoresNothingAndKeepsWhatWasConfirmed) {
+  support::FailingDisk disk;
+  if (!disk.Mount(folder.Path() + "/failing-disk")) GTEST_SKIP() << "No disk can be made to fail here: " << disk.Why();
+  settings.dataDir = disk.Path() + "/data";
+  Start();
+  LogIn();
+  Transact(oneWood);
+
+  disk.ShutDown();
+  const Json reply = Json::parse(Transact(Unit("story", "a", "1")).body);
+  EXPECT_EQ(reply["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(reply["message"].get<std::string>(),
+              AllOf(HasSubstr("The disk that holds the save " + settings.dataDir.string() + "/backend.sqlite"),
+                    HasSubstr("fails to write it"), HasSubstr("Check that disk")));
+
+  server.reset();
+  ASSERT_TRUE(disk.MountAgain()) << disk.Why();
+  Start();
+  LogIn();
+  EXPECT_EQ(SaveText(), saveWithOneWood);
   server.reset();
 }
 
