@@ -1,6 +1,7 @@
 // The client against the real backend, without the boot and the world around it.
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -133,6 +134,14 @@ class Connection : public testing::Test {
     // has not made.
     game.Errors().Allow("资源无配置：UI/common/common_anniu3");
     game.Backend().Inject({.kind = FaultKind::FullDisk, .times = Fault::kUntilCleared});
+  }
+
+  // CI cannot break a disk of its own, so the backend's seam fails every write to the save with the errno that the
+  // real fault gives; the backend's tests shut a real disk down where they can.
+  void FailTheDisk(int error) {
+    game.Errors().Allow("保存 失败");
+    game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+    game.Backend().Inject({.kind = FaultKind::FailingWrites, .times = Fault::kUntilCleared, .error = error});
   }
 
   // CI cannot fill a disk of its own, so the preferences' seam fails their writes as a full disk does; the engine's
@@ -280,6 +289,43 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   game.RunFor(1);
   game.Screenshot("save_kept_again");
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy"), HasSubstr("later20")));
+}
+
+// A disk that fails under the game is told as a full disk is, in words that hold for it, and what waits is kept, sent
+// again every few seconds rather than every second, and saved once the disk takes writes again.
+TEST_F(Connection, AFailingDiskIsToldAndWhatWaitsIsSavedOnceItTakesWritesAgain) {
+  StartSession();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+
+  FailTheDisk(EIO);
+  SendTransaction<Note>("waiting");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("The disk that holds the save "), HasSubstr("backend.sqlite fails to write it"),
+                    HasSubstr("Check that disk"), HasSubstr("saved as soon as the save takes writes again"),
+                    Not(HasSubstr("room"))));
+  game.Screenshot("save_on_a_failing_disk");
+  game.Tap("MessageBoxPanel/OkBtn");
+
+  const int tries = game.Backend().RequestCount("PostTransaction");
+  game.RunFor(30);
+  EXPECT_THAT(game.Backend().RequestCount("PostTransaction") - tries, testing::AllOf(testing::Ge(4), testing::Le(7)));
+  EXPECT_FALSE(game.IsShown("NetHintPanel"));
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+
+  Application::RequestClose();
+  EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("fails to write it"));
+  game.Tap("MessageBoxPanel/CloseBtn");
+
+  game.Backend().ClearFaults();
+  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+  EXPECT_EQ(BoxTitle(), "Saving works again");
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }
 
 // The box that tells of a full disk is taken away unread when something hides every panel, as a lesson or a level

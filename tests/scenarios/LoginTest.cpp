@@ -210,7 +210,7 @@ TEST_P(LoginOnAFullDisk, IsToldInTheServersWordsAndGoesOnOnceThereIsRoom) {
   }
   WaitForTheBoxAfter(tries);
   EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"),
-              AllOf(HasSubstr("no room left on the disk"), HasSubstr("backend.sqlite"), HasSubstr("Make some room"),
+              AllOf(HasSubstr("no room left on the disk"), HasSubstr("backend.sqlite"), HasSubstr("Put that right"),
                     Not(HasSubstr("connection"))));
   EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
   EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Try again");

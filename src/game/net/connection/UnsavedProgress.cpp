@@ -38,7 +38,7 @@ constexpr int kPreferencesResetTitle = 340925;
 constexpr int kPreferencesResetText = 340926;
 constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
-    "{0}\n\nNothing that was saved is lost. Make some room, then try again.";
+    "{0}\n\nNothing that was saved is lost. Put that right, then try again.";
 
 // What was in flight when the player closed the window normally comes back within a few frames; without a reply for
 // this long, the game closes as it would have, and tries once more on its way out.

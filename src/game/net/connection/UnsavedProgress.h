@@ -7,9 +7,10 @@
 namespace Tessel {
 
 // What the player is told while the server cannot keep their progress, as when the disk that holds the save is full,
-// and while this device cannot write its preferences file, which keeps the account and what the store still owes. The
-// changes wait in the game and are sent or written again until they are kept, and closing the window while some wait
-// asks first whether to wait for them. A preferences file that was found damaged at start is told once too.
+// fails or can only be read, and while this device cannot write its preferences file, which keeps the account and what
+// the store still owes. The changes wait in the game and are sent or written again until they are kept, and closing the
+// window while some wait asks first whether to wait for them. A preferences file that was found damaged at start is
+// told once too.
 class UnsavedProgress {
  public:
   // The server kept nothing of a save, for the reason that it gives, and takes it again later.
@@ -21,9 +22,9 @@ class UnsavedProgress {
   // For the window's close button.
   static void RequestClose();
 
-  // A login that the server could keep nothing of, for the reason that it gives. The player is asked to make room and
-  // try again, or to quit (the box's close button quits too); nothing is tried again before they answer, since it could
-  // only fail the same way.
+  // A login that the server could keep nothing of, for the reason that it gives. The player is asked to put it right
+  // and try again, or to quit (the box's close button quits too); nothing is tried again before they answer, since it
+  // could only fail the same way.
   static void OnLoginNotStored(const std::string& reason, Action tryAgain);
 };
 
