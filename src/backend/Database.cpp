@@ -24,6 +24,8 @@ int DiskError(sqlite3* connection, const std::filesystem::path& save) {
   const int system = sqlite3_system_errno(connection);
   if (primary == SQLITE_FULL) return ENOSPC;
   if (primary == SQLITE_IOERR && extended != SQLITE_IOERR_NOMEM) return refusal != 0 ? refusal : EIO;
+  // A read that the disk failed with EIO is told as a damaged file, though the file may be sound.
+  if (primary == SQLITE_CORRUPT && refusal != 0) return refusal;
   if (primary == SQLITE_CANTOPEN && system != 0) return system;
   if (primary != SQLITE_READONLY) return 0;
 

@@ -240,12 +240,15 @@ TEST_F(Saving, ARealFailingDiskStoresNothingAndKeepsWhatWasConfirmed) {
   LogIn();
   Transact(oneWood);
 
+  // The first try fails to write; the next ones already fail to read what the disk dropped from its cache.
   disk.ShutDown();
-  const Json reply = Json::parse(Transact(Unit("story", "a", "1")).body);
-  EXPECT_EQ(reply["code"], Reply::kNotStoredCode);
-  EXPECT_THAT(reply["message"].get<std::string>(),
-              AllOf(HasSubstr("The disk that holds the save " + settings.dataDir.string() + "/backend.sqlite"),
-                    HasSubstr("fails to write it"), HasSubstr("Check that disk")));
+  for (int tries = 0; tries < 3; ++tries) {
+    const Json reply = Json::parse(Transact(Unit("story", "a", "1")).body);
+    EXPECT_EQ(reply["code"], Reply::kNotStoredCode);
+    EXPECT_THAT(reply["message"].get<std::string>(),
+                AllOf(HasSubstr("The disk that holds the save " + settings.dataDir.string() + "/backend.sqlite"),
+                      HasSubstr("fails to write it"), HasSubstr("Check that disk")));
+  }
 
   server.reset();
   ASSERT_TRUE(disk.MountAgain()) << disk.Why();
