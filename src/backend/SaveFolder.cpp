@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -262,7 +261,8 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
   }
   const Unwritable unwritable = Describe(file, /*isFolder=*/false, error, disk, /*toMake=*/{});
   std::string words = unwritable.fault + ".";
-  words[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(words[0])));
+  // Each description begins in lower case, with "the" or "it".
+  words[0] = static_cast<char>(words[0] - 'a' + 'A');
   if (!unwritable.remedy.empty()) words += " " + unwritable.remedy + ".";
   return words;
 }
