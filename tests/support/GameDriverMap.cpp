@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/device/Input.h"
@@ -106,15 +107,20 @@ Vec2 GameDriver::OnScreen(Vec3 worldPoint) const {
 }
 
 // A person taps the middle of what shows of it, past a bubble or a roof that lies over its middle.
+// What wanders, such as the fox, or a bubble that comes and goes, may stand in front of the thing for a moment: a
+// person waits for it to pass, and taps the middle all the same when it does not.
 void GameDriver::TapMapObjectAsAPerson(const MapItem& item) {
+  constexpr double kSecondsForAClearView = 3;
   BringIntoView(item->MidPos());
-  TapAsAPerson([&] {
+  const auto reachingPlace = [&]() -> std::optional<Vec2> {
     const Vec3 middle = item->NiceMidPos();
     for (const Vec3 offset : PointsToTry()) {
       if (Reaches(OnScreen(middle + offset), *item)) return OnScreen(middle + offset);
     }
-    return OnScreen(middle);
-  });
+    return std::nullopt;
+  };
+  TryRunUntil([&] { return reachingPlace().has_value(); }, kSecondsForAClearView);
+  TapAsAPerson([&] { return reachingPlace().value_or(OnScreen(item->NiceMidPos())); });
 }
 
 void GameDriver::TapMapObject(std::string_view tag, Caller caller) {

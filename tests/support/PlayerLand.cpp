@@ -221,7 +221,13 @@ void Player::Clear(const GameDriver::MapItem& item) {
     Select(item);
     Touch(*BubbleOf(*item, "ResourcePhyItem").Find("BackImg"));
   } else {
-    TouchMapObject(item);
+    // A tap that something wandering in front took is made again, as a person does when nothing happens.
+    constexpr int kMostTaps = 3;
+    constexpr double kSecondsBeforeTappingAgain = 20;
+    for (int tap = 0; tap < kMostTaps && item->Valid(); ++tap) {
+      TouchMapObject(item);
+      _game.TryRunUntil([&] { return !item->Valid(); }, kSecondsBeforeTappingAgain);
+    }
   }
   WaitUntil([&] { return !item->Valid(); }, Format("resource {0} to be cleared", item->ID()));
 }
