@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kLitLighthouse = 202012;
 constexpr int kLastStory = 293006;
+constexpr int kTheOldCamp = 293007;
+constexpr int kTheLogbook = 293002;
 constexpr int kMostMoves = 150;
 constexpr int kPinewood = 2;
 constexpr int kCompanions[] = {203111, 203112, 203113};
@@ -74,6 +76,9 @@ TEST_F(Campaign, ANewPlayerLightsTheLighthouseInAboutAnHour) {
     ASSERT_LT(move, kMostMoves) << "the missions go round in circles";
     player.AdvanceMissions();
     if (std::exchange(left, MissionsLeft()) != MissionsLeft()) Report();
+    // The captain shows the camp under the mist before Grandpa's logbook turns up beyond it.
+    if (StoryMoudle::Get().GetStoryPlayed(kTheLogbook))
+      ASSERT_TRUE(StoryMoudle::Get().GetStoryPlayed(kTheOldCamp)) << "the logbook is found before the camp is shown";
   }
 
   game.LogInAgain();

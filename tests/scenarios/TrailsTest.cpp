@@ -175,6 +175,11 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       const int itemId = gathers ? condition->DataID() : 0;
       const int wanted = gathers ? game.Count(itemId) + count : 0;
 
+      // A place is sought only once its mission asks for it: uncovered by the work before, it is found unsought, and
+      // what its finding tells comes out of turn.
+      if (kind == MissionActionType::Find)
+        EXPECT_TRUE(IsInFog(PlaceToFind(condition).value())) << "it lies in the open before it is asked for";
+
       int done = 0;
       const auto isMet = [&] {
         if (gathers) return game.Count(itemId) >= wanted;
