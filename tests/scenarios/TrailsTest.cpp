@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -210,9 +211,9 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
               "{:10}  {:23} {:2} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  "
               "cheapest {:3}\n",
               island.name, target.name, ask, pointed->arrow.Row, pointed->arrow.Col, road.energy, road.cleared,
-              road.openedNothing, *energy);
+              road.openedNothing.size(), *energy);
           std::fflush(stdout);
-          EXPECT_EQ(road.openedNothing, 0);
+          EXPECT_THAT(road.openedNothing, testing::IsEmpty()) << "these cleared nothing of the fog";
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
         // So must what the arrow shows, once the road to it is walked.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/support/GameDriver.h"
 #include "tests/support/Newcomer.h"
@@ -60,8 +61,8 @@ class Player {
   struct Road {
     int energy = 0;
     int cleared = 0;
-    // Clearings after which the fog stayed where it was.
-    int openedNothing = 0;
+    // The clearings after which the fog stayed where it was, each as "resource ID at ROW COL".
+    std::vector<std::string> openedNothing;
   };
   // As a person who looks at the arrow: clears, of what borders the fog, the obstacle drawn nearest the arrow on the
   // screen, and again, until the fog has left the cell that the arrow shows. What is mostly hidden behind a thing drawn

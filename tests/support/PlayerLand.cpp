@@ -290,13 +290,15 @@ Player::Road Player::FollowTheArrowTo(GridIndex arrow,
     if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
 
     if (beforeEach) beforeEach(obstacle);
+    const std::string piece = Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(),
+                                     obstacle->MsInfo()->ColIndex());
     const int fogged = FoggedBlocks();
     road.energy += EnergyOf(*obstacle);
     Clear(obstacle);
     Pass(kFogSeconds);
     Settle();
     ++road.cleared;
-    if (FoggedBlocks() == fogged) ++road.openedNothing;
+    if (FoggedBlocks() == fogged) road.openedNothing.push_back(piece);
   }
   return road;
 }
