@@ -67,8 +67,8 @@ leak_tracer_crash='Tracer caught signal'
 leak_checker_gave_up='LeakSanitizer has encountered a fatal error.'
 
 # run_tests_again_after_tracer_crash PRESET [CTEST ARGUMENT...]: run_tests, and then once more each test that failed
-# only because the leak checker's tracer crashed after it had passed (twice, for a crash that comes again). Any other
-# failure, also of a test run again, fails the run.
+# only because the leak checker's tracer crashed after it had passed (twice, for a crash that comes again, and then a
+# last time without the leak checker). Any other failure, also of a test run again, fails the run.
 run_tests_again_after_tracer_crash() {
   local preset=$1
   shift
@@ -91,7 +91,17 @@ run_tests_again_after_tracer_crash() {
       run_tests "$preset" "${whole_output[@]}" --tests-regex "$(only_test "$name")" && continue 2
       log=$(cat "$temporary/LastTest.log")
     done
-    echo "$name failed three times" >&2
+    if ! crashed_in_tracer_after_passing "$name" <<<"$log"; then
+      echo "$name failed, and not in the leak checker's tracer: the run fails" >&2
+      return 1
+    fi
+    # The tracer crashes again and again for some tests on some machines, so their leaks cannot be checked there; the
+    # test itself and the address and undefined behaviour checks still have to pass.
+    echo "$name passed, and the leak checker's tracer crashed three times after it: running it once more without" \
+      "checking for leaks"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      run_tests "$preset" "${whole_output[@]}" --tests-regex "$(only_test "$name")" && continue
+    echo "$name failed without the leak checker too" >&2
     return 1
   done <<<"$failed"
 }
