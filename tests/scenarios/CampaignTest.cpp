@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,10 @@
 namespace Tessel {
 namespace {
 
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
 constexpr int kLitLighthouse = 202012;
 constexpr int kLastStory = 293006;
 constexpr int kTheOldCamp = 293007;
@@ -26,6 +31,9 @@ constexpr int kTheLogbook = 293002;
 constexpr int kMostMoves = 150;
 constexpr int kPinewood = 2;
 constexpr int kCompanions[] = {203111, 203112, 203113};
+// The energy that the mission line leaves in hand at each claim.
+constexpr int kLeastInHand = 100;
+constexpr int kMostInHand = 300;
 
 class Campaign : public support::Scenario {
  protected:
@@ -36,8 +44,10 @@ class Campaign : public support::Scenario {
     return static_cast<int>(std::ranges::count_if(MissionEx::MainMissionDic(), isLeft));
   }
 
-  // The record of a run, for whoever balances the tables.
+  // The record of a run, for whoever balances the tables, and the energy that the missions' rewards keep in hand.
   void Report() {
+    EXPECT_THAT(game.Count(kPhyId), AllOf(Ge(kLeastInHand), Le(kMostInHand)))
+        << "energy in hand after mission " << GameManager::LastMissionID();
     fmt::print("minute {:2}  mission {}  level {:2}  energy {:3}  gold {:4}  waited {} s\n", MinutesPlayed(),
                GameManager::LastMissionID(), GameManager::Level(), game.Count(kPhyId), game.Count(kGoldId),
                player.SecondsWaitedForEnergy());

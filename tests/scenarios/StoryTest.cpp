@@ -7,14 +7,17 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
+#include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/missions/BaseMissionInfo.h"
+#include "game/missions/MissionActionBase.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/MissionTypes.h"
+#include "game/missions/actions/MissionActionFactory.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -35,7 +38,9 @@ namespace {
 
 using backend::Fault;
 using backend::FaultKind;
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kOpening = 1;
 constexpr int kFirstOrder = 300002;
@@ -50,9 +55,9 @@ constexpr int kOldCamp = 293007;
 constexpr int kResinAndNeedles = 10016;
 constexpr int kSmokeInTheTrees = 10017;
 constexpr int kCampPoint = 290171;
-// The captain's three lines.
+// The captain's line at the camp.
 constexpr int kCampAhead = 294080;
-constexpr int kMistLifts = 294082;
+constexpr int kPines = 290161;
 constexpr int kPinewood = 2;
 constexpr char kSeasoned[] = R"(, "role": {"role_data": {"level": 7}})";
 
@@ -71,8 +76,9 @@ class Stories : public support::Scenario {
     Module().Opera()->play();
   }
 
-  // Taps through dialogues and bubbles, and takes a picture of the first line.
-  void ReadUntil(const std::function<bool()>& isDone, std::string picture = {}) {
+  // Taps through dialogues and bubbles, and takes a picture of the first line; `onLine` sees each line before its tap.
+  void ReadUntil(const std::function<bool()>& isDone, std::string picture = {},
+                 const std::function<void()>& onLine = {}) {
     constexpr int kMostSteps = 200;
     for (int step = 0; !isDone(); ++step) {
       if (step == kMostSteps) game.Fail("the story does not go on");
@@ -80,8 +86,31 @@ class Stories : public support::Scenario {
       game.RunFor(0.5);
       if (!game.IsShown("NPCTalkPanelNew/ArrowImg") && !game.IsOpen(UIPanel::Conversation)) continue;
       if (!picture.empty()) game.Screenshot("story_" + std::exchange(picture, {}));
+      if (onLine) onLine();
       game.TapAt({300, 300});
     }
+  }
+
+  // Reads a story through as ReadUntil does and returns each line it showed, in a bubble or a dialogue, once; takes
+  // the picture `story_<picture>` of the first line that holds `pictured`.
+  std::vector<std::string> ReadLines(int story, std::string_view pictured = {}, const std::string& picture = {}) {
+    std::vector<std::string> lines;
+    const auto note = [&](const char* path) {
+      if (!game.IsShown(path)) return;
+      // A dialogue writes its line out letter by letter.
+      std::string text = game.TextOf(path);
+      for (game.RunFor(0.5); game.IsShown(path) && game.TextOf(path) != text; game.RunFor(0.5))
+        text = game.TextOf(path);
+      if (std::ranges::find(lines, text) != lines.end()) return;
+      if (!pictured.empty() && text.find(pictured) != std::string::npos) game.Screenshot("story_" + picture);
+      lines.push_back(std::move(text));
+    };
+    ReadUntil([&] { return Module().GetStoryPlayed(story); }, {},
+              [&] {
+                note("NPCTalkPanel/Desc");
+                note("NPCTalkPanelNew/TalkContentTxt");
+              });
+    return lines;
   }
 
   void ReadToTheEnd(int story, std::string picture = {}) {
@@ -290,13 +319,23 @@ TEST_F(Stories, EachIslandGreetsThePlayer) {
   }
 }
 
-// The camp is the first place on the way that the mist hides. The claim that makes it the way forward has the captain
-// tell how the mist is lifted, while the camp is still under it; the next login does not tell it again.
-TEST_F(Stories, TheMistIsExplainedOnceWhenTheCampBecomesTheWayForward) {
-  StartWithPlayed(Format("1;{0};", kArrivals + kPinewood),
-                  Format(R"({0}, "mission": {{"mission_list": {{"h": true, "1": {{"u": 1, "i": {1}, "s": 2}}}}}})",
-                         kSeasoned, kResinAndNeedles));
+// The pinewood's first mission already points into the mist, so landing there tells, once, how the mist is lifted; the
+// claim that makes the camp the way forward only shows the camp, and the next login tells neither again.
+TEST_F(Stories, TheMistIsExplainedOnceOnLandingWhereTheFirstMissionPointsIntoIt) {
+  constexpr char kRule[] = "The mist lifts where the way is cleared.";
+  StartWithPlayed(
+      "1;", Format(R"({0}, "mission": {{"mission_list": {{"h": true, "1": {{"u": 1, "i": {1}, "s": 2}}}}}})", kSeasoned,
+                   kResinAndNeedles));
   SailTo(kPinewood);
+  EXPECT_THAT(ReadLines(kArrivals + kPinewood, kRule, "the_mist_lifts"), Contains(HasSubstr(kRule)));
+
+  const Ref<MissionActionBase> pines = MissionActionFactory::CreateMissionCondation(kPines);
+  ASSERT_TRUE(pines);
+  pines->Hint(/*position=*/{}, /*tipsShow=*/false);
+  const Ref<MSpriteInfo> pointed = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  ASSERT_TRUE(pointed) << "the first mission points at nothing";
+  EXPECT_TRUE(GameWorld::GetIns().IsFog(pointed->RowIndex(), pointed->ColIndex())) << "it points into the open";
+
   MissionModule& missions = GameManager::GetMissionModule();
   missions.FindMissionByID(kResinAndNeedles)->SetState(MissionState::Complete);
   game.TapAsAPerson("MissionBtn");
@@ -308,14 +347,9 @@ TEST_F(Stories, TheMistIsExplainedOnceWhenTheCampBecomesTheWayForward) {
   ASSERT_TRUE(camp);
   EXPECT_TRUE(GameWorld::GetIns().IsFog(camp->RowIndex(), camp->ColIndex()));
   EXPECT_TRUE(missions.FindMissionByID(kSmokeInTheTrees));
-
-  constexpr char kLine[] = "NPCTalkPanelNew/TalkContentTxt";
-  for (const int line : {kCampAhead, kMistLifts - 1, kMistLifts}) {
-    game.RunUntil([&] { return game.IsShown(kLine) && game.TextOf(kLine) == Localization::Get(line); }, 10);
-    if (line == kMistLifts) game.Screenshot("story_the_mist_lifts");
-    game.TapAt({300, 300});
-  }
-  game.RunUntil([] { return Module().GetStoryPlayed(kOldCamp); });
+  const std::vector<std::string> atTheCamp = ReadLines(kOldCamp);
+  EXPECT_THAT(atTheCamp, Contains(Localization::Get(kCampAhead)));
+  EXPECT_THAT(atTheCamp, Not(Contains(HasSubstr(kRule))));
 
   game.LogInAgain();
   game.RunFor(3);
