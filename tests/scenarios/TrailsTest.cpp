@@ -218,7 +218,11 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
         ASSERT_TRUE(pointed) << "the hint shows nothing";
         game.RunFor(1);
 
-        if (IsInFog(pointed->arrow)) {
+        const std::string row = fmt::format("{:10}  {:23} {:2} at {:2} {:2}", island.name, target.name, ask,
+                                            pointed->arrow.Row, pointed->arrow.Col);
+        if (!IsInFog(pointed->arrow)) {
+          fmt::print("{}  in the open\n", row);
+        } else {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
           // Each piece of the road must be in sight and in reach from where she stopped after the piece before.
@@ -230,15 +234,12 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
               });
           spent += road.energy;
           cheapest += *energy;
-          fmt::print(
-              "{:10}  {:23} {:2} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  "
-              "cheapest {:3}\n",
-              island.name, target.name, ask, pointed->arrow.Row, pointed->arrow.Col, road.energy, road.cleared,
-              road.openedNothing.size(), *energy);
-          std::fflush(stdout);
+          fmt::print("{}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n", row, road.energy,
+                     road.cleared, road.openedNothing.size(), *energy);
           EXPECT_THAT(road.openedNothing, testing::IsEmpty()) << "these cleared nothing of the fog";
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
+        std::fflush(stdout);
         // So must what the arrow shows, once the road to it is walked.
         EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
             << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
