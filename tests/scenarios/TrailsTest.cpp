@@ -24,6 +24,8 @@
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/MissionActionBase.h"
 #include "game/missions/actions/MissionActionFactory.h"
+#include "game/staticdata/StaticDataManager.h"
+#include "game/staticdata/rows/Mission.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
 
@@ -53,7 +55,7 @@ struct Target {
 struct Island {
   std::string_view name;
   int sceneId;
-  // In the order in which the missions ask for them.
+  // In the order in which the missions ask for them, and every condition of the island's missions among them.
   std::vector<Target> targets;
 };
 
@@ -66,7 +68,10 @@ const Island kIslands[] = {
       {"a wooden chest", 290172},
       {"the keeper's hut", 290181},
       {"mushrooms", 290182},
-      {"the gate", 290191}}},
+      {"the gate", 290191},
+      {"stone for the gate", 230041},
+      {"pine wood for the gate", 230042},
+      {"the way to the grotto", 290201}}},
     {"grotto", kGrotto, {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}}},
     {"cove",
      kCove,
@@ -88,6 +93,20 @@ const Island kIslands[] = {
 
 bool IsInFog(GridIndex cell) {
   return MapCommon::IsFogAtPoint(cell.Row, cell.Col);
+}
+
+// The conditions of the missions that the game's tables set on the island, in any file of the sheet, that its
+// targets leave out: each as "condition C of mission M".
+std::vector<std::string> ConditionsLeftOut(const Island& island) {
+  std::vector<std::string> leftOut;
+  for (const Ref<Mission>& mission : StaticDataManager::getSheetDatas<Mission>()) {
+    if (mission->getScene() != island.sceneId) continue;
+    for (const int condition : mission->getMissionCondation()) {
+      if (std::ranges::none_of(island.targets, [&](const Target& target) { return target.condition == condition; }))
+        leftOut.push_back(fmt::format("condition {} of mission {}", condition, mission->getId()));
+    }
+  }
+  return leftOut;
 }
 
 class Trails : public support::Scenario {
@@ -159,6 +178,10 @@ class Trails : public support::Scenario {
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  // A target left out is never walked to, and its arrow could lie under the fog unseen.
+  for (const Island& island : kIslands) {
+    EXPECT_THAT(ConditionsLeftOut(island), testing::IsEmpty()) << "on the " << island.name << ", not among its targets";
+  }
 
   for (const Island& island : kIslands) {
     SCOPED_TRACE(island.name);
@@ -195,7 +218,11 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
         ASSERT_TRUE(pointed) << "the hint shows nothing";
         game.RunFor(1);
 
-        if (IsInFog(pointed->arrow)) {
+        const std::string row = fmt::format("{:10}  {:23} {:2} at {:2} {:2}", island.name, target.name, ask,
+                                            pointed->arrow.Row, pointed->arrow.Col);
+        if (!IsInFog(pointed->arrow)) {
+          fmt::print("{}  in the open\n", row);
+        } else {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
           // Each piece of the road must be in sight and in reach from where she stopped after the piece before.
@@ -207,21 +234,19 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
               });
           spent += road.energy;
           cheapest += *energy;
-          fmt::print(
-              "{:10}  {:23} {:2} at {:2} {:2}  person {:3} energy in {:2} clearings ({} opened nothing)  "
-              "cheapest {:3}\n",
-              island.name, target.name, ask, pointed->arrow.Row, pointed->arrow.Col, road.energy, road.cleared,
-              road.openedNothing.size(), *energy);
-          std::fflush(stdout);
+          fmt::print("{}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n", row, road.energy,
+                     road.cleared, road.openedNothing.size(), *energy);
           EXPECT_THAT(road.openedNothing, testing::IsEmpty()) << "these cleared nothing of the fog";
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
+        std::fflush(stdout);
         // So must what the arrow shows, once the road to it is walked.
         EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
             << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
 
-        // A building is to be reached; whatever else the hint lit is cleared, and counts.
-        if (kind == MissionActionType::Repair) {
+        // A building is to be reached, as is the gate that leads to another island; whatever else the hint lit is
+        // cleared, and counts.
+        if (kind == MissionActionType::Repair || kind == MissionActionType::UnlockMap) {
           done = count;
         } else if (pointed->item && pointed->item.As<MapItemResource>() && pointed->item->Valid()) {
           player.Clear(pointed->item);
