@@ -133,6 +133,14 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
       // The backend would make them anew, empty, and play on without the player's gold or letters.
       {"the table of the members is missing", [&] { DropTable("members"); }, "is damaged"},
       {"the table of the letters is missing", [&] { DropTable("mails"); }, "is damaged"},
+      // Every save has had each table, so one that lacks any is damaged. Made anew, it would be empty: the store's
+      // ledger, which device plays which account, or the days logged in would be gone without a word.
+      {"the table of the payments is missing", [&] { DropTable("payments"); }, "is damaged"},
+      {"the table of the accounts is missing", [&] { DropTable("accounts"); }, "is damaged"},
+      {"the table of the days logged in is missing", [&] { DropTable("login_days"); }, "is damaged"},
+      {"the table of the reports is missing", [&] { DropTable("reports"); }, "is damaged"},
+      // Still the players of this game, whose farms are gone.
+      {"the table of the blocks is missing", [&] { DropTable("blocks"); }, "is damaged"},
   };
   int setAside = 0;
   for (const auto& c : cases) {
