@@ -34,6 +34,7 @@ constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");
 // A file that is being written until it is finished, when it is renamed.
 constexpr const char* kUnfinished = ".part";
+constexpr const char* kEmpty = "is empty";
 
 // The tables that make a database a save of this game: one that has neither is some other program's.
 constexpr const char* kSaveTableCount =
@@ -208,7 +209,21 @@ std::optional<std::string> FindProblem(sqlite3* connection, const fs::path& file
 
   const Answer anyTables = AskOnce(connection, "SELECT count(*) FROM sqlite_master");
   if (anyTables.result != SQLITE_ROW) FailToRead(connection, file);
-  return anyTables.text == "0" ? "is empty" : "holds no save of this game";
+  return anyTables.text == "0" ? kEmpty : "holds no save of this game";
+}
+
+// SQLite removes the log beside a database of no bytes as it opens it, and with it whatever was played since the
+// last checkpoint, as a disk that lost power may leave a save. Such a file is told without being opened.
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code unknown;
+  return fs::file_size(file, unknown) == 0;
+}
+
+std::optional<std::string> ReadProblem(const fs::path& file) {
+  if (IsEmptyFile(file)) return kEmpty;
+
+  const Reading reading(file);
+  return FindProblem(reading.Get(), file);
 }
 
 void RemoveWithCompanions(const fs::path& file) {
@@ -262,8 +277,7 @@ std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file) {
     return unusable("cannot be read: " + std::generic_category().message(errno));
   }
   try {
-    const Reading reading(file);
-    if (std::optional<std::string> problem = FindProblem(reading.Get(), file)) return unusable(*problem);
+    if (std::optional<std::string> problem = ReadProblem(file)) return unusable(*problem);
   } catch (const std::exception&) {
     return unusable("cannot be read");
   }
@@ -347,19 +361,16 @@ fs::path SaveFile::Open() const {
   if (!fs::exists(Save())) {
     if (const int latest = LatestSetAsideNumber()) {
       const fs::path kept = SetAsideFile(latest);
-      std::optional<std::string> problem;
-      {
-        const Reading reading(kept);
-        problem = FindProblem(reading.Get(), kept);
-      }
-      throw Damaged(problem.value_or("was found damaged"), kept);
+      throw Damaged(ReadProblem(kept).value_or("was found damaged"), kept);
     }
     StartAfresh();
     return Save();
   }
 
   std::optional<std::string> problem;
-  {
+  if (IsEmptyFile(Save())) {
+    problem = kEmpty;
+  } else {
     const Reading reading(Save());
     problem = FindProblem(reading.Get(), Save());
     if (!problem) AddCopy(reading.Get());

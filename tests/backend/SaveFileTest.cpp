@@ -172,6 +172,29 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
   }
 }
 
+// As a disk that lost power leaves a save whose last writes had not reached it, while the log beside it had been
+// flushed: the log holds what was played since, and is kept with the save, at this start and the next.
+TEST_F(SavedGame, AnEmptiedSaveIsSetAsideWithItsLogAsItWas) {
+  Start();
+  LogIn("anna");
+  SetGold(70);
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string played = Bytes(log);
+  ASSERT_GT(played.size(), 0);
+  server.reset();
+  engine::Files::Write(file.Save(), "");
+  engine::Files::Write(log, played);
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const std::optional<DamagedSave> damage = StartOnDamage();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->Problem(), "is empty");
+    EXPECT_EQ(Bytes(damage->KeptAs()), "");
+    EXPECT_TRUE(Bytes(damage->KeptAs().string() + "-wal") == played);
+  }
+}
+
 TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   Start();
   LogIn("anna");
