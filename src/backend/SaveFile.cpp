@@ -34,11 +34,11 @@ constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");
 // A file that is being written until it is finished, when it is renamed.
 constexpr const char* kUnfinished = ".part";
+constexpr const char* kEmpty = "is empty";
 
-// The tables that every save has had, whatever was added to it later.
+// The tables that make a database a save of this game: one that has neither is some other program's.
 constexpr const char* kSaveTableCount =
     "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('players', 'blocks')";
-constexpr std::int64_t kSaveTables = 2;
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
@@ -151,24 +151,17 @@ std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
   return pairs;
 }
 
-// A table that the backend makes when it is missing may be missing; one that is there has every column it reads.
+// Every save has had each table that the backend makes, with every column that it reads. One made anew would be
+// empty, and what it held (the player's gold and letters, the store's ledger, which device plays which account) would
+// be gone from the game without a word.
 bool HasExpectedColumns(sqlite3* connection, const fs::path& file) {
   for (const auto& [table, column] : ExpectedColumns()) {
-    Statement present(connection,
-                      "SELECT (SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1), "
-                      "(SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2)",
-                      file);
+    Statement present(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2", file);
     present.Bind(table).Bind(column).Next();
-    if (present.Integer(0) == 1 && present.Integer(1) == 0) return false;
+    if (present.Integer(0) == 0) return false;
   }
   return true;
 }
-
-// The tables that hold the stored values besides the blocks. Every save has had them; one made anew would be empty,
-// and what the player had made would be gone from the game without a word.
-constexpr const char* kValueTableCount =
-    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('members', 'mails')";
-constexpr std::int64_t kValueTables = 2;
 
 // The stored values that the backend sends on as JSON text, and mails' letters, which it takes apart as objects.
 constexpr const char* kStoredJson =
@@ -194,8 +187,6 @@ bool HoldsOnlyJson(sqlite3* connection, const fs::path& file) {
 // page check cannot see it, and the game would be sent text that is not JSON.
 std::optional<std::string> FindContentProblem(sqlite3* connection, const fs::path& file) {
   if (!HasExpectedColumns(connection, file)) return "is damaged";
-  Statement valueTables(connection, kValueTableCount, file);
-  if (!valueTables.Next() || valueTables.Integer(0) != kValueTables) return "is damaged";
   if (!HoldsOnlyJson(connection, file)) return "is damaged";
   return std::nullopt;
 }
@@ -214,11 +205,25 @@ std::optional<std::string> FindProblem(sqlite3* connection, const fs::path& file
 
   const Answer saveTables = AskOnce(connection, kSaveTableCount);
   if (saveTables.result != SQLITE_ROW) FailToRead(connection, file);
-  if (std::stoll(saveTables.text) == kSaveTables) return FindContentProblem(connection, file);
+  if (std::stoll(saveTables.text) > 0) return FindContentProblem(connection, file);
 
   const Answer anyTables = AskOnce(connection, "SELECT count(*) FROM sqlite_master");
   if (anyTables.result != SQLITE_ROW) FailToRead(connection, file);
-  return anyTables.text == "0" ? "is empty" : "holds no save of this game";
+  return anyTables.text == "0" ? kEmpty : "holds no save of this game";
+}
+
+// SQLite removes the log beside a database of no bytes as it opens it, and with it whatever was played since the
+// last checkpoint, as a disk that lost power may leave a save. Such a file is told without being opened.
+bool IsEmptyFile(const fs::path& file) {
+  std::error_code unknown;
+  return fs::file_size(file, unknown) == 0;
+}
+
+std::optional<std::string> ReadProblem(const fs::path& file) {
+  if (IsEmptyFile(file)) return kEmpty;
+
+  const Reading reading(file);
+  return FindProblem(reading.Get(), file);
 }
 
 void RemoveWithCompanions(const fs::path& file) {
@@ -272,8 +277,7 @@ std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file) {
     return unusable("cannot be read: " + std::generic_category().message(errno));
   }
   try {
-    const Reading reading(file);
-    if (std::optional<std::string> problem = FindProblem(reading.Get(), file)) return unusable(*problem);
+    if (std::optional<std::string> problem = ReadProblem(file)) return unusable(*problem);
   } catch (const std::exception&) {
     return unusable("cannot be read");
   }
@@ -357,19 +361,16 @@ fs::path SaveFile::Open() const {
   if (!fs::exists(Save())) {
     if (const int latest = LatestSetAsideNumber()) {
       const fs::path kept = SetAsideFile(latest);
-      std::optional<std::string> problem;
-      {
-        const Reading reading(kept);
-        problem = FindProblem(reading.Get(), kept);
-      }
-      throw Damaged(problem.value_or("was found damaged"), kept);
+      throw Damaged(ReadProblem(kept).value_or("was found damaged"), kept);
     }
     StartAfresh();
     return Save();
   }
 
   std::optional<std::string> problem;
-  {
+  if (IsEmptyFile(Save())) {
+    problem = kEmpty;
+  } else {
     const Reading reading(Save());
     problem = FindProblem(reading.Get(), Save());
     if (!problem) AddCopy(reading.Get());

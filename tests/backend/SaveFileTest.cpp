@@ -133,6 +133,14 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
       // The backend would make them anew, empty, and play on without the player's gold or letters.
       {"the table of the members is missing", [&] { DropTable("members"); }, "is damaged"},
       {"the table of the letters is missing", [&] { DropTable("mails"); }, "is damaged"},
+      // Every save has had each table, so one that lacks any is damaged. Made anew, it would be empty: the store's
+      // ledger, which device plays which account, or the days logged in would be gone without a word.
+      {"the table of the payments is missing", [&] { DropTable("payments"); }, "is damaged"},
+      {"the table of the accounts is missing", [&] { DropTable("accounts"); }, "is damaged"},
+      {"the table of the days logged in is missing", [&] { DropTable("login_days"); }, "is damaged"},
+      {"the table of the reports is missing", [&] { DropTable("reports"); }, "is damaged"},
+      // Still the players of this game, whose farms are gone.
+      {"the table of the blocks is missing", [&] { DropTable("blocks"); }, "is damaged"},
   };
   int setAside = 0;
   for (const auto& c : cases) {
@@ -161,6 +169,29 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
       EXPECT_FALSE(fs::exists(file.Save()));
       EXPECT_TRUE(CopiesBytes() == copies);
     }
+  }
+}
+
+// As a disk that lost power leaves a save whose last writes had not reached it, while the log beside it had been
+// flushed: the log holds what was played since, and is kept with the save, at this start and the next.
+TEST_F(SavedGame, AnEmptiedSaveIsSetAsideWithItsLogAsItWas) {
+  Start();
+  LogIn("anna");
+  SetGold(70);
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string played = Bytes(log);
+  ASSERT_GT(played.size(), 0);
+  server.reset();
+  engine::Files::Write(file.Save(), "");
+  engine::Files::Write(log, played);
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const std::optional<DamagedSave> damage = StartOnDamage();
+    ASSERT_TRUE(damage);
+    EXPECT_EQ(damage->Problem(), "is empty");
+    EXPECT_EQ(Bytes(damage->KeptAs()), "");
+    EXPECT_TRUE(Bytes(damage->KeptAs().string() + "-wal") == played);
   }
 }
 

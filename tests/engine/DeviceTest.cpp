@@ -55,8 +55,7 @@ TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity
     StartAgain();
     const std::string aside = folder.Path() + "/preferences.damaged-" + std::to_string(n + 1) + ".json";
 
-    EXPECT_EQ(
-        log.Take("The preferences in " + preferencesPath + " are damaged. The file is kept as it was, as " + aside), 1);
+    EXPECT_EQ(log.Take("The preferences in " + preferencesPath + " are damaged. It is kept as it was, as " + aside), 1);
     EXPECT_EQ(Preferences::SetAsideFile(), aside);
     EXPECT_FALSE(Preferences::HasKey("Sound"));
     Preferences::SetInt("Sound", 0);
@@ -68,6 +67,26 @@ TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity
   EXPECT_EQ(Preferences::SetAsideFile(), "");
   EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
   EXPECT_EQ(Files::Read(folder.Path() + "/device-id"), id + "\n");
+}
+
+// Taken for no file, it stood in the way of every write, and the game told that progress was not being saved until
+// the player found it.
+TEST_F(Device, AFolderInThePlaceOfThePreferencesIsSetAsideWholeAndTheValuesAreWritten) {
+  std::filesystem::create_directories(preferencesPath);
+  Files::Write(preferencesPath + "/note", "kept");
+  StartAgain();
+  const std::string aside = folder.Path() + "/preferences.damaged-1.json";
+
+  EXPECT_EQ(log.Take("The preferences in " + preferencesPath + " are a folder, not a file. It is kept as it was, as " +
+                     aside),
+            1);
+  EXPECT_EQ(Preferences::SetAsideFile(), aside);
+  Preferences::SetInt("Sound", 0);
+  Preferences::SaveNow();
+  EXPECT_FALSE(Preferences::WriteFault());
+  EXPECT_EQ(Files::Read(aside + "/note"), "kept");
+  StartAgain();
+  EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
 }
 
 // The guest sign-in knows the farm by this id alone, so a file of it that is lost or damaged must not make a new

@@ -41,7 +41,7 @@ void SetAside(const std::string& path, const std::string& fault) {
     return;
   }
   setAsideFile = aside;
-  Log::Error("The preferences in " + path + " " + fault + ". The file is kept as it was, as " + aside +
+  Log::Error("The preferences in " + path + " " + fault + ". It is kept as it was, as " + aside +
              ", and the game plays on with new settings.");
 }
 
@@ -116,7 +116,10 @@ void Preferences::Load(const std::string& path) {
   writeFault.clear();
   nextTry = 0;
   values = Json::object();
-  if (path.empty() || !Files::Exists(path)) return;
+  if (path.empty()) return;
+  // Left in place, it would refuse every write for as long as the game runs.
+  if (Files::FolderExists(path)) return SetAside(path, "are a folder, not a file");
+  if (!Files::Exists(path)) return;
 
   errno = 0;
   const std::optional<std::string> text = Files::Read(path);
