@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <tuple>
 
 #include "engine/base/Clock.h"
@@ -57,6 +64,7 @@ TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity
 
     EXPECT_EQ(log.Take("The preferences in " + preferencesPath + " are damaged. It is kept as it was, as " + aside), 1);
     EXPECT_EQ(Preferences::SetAsideFile(), aside);
+    EXPECT_FALSE(Preferences::SetAsideFault());
     EXPECT_FALSE(Preferences::HasKey("Sound"));
     Preferences::SetInt("Sound", 0);
     Preferences::Save();
@@ -67,6 +75,50 @@ TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity
   EXPECT_EQ(Preferences::SetAsideFile(), "");
   EXPECT_EQ(Preferences::GetInt("Sound", 1), 0);
   EXPECT_EQ(Files::Read(folder.Path() + "/device-id"), id + "\n");
+}
+
+// Root reads every file, so there a child that has dropped to a user with no rights of its own loads them, from a
+// folder handed to that user; the file itself stays root's. Gives where the file was set aside and why.
+std::string WhatAPlayerWhoMayNotReadThemIsTold(const std::string& folder, const std::string& path) {
+  const auto told = [&] {
+    Preferences::Load(path);
+    return Preferences::SetAsideFile() + ": " + Preferences::SetAsideFault().message();
+  };
+  if (geteuid() != 0) return told();
+
+  constexpr uid_t kNobody = 65534;
+  EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+  int channel[2];
+  EXPECT_EQ(pipe(channel), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    const std::string words = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? told() : "cannot drop to another user";
+    const bool isWritten = write(channel[1], words.data(), words.size()) == static_cast<ssize_t>(words.size());
+    _exit(isWritten ? 0 : 1);
+  }
+  close(channel[1]);
+  std::string words;
+  char buffer[4096];
+  for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) words.append(buffer, count);
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return words;
+}
+
+// Its words may be sound; the player is told why it could not be read, not that it was damaged.
+TEST_F(Device, PreferencesThatMayNotBeReadAreSetAsideWithTheReason) {
+  const std::string kept = R"({"Sound":0})";
+  Files::Write(preferencesPath, kept);
+  ASSERT_EQ(chmod(preferencesPath.c_str(), 0), 0);
+  const std::string aside = folder.Path() + "/preferences.damaged-1.json";
+
+  EXPECT_EQ(WhatAPlayerWhoMayNotReadThemIsTold(folder.Path(), preferencesPath),
+            aside + ": " + std::generic_category().message(EACCES));
+  ASSERT_EQ(chmod(aside.c_str(), 0600), 0);
+  EXPECT_EQ(Files::Read(aside), kept);
 }
 
 // Taken for no file, it stood in the way of every write, and the game told that progress was not being saved until
@@ -81,6 +133,7 @@ TEST_F(Device, AFolderInThePlaceOfThePreferencesIsSetAsideWholeAndTheValuesAreWr
                      aside),
             1);
   EXPECT_EQ(Preferences::SetAsideFile(), aside);
+  EXPECT_EQ(Preferences::SetAsideFault(), std::errc::is_a_directory);
   Preferences::SetInt("Sound", 0);
   Preferences::SaveNow();
   EXPECT_FALSE(Preferences::WriteFault());

@@ -518,6 +518,21 @@ TEST_F(Connection, DamagedPreferencesAreSetAsideAndTheResetIsTold) {
   EXPECT_THAT(engine::Files::Read(path), testing::Optional(testing::Not(HasSubstr("UserNa\n"))));
 }
 
+// Told as what it is, not as damaged words.
+TEST_F(Connection, AFolderInThePlaceOfThePreferencesIsToldAsAFolder) {
+  const std::string path = game.DataFolder() + "/preferences.json";
+  std::filesystem::create_directories(path);
+  game.Errors().Allow("The preferences in " + path + " are a folder, not a file");
+  StartSession();
+  game.RunFor(1);
+
+  EXPECT_EQ(BoxTitle(), "Your settings start afresh");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr(path + ", where the game keeps your settings on this computer, is a folder, not a file"),
+                    HasSubstr(game.DataFolder() + "/preferences.damaged-1.json")));
+  game.Screenshot("preferences_folder_set_aside");
+}
+
 TEST_F(Connection, TheSpinnerShowsFromTwentyOneWaitingSavesUntilSeven) {
   StartSession();
   CutOff("PostTransaction");

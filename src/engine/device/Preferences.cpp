@@ -19,6 +19,7 @@ constexpr float kRetryPause = 5;
 
 std::string filePath;
 std::string setAsideFile;
+std::error_code setAsideFault;
 Json values = Json::object();
 bool hasChanged = false;
 std::error_code writeFault;
@@ -32,8 +33,9 @@ bool Write(const std::string& text) {
   return false;
 }
 
-// Says which file, what is wrong with it and what was done, on stderr and in the log.
-void SetAside(const std::string& path, const std::string& fault) {
+// Says which file, what is wrong with it and what was done, on stderr and in the log. `cause` is why it could not be
+// used, when it was not its words.
+void SetAside(const std::string& path, const std::string& fault, std::error_code cause = {}) {
   const std::string aside = Files::SetAsideName(path);
   if (!Files::Rename(path, aside)) {
     Log::Error("The preferences in " + path + " " + fault + " and cannot be set aside as " + aside +
@@ -41,6 +43,7 @@ void SetAside(const std::string& path, const std::string& fault) {
     return;
   }
   setAsideFile = aside;
+  setAsideFault = cause;
   Log::Error("The preferences in " + path + " " + fault + ". It is kept as it was, as " + aside +
              ", and the game plays on with new settings.");
 }
@@ -112,20 +115,23 @@ void Preferences::SaveNow() {
 void Preferences::Load(const std::string& path) {
   filePath = path;
   setAsideFile.clear();
+  setAsideFault.clear();
   hasChanged = false;
   writeFault.clear();
   nextTry = 0;
   values = Json::object();
   if (path.empty()) return;
   // Left in place, it would refuse every write for as long as the game runs.
-  if (Files::FolderExists(path)) return SetAside(path, "are a folder, not a file");
+  if (Files::FolderExists(path)) {
+    return SetAside(path, "are a folder, not a file", std::make_error_code(std::errc::is_a_directory));
+  }
   if (!Files::Exists(path)) return;
 
   errno = 0;
   const std::optional<std::string> text = Files::Read(path);
   if (!text) {
     const std::error_code fault(errno != 0 ? errno : EIO, std::generic_category());
-    return SetAside(path, "cannot be read (" + fault.message() + ")");
+    return SetAside(path, "cannot be read (" + fault.message() + ")", fault);
   }
   Json read = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!read.is_object()) return SetAside(path, "are damaged");
@@ -138,6 +144,10 @@ const std::string& Preferences::FilePath() {
 
 const std::string& Preferences::SetAsideFile() {
   return setAsideFile;
+}
+
+std::error_code Preferences::SetAsideFault() {
+  return setAsideFault;
 }
 
 std::error_code Preferences::WriteFault() {

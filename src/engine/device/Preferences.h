@@ -30,6 +30,9 @@ class Preferences {
   static const std::string& FilePath();
   // Where this run's load set a damaged file aside; empty when it did not.
   static const std::string& SetAsideFile();
+  // Why that file could not be used: is_a_directory for a folder in its place, the system's reason for one that could
+  // not be read, and empty for one whose words are damaged.
+  static std::error_code SetAsideFault();
   // Why the last write failed, while the values that it held still wait to be written; empty once the file has them.
   static std::error_code WriteFault();
 

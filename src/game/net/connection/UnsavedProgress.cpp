@@ -1,6 +1,8 @@
 #include "game/net/connection/UnsavedProgress.h"
 
 #include <cerrno>
+#include <string>
+#include <system_error>
 
 #include "engine/base/Clock.h"
 #include "engine/device/Application.h"
@@ -36,6 +38,8 @@ constexpr int kPreferencesFullText = 340923;
 constexpr int kPreferencesFaultText = 340924;
 constexpr int kPreferencesResetTitle = 340925;
 constexpr int kPreferencesResetText = 340926;
+constexpr int kPreferencesFolderText = 340927;
+constexpr int kPreferencesUnreadText = 340928;
 constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
     "{0}\n\nNothing that was saved is lost. Put that right, then try again.";
@@ -190,6 +194,13 @@ void WatchPreferences() {
   if (GameManager::HasLoadedData) Block(preferencesReason, PreferencesReason(fault));
 }
 
+// What was wrong with the preferences file that was set aside, and where it is kept.
+std::string SetAsideWords(const std::string& file, const std::string& aside, std::error_code fault) {
+  if (fault == std::errc::is_a_directory) return Localization::Get(kPreferencesFolderText, file, aside);
+  if (fault) return Localization::Get(kPreferencesUnreadText, file, aside, fault.message());
+  return Localization::Get(kPreferencesResetText, file, aside);
+}
+
 // The load has said so on stderr and in the log already; the player hears it once the box and its texts are in.
 void TellSetAsidePreferences() {
   const std::string& aside = Preferences::SetAsideFile();
@@ -197,7 +208,7 @@ void TellSetAsidePreferences() {
   if (!FaultBox::CanShow()) return;
 
   toldSetAside = aside;
-  Tell(kPreferencesResetTitle, Localization::Get(kPreferencesResetText, Preferences::FilePath(), aside),
+  Tell(kPreferencesResetTitle, SetAsideWords(Preferences::FilePath(), aside, Preferences::SetAsideFault()),
        MessageBoxInfo::Get());
 }
 
