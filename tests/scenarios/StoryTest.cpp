@@ -91,9 +91,9 @@ class Stories : public support::Scenario {
     }
   }
 
-  // Reads a story through as ReadUntil does and returns each line it showed, in a bubble or a dialogue, once; takes
-  // the picture `story_<picture>` of the first line that holds `pictured`.
-  std::vector<std::string> ReadLines(int story, std::string_view pictured = {}, const std::string& picture = {}) {
+  // Reads a story through as ReadUntil does and returns the lines it showed, in a bubble or a dialogue, one for each
+  // tap that moved it on; takes the picture `story_<picture>` of the first line that holds `pictured`.
+  std::vector<std::string> ReadLines(int story, std::string_view pictured = {}, std::string picture = {}) {
     std::vector<std::string> lines;
     const auto note = [&](const char* path) {
       if (!game.IsShown(path)) return;
@@ -101,8 +101,10 @@ class Stories : public support::Scenario {
       std::string text = game.TextOf(path);
       for (game.RunFor(0.5); game.IsShown(path) && game.TextOf(path) != text; game.RunFor(0.5))
         text = game.TextOf(path);
-      if (std::ranges::find(lines, text) != lines.end()) return;
-      if (!pictured.empty() && text.find(pictured) != std::string::npos) game.Screenshot("story_" + picture);
+      if (!pictured.empty() && text.find(pictured) != std::string::npos) {
+        game.Screenshot("story_" + std::exchange(picture, {}));
+        pictured = {};
+      }
       lines.push_back(std::move(text));
     };
     ReadUntil([&] { return Module().GetStoryPlayed(story); }, {},
@@ -327,7 +329,8 @@ TEST_F(Stories, TheMistIsExplainedOnceOnLandingWhereTheFirstMissionPointsIntoIt)
       "1;", Format(R"({0}, "mission": {{"mission_list": {{"h": true, "1": {{"u": 1, "i": {1}, "s": 2}}}}}})", kSeasoned,
                    kResinAndNeedles));
   SailTo(kPinewood);
-  EXPECT_THAT(ReadLines(kArrivals + kPinewood, kRule, "the_mist_lifts"), Contains(HasSubstr(kRule)));
+  const std::vector<std::string> onLanding = ReadLines(kArrivals + kPinewood, kRule, "the_mist_lifts");
+  EXPECT_THAT(onLanding, Contains(HasSubstr(kRule)).Times(1));
 
   const Ref<MissionActionBase> pines = MissionActionFactory::CreateMissionCondation(kPines);
   ASSERT_TRUE(pines);
@@ -350,6 +353,12 @@ TEST_F(Stories, TheMistIsExplainedOnceOnLandingWhereTheFirstMissionPointsIntoIt)
   const std::vector<std::string> atTheCamp = ReadLines(kOldCamp);
   EXPECT_THAT(atTheCamp, Contains(Localization::Get(kCampAhead)));
   EXPECT_THAT(atTheCamp, Not(Contains(HasSubstr(kRule))));
+
+  // Landing there again tells nothing.
+  SailTo(1);
+  SailTo(kPinewood);
+  game.RunFor(3);
+  EXPECT_FALSE(IsPlaying());
 
   game.LogInAgain();
   game.RunFor(3);
