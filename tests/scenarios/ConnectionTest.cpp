@@ -366,6 +366,39 @@ TEST_F(Connection, AFullDiskIsToldUntilThePlayerAnswersTheBox) {
   EXPECT_FALSE(TransactionManagerNew::IsIdle());
 }
 
+// A tap beside the box, on the dimmed background, may have been meant for what lies beneath, as a lesson's next step,
+// so the box comes back for as long as nothing is kept and goes only by its own buttons. The news that saving works
+// again is told once, however it is closed.
+TEST_F(Connection, AFullDiskIsToldAgainAfterATapBesideTheBox) {
+  constexpr engine::Vec2 kBesideTheBox{20, 360};
+  StartSession();
+  FillTheDisk();
+  SendTransaction<Note>("waiting");
+  game.RunUntil([&] { return game.IsShown("MessageBoxPanel"); }, 2);
+
+  // At once, while the box opens, and again once it stands.
+  for (const double wait : {0.0, 1.0}) {
+    game.RunFor(wait);
+    game.TapAt(kBesideTheBox);
+    game.RunFor(1);
+    ASSERT_TRUE(game.IsShown("MessageBoxPanel/TitleLbl"));
+    EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  }
+
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(12);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+
+  game.Backend().ClearFaults();
+  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Saving works again");
+  game.TapAt(kBesideTheBox);
+  game.RunFor(6);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_THAT(Save(), HasSubstr("waiting"));
+}
+
 // The window's close button, while the disk is full and a change waits that the game has not yet tried to save.
 class ClosingOnAFullDisk : public Connection, public testing::WithParamInterface<std::string> {};
 

@@ -5,6 +5,7 @@
 #include "game/ui/UICollection.h"
 #include "game/ui/UIPanelPrefabConfig.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
+#include "game/ui/messagebox/MessageBoxPanelLogic.h"
 #include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
@@ -21,7 +22,11 @@ void FaultBox::Show(const Ref<MessageBoxInfo>& box) {
 
 bool FaultBox::WasTakenUnread() {
   const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(UIPanel::MessageBox2);
-  return config && config->IsShow();
+  if (config && config->IsShow()) return true;
+
+  const Ref<MessageBoxPanelLogic> panel =
+      UICollection::GetIns().FindPanel(UIPanel::MessageBox2).As<MessageBoxPanelLogic>();
+  return panel && panel->IsClosedBeside();
 }
 
 }  // namespace Tessel

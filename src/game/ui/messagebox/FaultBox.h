@@ -15,8 +15,9 @@ class FaultBox {
   // Logs its words, which the player may want to read again and a report takes, and shows it above all else, the
   // lessons' mask too, so that it can be answered at any moment.
   static void Show(const Ref<MessageBoxInfo>& box);
-  // In its close callback: whether it went unread, hidden by a story, a lesson or another box in its place. Its own
-  // buttons clear the panel's wish to be open before it goes; whatever else hides it leaves that wish standing.
+  // In its close callback: whether it went unread, hidden by a story, a lesson or another box in its place, or closed
+  // by a tap beside it, which may have been meant for a lesson's step beneath. Its own buttons clear the panel's wish
+  // to be open before it goes; whatever else hides it leaves that wish standing.
   static bool WasTakenUnread();
 };
 

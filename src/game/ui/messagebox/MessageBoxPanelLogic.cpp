@@ -97,7 +97,7 @@ void MessageBoxPanelLogic::OnInit() {
   Bind(_priceImg, "IconBtn/PriceIconImg");
   Bind(_priceLbl, "IconBtn/NeedPriceTxt");
 
-  _bg = BindAnswer("BackGround", BtnType::Close);
+  _bg = &BindButton("BackGround", {this, [this] { ClosePanel(BtnType::Close, /*isBeside=*/true); }})->GetNode();
   _closeBtn = BindAnswer("CloseBtn", BtnType::Close);
   _okBtn = BindAnswer("OkBtn", BtnType::OK);
   _cancelBtn = BindAnswer("CancelBtn", BtnType::Cancel);
@@ -111,6 +111,7 @@ Handle<Node> MessageBoxPanelLogic::BindAnswer(std::string_view name, BtnType ans
 void MessageBoxPanelLogic::OnShow() {
   _messageBoxInfo = GameManager::GetUIDataModule().CurMessageBoxInfo;
   _clickBtnType = BtnType::Close;
+  _isClosedBeside = false;
   const Ref<MessageBoxInfo> info = _messageBoxInfo;
   SetSortingOrder(info && info->index == 1 ? kTopmostSortingOrder : kSortingOrder);
   if (!info) return ClosePanel(BtnType::Close);
@@ -206,10 +207,11 @@ bool MessageBoxPanelLogic::IconShow() const {
 }
 
 // The first answer holds, whatever is tapped while the box fades.
-void MessageBoxPanelLogic::ClosePanel(BtnType answer) {
+void MessageBoxPanelLogic::ClosePanel(BtnType answer, bool isBeside) {
   if (IsOutAnim()) return;
 
   _clickBtnType = answer;
+  _isClosedBeside = isBeside;
   CloseSelf();
 }
 

@@ -15,6 +15,10 @@ class MessageBoxPanelLogic : public BaseUIPanel {
 
   void OnFrameUpdate(int64_t time, int delta) override;
 
+  // In a close callback: whether a tap on the dimmed background beside the box closed it, rather than one of its
+  // buttons. Such a tap may have been meant for what lies beneath, as a lesson's next step.
+  bool IsClosedBeside() const { return _isClosedBeside; }
+
  private:
   enum class BtnType { OK, Cancel, Consume, Close };
 
@@ -34,7 +38,7 @@ class MessageBoxPanelLogic : public BaseUIPanel {
   bool IconShow() const;
 
   Handle<Node> BindAnswer(std::string_view name, BtnType answer);
-  void ClosePanel(BtnType answer);
+  void ClosePanel(BtnType answer, bool isBeside = false);
   Action CallbackOf(const MessageBoxInfo& info) const;
 
   Handle<Node> _bg;
@@ -59,6 +63,7 @@ class MessageBoxPanelLogic : public BaseUIPanel {
 
   Ref<MessageBoxInfo> _messageBoxInfo;
   BtnType _clickBtnType = BtnType::Close;
+  bool _isClosedBeside = false;
   // The game time at which the price is next refreshed.
   int64_t _refreshStamp = 0;
 };
