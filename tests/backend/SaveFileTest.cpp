@@ -1,9 +1,6 @@
 #include "backend/SaveFile.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <unistd.h>
 
 #include <atomic>
@@ -21,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/device/SystemDialog.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/common/AnotherUser.h"
 
 namespace backend {
 namespace {
@@ -344,31 +342,13 @@ std::string WhatAPlayerIsTold(const SaveFile& file, const fs::path& testFolder) 
     }
     return std::string("started on it");
   };
-  if (geteuid() != 0) return told();
-
-  constexpr uid_t kNobody = 65534;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(testFolder)) {
-    EXPECT_EQ(lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+  if (geteuid() == 0) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(testFolder)) {
+      EXPECT_EQ(lchown(entry.path().c_str(), support::kNobody, support::kNobody), 0) << entry.path();
+    }
+    EXPECT_EQ(chown(testFolder.c_str(), support::kNobody, support::kNobody), 0);
   }
-  EXPECT_EQ(chown(testFolder.c_str(), kNobody, kNobody), 0);
-  int channel[2];
-  EXPECT_EQ(pipe(channel), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    const std::string words = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? told() : "cannot drop to another user";
-    const bool isWritten = write(channel[1], words.data(), words.size()) == static_cast<ssize_t>(words.size());
-    _exit(isWritten ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string words;
-  char buffer[4096];
-  for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) words.append(buffer, count);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return words;
+  return support::AsAUserWithNoRights(told);
 }
 
 TEST_F(SavedGame, ACopyThatThePlayerMayNotReadIsPassedOverAndOfferedOnceItMayBe) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,6 +19,7 @@
 #include "engine/device/SystemDialog.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/Window.h"
+#include "tests/support/common/AnotherUser.h"
 #include "tests/support/common/LogRecorder.h"
 #include "tests/support/common/SmallDisk.h"
 #include "tests/support/common/TestFolders.h"
@@ -84,28 +84,8 @@ std::string WhatAPlayerWhoMayNotReadThemIsTold(const std::string& folder, const 
     Preferences::Load(path);
     return Preferences::SetAsideFile() + ": " + Preferences::SetAsideFault().message();
   };
-  if (geteuid() != 0) return told();
-
-  constexpr uid_t kNobody = 65534;
-  EXPECT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
-  int channel[2];
-  EXPECT_EQ(pipe(channel), 0);
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    const std::string words = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? told() : "cannot drop to another user";
-    const bool isWritten = write(channel[1], words.data(), words.size()) == static_cast<ssize_t>(words.size());
-    _exit(isWritten ? 0 : 1);
-  }
-  close(channel[1]);
-  std::string words;
-  char buffer[4096];
-  for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) words.append(buffer, count);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return words;
+  if (geteuid() == 0) EXPECT_EQ(chown(folder.c_str(), support::kNobody, support::kNobody), 0);
+  return support::AsAUserWithNoRights(told);
 }
 
 // Its words may be sound; the player is told why it could not be read, not that it was damaged.
