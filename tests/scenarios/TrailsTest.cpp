@@ -96,15 +96,22 @@ bool IsInFog(GridIndex cell) {
 }
 
 // The conditions of the missions that the game's tables set on the island, in any file of the sheet, that its
-// targets leave out: each as "condition C of mission M".
+// targets leave out, each as "condition C of mission M", and the targets' conditions that no such mission sets, each
+// as "target T": an island whose missions are not read at all leaves out every one of its targets.
 std::vector<std::string> ConditionsLeftOut(const Island& island) {
   std::vector<std::string> leftOut;
+  std::vector<int> set;
   for (const Ref<Mission>& mission : StaticDataManager::getSheetDatas<Mission>()) {
     if (mission->getScene() != island.sceneId) continue;
     for (const int condition : mission->getMissionCondation()) {
+      set.push_back(condition);
       if (std::ranges::none_of(island.targets, [&](const Target& target) { return target.condition == condition; }))
         leftOut.push_back(fmt::format("condition {} of mission {}", condition, mission->getId()));
     }
+  }
+  for (const Target& target : island.targets) {
+    if (target.condition != 0 && std::ranges::find(set, target.condition) == set.end())
+      leftOut.push_back(fmt::format("target {}", target.condition));
   }
   return leftOut;
 }
@@ -180,7 +187,8 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
   // A target left out is never walked to, and its arrow could lie under the fog unseen.
   for (const Island& island : kIslands) {
-    EXPECT_THAT(ConditionsLeftOut(island), testing::IsEmpty()) << "on the " << island.name << ", not among its targets";
+    EXPECT_THAT(ConditionsLeftOut(island), testing::IsEmpty())
+        << "on the " << island.name << ", not among its targets or not set by its missions";
   }
 
   for (const Island& island : kIslands) {
