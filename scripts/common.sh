@@ -68,7 +68,8 @@ leak_checker_gave_up='LeakSanitizer has encountered a fatal error.'
 
 # run_tests_again_after_tracer_crash PRESET [CTEST ARGUMENT...]: run_tests, and then once more each test that failed
 # only because the leak checker's tracer crashed after it had passed (twice, for a crash that comes again, and then a
-# last time without the leak checker). Any other failure, also of a test run again, fails the run.
+# last time without the leak checker). Each test is judged on its own output, in the first run and then in its own
+# tries. Any other failure, also of a test run again, fails the run.
 run_tests_again_after_tracer_crash() {
   local preset=$1
   shift
@@ -78,10 +79,12 @@ run_tests_again_after_tracer_crash() {
   run_tests "$preset" "${whole_output[@]}" "$@" && return 0
   [[ -s $temporary/LastTestsFailed.log ]] || return 1
 
-  local failed log name try
+  local failed first_run log name try
   failed=$(cut -d: -f2- "$temporary/LastTestsFailed.log")
-  log=$(cat "$temporary/LastTest.log")
+  # Each try writes the log anew, with that test alone in it.
+  first_run=$(cat "$temporary/LastTest.log")
   while read -r name; do
+    log=$first_run
     for try in 1 2; do
       if ! crashed_in_tracer_after_passing "$name" <<<"$log"; then
         echo "$name failed, and not in the leak checker's tracer: the run fails" >&2
