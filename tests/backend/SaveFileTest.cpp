@@ -19,6 +19,7 @@
 #include "engine/device/SystemDialog.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/common/AnotherUser.h"
+#include "tests/support/common/Child.h"
 
 namespace backend {
 namespace {
@@ -88,6 +89,14 @@ class SavedGame : public BackendFixture {
       other.Run("DROP TABLE blocks");
       other.Run("DROP TABLE players");
     });
+  }
+
+  // How the backend's own program on the same folder ended, and what it said. One that opened the save is ended.
+  support::Child::Ending SecondBackendProgram() const {
+    using namespace std::chrono_literals;
+    return support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", settings.dataDir,
+                                  "--content-dir", settings.contentDir})
+        .WaitFor(20s);
   }
 
   // What the start that finds the damage throws.
@@ -556,13 +565,9 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
     }
   }
 
-  const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
-                              settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() + "' 2>&1";
-  FILE* output = popen(command.c_str(), "r");
-  std::array<char, 1024> told{};
-  ASSERT_TRUE(fgets(told.data(), told.size(), output));
-  EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
-  EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
+  const support::Child::Ending second = SecondBackendProgram();
+  EXPECT_EQ(second.code, 1);
+  EXPECT_THAT(second.output, HasSubstr("fernhollow-backend: " + words));
 
   LogIn("anna");
   EXPECT_EQ(Gold(), 4);
@@ -623,14 +628,9 @@ TEST_F(SavedGame, NoOtherProgramTakesTheFolderFromTheDamagesFindingToTheOpeningO
     ++asked;
     EXPECT_TRUE(damage.Copy() && damage.Copy()->file == copy);
     // While the box waits.
-    const std::string command = "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
-                                settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() +
-                                "' 2>&1";
-    FILE* output = popen(command.c_str(), "r");
-    std::array<char, 1024> told{};
-    EXPECT_TRUE(fgets(told.data(), told.size(), output));
-    EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
-    EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: " + words));
+    const support::Child::Ending second = SecondBackendProgram();
+    EXPECT_EQ(second.code, 1);
+    EXPECT_THAT(second.output, HasSubstr("fernhollow-backend: " + words));
     return true;
   };
   try {

@@ -2,18 +2,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
-#include <spawn.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -23,6 +19,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "tests/support/common/Child.h"
 #include "tests/support/common/TestFolders.h"
 
 namespace {
@@ -38,41 +35,25 @@ class DataFolder : public testing::Test {
     std::string errors;
   };
 
-  // Started, and left to run until it is waited for. As `user`, when given, who must be able to reach the program.
-  pid_t Start(const std::string& dataFolder, int frames, std::vector<std::string> options = {},
-              std::optional<uid_t> user = std::nullopt) {
+  // Started, and left to run until it is waited for or the test ends. As `user`, when given, who must be able to reach
+  // the program.
+  support::Child Start(const std::string& dataFolder, int frames, std::vector<std::string> options = {},
+                       std::optional<uid_t> user = std::nullopt) {
     std::vector<std::string> arguments = {support::BuildFolder() + "/fernhollow", "--headless", "--size=320x200",
                                           "--frames=" + std::to_string(frames), "--data-dir=" + dataFolder};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    if (!user) return support::Child::Start(arguments, "/dev/null", ErrorsFile(dataFolder));
+
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    if (user) return StartAs(*user, argv, ErrorsFile(dataFolder));
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, ErrorsFile(dataFolder).c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t process = 0;
-    EXPECT_EQ(posix_spawn(&process, argv.front(), &files, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&files);
-    return process;
+    return support::Child(StartAs(*user, argv, ErrorsFile(dataFolder)));
   }
 
-  Ending WaitFor(pid_t process, const std::string& dataFolder, std::chrono::seconds longest = 60s) {
-    const auto end = std::chrono::steady_clock::now() + longest;
-    int status = 0;
-    while (waitpid(process, &status, WNOHANG) == 0) {
-      if (std::chrono::steady_clock::now() > end) {
-        kill(process, SIGKILL);
-        waitpid(process, nullptr, 0);
-        return {.errors = Files::Read(ErrorsFile(dataFolder)).value_or("")};
-      }
-      std::this_thread::sleep_for(10ms);
-    }
-    return {.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            .errors = Files::Read(ErrorsFile(dataFolder)).value_or("")};
+  // A game that still runs after `longest` is ended.
+  Ending WaitFor(support::Child& game, const std::string& dataFolder, std::chrono::seconds longest = 60s) {
+    const support::Child::Ending ended = game.WaitFor(longest);
+    return {.code = ended.code.value_or(-1), .errors = Files::Read(ErrorsFile(dataFolder)).value_or("")};
   }
 
   static pid_t StartAs(uid_t user, const std::vector<char*>& argv, const std::string& errorsFile) {
@@ -90,11 +71,20 @@ class DataFolder : public testing::Test {
 
   // A few seconds' play at most: enough to log in, when nothing stops it.
   Ending Run(const std::string& dataFolder, std::optional<uid_t> user = std::nullopt) {
-    return WaitFor(Start(dataFolder, 300, {}, user), dataFolder);
+    support::Child game = Start(dataFolder, 300, {}, user);
+    return WaitFor(game, dataFolder);
   }
 
   Ending Run(const std::string& dataFolder, int frames, std::vector<std::string> options = {}) {
-    return WaitFor(Start(dataFolder, frames, std::move(options)), dataFolder);
+    support::Child game = Start(dataFolder, frames, std::move(options));
+    return WaitFor(game, dataFolder);
+  }
+
+  // The backend's own program on the folder, which ought to be refused: how it ended, and the errors it wrote.
+  static support::Child::Ending RunBackend(const std::string& backendFolder) {
+    return support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", backendFolder},
+                                 "/dev/null")
+        .WaitFor(20s);
   }
 
   // The exit status of a program that could not be started.
@@ -155,14 +145,14 @@ TEST_F(DataFolder, ThatCannotHoldFilesIsNamedAndEndsTheGame) {
 
 TEST_F(DataFolder, ASecondProgramOnItSaysSoAndLeavesTheFirstAlone) {
   const std::string shared = folder.Path() + "/shared";
-  const pid_t first = Start(shared, 1'000'000);
+  support::Child first = Start(shared, 1'000'000);
   const auto end = std::chrono::steady_clock::now() + 60s;
   while (!Files::Exists(shared + "/fernhollow.log") && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(10ms);
   }
   const std::string firstConfiguration = Files::Read(shared + "/config.json").value_or("none");
   const std::string firstLog = Files::Read(shared + "/fernhollow.log").value_or("none");
-  const std::string holder = "fernhollow (process " + std::to_string(first) + ")";
+  const std::string holder = "fernhollow (process " + std::to_string(first.Id()) + ")";
 
   const std::string other = folder.Path() + "/other";
   std::filesystem::create_symlink(shared, other);
@@ -171,14 +161,10 @@ TEST_F(DataFolder, ASecondProgramOnItSaysSoAndLeavesTheFirstAlone) {
   EXPECT_THAT(second.errors, HasSubstr("fernhollow: Fernhollow cannot open your save: the folder " + other +
                                        " is already open in " + holder + ". Nothing has been changed."));
 
-  const std::string command =
-      "'" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" + shared + "/backend' 2>&1 >/dev/null";
-  FILE* output = popen(command.c_str(), "r");
-  std::array<char, 1024> told{};
-  ASSERT_TRUE(fgets(told.data(), told.size(), output));
-  EXPECT_EQ(WEXITSTATUS(pclose(output)), 1);
-  EXPECT_THAT(told.data(), HasSubstr("fernhollow-backend: Fernhollow cannot open your save: the folder " + shared +
-                                     "/backend is already open in " + holder + ". Nothing has been changed."));
+  const support::Child::Ending backend = RunBackend(shared + "/backend");
+  EXPECT_EQ(backend.code, 1);
+  EXPECT_THAT(backend.output, HasSubstr("fernhollow-backend: Fernhollow cannot open your save: the folder " + shared +
+                                        "/backend is already open in " + holder + ". Nothing has been changed."));
 
   EXPECT_EQ(WaitFor(first, shared, 0s).code, -1) << "the first game ended";
   EXPECT_EQ(Files::Read(shared + "/config.json"), firstConfiguration);
@@ -243,8 +229,8 @@ namespace {
 // itself where it cannot have them; the backend's tests answer for those through its seam for the disk.
 TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
   enum class Needs { Nothing, Root, Mount };
+  std::optional<support::Child> backend;
   pid_t backendProcess = 0;
-  FILE* backendOutput = nullptr;
   const struct {
     const char* fault;
     Needs needs;
@@ -294,12 +280,12 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
        }},
       {"save open in fernhollow-backend", Needs::Nothing,
        [&](const std::string& data) {
-         const std::string command =
-             "echo $$; exec '" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" + data + "/backend'";
-         backendOutput = popen(command.c_str(), "r");
+         backend.emplace(
+             support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", data + "/backend"}));
+         backendProcess = backend->Id();
          // Its start configuration comes once the save is open.
-         std::array<char, 2048> configuration{};
-         ASSERT_EQ(fscanf(backendOutput, "%d %2047[^\n]", &backendProcess, configuration.data()), 2);
+         EXPECT_THAT(backend->ReadLine(20s).value_or("nothing"), testing::StartsWith("{"))
+             << "the backend did not open the save";
        },
        [&](const std::string& data) {
          return "Fernhollow cannot open your save: the folder " + data +
@@ -328,10 +314,7 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
     const Ending ending = Run(data, Player());
     const std::map<std::string, std::string> after = Contents(data + "/backend");
     const std::string log = Files::Read(data + "/fernhollow.log").value_or("");
-    if (backendOutput) {
-      kill(backendProcess, SIGTERM);
-      pclose(std::exchange(backendOutput, nullptr));
-    }
+    backend.reset();
     if (mounted) umount2(place.c_str(), MNT_DETACH);
     if (ending.code == kCannotRun) GTEST_SKIP() << "the playing user cannot reach " << support::BuildFolder();
 

@@ -1,8 +1,12 @@
 #include "tests/support/common/AnotherUser.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+
+#include "tests/support/common/Child.h"
 
 namespace support {
 
@@ -10,7 +14,7 @@ std::string AsAUserWithNoRights(const std::function<std::string()>& told) {
   if (geteuid() != 0) return told();
 
   int channel[2];
-  EXPECT_EQ(pipe(channel), 0);
+  EXPECT_EQ(pipe2(channel, O_CLOEXEC), 0);
   const pid_t child = fork();
   if (child == 0) {
     close(channel[0]);
@@ -19,14 +23,9 @@ std::string AsAUserWithNoRights(const std::function<std::string()>& told) {
     _exit(isWritten ? 0 : 1);
   }
   close(channel[1]);
-  std::string words;
-  char buffer[4096];
-  for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) words.append(buffer, count);
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  return words;
+  const Child::Ending ended = Child(child, channel[0]).WaitFor(std::chrono::seconds(60));
+  EXPECT_EQ(ended.code, 0) << "the piece run as a user with no rights did not end well within a minute";
+  return ended.output;
 }
 
 }  // namespace support
