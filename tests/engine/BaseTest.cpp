@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <limits>
 #include <ranges>
 #include <type_traits>
@@ -15,6 +18,7 @@
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
 #include "engine/render/Vertex.h"
+#include "tests/support/common/Child.h"
 #include "tests/support/common/TestFolders.h"
 
 namespace engine {
@@ -200,6 +204,65 @@ TEST(Logs, KeepWholeLinesOnAFullDiskAndWriteAgainOnceTheFileCanGrow) {
     }
     Log::OpenFile(folder.Path() + "/other.log");
   }
+}
+
+// A refused start whose words the disk will not take leaves the log as the game that holds the folder goes on writing
+// it: every line that the other game appends meanwhile stays. The disk is full for this process alone, as above; the
+// other game is a child without that limit that appends numbered lines as fast as it can. Where there was no log, the
+// refused start leaves none.
+TEST(Logs, ARefusedStartThatTheDiskRefusesLeavesTheLinesThatAnotherProgramAppends) {
+  const support::TemporaryFolder folder;
+  const std::string log = folder.Path() + "/fernhollow.log";
+  const std::string played = "2026-01-01 12:00:00 info: played\n";
+  Files::Write(log, played);
+  const support::Child other(fork());
+  if (other.Id() == 0) {
+    const int file = open(log.c_str(), O_WRONLY | O_APPEND);
+    for (int number = 0;; ++number) {
+      char line[64];
+      const int size = std::snprintf(line, sizeof line, "2026-01-01 12:00:01 info: line %d\n", number);
+      if (write(file, line, size) != size) _exit(1);
+    }
+  }
+  ASSERT_GT(other.Id(), 0);
+
+  rlimit limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full{.rlim_cur = 1, .rlim_max = limit.rlim_max};
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  int refused = 0;
+  for (int start = 0; start < 300; ++start) {
+    Log::Warning("this start is refused");
+    refused += !Log::AppendToFile(log);
+  }
+  const bool leavesNone =
+      !Log::AppendToFile(folder.Path() + "/none.log") && !Files::Exists(folder.Path() + "/none.log");
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, previousSignal);
+  kill(other.Id(), SIGKILL);
+
+  EXPECT_EQ(refused, 300);
+  EXPECT_TRUE(leavesNone);
+  const std::vector<std::string> lines = Split(Files::Read(log).value(), '\n');
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(lines.front() + "\n", played);
+  const std::string appended = "2026-01-01 12:00:01 info: line ";
+  int next = 0;
+  int lost = 0;
+  int cut = 0;
+  for (size_t at = 1; at + 1 < lines.size(); ++at) {
+    const std::string number = lines[at].substr(std::min(appended.size(), lines[at].size()));
+    if (!lines[at].starts_with(appended) || number.empty() || number.find_first_not_of("0123456789") != number.npos) {
+      ++cut;
+      continue;
+    }
+    lost += std::stoi(number) - next;
+    next = std::stoi(number) + 1;
+  }
+  EXPECT_EQ(lost, 0) << "of the " << next << " lines that the other program appended";
+  EXPECT_EQ(cut, 0);
+  Log::OpenFile(folder.Path() + "/other.log");
 }
 
 }  // namespace

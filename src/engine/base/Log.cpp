@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -119,21 +119,24 @@ bool Log::OpenFile(const std::string& path) {
   return Open(path);
 }
 
+// The write that failed has taken back what it wrote, unless another program wrote after it: the lines that another
+// program appends meanwhile, such as the game that holds the folder, are its own and stay.
 bool Log::AppendToFile(const std::string& path) {
-  const std::lock_guard lock(State().mutex);
-  CloseFile(State());
-  std::error_code missing;
-  const std::uintmax_t sizeBefore = std::filesystem::file_size(path, missing);
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  CloseFile(state);
+  struct stat before {};
+  const bool wasThere = lstat(path.c_str(), &before) == 0;
   if (Open(path)) return true;
 
-  // What a full disk took only in part goes again: the file is as it was, or not there when it was not.
-  CloseFile(State());
-  std::error_code ignored;
-  if (!missing) {
-    std::filesystem::resize_file(path, sizeBefore, ignored);
-  } else if (std::filesystem::is_regular_file(path, ignored)) {
-    std::filesystem::remove(path, ignored);
+  // A file that this made goes again, while nothing has been written to it.
+  struct stat made {};
+  struct stat named {};
+  if (!wasThere && state.file >= 0 && fstat(state.file, &made) == 0 && made.st_size == 0 &&
+      lstat(path.c_str(), &named) == 0 && named.st_dev == made.st_dev && named.st_ino == made.st_ino) {
+    unlink(path.c_str());
   }
+  CloseFile(state);
   return false;
 }
 
