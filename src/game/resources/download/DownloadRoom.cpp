@@ -27,24 +27,24 @@ std::atomic<bool> isSeamFull = false;
 
 }  // namespace
 
-bool DownloadRoom::IsFull(int error, const std::string& folder) {
-  if (error != ENOSPC && error != EDQUOT) return false;
+bool DownloadRoom::IsWantOfRoom(int error) {
+  return error == ENOSPC || error == EDQUOT;
+}
 
+void DownloadRoom::NoteFull(const std::string& folder) {
   const std::lock_guard lock(mutex);
   if (fullFolder.empty()) isUntold = true;
   fullFolder = folder.size() > 1 && folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder;
-  return true;
 }
 
-bool DownloadRoom::HasRoomFor(const std::string& folder, int64_t bytes) {
+void DownloadRoom::LookAgainForRoom(const std::string& folder, int64_t bytes) {
   const std::lock_guard lock(mutex);
-  if (fullFolder.empty()) return true;
+  if (fullFolder.empty()) return;
 
   const std::optional<uint64_t> room = isSeamFull ? 0 : engine::Files::FreeSpace(folder);
-  if (room && *room < static_cast<uint64_t>(std::max<int64_t>(bytes, 0)) + kSpareBytes) return false;
+  if (room && *room < static_cast<uint64_t>(std::max<int64_t>(bytes, 0)) + kSpareBytes) return;
   fullFolder.clear();
   isUntold = false;
-  return true;
 }
 
 std::string DownloadRoom::WordsToTell() {

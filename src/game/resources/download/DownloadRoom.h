@@ -11,11 +11,14 @@ namespace Tessel {
 // box took it away unread.
 class DownloadRoom {
  public:
-  // Any thread. After the write of a downloaded file into the folder failed with `error` (an errno); true when it
-  // failed for want of room.
-  static bool IsFull(int error, const std::string& folder);
-  // Any thread. False while the disk of the folder is known to be full and has not yet room for that many bytes.
-  static bool HasRoomFor(const std::string& folder, int64_t bytes);
+  // Any thread. Whether a write that failed with `error` (an errno) failed for want of room.
+  static bool IsWantOfRoom(int error);
+  // Any thread. After a downloaded file could not be written into the folder for want of room: that disk is taken for
+  // full, and the player is told, until it has room again.
+  static void NoteFull(const std::string& folder);
+  // Any thread. Before a download of that many bytes into the folder: a disk taken for full that has room for them
+  // now is no longer taken for full.
+  static void LookAgainForRoom(const std::string& folder, int64_t bytes);
   // The words of the box, for a box of its own or of a load that the full disk made fail; either way they are told.
   static std::string WordsToTell();
   static bool IsKnownFull();

@@ -39,7 +39,8 @@ void TRemoteDownloader::Start(DownloadOrder order) {
 // next update, as every event is.
 void TRemoteDownloader::StartTry() {
   Dispose();
-  _isRefusedForRoom = !DownloadRoom::HasRoomFor(_order.savePath, _order.fileSize);
+  DownloadRoom::LookAgainForRoom(_order.savePath, _order.fileSize);
+  _isRefusedForRoom = DownloadRoom::IsKnownFull();
   if (_isRefusedForRoom) return;
 
   const std::string& base = _tryCur >= kFirstFallbackTry ? ResConst::Fallback_RemoteResPath : ResConst::RemoteResPath;
@@ -96,7 +97,10 @@ void TRemoteDownloader::OnResponse(HttpResponse response, int64_t now) {
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no request starts without a file.
   if (!Write(*_file, response.body)) {
     // Another try would fetch the file again only to meet the same full disk.
-    if (DownloadRoom::IsFull(errno, _order.savePath)) return Fail(NoRoomMessage());
+    if (DownloadRoom::IsWantOfRoom(errno)) {
+      DownloadRoom::NoteFull(_order.savePath);
+      return Fail(NoRoomMessage());
+    }
     return FailTry("cannot write " + *_file, now);
   }
 
