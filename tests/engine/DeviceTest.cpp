@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <tuple>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Digest.h"
@@ -88,17 +91,37 @@ std::string WhatAPlayerWhoMayNotReadThemIsTold(const std::string& folder, const 
   return support::AsAUserWithNoRights(told);
 }
 
-// Its words may be sound; the player is told why it could not be read, not that it was damaged.
+// Its words may be sound; the player is told why it could not be read, not that it was damaged. Root takes its groups
+// along where the tests run through sudo, and the player belongs to none of them: as root, a file that only such a
+// group may read is one that the player may not.
 TEST_F(Device, PreferencesThatMayNotBeReadAreSetAsideWithTheReason) {
   const std::string kept = R"({"Sound":0})";
-  Files::Write(preferencesPath, kept);
-  ASSERT_EQ(chmod(preferencesPath.c_str(), 0), 0);
-  const std::string aside = folder.Path() + "/preferences.damaged-1.json";
+  constexpr gid_t kRootsGroup = 64002;
+  const struct {
+    const char* who;
+    mode_t mode;
+    std::optional<gid_t> group;
+  } cases[] = {{"no one may read it", 0, std::nullopt}, {"only a group of root's may", 0040, kRootsGroup}};
+  int setAside = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.who);
+    if (c.group && geteuid() != 0) continue;
+    Files::Write(preferencesPath, kept);
+    ASSERT_EQ(chmod(preferencesPath.c_str(), c.mode), 0);
+    std::vector<gid_t> groups(getgroups(0, nullptr));
+    ASSERT_EQ(getgroups(static_cast<int>(groups.size()), groups.data()), static_cast<int>(groups.size()));
+    if (c.group) {
+      ASSERT_EQ(chown(preferencesPath.c_str(), 0, *c.group), 0);
+      ASSERT_EQ(setgroups(1, &*c.group), 0);
+    }
+    const std::string told = WhatAPlayerWhoMayNotReadThemIsTold(folder.Path(), preferencesPath);
+    if (c.group) EXPECT_EQ(setgroups(groups.size(), groups.data()), 0);
 
-  EXPECT_EQ(WhatAPlayerWhoMayNotReadThemIsTold(folder.Path(), preferencesPath),
-            aside + ": " + std::generic_category().message(EACCES));
-  ASSERT_EQ(chmod(aside.c_str(), 0600), 0);
-  EXPECT_EQ(Files::Read(aside), kept);
+    const std::string aside = folder.Path() + "/preferences.damaged-" + std::to_string(++setAside) + ".json";
+    EXPECT_EQ(told, aside + ": " + std::generic_category().message(EACCES));
+    ASSERT_EQ(chmod(aside.c_str(), 0600), 0);
+    EXPECT_EQ(Files::Read(aside), kept);
+  }
 }
 
 // Taken for no file, it stood in the way of every write, and the game told that progress was not being saved until

@@ -1,6 +1,7 @@
 #include "tests/support/common/AnotherUser.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,7 +19,8 @@ std::string AsAUserWithNoRights(const std::function<std::string()>& told) {
   const pid_t child = fork();
   if (child == 0) {
     close(channel[0]);
-    const std::string words = setgid(kNobody) == 0 && setuid(kNobody) == 0 ? told() : "cannot drop to another user";
+    const bool isDropped = setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+    const std::string words = isDropped ? told() : "cannot drop to another user";
     const bool isWritten = write(channel[1], words.data(), words.size()) == static_cast<ssize_t>(words.size());
     _exit(isWritten ? 0 : 1);
   }

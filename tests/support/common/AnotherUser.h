@@ -10,7 +10,8 @@ namespace support {
 // The user that has no files and belongs to no group.
 inline constexpr unsigned kNobody = 65534;
 
-// What `told` returns, run by a child process that has dropped to kNobody, or by this process where it is not root.
+// What `told` returns, run by a child process that has dropped to kNobody and left root's groups, or by this process
+// where it is not root.
 // Whatever that user must reach, such as a test folder, is to be handed to it first.
 std::string AsAUserWithNoRights(const std::function<std::string()>& told);
 
