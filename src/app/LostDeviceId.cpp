@@ -99,7 +99,9 @@ std::optional<std::size_t> ChooseFarm(const std::vector<backend::DeviceFarm>& fa
       "{0}\n\nThe save in {1} holds {2} farms. Choose yours: the game signs in to it and writes its id back to {3}. "
       "The others stay in the save as they are.\n{4}",
       lost, saveFolder, farms.size(), file, ListOf(shown));
-  if (offered < farms.size()) text += Format("\n\nThe {0} played longest ago are not offered.", farms.size() - offered);
+  const std::size_t unoffered = farms.size() - offered;
+  if (unoffered == 1) text += "\n\nOne more farm, played longer ago, stays in the save as it is.";
+  if (unoffered > 1) text += Format("\n\n{0} more farms, played longer ago, stay in the save as they are.", unoffered);
 
   SystemDialog question{.title = "Fernhollow: which farm is yours?", .text = text, .buttons = {}};
   for (std::size_t n = 0; n < offered; ++n) question.buttons.push_back(Format("Farm {0}", n + 1));

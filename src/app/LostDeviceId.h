@@ -13,10 +13,11 @@ class Backend;
 namespace app {
 
 // Signs in to the farm played last, or to the one that the player chooses where the save holds more than one and there
-// is a window to ask in, and writes its id back. False when the player would rather quit: nothing is changed then.
+// is a window to ask in, and writes its id back. False when the player would rather quit: the id and the save are left
+// as they were then.
 bool FindFarmOfLostDeviceId(backend::Backend& backend, const std::string& saveFolder, bool isHeadless);
 
-// For the servers that `configFile` names. False when the player would rather quit: nothing is changed then.
+// For the servers that `configFile` names. False when the player would rather quit: the id is left as it was then.
 bool TellFarmOfLostDeviceIdIsOutOfReach(const std::string& configFile, bool isHeadless);
 
 }  // namespace app
