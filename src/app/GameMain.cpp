@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/LostDeviceId.h"
 #include "app/StartConfiguration.h"
 #include "backend/Backend.h"
 #include "backend/SaveFile.h"
@@ -151,6 +152,12 @@ void StartOwnBackend(std::optional<backend::Backend>& backend, backend::Settings
   backend.emplace(settings);
 }
 
+// Before the first sign-in. False when the player would rather quit than play on.
+bool PlaysOnWithoutTheLostDeviceId(backend::Backend* backend, const Options& options) {
+  if (!backend) return app::TellFarmOfLostDeviceIdIsOutOfReach(options.configFile, options.window.isHeadless);
+  return app::FindFarmOfLostDeviceId(*backend, Path::Join(options.dataFolder, "backend"), options.window.isHeadless);
+}
+
 // Another server's start configuration, before anything is made in the data folder for it.
 void CheckOtherServers(const Options& options) {
   if (options.configFile.empty()) return;
@@ -186,6 +193,7 @@ void Play(const Options& options) {
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
   }
+  if (!PlaysOnWithoutTheLostDeviceId(backend ? &*backend : nullptr, options)) return EndRefusedLog(options);
   // Only now is it sure that this start plays, and its log may take the place of the last one that did.
   Log::OpenFile(LogFile(options));
   RunFrames(options);

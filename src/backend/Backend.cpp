@@ -76,6 +76,11 @@ std::string Backend::GuestAccount(const std::string& deviceId) {
   return storage.database.Atomically([&] { return std::to_string(storage.accounts.OfDevice(deviceId)); });
 }
 
+std::vector<DeviceFarm> Backend::DeviceFarms() {
+  Storage& storage = _services->GetStorage();
+  return storage.database.Atomically([&] { return storage.accounts.Farms(); });
+}
+
 std::string Backend::ExportSave(const std::string& account) {
   Storage& storage = _services->GetStorage();
   return storage.database.Atomically([&] { return storage.saves.Export(storage.players.OfAccount(account)); });

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "backend/Accounts.h"
 #include "backend/Fault.h"
 #include "backend/Settings.h"
 
@@ -25,6 +27,10 @@ class Backend {
   std::string Url() const;
   // One line of JSON that points a game at this backend.
   std::string StartConfiguration() const;
+
+  // Every farm in the save with the device that plays it, the one played last first: a device that lost its id finds
+  // its farm again by them.
+  std::vector<DeviceFarm> DeviceFarms();
 
   // The rest serves tests.
 

@@ -98,6 +98,7 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
   Atomically([this] {
     RunScript(kSchema);
     if (QueryInteger(kOrderIdColumnCount) == 0) RunScript(kAddOrderIdColumn);
+    if (QueryInteger(kSignedInColumnCount) == 0) RunScript(kAddSignedInColumn);
     RunScript(kOrderIdIndex);
   });
 }

@@ -4,10 +4,12 @@
 namespace backend {
 
 inline constexpr const char* kSchema = R"sql(
+-- signed_in: the latest guest sign-in; NULL in an older save until its account signs in again.
 CREATE TABLE IF NOT EXISTS accounts (
   id INTEGER PRIMARY KEY,
   device TEXT NOT NULL UNIQUE,
-  key_digest TEXT UNIQUE);
+  key_digest TEXT UNIQUE,
+  signed_in INTEGER);
 
 CREATE TABLE IF NOT EXISTS players (
   id INTEGER PRIMARY KEY,
@@ -67,6 +69,10 @@ CREATE TABLE IF NOT EXISTS reports (
 inline constexpr const char* kOrderIdColumnCount =
     "SELECT count(*) FROM pragma_table_info('payments') WHERE name = 'order_id'";
 inline constexpr const char* kAddOrderIdColumn = "ALTER TABLE payments ADD COLUMN order_id TEXT";
+// An older save lacks the accounts' sign-in times too, which are added when this count is 0.
+inline constexpr const char* kSignedInColumnCount =
+    "SELECT count(*) FROM pragma_table_info('accounts') WHERE name = 'signed_in'";
+inline constexpr const char* kAddSignedInColumn = "ALTER TABLE accounts ADD COLUMN signed_in INTEGER";
 inline constexpr const char* kOrderIdIndex =
     "CREATE UNIQUE INDEX IF NOT EXISTS payments_of_order ON payments (account, order_id)";
 

@@ -35,7 +35,7 @@ Reply GuestSignIn(const Call& call) {
   if (device.empty()) device = call.request.Parameter("guid");
   if (device.empty()) return {.body = AccountError(kInvalidDeviceError)};
 
-  const std::int64_t account = call.storage.accounts.OfDevice(device);
+  const std::int64_t account = call.storage.accounts.SignIn(device);
   ObjectText session;
   session.String("lkid", std::to_string(account)).String("session_key", call.storage.accounts.IssueKey(account));
   session.Integer("session_expire_in", kKeyLifetimeSeconds);

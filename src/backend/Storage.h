@@ -27,7 +27,7 @@ struct Storage {
   Database database;
 
   // Used only inside database.Atomically.
-  Accounts accounts{database};
+  Accounts accounts{database, clock};
   Players players{database, clock};
   Saves saves{database};
   Mailboxes mail{database, clock, content};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <tuple>
 
 #include "backend/Database.h"
 #include "backend/ServerClock.h"
@@ -38,6 +39,47 @@ TEST_F(Serving, DeviceKeepsItsAccountAndOnlyTheLatestKeyPasses) {
   EXPECT_EQ(second["lkid"], check(second)["data"]["data"]["lkid"].dump());
   EXPECT_EQ(check(first)["success"], true);
   EXPECT_EQ(check(first)["data"], (Json{{"status", 0}, {"error", 1129}}));
+}
+
+// They let a device that lost its id find its farm again: which device plays each farm, and which was played last.
+TEST_F(Serving, FarmsAreListedByTheLatestSignInAndReadFromSavesWrittenBeforeSignInsWereTimed) {
+  const auto play = [&](const std::string& device, int level) {
+    const std::string account = SignIn(device, settings.gameKey)["data"]["lkid"];
+    LogIn(account);
+    server->ImportSave(account, R"({"role":{"role_data":{"level":)" + std::to_string(level) + "}}}");
+    return std::stoll(account);
+  };
+  const std::int64_t phone = play("phone", 7);
+  server->SetTime(kNoon + 2 * kSecondsPerDay);
+  const std::int64_t tablet = play("tablet", 2);
+  SignIn("watch", settings.gameKey);  // An account without a farm.
+  server->SetTime(kNoon + 2 * kSecondsPerDay + 60);
+  SignIn("phone", settings.gameKey);
+
+  using Farm = std::tuple<std::string, std::int64_t, int, std::int64_t, bool>;
+  const auto listed = [&] {
+    std::vector<Farm> farms;
+    for (const DeviceFarm& farm : server->DeviceFarms()) {
+      farms.emplace_back(farm.device, farm.account, farm.level, farm.lastPlayed, farm.isDayOnly);
+    }
+    return farms;
+  };
+  EXPECT_THAT(listed(), testing::ElementsAre(Farm{"phone", phone, 7, kNoon + 2 * kSecondsPerDay + 60, false},
+                                             Farm{"tablet", tablet, 2, kNoon + 2 * kSecondsPerDay, false}));
+
+  // A save from before: it opens as sound, and its farms go by the last day that each was played.
+  server.reset();
+  {
+    Database save(settings.dataDir / "backend.sqlite");
+    save.Atomically([&] { save.Run("ALTER TABLE accounts DROP COLUMN signed_in"); });
+  }
+  Start();
+  const std::int64_t tabletDay = (kNoon + 2 * kSecondsPerDay) / kSecondsPerDay * kSecondsPerDay;
+  EXPECT_THAT(listed(), testing::ElementsAre(Farm{"tablet", tablet, 2, tabletDay, true},
+                                             Farm{"phone", phone, 7, kNoon / kSecondsPerDay * kSecondsPerDay, true}));
+  server->SetTime(kNoon + 3 * kSecondsPerDay);
+  SignIn("phone", settings.gameKey);
+  EXPECT_EQ(std::get<0>(listed().front()), "phone");
 }
 
 TEST_F(Serving, LoginCountsDaysAndEndsTheOldSession) {

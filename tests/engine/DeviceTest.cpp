@@ -190,6 +190,33 @@ TEST_F(Device, TheDevicesIdOutlivesADamagedOrLostFileOfIt) {
             1);
 }
 
+// With both copies lost, reading the id changes nothing, so that the game may first look for the farm elsewhere; the id
+// found there is written in both places, and the damaged file is kept whole beside them.
+TEST_F(Device, AnIdFoundElsewhereTakesThePlaceOfOneLostFromBothCopies) {
+  const std::string idPath = folder.Path() + "/device-id";
+  const std::string damaged =
+      "746559eea6\xff\x00\x13"
+      "407b3d472c1d3dcc84\n";
+  Files::Write(idPath, damaged);
+  StartAgain();
+
+  EXPECT_EQ(SystemInfo::StoredDeviceId(), "");
+  EXPECT_EQ(Files::Read(idPath), damaged);
+  EXPECT_FALSE(SystemInfo::RestoreDeviceId("not an id"));
+  EXPECT_EQ(Files::Read(idPath), damaged);
+
+  const std::string found(32, 'a');
+  EXPECT_TRUE(SystemInfo::RestoreDeviceId(found));
+  EXPECT_EQ(SystemInfo::DeviceId(), found);
+  EXPECT_EQ(Files::Read(idPath), found + "\n");
+  EXPECT_EQ(Files::Read(idPath + ".damaged-1"), damaged);
+
+  Preferences::Save();
+  Files::Delete(idPath);
+  StartAgain();
+  EXPECT_EQ(SystemInfo::StoredDeviceId(), found);
+}
+
 // A write that fails waits before it tries again, as a full disk refuses every frame's alike; on the way out it tries
 // at once.
 TEST_F(Device, PreferencesThatCannotBeWrittenNowAreWrittenLaterAndNotEveryFrame) {

@@ -456,3 +456,137 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device's id is kept twice, in its file and sealed among the preferences. With both lost, the save in the folder,
+// which knows the device of each farm, gives it back, where the game signed in as a new player beside the old farm.
+class LostDeviceId : public DataFolder {
+ protected:
+  static std::string IdFile(const std::string& dataFolder) { return dataFolder + "/device-id"; }
+  static std::string PreferencesFile(const std::string& dataFolder) { return dataFolder + "/preferences.json"; }
+
+  // The farms' devices, the one played last first.
+  static std::vector<std::string> FarmsOf(const std::string& dataFolder) {
+    backend::Backend server({.dataDir = dataFolder + "/backend", .contentDir = support::BuildFolder() + "/content"});
+    std::vector<std::string> devices;
+    for (const backend::DeviceFarm& farm : server.DeviceFarms()) devices.push_back(farm.device);
+    return devices;
+  }
+
+  // Plays a start that signs in, and gives the id that it played with.
+  std::string Play(const std::string& dataFolder, std::vector<std::string> options = {}) {
+    const Ending ending = Run(dataFolder, 300, std::move(options));
+    EXPECT_EQ(ending.code, 0) << ending.errors;
+    lastErrors = ending.errors;
+    return std::string(engine::Trim(Files::Read(IdFile(dataFolder)).value_or("")));
+  }
+
+  std::string lastErrors;
+};
+
+struct Damage {
+  const char* name;
+  std::function<void(std::string& id, std::string& preferences)> spoil;  // An empty text is a file deleted.
+};
+
+const Damage kDamages[] = {
+    {"damaged bytes in both",
+     [](std::string& id, std::string& preferences) {
+       id.replace(10, 3, "\xff\x00\x13", 3);
+       preferences.replace(preferences.size() / 2, 4, "\xff\xfe\x00g", 4);
+     }},
+    {"both deleted",
+     [](std::string& id, std::string& preferences) {
+       id.clear();
+       preferences.clear();
+     }},
+    {"an id cut short and preferences that are not an object",
+     [](std::string& id, std::string& preferences) {
+       id.resize(20);
+       preferences = "[1, 2]";
+     }},
+};
+
+void Spoil(const Damage& damage, const std::string& dataFolder, std::string& damagedId) {
+  std::string id = Files::Read(dataFolder + "/device-id").value();
+  std::string preferences = Files::Read(dataFolder + "/preferences.json").value();
+  damage.spoil(id, preferences);
+  for (const auto& [file, bytes] :
+       {std::pair{dataFolder + "/device-id", id}, {dataFolder + "/preferences.json", preferences}}) {
+    if (bytes.empty()) {
+      Files::Delete(file);
+    } else {
+      Files::Write(file, bytes);
+    }
+  }
+  damagedId = id;
+}
+
+TEST_F(LostDeviceId, SignsInToTheFarmOfThisFolderAndWritesItsIdBack) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.name);
+    const std::string dataFolder = folder.Path() + "/" + std::to_string(&damage - kDamages);
+    const std::string id = Play(dataFolder);
+    ASSERT_EQ(FarmsOf(dataFolder), std::vector<std::string>{id});
+    EXPECT_THAT(lastErrors, testing::Not(HasSubstr("id is lost")));
+
+    std::string damagedId;
+    Spoil(damage, dataFolder, damagedId);
+    EXPECT_EQ(Play(dataFolder), id);
+    EXPECT_THAT(lastErrors, HasSubstr("fernhollow: This device's id is lost: " + IdFile(dataFolder)));
+    EXPECT_THAT(lastErrors, HasSubstr(" holds one farm, at level 1, begun on "));
+    EXPECT_THAT(lastErrors, HasSubstr("The game signs in to it and writes its id back to " + IdFile(dataFolder)));
+    EXPECT_EQ(FarmsOf(dataFolder), std::vector<std::string>{id});
+    if (!damagedId.empty()) EXPECT_EQ(Files::Read(IdFile(dataFolder) + ".damaged-1"), damagedId);
+
+    // Found once, it is kept in both copies again.
+    EXPECT_EQ(Play(dataFolder), id);
+    EXPECT_THAT(lastErrors, testing::Not(HasSubstr("id is lost")));
+  }
+}
+
+// Without a window to ask in; in one, the player chooses among them.
+TEST_F(LostDeviceId, AmongSeveralFarmsTakesTheOnePlayedLast) {
+  const std::string dataFolder = folder.Path() + "/data";
+  const std::string first = Play(dataFolder);
+  const std::string other(32, 'b');
+  Files::Write(IdFile(dataFolder), other + "\n");
+  Files::Delete(PreferencesFile(dataFolder));
+  ASSERT_EQ(Play(dataFolder), other);
+  Files::Write(IdFile(dataFolder), first + "\n");
+  ASSERT_EQ(Play(dataFolder), first);
+  ASSERT_EQ(FarmsOf(dataFolder), (std::vector<std::string>{first, other}));
+
+  std::string damagedId;
+  Spoil(kDamages[0], dataFolder, damagedId);
+  EXPECT_EQ(Play(dataFolder), first);
+  EXPECT_THAT(lastErrors, HasSubstr(" holds 2 farms; the one played last is at level 1, begun on "));
+  EXPECT_EQ(FarmsOf(dataFolder), (std::vector<std::string>{first, other}));
+}
+
+// The servers elsewhere cannot be looked into: the player is told why the farm is out of reach and what brings it back,
+// and plays on as a new player there, as they chose to.
+TEST_F(LostDeviceId, WithOtherServersSaysWhyTheFarmCannotBeReached) {
+  backend::Backend server({.dataDir = folder.Path() + "/server", .contentDir = support::BuildFolder() + "/content"});
+  const std::string configuration = folder.Path() + "/servers.json";
+  Files::Write(configuration, server.StartConfiguration());
+  const std::string dataFolder = folder.Path() + "/data";
+  const std::string id = Play(dataFolder, {"--config=" + configuration});
+  EXPECT_THAT(lastErrors, testing::Not(HasSubstr("id is lost")));
+
+  std::string damagedId;
+  Spoil(kDamages[0], dataFolder, damagedId);
+  const std::string newId = Play(dataFolder, {"--config=" + configuration});
+  EXPECT_NE(newId, id);
+  EXPECT_THAT(lastErrors, HasSubstr("fernhollow: This device's id is lost: " + IdFile(dataFolder) + " is damaged"));
+  EXPECT_THAT(lastErrors,
+              HasSubstr("The servers that " + configuration +
+                        " names know your farm by that id alone, so it cannot be reached from this device"));
+  EXPECT_THAT(lastErrors, HasSubstr("To have it back, quit and put the old id"));
+  EXPECT_EQ(Files::Read(IdFile(dataFolder) + ".damaged-1"), damagedId);
+  EXPECT_EQ(server.GuestAccount(id), "500001");
+  EXPECT_EQ(server.GuestAccount(newId), "500002");
+}
+
+}  // namespace

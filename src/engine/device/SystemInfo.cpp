@@ -55,17 +55,30 @@ bool IsDeviceId(std::string_view text) {
          std::ranges::all_of(text, [](char letter) { return std::isxdigit(static_cast<unsigned char>(letter)); });
 }
 
+// What the damaged file's id was replaced by.
+enum class Replacement { CopyAmongPreferences, NewId, IdFoundInSave };
+
 // A damaged file is kept as it was, and says on stderr and in the log which file it was and what became of the farm.
-void SetAsideDamaged(const std::string& path, bool isRestored) {
+void SetAsideDamaged(const std::string& path, Replacement replacement) {
   const std::string aside = Files::SetAsideName(path);
   const std::string kept = Files::Rename(path, aside) ? "The file is kept as it was, as " + aside : "It";
-  if (isRestored) {
-    Log::Warning("The device's id in " + path + " is damaged. " + kept +
-                 ", and is written afresh from the copy among the preferences: the game signs in to the same farm.");
-  } else {
-    Log::Error("The device's id in " + path + " is damaged, and the preferences hold no copy of it. " + kept +
-               "; the game signs in as a new player, and the farm of the old id stays in the save.");
+  const std::string damaged = "The device's id in " + path + " is damaged";
+  const std::string noCopy = damaged + ", and the preferences hold no copy of it. " + kept;
+  switch (replacement) {
+    case Replacement::CopyAmongPreferences:
+      return Log::Warning(damaged + ". " + kept +
+                          ", and is written afresh from the copy among the preferences: the game signs in to the same "
+                          "farm.");
+    case Replacement::NewId:
+      return Log::Error(noCopy + "; the game signs in as a new player, and the farm of the old id stays in the save.");
+    case Replacement::IdFoundInSave:
+      return Log::Warning(noCopy + ", and the id of the farm that was found in the save is written in its place.");
   }
+}
+
+void Keep(const std::string& path, const std::string& id) {
+  if (!Files::Write(path, id + "\n")) Log::Error("Cannot write " + path);
+  ProtectedStore::Set(kDeviceIdSecret, id);
 }
 
 }  // namespace
@@ -74,7 +87,7 @@ std::string SystemInfo::DeviceId() {
   static const std::string idOfThisRun = ToHex(SecureRandomBytes(kDeviceIdBytes));
   if (Application::PersistentFolder().empty()) return idOfThisRun;
 
-  const std::string path = Path::Join(Application::PersistentFolder(), kDeviceIdFile);
+  const std::string path = SystemInfo::DeviceIdFile();
   const std::string stored = FirstLine(path);
   if (IsDeviceId(stored)) {
     if (ProtectedStore::Get(kDeviceIdSecret) != stored) ProtectedStore::Set(kDeviceIdSecret, stored);
@@ -83,10 +96,33 @@ std::string SystemInfo::DeviceId() {
 
   const std::string copy = ProtectedStore::Get(kDeviceIdSecret);
   const std::string id = IsDeviceId(copy) ? copy : idOfThisRun;
-  if (Files::Exists(path)) SetAsideDamaged(path, id == copy);
-  if (!Files::Write(path, id + "\n")) Log::Error("Cannot write " + path);
-  ProtectedStore::Set(kDeviceIdSecret, id);
+  if (Files::Exists(path)) {
+    SetAsideDamaged(path, id == copy ? Replacement::CopyAmongPreferences : Replacement::NewId);
+  }
+  Keep(path, id);
   return id;
+}
+
+std::string SystemInfo::DeviceIdFile() {
+  return Path::Join(Application::PersistentFolder(), kDeviceIdFile);
+}
+
+std::string SystemInfo::StoredDeviceId() {
+  if (Application::PersistentFolder().empty()) return "";
+
+  const std::string stored = FirstLine(DeviceIdFile());
+  if (IsDeviceId(stored)) return stored;
+  const std::string copy = ProtectedStore::Get(kDeviceIdSecret);
+  return IsDeviceId(copy) ? copy : "";
+}
+
+bool SystemInfo::RestoreDeviceId(const std::string& id) {
+  if (Application::PersistentFolder().empty() || !IsDeviceId(id)) return false;
+
+  const std::string path = SystemInfo::DeviceIdFile();
+  if (Files::Exists(path) && !IsDeviceId(FirstLine(path))) SetAsideDamaged(path, Replacement::IdFoundInSave);
+  Keep(path, id);
+  return true;
 }
 
 std::string SystemInfo::DeviceModel() {
