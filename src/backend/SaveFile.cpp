@@ -26,9 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
-// that undoes an unfinished change in the other mode. Each belongs to its file alone.
-constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
 // A save that is set aside is named "backend.damaged-<n>.sqlite", n counting up from 1.
 constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");

@@ -4,6 +4,7 @@
 // copy and a new start.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,10 @@
 struct sqlite3;
 
 namespace backend {
+
+// Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
+// that undoes an unfinished change in the other mode. Each belongs to its file alone, and is named after it.
+inline constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
 
 // A copy made at a start that found the save sound, and found sound again now.
 struct SoundCopy {
