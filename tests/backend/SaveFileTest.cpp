@@ -91,6 +91,13 @@ class SavedGame : public BackendFixture {
     });
   }
 
+  // A start that plays nothing, and the copy that it made.
+  fs::path CopyAtAStart() {
+    Start();
+    server.reset();
+    return file.Copies().front();
+  }
+
   // What the start that finds the damage throws.
   std::optional<DamagedSave> StartOnDamage() { return StartOn<DamagedSave>(); }
   // What a start that finds no save beside what is kept of one throws.
@@ -280,12 +287,8 @@ TEST_F(SavedGame, CopiesAreKeptFromTheLastFewSoundStartsOnDifferentDays) {
 }
 
 TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
-  Start();
-  server.reset();
-  const fs::path older = file.Copies().front();
-  Start();
-  server.reset();
-  const fs::path newer = file.Copies().front();
+  const fs::path older = CopyAtAStart();
+  const fs::path newer = CopyAtAStart();
   ASSERT_NE(older, newer);
 
   const struct {
@@ -451,12 +454,8 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
 // beside. Each start says so, in the same words as fernhollow-backend, until the player has chosen, and nothing is
 // changed.
 TEST_F(SavedGame, AMissingSaveBesideWhatIsKeptOfOneIsToldAtEveryStartAndNothingChangesUntilThePlayerChooses) {
-  Start();
-  server.reset();
-  const fs::path older = file.Copies().front();
-  Start();
-  server.reset();
-  const fs::path newer = file.Copies().front();
+  const fs::path older = CopyAtAStart();
+  const fs::path newer = CopyAtAStart();
   const std::string saveBytes = Bytes(file.Save());
   const std::string olderBytes = Bytes(older);
   const std::string newerBytes = Bytes(newer);
