@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "backend/Backend.h"
+#include "backend/SaveFile.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
 
     ServeUntilStopped(settings);
     return EXIT_SUCCESS;
+  } catch (const backend::SaveToReplace& unopened) {
+    // The game asks what takes the save's place; this program has no box to ask in.
+    std::cerr << "fernhollow-backend: " << unopened.what() << ' ' << unopened.ByHand() << '\n';
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::cerr << "fernhollow-backend: " << failure.what() << '\n';
     return EXIT_FAILURE;

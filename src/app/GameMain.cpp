@@ -119,20 +119,28 @@ FolderLock TakeDataFolder(const std::string& folder) {
 }
 
 // The backend's own words, which fernhollow-backend says too, a paragraph apart.
-std::string TextAboutDamage(const backend::DamagedSave& damage) {
+std::string TextAboutSave(const backend::SaveToReplace& unopened) {
   std::string text;
-  for (const std::string& paragraph : damage.Paragraphs()) text += paragraph + "\n\n";
-  return text + damage.Question();
+  for (const std::string& paragraph : unopened.Paragraphs()) text += paragraph + "\n\n";
+  return text + unopened.Question();
 }
 
-// Asks the player whether what the backend offers takes the place of a damaged save. False when they would rather quit.
-bool AsksToReplaceDamagedSave(const backend::DamagedSave& damage, bool isHeadless) {
-  if (isHeadless) return false;
+const char* Label(backend::Replacement replacement) {
+  return replacement == backend::Replacement::Copy ? "Play from the copy" : "Start a new game";
+}
 
-  const SystemDialog question{.title = "Fernhollow: the save is damaged",
-                              .text = TextAboutDamage(damage),
-                              .buttons = {damage.Copy() ? "Play from the copy" : "Start a new game", "Quit"}};
-  return SystemDialogs::Show(question) == 0;
+// Asks the player what takes the place of a damaged or missing save. Nothing when they would rather quit.
+std::optional<backend::Replacement> AskWhatReplacesSave(const backend::SaveToReplace& unopened, bool isHeadless) {
+  if (isHeadless) return std::nullopt;
+
+  SystemDialog question{
+      .title = "Fernhollow: " + engine::ToLower(unopened.Headline()), .text = TextAboutSave(unopened), .buttons = {}};
+  for (const backend::Replacement choice : unopened.Choices()) question.buttons.emplace_back(Label(choice));
+  question.buttons.emplace_back("Quit");
+
+  const std::optional<int> chosen = SystemDialogs::Show(question);
+  if (!chosen || *chosen >= static_cast<int>(unopened.Choices().size())) return std::nullopt;
+  return unopened.Choices()[*chosen];
 }
 
 std::string LogFile(const Options& options) {
@@ -146,8 +154,8 @@ void EndRefusedLog(const Options& options) {
 
 void StartOwnBackend(std::optional<backend::Backend>& backend, backend::Settings settings, const Options& options) {
   // Asked while the backend holds the save's folder, so no other program opens it before the choice is played.
-  settings.replaceDamagedSave = [isHeadless = options.window.isHeadless](const backend::DamagedSave& damage) {
-    return AsksToReplaceDamagedSave(damage, isHeadless);
+  settings.replaceSave = [isHeadless = options.window.isHeadless](const backend::SaveToReplace& unopened) {
+    return AskWhatReplacesSave(unopened, isHeadless);
   };
   backend.emplace(settings);
 }
@@ -228,10 +236,11 @@ int main(int argc, char** argv) {
 
     execv(kOwnProgram, argv);
     throw std::runtime_error("Cannot start again");
-  } catch (const backend::DamagedSave& damage) {
+  } catch (const backend::SaveToReplace& unopened) {
     // The player has been asked already, where there was a window to ask in.
-    std::fprintf(stderr, "fernhollow: %s\n", damage.what());
-    if (options->window.isHeadless) Log::Warning(damage.what());
+    const std::string told = std::string(unopened.what()) + " " + unopened.ByHand();
+    std::fprintf(stderr, "fernhollow: %s\n", told.c_str());
+    if (options->window.isHeadless) Log::Warning(told);
     EndRefusedLog(*options);
     return EXIT_FAILURE;
   } catch (const std::exception& error) {

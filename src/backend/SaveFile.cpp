@@ -26,9 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
-// that undoes an unfinished change in the other mode. Each belongs to its file alone.
-constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
 // A save that is set aside is named "backend.damaged-<n>.sqlite", n counting up from 1.
 constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");
@@ -256,6 +253,30 @@ std::int64_t ModificationTime(const fs::path& file) {
 constexpr const char* kCopyName = "backend.copy-{}.sqlite";
 const std::regex kCopyPattern(R"(backend\.copy(?:-([0-9]{1,9}))?\.sqlite)");
 
+// The sound copies of a game that a new one took the place of, which the new one's copies would otherwise push out, are
+// named "backend.earlier-game-<n>.sqlite", n counting up from 1, oldest first.
+constexpr const char* kEarlierGameName = "backend.earlier-game-{}.sqlite";
+const std::regex kEarlierGamePattern(R"(backend\.earlier-game-([0-9]{1,9})\.sqlite)");
+
+// Of the files in the folder whose names match `pattern`, the highest number that it finds; 0 when none does.
+int LatestNumber(const fs::path& folder, const std::regex& pattern) {
+  int latest = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    std::smatch match;
+    if (std::regex_match(name, match, pattern)) latest = std::max(latest, std::stoi(match[1]));
+  }
+  return latest;
+}
+
+void RenameWithCompanions(const fs::path& file, const fs::path& to) {
+  for (const char* companion : kCompanions) {
+    const fs::path beside = file.string() + companion;
+    if (fs::exists(beside)) fs::rename(beside, to.string() + companion);
+  }
+  fs::rename(file, to);
+}
+
 int CopyNumber(const fs::path& file) {
   const std::string name = file.filename().string();
   std::smatch match;
@@ -314,20 +335,59 @@ std::string When(std::int64_t seconds) {
   return fmt::format("{0},{1}at{1}{2}", when.ToString("yyyy-MM-dd"), engine::kNoBreakSpace, when.ToString("HH:mm"));
 }
 
-std::vector<std::string> Describe(const std::string& problem, const fs::path& keptAs,
-                                  const std::optional<SoundCopy>& copy, const std::vector<UnusableCopy>& passedOver) {
+std::string MadeOn(const UnusableCopy& unusable) {
+  return unusable.madeAt ? " from " + When(unusable.madeAt) : "";
+}
+
+std::string SoundCopyMade(const SoundCopy& copy, const char* ofWhat) {
+  return fmt::format("A sound copy {} was made when the game started on {}: {}.", ofWhat, When(copy.madeAt),
+                     copy.file.string());
+}
+
+std::vector<std::string> DescribeDamage(const std::string& problem, const fs::path& keptAs,
+                                        const std::optional<SoundCopy>& copy,
+                                        const std::vector<UnusableCopy>& passedOver) {
   std::vector<std::string> paragraphs = {
       fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string())};
   for (const UnusableCopy& unusable : passedOver) {
-    const std::string made = unusable.madeAt ? " from " + When(unusable.madeAt) : "";
     paragraphs.push_back(fmt::format("Its copy {}{} cannot be used either: it {}. It is kept as it is.",
-                                     unusable.file.string(), made, unusable.problem));
+                                     unusable.file.string(), MadeOn(unusable), unusable.problem));
   }
   if (copy) {
-    paragraphs.push_back(fmt::format("A sound copy of it was made when the game started on {}: {}.", When(copy->madeAt),
-                                     copy->file.string()));
+    paragraphs.push_back(SoundCopyMade(*copy, "of it"));
   } else {
     paragraphs.push_back(passedOver.empty() ? "There is no sound copy of it." : "There is no sound copy left.");
+  }
+  return paragraphs;
+}
+
+std::string QuestionAboutDamage(const std::optional<SoundCopy>& copy, const std::vector<UnusableCopy>& passedOver) {
+  if (copy) return "Play on from that copy? What was played after it is only in the damaged file, which is kept.";
+  if (passedOver.empty()) return "Start a new game? The damaged file is kept.";
+  if (passedOver.size() == 1) return "Start a new game? The damaged save and its copy are both kept.";
+  return "Start a new game? The damaged save and its copies are all kept.";
+}
+
+// Told at every start that finds no save where something of one is kept, whatever became of it: a damaged save is
+// asked about only by the start that found it, and a copy is never offered as a copy of a save that it did not come
+// from.
+std::vector<std::string> DescribeMissing(const fs::path& save, const std::optional<fs::path>& setAside,
+                                         const std::optional<SoundCopy>& copy,
+                                         const std::vector<UnusableCopy>& passedOver) {
+  std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
+                                                     save.parent_path().string(), save.filename().string())};
+  if (setAside) {
+    paragraphs.push_back(
+        fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
+  }
+  for (const UnusableCopy& unusable : passedOver) {
+    paragraphs.push_back(fmt::format("The copy {}{} cannot be used: it {}. It is kept as it is.",
+                                     unusable.file.string(), MadeOn(unusable), unusable.problem));
+  }
+  if (copy) {
+    paragraphs.push_back(SoundCopyMade(*copy, "of the last save"));
+  } else {
+    paragraphs.push_back(passedOver.empty() ? "There is no sound copy of a save." : "There is no sound copy left.");
   }
   return paragraphs;
 }
@@ -340,32 +400,61 @@ std::string OnOneLine(const std::vector<std::string>& paragraphs) {
 
 }  // namespace
 
-DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
-                         std::vector<UnusableCopy> passedOver)
-    : std::runtime_error(OnOneLine(Describe(problem, keptAs, copy, passedOver))),
-      _problem(std::move(problem)),
-      _keptAs(std::move(keptAs)),
+SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver)
+    : std::runtime_error(OnOneLine(telling.paragraphs)),
+      _save(std::move(telling.save)),
+      _headline(std::move(telling.headline)),
       _copy(std::move(copy)),
       _passedOver(std::move(passedOver)),
-      _paragraphs(Describe(_problem, _keptAs, _copy, _passedOver)) {}
+      _paragraphs(std::move(telling.paragraphs)),
+      _question(std::move(telling.question)),
+      _choices(std::move(telling.choices)) {}
 
-std::string DamagedSave::Question() const {
-  if (_copy) return "Play on from that copy? What was played after it is only in the damaged file, which is kept.";
-  if (_passedOver.empty()) return "Start a new game? The damaged file is kept.";
-  if (_passedOver.size() == 1) return "Start a new game? The damaged save and its copy are both kept.";
-  return "Start a new game? The damaged save and its copies are all kept.";
+std::string SaveToReplace::ByHand() const {
+  if (_copy) {
+    return fmt::format("Without a box to choose in: copy {} to {} to play on from it, then start again.",
+                       _copy->file.string(), _save.string());
+  }
+  return fmt::format(
+      "Without a box to choose in: move the copies and the damaged saves out of {} to start a new game, then start "
+      "again.",
+      _save.parent_path().string());
 }
+
+DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
+                         std::vector<UnusableCopy> passedOver)
+    : SaveToReplace({.save = SaveFile(keptAs.parent_path()).Save(),
+                     .headline = "The save is damaged",
+                     .paragraphs = DescribeDamage(problem, keptAs, copy, passedOver),
+                     .question = QuestionAboutDamage(copy, passedOver),
+                     .choices = {copy ? Replacement::Copy : Replacement::NewGame}},
+                    copy, passedOver),
+      _problem(std::move(problem)),
+      _keptAs(std::move(keptAs)) {}
+
+MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
+                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver)
+    : SaveToReplace(
+          {.save = save,
+           .headline = "There is no save",
+           .paragraphs = DescribeMissing(save, setAside, copy, passedOver),
+           .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
+                            : "Start a new game? Every file in the folder is kept.",
+           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame}},
+          copy, passedOver) {}
 
 fs::path SaveFile::Open() const {
   fs::create_directories(_folder);
 
   if (!fs::exists(Save())) {
-    if (const int latest = LatestSetAsideNumber()) {
-      const fs::path kept = SetAsideFile(latest);
-      throw Damaged(ReadProblem(kept).value_or("was found damaged"), kept);
+    if (!HoldsAnythingOfASave()) {
+      StartAfresh();
+      return Save();
     }
-    StartAfresh();
-    return Save();
+    const int latest = LatestSetAsideNumber();
+    CopyOnOffer copy = FindCopy();
+    throw MissingSave(Save(), latest ? std::optional(SetAsideFile(latest)) : std::nullopt, std::move(copy.sound),
+                      std::move(copy.passedOver));
   }
 
   std::optional<std::string> problem;
@@ -400,7 +489,18 @@ void SaveFile::StartAfresh() const {
     // Closing it writes all of it into the one file.
     const Database database(fresh);
   }
+  KeepCopiesOfTheGameBefore();
   Install(fresh);
+}
+
+void SaveFile::KeepCopiesOfTheGameBefore() const {
+  int number = LatestNumber(_folder, kEarlierGamePattern);
+  const std::vector<fs::path> newestFirst = Copies();
+  for (auto copy = newestFirst.rbegin(); copy != newestFirst.rend(); ++copy) {
+    // One that cannot be used is never removed, and keeps the name that the player was told.
+    if (!std::holds_alternative<SoundCopy>(Examine(*copy))) continue;
+    RenameWithCompanions(*copy, _folder / fmt::format(kEarlierGameName, ++number));
+  }
 }
 
 void SaveFile::Install(const fs::path& file) const {
@@ -413,11 +513,7 @@ void SaveFile::Install(const fs::path& file) const {
 
 fs::path SaveFile::SetAside() const {
   const fs::path kept = SetAsideFile(LatestSetAsideNumber() + 1);
-  for (const char* companion : kCompanions) {
-    const fs::path beside = Save().string() + companion;
-    if (fs::exists(beside)) fs::rename(beside, kept.string() + companion);
-  }
-  fs::rename(Save(), kept);
+  RenameWithCompanions(Save(), kept);
   return kept;
 }
 
@@ -426,18 +522,16 @@ fs::path SaveFile::SetAsideFile(int number) const {
 }
 
 int SaveFile::LatestSetAsideNumber() const {
-  int latest = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(_folder)) {
-    const std::string name = entry.path().filename().string();
-    std::smatch match;
-    if (std::regex_match(name, match, kSetAsidePattern)) latest = std::max(latest, std::stoi(match[1]));
-  }
-  return latest;
+  return LatestNumber(_folder, kSetAsidePattern);
 }
 
 DamagedSave SaveFile::Damaged(const std::string& problem, const fs::path& keptAs) const {
   CopyOnOffer copy = FindCopy();
   return DamagedSave(problem, keptAs, std::move(copy.sound), std::move(copy.passedOver));
+}
+
+bool SaveFile::HoldsAnythingOfASave() const {
+  return !Copies().empty() || LatestSetAsideNumber() > 0;
 }
 
 std::vector<fs::path> SaveFile::Copies() const {

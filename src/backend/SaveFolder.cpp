@@ -21,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The save's own files besides itself: its write-ahead log and the log's index, or its journal.
-constexpr std::array<const char*, 3> kSaveCompanions = {"-wal", "-shm", "-journal"};
 // What play writes before the player could be told that the disk is full: a few hundred changes and their log.
 constexpr std::uintmax_t kRoomToPlay = 1 << 20;
 // As much as the smallest change that play writes.
@@ -129,7 +127,7 @@ fs::path NearestFolderThere(fs::path path) {
 std::uintmax_t SizeOfSave(const fs::path& save) {
   std::uintmax_t size = 0;
   std::error_code missing;
-  for (const char* companion : kSaveCompanions) {
+  for (const char* companion : kCompanions) {
     const std::uintmax_t bytes = fs::file_size(save.string() + companion, missing);
     if (!missing) size += bytes;
   }
@@ -140,7 +138,7 @@ std::uintmax_t SizeOfSave(const fs::path& save) {
 void CheckSaveTakesWrites(const fs::path& folder, const Disk& disk) {
   const fs::path save = SaveFile(folder).Save();
   std::vector<fs::path> files = {save};
-  for (const char* companion : kSaveCompanions) files.push_back(save.string() + companion);
+  for (const char* companion : kCompanions) files.push_back(save.string() + companion);
 
   std::error_code ignored;
   for (const fs::path& file : files) {

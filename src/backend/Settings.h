@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace backend {
 
-class DamagedSave;
 class Disk;
+class SaveToReplace;
+enum class Replacement;
 
 struct Settings {
   std::filesystem::path dataDir;     // Gets the database and the problem reports; made when missing.
@@ -25,9 +27,10 @@ struct Settings {
   // Answers for the disk in tests, in place of the real one.
   std::shared_ptr<const Disk> disk;
 
-  // Asked, while the save's folder is still held, when the save is found damaged: true puts the copy on offer, or a new
-  // save where there is none, in its place and opens that. Without it, or when it answers false, DamagedSave is thrown.
-  std::function<bool(const DamagedSave&)> replaceDamagedSave;
+  // Asked, while the save's folder is still held, when the save is found damaged or missing beside its copies: the
+  // answer, one of its Choices, is put in the save's place and opened. Without it, or when it answers nothing, the
+  // SaveToReplace is thrown.
+  std::function<std::optional<Replacement>(const SaveToReplace&)> replaceSave;
 };
 
 }  // namespace backend

@@ -16,6 +16,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/FolderLock.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "engine/device/SystemDialog.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/common/AnotherUser.h"
@@ -99,18 +100,40 @@ class SavedGame : public BackendFixture {
         .WaitFor(20s);
   }
 
+  // A start that plays nothing, and the copy that it made.
+  fs::path CopyAtAStart() {
+    Start();
+    server.reset();
+    return file.Copies().front();
+  }
+
   // What the start that finds the damage throws.
-  std::optional<DamagedSave> StartOnDamage() {
+  std::optional<DamagedSave> StartOnDamage() { return StartOn<DamagedSave>(); }
+  // What a start that finds no save beside what is kept of one throws.
+  std::optional<MissingSave> StartOnMissing() { return StartOn<MissingSave>(); }
+
+  template <typename Thrown>
+  std::optional<Thrown> StartOn() {
     try {
       Start();
-    } catch (const DamagedSave& damage) {
-      return damage;
+    } catch (const Thrown& thrown) {
+      return thrown;
     }
     return std::nullopt;
   }
+
+  // What fernhollow-backend says on the folder, on its first line, and how it ends. One that opened the save is ended.
+  std::pair<std::string, int> BackendProgramSays() const {
+    using namespace std::chrono_literals;
+    support::Child::Ending ending = support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir",
+                                                           settings.dataDir, "--content-dir", settings.contentDir})
+                                        .WaitFor(30s);
+    const std::string firstLine = ending.output.substr(0, ending.output.find('\n'));
+    return {std::string(engine::Trim(firstLine)), ending.code.value_or(-1)};
+  }
 };
 
-TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerChooses) {
+TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndKeptUntilThePlayerChooses) {
   const std::string soundBytes = Bytes(file.Save());
   Start();
   server.reset();
@@ -158,24 +181,28 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndNamedAtEveryStartUntilThePlayerCh
     const std::string damagedBytes = Bytes(file.Save());
     const fs::path keptAs = settings.dataDir / ("backend.damaged-" + std::to_string(++setAside) + ".sqlite");
 
-    for (int start = 0; start < 2; ++start) {
-      const std::optional<DamagedSave> damage = StartOnDamage();
-      if (!damage) {
-        ADD_FAILURE() << "started on it";
-        server.reset();
-        --setAside;
-        break;
-      }
-      EXPECT_EQ(damage->Problem(), c.problem);
-      EXPECT_EQ(damage->KeptAs(), keptAs);
-      EXPECT_THAT(damage->what(), HasSubstr("The save " + std::string(c.problem) +
-                                            ". It has been set aside, unchanged, as " + keptAs.string() + "."));
-      EXPECT_EQ(damage->Copy().value_or(SoundCopy()).file, copies.begin()->first);
-      EXPECT_TRUE(Bytes(keptAs) == damagedBytes);
-      EXPECT_FALSE(fs::exists(keptAs.string() + "-wal"));
-      EXPECT_FALSE(fs::exists(file.Save()));
-      EXPECT_TRUE(CopiesBytes() == copies);
+    const std::optional<DamagedSave> damage = StartOnDamage();
+    if (!damage) {
+      ADD_FAILURE() << "started on it";
+      server.reset();
+      --setAside;
+      continue;
     }
+    EXPECT_EQ(damage->Problem(), c.problem);
+    EXPECT_EQ(damage->KeptAs(), keptAs);
+    EXPECT_THAT(damage->what(), HasSubstr("The save " + std::string(c.problem) +
+                                          ". It has been set aside, unchanged, as " + keptAs.string() + "."));
+    EXPECT_EQ(damage->Copy().value_or(SoundCopy()).file, copies.begin()->first);
+
+    // The next start, before the player has chosen, finds no save, and offers the same copy.
+    const std::optional<MissingSave> missing = StartOnMissing();
+    ASSERT_TRUE(missing);
+    EXPECT_THAT(missing->what(), HasSubstr("kept, unchanged, as " + keptAs.string() + "."));
+    EXPECT_EQ(missing->Copy().value_or(SoundCopy()).file, copies.begin()->first);
+    EXPECT_TRUE(Bytes(keptAs) == damagedBytes);
+    EXPECT_FALSE(fs::exists(keptAs.string() + "-wal"));
+    EXPECT_FALSE(fs::exists(file.Save()));
+    EXPECT_TRUE(CopiesBytes() == copies);
   }
 }
 
@@ -192,13 +219,14 @@ TEST_F(SavedGame, AnEmptiedSaveIsSetAsideWithItsLogAsItWas) {
   engine::Files::Write(file.Save(), "");
   engine::Files::Write(log, played);
 
+  const std::optional<DamagedSave> damage = StartOnDamage();
+  ASSERT_TRUE(damage);
+  EXPECT_EQ(damage->Problem(), "is empty");
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
-    const std::optional<DamagedSave> damage = StartOnDamage();
-    ASSERT_TRUE(damage);
-    EXPECT_EQ(damage->Problem(), "is empty");
     EXPECT_EQ(Bytes(damage->KeptAs()), "");
     EXPECT_TRUE(Bytes(damage->KeptAs().string() + "-wal") == played);
+    EXPECT_TRUE(StartOnMissing());
   }
 }
 
@@ -266,12 +294,8 @@ TEST_F(SavedGame, CopiesAreKeptFromTheLastFewSoundStartsOnDifferentDays) {
 }
 
 TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
-  Start();
-  server.reset();
-  const fs::path older = file.Copies().front();
-  Start();
-  server.reset();
-  const fs::path newer = file.Copies().front();
+  const fs::path older = CopyAtAStart();
+  const fs::path newer = CopyAtAStart();
   ASSERT_NE(older, newer);
 
   const struct {
@@ -379,10 +403,10 @@ TEST_F(SavedGame, ACopyThatThePlayerMayNotReadIsPassedOverAndOfferedOnceItMayBe)
 
   fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_TRUE(Bytes(copy) == copyBytes);
-  const std::optional<DamagedSave> damage = StartOnDamage();
-  ASSERT_TRUE(damage && damage->Copy());
-  EXPECT_EQ(damage->Copy()->file, copy);
-  EXPECT_TRUE(Bytes(damage->KeptAs()) == damagedBytes);
+  const std::optional<MissingSave> missing = StartOnMissing();
+  ASSERT_TRUE(missing && missing->Copy());
+  EXPECT_EQ(missing->Copy()->file, copy);
+  EXPECT_TRUE(Bytes(settings.dataDir / "backend.damaged-1.sqlite") == damagedBytes);
 }
 
 TEST_F(SavedGame, TheOneCopyThatEarlierVersionsKeptIsOfferedAndGoesInTurn) {
@@ -416,12 +440,239 @@ TEST_F(SavedGame, WithoutASoundCopyANewGameStartsOnlyWhenAsked) {
   EXPECT_THAT(damage->what(), HasSubstr("There is no sound copy left."));
   EXPECT_EQ(damage->Question(), "Start a new game? The damaged save and its copy are both kept.");
   EXPECT_THROW(file.UseCopy(), std::runtime_error);
-  EXPECT_TRUE(StartOnDamage());
+  EXPECT_TRUE(StartOnMissing());
 
   file.StartAfresh();
   Start();
   EXPECT_EQ(LogIn("anna")["isnewbie"], true);
   EXPECT_TRUE(fs::exists(settings.dataDir / "backend.damaged-1.sqlite"));
+}
+
+// Every file in the folder and its bytes.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    contents[entry.path().filename()] = engine::Files::Read(entry.path()).value_or("unreadable");
+  }
+  return contents;
+}
+
+// As a hand or another program leaves the folder while the game is closed: the save gone, and what is kept of it
+// beside. Each start says so, in the same words as fernhollow-backend, until the player has chosen, and nothing is
+// changed.
+TEST_F(SavedGame, AMissingSaveBesideWhatIsKeptOfOneIsToldAtEveryStartAndNothingChangesUntilThePlayerChooses) {
+  const fs::path older = CopyAtAStart();
+  const fs::path newer = CopyAtAStart();
+  const std::string saveBytes = Bytes(file.Save());
+  const std::string olderBytes = Bytes(older);
+  const std::string newerBytes = Bytes(newer);
+  const fs::path setAside = settings.dataDir / "backend.damaged-1.sqlite";
+  const std::string noSave =
+      "There is no save in the folder " + settings.dataDir.string() + ": backend.sqlite is not there.";
+
+  const struct {
+    const char* folder;
+    std::function<void()> make;
+    std::optional<fs::path> offered;
+    std::vector<std::string> told;
+    std::string question;
+  } cases[] = {
+      {"its copies",
+       [] {},
+       newer,
+       {noSave + " A sound copy of the last save was made when the game started on ", newer.string() + "."},
+       "Play on from that copy, or start a new game? Either way the copies are kept."},
+      {"its copies, the newest damaged",
+       [&] { WriteRandomBytesIn(newer); },
+       older,
+       {noSave + " The copy " + newer.string() + " from ", " cannot be used: it is damaged. It is kept as it is.",
+        "A sound copy of the last save was made when the game started on ", older.string() + "."},
+       "Play on from that copy, or start a new game? Either way the copies are kept."},
+      {"only copies that cannot be used",
+       [&] {
+         WriteRandomBytesIn(newer);
+         engine::Files::Write(older, "");
+       },
+       std::nullopt,
+       {noSave, "it is damaged.", "it is empty.", "There is no sound copy left."},
+       "Start a new game? Every file in the folder is kept."},
+      {"only a save set aside",
+       [&] {
+         fs::rename(newer, setAside);
+         fs::remove(older);
+       },
+       std::nullopt,
+       {noSave + " A save that an earlier start found damaged is kept, unchanged, as " + setAside.string() +
+        ". There is no sound copy of a save."},
+       "Start a new game? Every file in the folder is kept."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+    engine::Files::Write(older, olderBytes);
+    engine::Files::Write(newer, newerBytes);
+    c.make();
+    const std::map<std::string, std::string> before = Contents(settings.dataDir);
+
+    for (int start = 0; start < 2; ++start) {
+      const std::optional<MissingSave> missing = StartOnMissing();
+      ASSERT_TRUE(missing) << "started on a new save";
+      EXPECT_EQ(missing->Headline(), "There is no save");
+      for (const std::string& words : c.told) EXPECT_THAT(missing->what(), HasSubstr(words));
+      EXPECT_EQ(missing->Question(), c.question);
+      EXPECT_EQ(missing->Copy().has_value(), c.offered.has_value());
+      if (missing->Copy() && c.offered) EXPECT_EQ(missing->Copy()->file, *c.offered);
+      EXPECT_EQ(missing->Choices().size(), c.offered ? 2 : 1);
+      EXPECT_EQ(missing->Choices().back(), Replacement::NewGame);
+      EXPECT_THAT(missing->what(), testing::Not(HasSubstr("The save is damaged")));
+      EXPECT_TRUE(Contents(settings.dataDir) == before);
+      if (start == 0) {
+        const std::string said = "fernhollow-backend: " + std::string(missing->what()) + " " + missing->ByHand();
+        EXPECT_EQ(BackendProgramSays(), std::pair(said, 1));
+      }
+    }
+
+    // What fernhollow-backend says to do by hand, done.
+    const fs::path elsewhere = folder.Path() + "/elsewhere";
+    fs::remove_all(elsewhere);
+    if (c.offered) {
+      EXPECT_THAT(StartOnMissing()->ByHand(),
+                  HasSubstr("copy " + c.offered->string() + " to " + file.Save().string() + " to play on from it"));
+      fs::copy_file(*c.offered, file.Save());
+    } else {
+      EXPECT_THAT(StartOnMissing()->ByHand(),
+                  HasSubstr("move the copies and the damaged saves out of " + settings.dataDir.string()));
+      fs::rename(settings.dataDir, elsewhere);
+    }
+    Start();
+    EXPECT_EQ(LogIn("anna")["isnewbie"], !c.offered);
+    server.reset();
+    if (!c.offered) EXPECT_TRUE(Contents(elsewhere) == before);
+  }
+
+  // Only a folder that holds nothing of a save starts afresh without a word.
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+  Start();
+  EXPECT_EQ(LogIn("anna")["isnewbie"], true);
+  EXPECT_NE(Bytes(file.Save()), saveBytes);
+}
+
+// The player's answer to the box, as the game gives it while the backend holds the folder.
+TEST_F(SavedGame, AMissingSaveIsReplacedByWhatThePlayerChoseAndTheCopiesOfTheGameBeforeAreKept) {
+  for (int start = 0; start < SaveFile::kCopiesKept; ++start) Start();
+  server.reset();
+  const std::map<fs::path, std::string> copies = CopiesBytes();
+  ASSERT_EQ(copies.size(), SaveFile::kCopiesKept);
+
+  const struct {
+    const char* answer;
+    std::optional<Replacement> choice;
+    bool isNewGame;
+  } cases[] = {
+      {"quit", std::nullopt, false},
+      {"play from the copy", Replacement::Copy, false},
+      {"start a new game", Replacement::NewGame, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+    for (const auto& [copy, bytes] : copies) engine::Files::Write(copy, bytes);
+    int asked = 0;
+    settings.replaceSave = [&](const SaveToReplace& missing) {
+      ++asked;
+      EXPECT_EQ(missing.Copy().value_or(SoundCopy()).file, copies.rbegin()->first);
+      return c.choice;
+    };
+
+    if (!c.choice) {
+      EXPECT_TRUE(StartOnMissing());
+      EXPECT_EQ(asked, 1);
+      EXPECT_FALSE(fs::exists(file.Save()));
+      EXPECT_TRUE(CopiesBytes() == copies);
+      continue;
+    }
+    Start();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(LogIn("anna")["isnewbie"], c.isNewGame);
+    if (!c.isNewGame) EXPECT_EQ(Gold(), 4);
+
+    // However long the new game is played, the copies of the one before are all there, byte for byte.
+    for (int start = 0; start <= SaveFile::kCopiesKept; ++start) Start();
+    server.reset();
+    std::vector<std::string> kept;
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+      const std::string bytes = Bytes(entry.path());
+      if (std::ranges::any_of(copies, [&](const auto& copy) { return copy.second == bytes; })) {
+        kept.push_back(entry.path().filename());
+      }
+    }
+    std::ranges::sort(kept);
+    if (c.isNewGame) {
+      EXPECT_THAT(kept, testing::ElementsAre("backend.earlier-game-1.sqlite", "backend.earlier-game-2.sqlite",
+                                             "backend.earlier-game-3.sqlite"));
+    }
+    EXPECT_EQ(asked, 1);
+  }
+  settings.replaceSave = nullptr;
+}
+
+// Damage is asked about by the start that found it. A later start that finds no save, whatever the player chose then,
+// tells the save missing and offers the newest copy as a copy of the last save, not of the damaged one.
+TEST_F(SavedGame, ADamageIsAskedAboutOnlyByTheStartThatFoundIt) {
+  Start();
+  server.reset();
+  const fs::path copyBeforeDamage = file.Copies().front();
+  const std::string soundBytes = Bytes(file.Save());
+  const std::string copyBytes = Bytes(copyBeforeDamage);
+  const fs::path keptAs = settings.dataDir / "backend.damaged-1.sqlite";
+
+  const struct {
+    const char* answer;
+    std::function<void()> choose;
+    bool playsOn;
+  } cases[] = {
+      {"played on from the copy", [&] { file.UseCopy(); }, true},
+      {"started a new game", [&] { file.StartAfresh(); }, true},
+      {"quit", [] {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+    engine::Files::Write(file.Save(), soundBytes);
+    engine::Files::Write(copyBeforeDamage, copyBytes);
+    WriteRandomBytesInTheMiddle();
+    const std::string damagedBytes = Bytes(file.Save());
+    ASSERT_TRUE(StartOnDamage());
+
+    c.choose();
+    fs::path offered = copyBeforeDamage;
+    if (c.playsOn) {
+      Start();
+      LogIn("anna");
+      SetGold(90);
+      Start();
+      server.reset();
+      offered = file.Copies().front();
+      ASSERT_NE(offered, copyBeforeDamage);
+      fs::remove(file.Save());
+    }
+
+    for (int start = 0; start < 2; ++start) {
+      const std::optional<MissingSave> missing = StartOnMissing();
+      ASSERT_TRUE(missing);
+      EXPECT_THAT(missing->what(), testing::Not(HasSubstr("The save is damaged")));
+      EXPECT_THAT(missing->what(), HasSubstr("A save that an earlier start found damaged is kept, unchanged, as " +
+                                             keptAs.string() + "."));
+      EXPECT_THAT(missing->what(), HasSubstr("A sound copy of the last save was made when the game started on "));
+      EXPECT_EQ(missing->Copy().value_or(SoundCopy()).file, offered);
+      EXPECT_TRUE(Bytes(keptAs) == damagedBytes);
+    }
+    file.UseCopy();
+    Start();
+    LogIn("anna");
+    EXPECT_EQ(Gold(), c.playsOn ? 90 : 4);
+    server.reset();
+  }
 }
 
 // Answers as a disk that this test cannot make would: full, read-only even to root, or another user's. Every other
@@ -446,15 +697,6 @@ class RefusingDisk : public Disk {
   std::optional<unsigned> _owner;
   std::uintmax_t _room;
 };
-
-// Every file in the folder and its bytes.
-std::map<std::string, std::string> Contents(const fs::path& folder) {
-  std::map<std::string, std::string> contents;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    contents[entry.path().filename()] = engine::Files::Read(entry.path()).value_or("unreadable");
-  }
-  return contents;
-}
 
 // The disk faults that cannot be made here as the tests run, as root and without mounting a disk of their own, are
 // answered through the backend's seam for the disk with the errno that the real fault gives. The real faults are made
@@ -624,14 +866,14 @@ TEST_F(SavedGame, NoOtherProgramTakesTheFolderFromTheDamagesFindingToTheOpeningO
   const auto second = std::make_shared<DiskWithASecondProgram>(settings.dataDir);
   int asked = 0;
   settings.disk = second;
-  settings.replaceDamagedSave = [&](const DamagedSave& damage) {
+  settings.replaceSave = [&](const SaveToReplace& damage) -> std::optional<Replacement> {
     ++asked;
     EXPECT_TRUE(damage.Copy() && damage.Copy()->file == copy);
     // While the box waits.
     const support::Child::Ending second = SecondBackendProgram();
     EXPECT_EQ(second.code, 1);
     EXPECT_THAT(second.output, HasSubstr("fernhollow-backend: " + words));
-    return true;
+    return Replacement::Copy;
   };
   try {
     Start();

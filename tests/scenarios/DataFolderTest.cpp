@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -172,7 +173,7 @@ TEST_F(DataFolder, ASecondProgramOnItSaysSoAndLeavesTheFirstAlone) {
   EXPECT_THAT(Files::Read(shared + "/fernhollow.log").value_or(""), testing::StartsWith(firstLog));
 }
 
-TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
+TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedByTheStartThatFoundIt) {
   const struct {
     const char* damage;
     std::function<void(std::string&)> spoil;
@@ -202,11 +203,19 @@ TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
     Files::Write(dataFolder + "/fernhollow.log", playedLog);
 
     const std::string keptAs = dataFolder + "/backend/backend.damaged-1.sqlite";
-    for (int start = 0; start < 2; ++start) {
+    // Only the start that found the damage asks about it; the next finds no save beside the one set aside.
+    const std::string toldAtStart[] = {
+        "fernhollow: The save is damaged. It has been set aside, unchanged, as " + keptAs +
+            ". There is no sound copy of it.",
+        "fernhollow: There is no save in the folder " + dataFolder +
+            "/backend: backend.sqlite is not there. A save that an earlier start found damaged is kept, unchanged, "
+            "as " +
+            keptAs + ". There is no sound copy of a save.",
+    };
+    for (const std::string& words : toldAtStart) {
       const Ending ending = Run(dataFolder);
       EXPECT_EQ(ending.code, 1);
-      EXPECT_THAT(ending.errors, HasSubstr("fernhollow: The save is damaged. It has been set aside, unchanged, as " +
-                                           keptAs + ". There is no sound copy of it."));
+      EXPECT_THAT(ending.errors, HasSubstr(words));
       EXPECT_TRUE(Files::Read(keptAs) == bytes);
       EXPECT_FALSE(Files::Exists(save));
     }
@@ -214,9 +223,12 @@ TEST_F(DataFolder, ADamagedSaveIsSetAsideAndNamedAtEveryStart) {
     const std::string log = Files::Read(dataFolder + "/fernhollow.log").value_or("");
     EXPECT_THAT(log, testing::StartsWith(playedLog));
     const std::vector<std::string> told = engine::Split(log, '\n');
-    EXPECT_EQ(std::count_if(told.begin(), told.end(),
-                            [&](const std::string& line) { return line.find("The save is damaged") != line.npos; }),
-              2);
+    for (const char* words : {"The save is damaged", "There is no save in the folder"}) {
+      EXPECT_EQ(std::count_if(told.begin(), told.end(),
+                              [&](const std::string& line) { return line.find(words) != line.npos; }),
+                1)
+          << words;
+    }
     EXPECT_FALSE(Files::Exists(dataFolder + "/fernhollow.log.previous"));
   }
 }
@@ -327,6 +339,31 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
     // Neither a folder that refuses the game nor a full disk takes the log's last words.
     if (c.needs == Needs::Nothing) EXPECT_THAT(log, HasSubstr(words));
     EXPECT_FALSE(Files::Exists(data + "/fernhollow.log.previous"));
+  }
+}
+
+// The save removed by hand while the game was closed, its copy beside it: each program says so in the same words, at
+// every start, and changes nothing in the folder, where it once started a new farm without a word.
+TEST_F(PlayedDataFolder, WithItsSaveRemovedBesideACopyIsToldAtEveryStartAndLeftAsItWas) {
+  const std::string dataFolder = folder.Path() + "/data";
+  Make(dataFolder);
+  std::filesystem::remove(dataFolder + "/backend/backend.sqlite");
+  const std::map<std::string, std::string> before = Contents(dataFolder + "/backend");
+  const std::string words = "There is no save in the folder " + dataFolder +
+                            "/backend: backend.sqlite is not there. A sound copy of the last save was made when the "
+                            "game started on ";
+
+  for (int start = 0; start < 2; ++start) {
+    const Ending ending = Run(dataFolder);
+    EXPECT_EQ(ending.code, 1);
+    EXPECT_THAT(ending.errors, HasSubstr("fernhollow: " + words));
+    EXPECT_TRUE(Contents(dataFolder + "/backend") == before);
+
+    const support::Child::Ending backend = RunBackend(dataFolder + "/backend");
+    EXPECT_EQ(backend.code, 1);
+    const std::string game = ending.errors.substr(ending.errors.find("fernhollow: ") + std::strlen("fernhollow: "));
+    EXPECT_EQ("fernhollow-backend: " + game, backend.output);
+    EXPECT_TRUE(Contents(dataFolder + "/backend") == before);
   }
 }
 
