@@ -25,6 +25,8 @@
 #include "game/inventory/role/RoleModule.h"
 #include "game/mapitems/MapItemUtils.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/missions/tutorial/NewHandInfo.h"
+#include "game/missions/tutorial/NewHandManager.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -576,12 +578,44 @@ Rect OnScreen(engine::Node& widget) {
   return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
 }
 
-class SaveSignOnScreens : public Hud, public testing::WithParamInterface<std::pair<int, int>> {};
+class SaveSign : public Hud {
+ protected:
+  // A change that the disk refuses, as a disk that turned read-only refuses it, and the box that tells of it answered.
+  // The words of the box.
+  std::string StopSavingAndCloseTheBox() {
+    // CI may not mount a disk to turn read-only under the game, so the backend's seam refuses every write to the save
+    // with the errno of one; the words were watched on a real disk that turned read-only.
+    game.Errors().Allow("保存 失败");
+    game.Backend().Inject(
+        {.kind = backend::FaultKind::FailingWrites, .times = backend::Fault::kUntilCleared, .error = EROFS});
+    game.TapMapObject("oak1");
+    game.Tap("ResourcePhyItem/BackImg");
+    game.RunUntil([&] { return game.IsShown("MessageBoxPanel/ContentLbl"); }, 10);
+    EXPECT_FALSE(game.IsShown("SaveSign"));
+    const std::string words = game.TextOf("MessageBoxPanel/ContentLbl");
 
-// A save that the disk stops taking in play is told in a box whose steps come in the order that they are taken. Once
-// the box is closed a sign under the strength bar says so, beside whatever else the HUD shows at the top, for as long
-// as nothing is kept, and a tap on it shows the same box again. Once saving works again the news is told and the sign
-// goes.
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(12);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+    return words;
+  }
+
+  void ExpectTheBoxAgain(const std::string& words) {
+    game.RunFor(1);
+    EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Progress is not being saved");
+    EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), words);
+    EXPECT_FALSE(game.IsShown("SaveSign"));
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("SaveSign"));
+  }
+};
+
+class SaveSignOnScreens : public SaveSign, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The box tells the steps in the order that they are taken. Once it is closed, a sign under the strength bar says that
+// nothing is saved, beside whatever else the HUD shows at the top, for as long as that lasts, and a tap on it shows the
+// same box again. Once saving works again the news is told and the sign goes.
 TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
   constexpr int kBuff = 900001;
   std::tie(game.window.width, game.window.height) = GetParam();
@@ -590,22 +624,9 @@ TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_REFRESH_BUFF);
   game.Tap("FoldBtn");
 
-  // CI may not mount a disk to turn read-only under the game, so the backend's seam refuses every write to the save
-  // with the errno of one; the words were watched on a real disk that turned read-only.
-  game.Errors().Allow("保存 失败");
-  game.Backend().Inject(
-      {.kind = backend::FaultKind::FailingWrites, .times = backend::Fault::kUntilCleared, .error = EROFS});
-  game.TapMapObject("oak1");
-  game.Tap("ResourcePhyItem/BackImg");
-  game.RunUntil([&] { return game.IsShown("MessageBoxPanel/ContentLbl"); }, 10);
-  EXPECT_FALSE(game.IsShown("SaveSign"));
-  const std::string words = game.TextOf("MessageBoxPanel/ContentLbl");
+  const std::string words = StopSavingAndCloseTheBox();
   EXPECT_THAT(words, AllOf(HasSubstr("lies on a disk that can only be read. Make "), Not(HasSubstr("--data-dir"))));
   EXPECT_LT(words.find("writable again"), words.find("Keep the game open"));
-
-  game.Tap("MessageBoxPanel/OkBtn");
-  game.RunFor(12);
-  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
   engine::Node& sign = game.Widget("SaveSign");
   const Rect place = OnScreen(sign);
   EXPECT_EQ(place.Intersection(Rect::FromCorners({0, 0}, engine::Screen::Size())), place);
@@ -616,13 +637,7 @@ TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
   game.Screenshot(Format("hud_save_sign_{0}x{1}", game.window.width, game.window.height));
 
   game.Tap(sign);
-  game.RunFor(1);
-  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Progress is not being saved");
-  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), words);
-  EXPECT_FALSE(game.IsShown("SaveSign"));
-  game.Tap("MessageBoxPanel/OkBtn");
-  game.RunFor(1);
-  EXPECT_TRUE(game.IsShown("SaveSign"));
+  ExpectTheBoxAgain(words);
 
   game.Backend().ClearFaults();
   game.RunUntil(TransactionManagerNew::IsIdle, 10);
@@ -636,6 +651,22 @@ TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
 // The shape of a laptop's window, and the smallest that the window may be made.
 INSTANTIATE_TEST_SUITE_P(Shapes, SaveSignOnScreens,
                          testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(480, 270)));
+
+// A lesson covers the HUD and takes every tap but the one that it asks for; the sign is read and tapped over its cover.
+TEST_F(SaveSign, IsTappedOverALessonsCover) {
+  // The lessons are on, and all of them are over.
+  const int finished = (1 << (NewHandID::LIMIT_MAP + 1)) - 2;
+  game.Start(Save::AfterTutorial, Format(R"({{"new_hand": {{"new_hand_data": {{"s": {0}}}}}}})", finished));
+  const std::string words = StopSavingAndCloseTheBox();
+
+  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = NewHandID::LIMIT_MAP, .pint2 = 1, .obj1 = true});
+  game.RunUntil(NewHandManager::IsGuilding, 10);
+  game.RunFor(1);
+  game.Screenshot("hud_save_sign_over_a_lesson");
+  game.Tap("SaveSign");
+  ExpectTheBoxAgain(words);
+  EXPECT_TRUE(NewHandManager::IsGuilding());
+}
 
 }  // namespace
 }  // namespace Tessel

@@ -2,6 +2,10 @@
 
 #include "game/hud/main/HudSection.h"
 
+namespace engine {
+class Canvas;
+}  // namespace engine
+
 namespace Tessel {
 
 // The sign that stays on the HUD while the game cannot keep what is played and the player has closed the box that told
@@ -17,6 +21,7 @@ class HudSaveSign : public HudSection {
   void OnInit() override;
 
   Handle<Node> _sign;
+  Handle<Canvas> _canvas;
 };
 
 }  // namespace Tessel
