@@ -1,6 +1,7 @@
 #include "app/StartConfiguration.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -108,12 +109,58 @@ std::string WhatIsWrong(const std::string& reason) {
   return "something that JSON does not allow stands here";
 }
 
+// Letters, digits and signs of a number or a misspelt word; where the parser stopped inside one, the player looks for
+// its first letter.
+bool IsPartOfAWord(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == '_';
+}
+
+// The opening quote of the text whose closing quote is at `closing`: the nearest one before it that no backslash
+// escapes.
+size_t OpeningQuote(std::string_view text, size_t closing) {
+  for (size_t quote = closing; quote > 0;) {
+    quote = text.rfind('"', quote - 1);
+    if (quote == std::string_view::npos) break;
+
+    size_t backslashes = 0;
+    while (backslashes < quote && text[quote - 1 - backslashes] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote;
+  }
+  return closing;
+}
+
+// Where the word that the parser could not take begins. It stops at the last byte that it read: the first one that
+// does not fit a misspelt word, the byte after one that is cut short, or the last byte of a whole word or text that
+// stands where none may.
+size_t StartOfBadWord(std::string_view text, size_t lastRead, const std::string& reason) {
+  const auto says = [&](std::string_view words) { return reason.find(words) != std::string::npos; };
+  if (lastRead >= text.size()) return lastRead;
+  if (says("unexpected string literal") && text[lastRead] == '"') return OpeningQuote(text, lastRead);
+
+  const bool isInAWord = says("invalid literal") || says("invalid number") || says("unexpected number literal") ||
+                         says("unexpected true literal") || says("unexpected false literal") ||
+                         says("unexpected null literal");
+  if (!isInAWord) return lastRead;
+
+  size_t start = lastRead;
+  while (start > 0 && IsPartOfAWord(text[start - 1])) --start;
+  return start;
+}
+
+// Columns count characters, as an editor does, not the bytes of UTF-8.
+size_t ColumnAt(std::string_view text, size_t offset) {
+  const size_t newline = offset == 0 ? std::string_view::npos : text.rfind('\n', offset - 1);
+  const size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+  const auto isFirstByte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+  return 1 + static_cast<size_t>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart),
+                                               text.begin() + static_cast<std::ptrdiff_t>(offset), isFirstByte));
+}
+
 [[noreturn]] void ThrowNotJson(const std::string& file, std::string_view text, const nlohmann::json::parse_error& e) {
-  const size_t offset = e.byte == 0 ? 0 : e.byte - 1;
-  const size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-  const size_t column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+  const size_t lastRead = e.byte == 0 ? 0 : e.byte - 1;
+  const size_t offset = StartOfBadWord(text, lastRead, e.what());
   Refuse(Format("The start configuration {0} is not valid JSON: on line {1}, column {2}, {3}.", file,
-                LineAt(text, offset), column, WhatIsWrong(e.what())));
+                LineAt(text, offset), ColumnAt(text, offset), WhatIsWrong(e.what())));
 }
 
 std::string KindName(nlohmann::json::value_t kind) {

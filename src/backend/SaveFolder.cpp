@@ -250,6 +250,27 @@ engine::FolderLock TakeChecked(const fs::path& folder, const Disk& disk, const s
   return std::move(*lock);
 }
 
+// Where the disk that holds `path` is mounted: the highest folder above it on the same device. Empty when it cannot be
+// told.
+fs::path MountPoint(const fs::path& path) {
+  struct stat below {};
+  fs::path place = fs::absolute(path);
+  if (stat(place.c_str(), &below) != 0) return {};
+  for (fs::path above = place.parent_path(); above != place; place = above, above = place.parent_path()) {
+    struct stat status {};
+    if (stat(above.c_str(), &status) != 0 || status.st_dev != below.st_dev) break;
+  }
+  return place;
+}
+
+// What waits is in the running program alone, so what puts it right is done while the program stays open: the disk is
+// to take writes again. Another folder, on another disk, is a start's remedy, which the next start gives if need be.
+std::string MakeWritableAgain(const fs::path& file) {
+  const fs::path mountPoint = MountPoint(file);
+  if (mountPoint.empty() || mountPoint == mountPoint.root_path()) return "Make that disk writable again";
+  return fmt::format("Make the disk mounted at {} writable again", mountPoint.string());
+}
+
 }  // namespace
 
 std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
@@ -257,7 +278,8 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
     return fmt::format("There is no room left on the disk that holds the save, {}. Free some space on that disk.",
                        file.string());
   }
-  const Unwritable unwritable = Describe(file, /*isFolder=*/false, error, disk, /*toMake=*/{});
+  Unwritable unwritable = Describe(file, /*isFolder=*/false, error, disk, /*toMake=*/{});
+  if (error == EROFS) unwritable.remedy = MakeWritableAgain(file);
   std::string words = unwritable.fault + ".";
   // Each description begins in lower case, with "the" or "it".
   words[0] = static_cast<char>(words[0] - 'a' + 'A');

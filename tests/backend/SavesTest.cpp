@@ -207,7 +207,10 @@ TEST_F(Saving, AWriteThatTheDiskRefusesIsToldInThePlayersWordsAndStoresNothing) 
        EIO,
        {"The disk that holds the save " + save + " fails to write it.",
         "Check that disk, and copy the folder " + settings.dataDir.string() + " to another disk"}},
-      {"read-only disk", EROFS, {"The save " + save + " lies on a disk that can only be read.", "--data-dir"}},
+      // What waits is in the running game alone, so the disk is to take writes again; another folder is for a start.
+      {"read-only disk",
+       EROFS,
+       {"The save " + save + " lies on a disk that can only be read. Make th", " writable again."}},
       {"read-only save", EACCES, {"The save " + save + " is read-only.", "chmod u+w " + save}},
       {"any other", ENXIO, {"The save " + save + " cannot be written (No such device or address)."}},
   };

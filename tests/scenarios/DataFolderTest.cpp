@@ -450,12 +450,19 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
     std::string named = {};  // Given with --config in place of a file of the text.
   };
   const Row rows[] = {
-      {"a missing colon", edited("\"gameService\": ", "\"gameService\" "), 300,
-       " is not valid JSON: on line 8, column 23, a colon should come here, between a member's name and its value."},
+      // The column is that of the first character of what the parser could not take, counted as an editor counts.
+      {"a missing colon before a text with a quote in it",
+       edited("\"gameService\": \"/game\"", "\"gameService\" \"/ga\\\"me\""), 300,
+       " is not valid JSON: on line 8, column 17, a colon should come here, between a member's name and its value."},
+      {"a missing comma", edited("\"/version\",", "\"/version\""), 300,
+       " is not valid JSON: on line 7, column 3, a comma is missing before this, or a closing bracket."},
       {"a cut-off file", configuration.substr(0, configuration.find("  \"feedbackUrl\"")), 300,
        " is not valid JSON: on line 5, column 1, the file ends before every { and [ is closed."},
       {"a word without quotes", edited("\"fernhollow\",", "fernhollow,"), 300,
-       " is not valid JSON: on line 7, column 19, there is a word that JSON does not know"},
+       " is not valid JSON: on line 7, column 18, there is a word that JSON does not know"},
+      {"a word cut short, after letters of two bytes",
+       edited("\"gameId\": \"fernhollow\"", "\"gameId\": \"fërnhöllow\", \"x\": nul"), 300,
+       " is not valid JSON: on line 10, column 32, there is a word that JSON does not know"},
       {"a missing member", edited("  \"accountUrl\": \"" + closed + "\",\n", ""), 300,
        " lacks \"accountUrl\", the sign-in server's address."},
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "backend/Fault.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
@@ -20,12 +25,15 @@
 #include "game/inventory/role/RoleModule.h"
 #include "game/mapitems/MapItemUtils.h"
 #include "game/mapitems/buildings/MapItemBuilding.h"
+#include "game/missions/tutorial/NewHandInfo.h"
+#include "game/missions/tutorial/NewHandManager.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/LevelUp.h"
 #include "game/staticdata/rows/MapBuilding.h"
 #include "game/transactions/CommonHelper.h"
+#include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "tests/support/GameDriver.h"
@@ -34,6 +42,9 @@ namespace Tessel {
 namespace {
 
 using support::Save;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kWood = 201001;
 constexpr int kHudBomb = 202028;
@@ -557,6 +568,104 @@ TEST_F(Hud, ShowsItsArrowBuffsAndFeedTipForAWhile) {
   EXPECT_FALSE(game.IsShown("arrow_bomb/Arrow_UV"));
   ModuleTool::SetFlyStartPos(kBuff, {1, 2, 0});
   EXPECT_EQ(ModuleTool::GetFlyStartPos(kBuff), Vec3(1, 2, 0));
+}
+
+// Where a widget's rectangle lies on the screen, in pixels.
+Rect OnScreen(engine::Node& widget) {
+  const Rect local = widget.GetRectTransform()->LocalRect();
+  const Vec2 corner = engine::Canvas::LocalToScreen(widget, local.Min());
+  const Vec2 opposite = engine::Canvas::LocalToScreen(widget, local.Max());
+  return Rect::FromCorners(glm::min(corner, opposite), glm::max(corner, opposite));
+}
+
+class SaveSign : public Hud {
+ protected:
+  // A change that the disk refuses, as a disk that turned read-only refuses it, and the box that tells of it answered.
+  // The words of the box.
+  std::string StopSavingAndCloseTheBox() {
+    // CI may not mount a disk to turn read-only under the game, so the backend's seam refuses every write to the save
+    // with the errno of one; the words were watched on a real disk that turned read-only.
+    game.Errors().Allow("保存 失败");
+    game.Backend().Inject(
+        {.kind = backend::FaultKind::FailingWrites, .times = backend::Fault::kUntilCleared, .error = EROFS});
+    game.TapMapObject("oak1");
+    game.Tap("ResourcePhyItem/BackImg");
+    game.RunUntil([&] { return game.IsShown("MessageBoxPanel/ContentLbl"); }, 10);
+    EXPECT_FALSE(game.IsShown("SaveSign"));
+    const std::string words = game.TextOf("MessageBoxPanel/ContentLbl");
+
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(12);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+    return words;
+  }
+
+  void ExpectTheBoxAgain(const std::string& words) {
+    game.RunFor(1);
+    EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Progress is not being saved");
+    EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), words);
+    EXPECT_FALSE(game.IsShown("SaveSign"));
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsShown("SaveSign"));
+  }
+};
+
+class SaveSignOnScreens : public SaveSign, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The box tells the steps in the order that they are taken. Once it is closed, a sign under the strength bar says that
+// nothing is saved, beside whatever else the HUD shows at the top, for as long as that lasts, and a tap on it shows the
+// same box again. Once saving works again the news is told and the sign goes.
+TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
+  constexpr int kBuff = 900001;
+  std::tie(game.window.width, game.window.height) = GetParam();
+  game.Start(Save::AfterTutorial);
+  GameManager::AddBuff(kBuff, /*noPop=*/true);
+  TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_REFRESH_BUFF);
+  game.Tap("FoldBtn");
+
+  const std::string words = StopSavingAndCloseTheBox();
+  EXPECT_THAT(words, AllOf(HasSubstr("lies on a disk that can only be read. Make "), Not(HasSubstr("--data-dir"))));
+  EXPECT_LT(words.find("writable again"), words.find("Keep the game open"));
+  engine::Node& sign = game.Widget("SaveSign");
+  const Rect place = OnScreen(sign);
+  EXPECT_EQ(place.Intersection(Rect::FromCorners({0, 0}, engine::Screen::Size())), place);
+  for (const char* neighbour :
+       {"ExpBack", "BuffGrid", "PhyBack", "PhyIcon", "PhyAddBtn", "GoldBack", "DiamondBack", "SetBack", "FoldBtn"}) {
+    EXPECT_FALSE(place.Overlaps(OnScreen(game.Widget(neighbour)))) << neighbour;
+  }
+  game.Screenshot(Format("hud_save_sign_{0}x{1}", game.window.width, game.window.height));
+
+  game.Tap(sign);
+  ExpectTheBoxAgain(words);
+
+  game.Backend().ClearFaults();
+  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  game.RunFor(1);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Saving works again");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("SaveSign"));
+}
+
+// The shape of a laptop's window, and the smallest that the window may be made.
+INSTANTIATE_TEST_SUITE_P(Shapes, SaveSignOnScreens,
+                         testing::Values(std::pair(1280, 720), std::pair(1024, 768), std::pair(480, 270)));
+
+// A lesson covers the HUD and takes every tap but the one that it asks for; the sign is read and tapped over its cover.
+TEST_F(SaveSign, IsTappedOverALessonsCover) {
+  // The lessons are on, and all of them are over.
+  const int finished = (1 << (NewHandID::LIMIT_MAP + 1)) - 2;
+  game.Start(Save::AfterTutorial, Format(R"({{"new_hand": {{"new_hand_data": {{"s": {0}}}}}}})", finished));
+  const std::string words = StopSavingAndCloseTheBox();
+
+  PopTaskManager::NewTask(PopTaskType::TaskNewHand, {.pint1 = NewHandID::LIMIT_MAP, .pint2 = 1, .obj1 = true});
+  game.RunUntil(NewHandManager::IsGuilding, 10);
+  game.RunFor(1);
+  game.Screenshot("hud_save_sign_over_a_lesson");
+  game.Tap("SaveSign");
+  ExpectTheBoxAgain(words);
+  EXPECT_TRUE(NewHandManager::IsGuilding());
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ void MainUIPanelLogic::OnInit() {
   _sysInfo = FindOptional<Text>("SysInfo");
   BindButton("Back", {this, &MainUIPanelLogic::OnBackClick});
 
-  const std::initializer_list<HudSection*> sections{
-      &_counters, &_arrivals, &_tips, &_menus, &_gifts, &_bottomButtons, &_bomb, &_settingsBar, &_missionButtons};
+  const std::initializer_list<HudSection*> sections{&_counters,       &_arrivals,      &_tips, &_menus,
+                                                    &_gifts,          &_bottomButtons, &_bomb, &_settingsBar,
+                                                    &_missionButtons, &_saveSign};
   for (HudSection* section : sections) section->Init();
 }
 
@@ -117,6 +118,7 @@ void MainUIPanelLogic::OnFrameUpdate(int64_t time, int delta) {
     _menus.RefreshBuffTime();
   }
   _settingsBar.UpdateBar();
+  _saveSign.Refresh();
   RefreshStatus();
 }
 

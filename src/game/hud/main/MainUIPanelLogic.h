@@ -10,6 +10,7 @@
 #include "game/hud/main/HudGifts.h"
 #include "game/hud/main/HudMenus.h"
 #include "game/hud/main/HudMissionButtons.h"
+#include "game/hud/main/HudSaveSign.h"
 #include "game/hud/main/HudSettingsBar.h"
 #include "game/hud/main/HudTips.h"
 #include "game/ui/BaseUIPanel.h"
@@ -67,6 +68,7 @@ class MainUIPanelLogic : public BaseUIPanel {
   HudBomb _bomb{*this};
   HudSettingsBar _settingsBar{*this};
   HudMissionButtons _missionButtons{*this};
+  HudSaveSign _saveSign{*this};
 
   Handle<Node> _topLeft;
   Handle<Node> _top;

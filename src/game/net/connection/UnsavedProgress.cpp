@@ -13,6 +13,7 @@
 #include "game/net/panels/NetHint.h"
 #include "game/staticdata/Localization.h"
 #include "game/transactions/TransactionManagerNew.h"
+#include "game/ui/UICollection.h"
 #include "game/ui/messagebox/FaultBox.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "game/ui/popups/PopTaskManager.h"
@@ -245,6 +246,17 @@ void UnsavedProgress::Update() {
 
   const bool isPastDeadline = closeDeadline > 0 && Clock::RealTime() > closeDeadline;
   if (!IsAnythingWaiting() || (isPastDeadline && !IsBlocked())) Application::Quit();
+}
+
+bool UnsavedProgress::IsSignDue() {
+  return IsBlocked() && !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
+}
+
+// The box that the player would see now had they not closed it: the one that waits to close, once they chose to wait.
+void UnsavedProgress::ShowBoxAgain() {
+  if (!IsBlocked() || !FaultBox::CanShow()) return;
+  if (quitsWhenSaved) return ShowWaitingBox();
+  ShowNotSavedBox();
 }
 
 // A second request while the box asks is taken for the answer.

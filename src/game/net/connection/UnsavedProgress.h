@@ -22,6 +22,11 @@ class UnsavedProgress {
   // For the window's close button.
   static void RequestClose();
 
+  // While nothing is kept and its box is not up, as once the player has closed it, the HUD shows a sign that says so;
+  // a tap on the sign shows the box again.
+  static bool IsSignDue();
+  static void ShowBoxAgain();
+
   // A login that the server could keep nothing of, for the reason that it gives. The player is asked to put it right
   // and try again, or to quit (the box's close button quits too); nothing is tried again before they answer, since it
   // could only fail the same way.
