@@ -68,6 +68,9 @@ struct Unwritable {
   std::string fault;
   std::string remedy;  // Empty when there is nothing that the player could do.
   bool isRemedyBeforeAStart = false;
+  // Another folder in place of this one: a start's remedy alone, since what play has not saved is in the running
+  // program, which must stay open.
+  std::string elsewhere;
 };
 
 Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake) {
@@ -95,9 +98,9 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
   if (owner && *owner != geteuid()) {
     return {fmt::format("{} belongs to another user, {}, so {} may not write to it", named, UserName(*owner),
                         UserName(geteuid())),
-            fmt::format("Give it back to yourself (for example: sudo chown -R {} {}), or name another folder with "
-                        "--data-dir",
-                        UserInCommand(geteuid()), path.string())};
+            fmt::format("Give it back to yourself (for example: sudo chown -R {} {})", UserInCommand(geteuid()),
+                        path.string()),
+            /*isRemedyBeforeAStart=*/false, "name another folder with --data-dir"};
   }
   return {fmt::format("{} is read-only", named),
           fmt::format("Allow writing to it (for example: chmod u+w {})", path.string()),
@@ -113,7 +116,8 @@ std::string Refused(const fs::path& path, bool isFolder, int error, const Disk& 
   const std::string fault =
       fmt::format("Fernhollow cannot keep your progress: {}. {}", unwritable.fault, kNothingChanged);
   if (unwritable.remedy.empty()) return fault;
-  return fmt::format("{} {}{}", fault, unwritable.remedy,
+  const std::string orElsewhere = unwritable.elsewhere.empty() ? "" : ", or " + unwritable.elsewhere;
+  return fmt::format("{} {}{}{}", fault, unwritable.remedy, orElsewhere,
                      unwritable.isRemedyBeforeAStart ? ", then start again." : ".");
 }
 

@@ -698,6 +698,17 @@ class RefusingDisk : public Disk {
   std::uintmax_t _room;
 };
 
+// What play has not saved is in the running game alone, so while it plays the player is told only what mends the save
+// where it is: another folder would be a new start, without it.
+TEST(RefusedInPlay, ASaveOfAnotherUserIsToBeGivenBackWithTheGameOpen) {
+  const fs::path save = "/home/wren/fernhollow/backend/backend.sqlite";
+  const RefusingDisk disk(save, EACCES, geteuid() + 1, UINTMAX_MAX);
+  const std::string words = RefusedInPlay(save, EACCES, disk);
+  EXPECT_THAT(words, HasSubstr("The save " + save.string() + " belongs to another user, "));
+  EXPECT_THAT(words, HasSubstr("Give it back to yourself (for example: sudo chown -R "));
+  EXPECT_THAT(words, Not(HasSubstr("--data-dir")));
+}
+
 // The disk faults that cannot be made here as the tests run, as root and without mounting a disk of their own, are
 // answered through the backend's seam for the disk with the errno that the real fault gives. The real faults are made
 // for the game in the data folder's tests.
@@ -739,7 +750,7 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
        EPERM,
        someoneElse,
        plenty,
-       {"the save " + file.Save().string() + " belongs to another user, "}},
+       {"the save " + file.Save().string() + " belongs to another user, ", "or name another folder with --data-dir"}},
       {"read-only disk", folder, EROFS, std::nullopt, plenty, {"lies on a disk that can only be read", "--data-dir"}},
       {"failing disk",
        file.Save(),
