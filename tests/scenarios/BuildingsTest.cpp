@@ -13,9 +13,12 @@
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemHelper.h"
+#include "game/mapitems/buildings/MapBuildingEx.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/mapitems/repair/MapItemRepaireBuilding.h"
 #include "game/production/animals/MapItemAnimal.h"
+#include "game/staticdata/StaticDataManager.h"
+#include "game/staticdata/rows/MapBuilding.h"
 #include "game/ui/BaseUIItem.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
@@ -127,6 +130,18 @@ TEST_F(Buildings, TheFarmhouseIsRepairedInTwoStagesWithBoughtMaterials) {
   EXPECT_FALSE(Find(kScaffolding));
   EXPECT_EQ(game.Count(kPlank), 0);
   EXPECT_LT(game.Count(kDiamondId), 200);
+}
+
+// A repair box shows the stage that stands on the map under the stage's name, so each stage has a name of its own:
+// under the finished building's name, the box showed the boarded-up lighthouse as the lighthouse.
+TEST_F(Buildings, EveryStageOfARepairIsCalledWhatItShows) {
+  for (const Ref<MapBuilding>& row : StaticDataManager::getSheetDatas<MapBuilding>()) {
+    if (!MapBuildingEx::IsUnCompleteBuilding(MapBuildingEx::GetRealFuncType(row->getId()))) continue;
+
+    const int finished = MapBuildingEx::GetSourceBuildingByBuildingID(row->getId())->getStageIDs().back();
+    EXPECT_NE(MapBuildingEx::GetBuildingName(row->getId()), MapBuildingEx::GetBuildingName(finished))
+        << "building " << row->getId() << ", repaired into " << finished;
+  }
 }
 
 // The dairy kitchen is mended from level 5 on, and a player of level 4 who taps its ruin is told so.

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "backend/Fault.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -38,6 +41,7 @@ namespace {
 
 using backend::Fault;
 using backend::FaultKind;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -52,6 +56,7 @@ constexpr int kNorthLane = 300006;
 constexpr int kArrivals = 300010;
 constexpr int kGiftTree = 300102;
 constexpr int kOldCamp = 293007;
+constexpr int kTheLight = 293006;
 constexpr int kResinAndNeedles = 10016;
 constexpr int kSmokeInTheTrees = 10017;
 constexpr int kCampPoint = 290171;
@@ -119,6 +124,15 @@ class Stories : public support::Scenario {
     ReadUntil([=] { return Module().GetStoryPlayed(story); }, std::move(picture));
   }
 
+  // The sprites that the screen text shows beside its words.
+  std::vector<std::string> CardPictures() {
+    std::vector<std::string> sprites;
+    for (const Handle<Image>& picture : game.Widget("ScreenTextPanel").GetComponentsInChildren<Image>()) {
+      if (picture->GetSprite()) sprites.push_back(picture->GetSprite()->Name());
+    }
+    return sprites;
+  }
+
   // Offers and the like would hold the queue that stories wait in.
   void ClosePopups() {
     for (game.RunFor(1); game.IsShown("CloseBtn"); game.RunFor(1)) game.Tap("CloseBtn");
@@ -156,6 +170,25 @@ TEST_F(Stories, TheOpeningPlaysOnceAndLeavesNothingBehind) {
   game.RunFor(1);
   EXPECT_FALSE(IsPlaying());
   EXPECT_EQ(Module().ExportToJson(), R"({"c":"1;","lps":0})");
+}
+
+// The letter that brings Wren tells of the lamp gone out, and the last card of the light that has not gone out since.
+TEST_F(Stories, EachCardShowsTheLighthouseAsItsWordsTellOfIt) {
+  StartWithPlayed("");
+  game.WaitFor(UIPanel::ScreenText);
+  EXPECT_THAT(CardPictures(), AllOf(Contains("lighthouse_ruin_icon"), Not(Contains("lighthouse_icon"))));
+  game.WaitFor(UIPanel::Video);
+  game.RunFor(1);
+  game.Tap("MoviePanel/view");
+  game.Tap("MoviePanel/Skip");
+  ReadToTheEnd(kOpening);
+
+  Module().PlayStory(kTheLight, /*rightNow=*/true);
+  ReadUntil([&] { return game.IsOpen(UIPanel::ScreenText); });
+  game.RunFor(1);
+  game.Screenshot("story_the_light_card");
+  EXPECT_THAT(CardPictures(), AllOf(Contains("lighthouse_icon"), Not(Contains("lighthouse_ruin_icon"))));
+  ReadToTheEnd(kTheLight);
 }
 
 // The disk fills at the news of a first start, and the first save after the start button is refused just before the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/MissionActionBase.h"
 #include "game/missions/actions/MissionActionFactory.h"
+#include "game/staticdata/MapResourceType.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/Mission.h"
 #include "game/world/scene/SceneInfo.h"
@@ -38,6 +40,24 @@ constexpr int kGrotto = 4;
 constexpr int kFrostIsle = 6;
 // Resource sub types.
 constexpr int kWoodenChests = 4;
+// Map objects, by the rows that put them on a map.
+constexpr int kPine = 200108;
+constexpr int kFrostPine = 200109;
+constexpr int kPalm = 200110;
+constexpr int kGlowcap = 200111;
+constexpr int kMushrooms = 200117;
+constexpr int kStones = 200120;
+constexpr int kRock = 200121;
+constexpr int kBigRock = 200122;
+constexpr int kCrystal = 200125;
+constexpr int kShells = 200126;
+constexpr int kWoodenChest = 202031;
+constexpr int kSilverChest = 202032;
+constexpr int kGoldenChest = 202033;
+constexpr int kRuinedGate = 202111;
+constexpr int kGateToTheGrotto = 230011;
+const std::vector<int> kUndergrowth = {200112, 200113, 200114, 200115, 200116, 200117, 200118, 200119, 200126, 200127};
+const std::vector<int> kRocks = {kStones, kRock, kBigRock, 200123, 200124, kCrystal};
 // A person's road may be this much longer than the cheapest.
 constexpr float kMostDetour = 1.5f;
 // More asks than any count takes: the hint keeps pointing at something that the work does not count.
@@ -48,6 +68,8 @@ constexpr int kMostAsks = 30;
 struct Target {
   std::string_view name;
   int condition;
+  // What its words name, by the map objects that may be shown for it and counted: none for a place.
+  std::vector<int> looks;
   WayType way = WayType::None;
   int dataId = 0;
 };
@@ -62,33 +84,36 @@ struct Island {
 const Island kIslands[] = {
     {"pinewood",
      kPinewood,
-     {{"pines", 290161},
-      {"undergrowth", 290162},
-      {"the camp", 290171},
-      {"a wooden chest", 290172},
-      {"the keeper's hut", 290181},
-      {"mushrooms", 290182},
-      {"the gate", 290191},
-      {"stone for the gate", 230041},
-      {"pine wood for the gate", 230042},
-      {"the way to the grotto", 290201}}},
-    {"grotto", kGrotto, {{"crystals", 290211}, {"the heart of the hollow", 290212}, {"trees", 290213}}},
+     {{"pines", 290161, {kPine, kFrostPine}},
+      {"undergrowth", 290162, kUndergrowth},
+      {"the camp", 290171, {}},
+      {"a wooden chest", 290172, {kWoodenChest}},
+      {"the keeper's hut", 290181, {}},
+      {"mushrooms", 290182, {kMushrooms, kGlowcap}},
+      {"the gate", 290191, {kRuinedGate}},
+      {"stone for the gate", 230041, {kStones, kRock, kBigRock}},
+      {"pine wood for the gate", 230042, {kPine, kFrostPine}},
+      // Reached, not repaired, here.
+      {"the way to the grotto", 290201, {kRuinedGate, kGateToTheGrotto}}}},
+    {"grotto",
+     kGrotto,
+     {{"crystals", 290211, {kCrystal}}, {"the heart of the hollow", 290212, {}}, {"glowcaps", 290213, {kGlowcap}}}},
     {"cove",
      kCove,
-     {{"shells", 290251},
-      {"coconuts", 290252},
-      {"the luggage", 290261},
-      {"rocks", 290262},
-      {"the lampwrights' hall", 290271},
-      {"palms", 290272}}},
+     {{"shells", 290251, {kShells}},
+      {"coconuts", 290252, {kPalm}},
+      {"the luggage", 290261, {}},
+      {"rocks", 290262, kRocks},
+      {"the lampwrights' hall", 290271, {}},
+      {"palms", 290272, {kPalm}}}},
     // Its missions ask for trees and rocks; what lies furthest under its fog is its chests.
     {"frost isle",
      kFrostIsle,
-     {{"trees", 350201},
-      {"rocks", 350202},
-      {"a wooden chest", 0, WayType::SubType, kWoodenChests},
-      {"a silver chest", 0, WayType::SubType, kWoodenChests + 1},
-      {"a golden chest", 0, WayType::SubType, kWoodenChests + 2}}},
+     {{"frost pines", 350201, {kFrostPine}},
+      {"rocks", 350202, kRocks},
+      {"a wooden chest", 0, {kWoodenChest}, WayType::SubType, kWoodenChests},
+      {"a silver chest", 0, {kSilverChest}, WayType::SubType, kWoodenChests + 1},
+      {"a golden chest", 0, {kGoldenChest}, WayType::SubType, kWoodenChests + 2}}},
 };
 
 bool IsInFog(GridIndex cell) {
@@ -114,6 +139,27 @@ std::vector<std::string> ConditionsLeftOut(const Island& island) {
       leftOut.push_back(fmt::format("target {}", target.condition));
   }
   return leftOut;
+}
+
+// The things on the island's map that the condition counts and that look like none of what it names, each as
+// "resource R (N of them)". Clearings and chests are counted by their sub type alone, whatever they look like.
+std::vector<std::string> CountedButNotNamed(const Target& target, const MissionActionBase& condition,
+                                            const SceneInfo& scene) {
+  MapResourceType counted = MapResourceType::Normal;
+  if (condition.ActionType() == MissionActionType::OpenChest) {
+    counted = MapResourceType::Box;
+  } else if (condition.ActionType() != MissionActionType::Clear) {
+    return {};
+  }
+
+  std::map<int, int> unnamed;
+  for (const Ref<MapItemResource>& resource :
+       scene.FindResourceByTypeAndSubType(static_cast<int>(counted), condition.DataID())) {
+    if (std::ranges::find(target.looks, resource->ID()) == target.looks.end()) ++unnamed[resource->ID()];
+  }
+  std::vector<std::string> found;
+  for (const auto& [id, count] : unnamed) found.push_back(fmt::format("resource {} ({} of them)", id, count));
+  return found;
 }
 
 class Trails : public support::Scenario {
@@ -207,6 +253,12 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       const int itemId = gathers ? condition->DataID() : 0;
       const int wanted = gathers ? game.Count(itemId) + count : 0;
 
+      // The hint points at the nearest of what the condition counts, and the player believes its words.
+      if (condition) {
+        EXPECT_THAT(CountedButNotNamed(target, *condition, game.CurrentScene()), testing::IsEmpty())
+            << "counted on the map, but not what it names";
+      }
+
       // A place is sought only once its mission asks for it: uncovered by the work before, it is found unsought, and
       // what its finding tells comes out of turn.
       if (kind == MissionActionType::Find)
@@ -248,6 +300,10 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
           EXPECT_LE(static_cast<float>(road.energy), kMostDetour * static_cast<float>(*energy));
         }
         std::fflush(stdout);
+        if (pointed->item) {
+          EXPECT_THAT(target.looks, testing::Contains(pointed->item->ID()))
+              << "the arrow shows " << pointed->item->ID() << " at " << pointed->arrow.Row << " " << pointed->arrow.Col;
+        }
         // So must what the arrow shows, once the road to it is walked.
         EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "")
             << "at " << pointed->arrow.Row << " " << pointed->arrow.Col;
