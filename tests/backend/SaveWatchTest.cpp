@@ -2,7 +2,9 @@
 // `mv` and `truncate` do it.
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -11,6 +13,7 @@
 #include "backend/SaveFile.h"
 #include "backend/SaveWatch.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/common/SmallDisk.h"
 
 namespace backend {
 namespace {
@@ -160,6 +163,36 @@ TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
   EXPECT_TRUE(Stored(reply));
   EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
   ExpectTheNextStartPlaysOnWithGold(6);
+}
+
+// The backend holds the removed file open, so its room stays taken, and a full disk has none for the file written back.
+TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
+  support::SmallDisk disk;
+  if (!disk.Mount(folder.Path() + "/small-disk", "4m")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  Start();
+  LogIn("anna");
+  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+  disk.Fill();
+  fs::remove(file.Save());
+
+  const Json refused = SetGold(5);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                    HasSubstr("there is no room for it on the disk that holds " + settings.dataDir.string()),
+                    HasSubstr("Free some space on that disk")));
+  EXPECT_FALSE(fs::exists(file.Save()));
+
+  disk.MakeRoom();
+  const Json reply = SetGold(6);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+  ExpectTheNextStartPlaysOnWithGold(6);
+  server.reset();
 }
 
 }  // namespace
