@@ -188,8 +188,9 @@ void Database::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
                              .nowBytes = now ? now->size : 0,
                              .wasFolderInItsPlace = kept.wasFolder,
                              .kept = kept.file};
+  // Each is told, should another come before a reply takes the first.
   const std::lock_guard lock(_noticeMutex);
-  _notice = told.Words();
+  _notice += (_notice.empty() ? "" : "\n\n") + told.Words();
 }
 
 void Database::RunScript(const char* sql) {
