@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 
 #include "backend/SaveFolder.h"
 #include "backend/Schema.h"
@@ -82,25 +83,115 @@ std::string Rows::Text(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(_statement.get(), column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file) : _file(file), _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-
-  sqlite3* connection = nullptr;
-  const int result =
-      sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WriteSeam::Name());
-  _connection.reset(connection);
-  if (result != SQLITE_OK) {
-    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
-  }
-
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  Connect();
   Atomically([this] {
     RunScript(kSchema);
     if (QueryInteger(kOrderIdColumnCount) == 0) RunScript(kAddOrderIdColumn);
     if (QueryInteger(kSignedInColumnCount) == 0) RunScript(kAddSignedInColumn);
     RunScript(kOrderIdIndex);
   });
+}
+
+void Database::Connect() {
+  sqlite3* connection = nullptr;
+  const int result =
+      sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WriteSeam::Name());
+  _connection.reset(connection);
+  if (result != SQLITE_OK) {
+    throw std::runtime_error(fmt::format("Cannot open {}: {}", _file.string(), sqlite3_errstr(result)));
+  }
+
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  _held = FileIdentity::Of(_file).value_or(FileIdentity());
+}
+
+void Database::KeepUnderItsName(SaveFile save) {
+  const Turn turn(*this);
+  _save = std::move(save);
+  HoldEveryPage();
+}
+
+// A file cut short loses pages that the database may not have read since it opened it, and those can only be written
+// back from its memory. Reading every page once keeps them there: a save is far smaller than what it may hold.
+void Database::HoldEveryPage() {
+  RunScript("PRAGMA quick_check");
+}
+
+void Database::Watch() {
+  const Turn turn(*this);
+  try {
+    CheckFile();
+  } catch (const std::exception&) {
+    // The next request meets the same fault, and is answered with its words.
+  }
+}
+
+std::string Database::TakeNotice() {
+  const std::lock_guard lock(_noticeMutex);
+  return std::exchange(_notice, {});
+}
+
+void Database::CheckFile(bool mayRefuse) {
+  if (!_save) return;
+  if (!_neverWrittenBack.empty()) {
+    if (mayRefuse) throw SaveNotWritten(_neverWrittenBack);
+    return;
+  }
+
+  const std::optional<FileIdentity> now = FileIdentity::Of(_file);
+  const SaveChange change = FindSaveChange(_held, now);
+  if (change == SaveChange::None) {
+    _held.size = now->size;
+    return;
+  }
+  try {
+    WriteBack(change, now);
+  } catch (const SaveNotWritten&) {
+    if (mayRefuse) throw;
+  }
+}
+
+// Everything that can fail is done before the open file is let go: until then, a failure leaves it open and whole for
+// the next try. The file written holds what the open one held, and its log too.
+void Database::WriteBack(SaveChange change, const std::optional<FileIdentity>& now) {
+  const std::uintmax_t hadBytes = _held.size;
+  SaveNotWrittenBack stopped{.save = _file, .change = change};
+  std::optional<std::filesystem::path> written;
+  SaveFile::KeptInItsPlace kept;
+  try {
+    stopped.bytesToWrite = QueryInteger("PRAGMA page_count") * QueryInteger("PRAGMA page_size");
+    written = _save->WriteAgain(_connection.get());
+    if (written) kept = _save->PutBack(*written, change == SaveChange::CutShort);
+  } catch (const std::exception& failure) {
+    stopped.failure = failure.what();
+    throw SaveNotWritten(stopped.Words());
+  }
+  if (!written) {
+    // It is kept as it was, so what the database holds beside it in its log stays there on the way out.
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    stopped.readsBackDamaged = true;
+    _neverWrittenBack = stopped.Words();
+    throw SaveNotWritten(_neverWrittenBack);
+  }
+
+  // The file let go is gone, or kept as it was beside its log, so nothing is written into it on the way out.
+  sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  _connection.reset();
+  Connect();
+  HoldEveryPage();
+
+  const SaveWrittenBack told{.save = _file,
+                             .change = change,
+                             .hadBytes = hadBytes,
+                             .nowBytes = now ? now->size : 0,
+                             .wasFolderInItsPlace = kept.wasFolder,
+                             .kept = kept.file};
+  // Each is told, should another come before a reply takes the first.
+  const std::lock_guard lock(_noticeMutex);
+  _notice += (_notice.empty() ? "" : "\n\n") + told.Words();
 }
 
 void Database::RunScript(const char* sql) {
@@ -122,6 +213,7 @@ Database::Turn::~Turn() {
 Database::Transaction::Transaction(Database& database) : _turn(database), _database(database) {
   // What the disk refused in an earlier turn is no part of this one.
   WriteSeam::TakeRefusal();
+  _database.CheckFile();
   _database.RunScript("BEGIN IMMEDIATE");
 }
 
@@ -133,6 +225,7 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::Commit() {
   _database.RunScript("COMMIT");
+  _database.CheckFile(/*mayRefuse=*/false);
 }
 
 }  // namespace backend

@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "backend/SaveFile.h"
+#include "backend/SaveWatch.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -41,6 +45,7 @@ class Rows {
 class SaveNotWritten : public std::runtime_error {
  public:
   SaveNotWritten(const std::filesystem::path& file, int error);
+  explicit SaveNotWritten(const std::string& words) : std::runtime_error(words) {}
 };
 
 // Failures throw std::runtime_error, or SaveNotWritten. Statements are run only inside Atomically, which is also the
@@ -48,6 +53,16 @@ class SaveNotWritten : public std::runtime_error {
 class Database {
  public:
   explicit Database(const std::filesystem::path& file);
+
+  // From now on each turn first checks that the path still names the file that the database has open. When another
+  // program removed, replaced or cut short that file, the database writes itself back whole as `save` and goes on in
+  // that file; until it can, every turn that would work in it throws SaveNotWritten.
+  void KeepUnderItsName(SaveFile save);
+  // A turn that only checks, for a watcher that does not wait for requests. What it cannot put right, the next turn
+  // throws.
+  void Watch();
+  // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
+  std::string TakeNotice();
 
   // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
   // throws there are none.
@@ -106,8 +121,21 @@ class Database {
   };
 
   void RunScript(const char* sql);
+  void Connect();
+  void HoldEveryPage();
+  // Inside a turn. After a commit, what cannot be put right is left for the next turn to throw: the work is done.
+  void CheckFile(bool mayRefuse = true);
+  void WriteBack(SaveChange change, const std::optional<FileIdentity>& now);
 
+  std::filesystem::path _file;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  std::optional<SaveFile> _save;
+  // The file that is open, as it was at the last check.
+  FileIdentity _held;
+  // Why a save cut short can never be written back whole; each later turn throws it.
+  std::string _neverWrittenBack;
+  std::mutex _noticeMutex;
+  std::string _notice;
   std::mutex _queueMutex;
   std::condition_variable _turnEnded;
   std::uint64_t _nextTicket = 0;

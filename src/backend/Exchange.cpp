@@ -56,4 +56,9 @@ Reply Reply::Refused(std::string_view reason, int code) {
   return {.body = fmt::format(R"({{"success":false,"code":{},"message":{},"data":null}})", code, Quote(reason))};
 }
 
+void Reply::AddSaveNotice(std::string_view words) {
+  if (words.empty() || !IsEnvelope()) return;
+  body.insert(body.size() - 1, R"(,"saveNotice":)" + Quote(words));
+}
+
 }  // namespace backend

@@ -53,6 +53,11 @@ struct Reply {
   static constexpr int kNotStoredCode = 507;
   static Reply NotStored(std::string_view reason) { return Refused(reason, kNotStoredCode); }
 
+  bool IsEnvelope() const { return body.starts_with(R"({"success":)"); }
+  // Words that the player is to read once about their save, such as that another program removed it and it was
+  // written again, as the envelope's member "saveNotice". Nothing is added for no words.
+  void AddSaveNotice(std::string_view words);
+
   std::string body;
   int status = kOk;
   std::string contentType = "application/json";

@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 // A save that is set aside is named "backend.damaged-<n>.sqlite", n counting up from 1.
 constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");
+// What another program put in the place of the save while it was open is kept as "backend.replaced-<n>.sqlite".
+constexpr const char* kReplacedName = "backend.replaced-{}.sqlite";
 // A file that is being written until it is finished, when it is renamed.
 constexpr const char* kUnfinished = ".part";
 constexpr const char* kEmpty = "is empty";
@@ -587,6 +589,40 @@ void SaveFile::RemoveOldCopies() const {
 
 fs::path SaveFile::CopyFile(int number) const {
   return _folder / fmt::format(kCopyName, number);
+}
+
+std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
+  const fs::path written = Save().string() + kUnfinished;
+  try {
+    WriteCopy(open, written);
+  } catch (...) {
+    std::error_code ignored;
+    for (const char* companion : kCompanions) fs::remove(written.string() + companion, ignored);
+    fs::remove(written, ignored);
+    throw;
+  }
+  if (!ReadProblem(written)) return written;
+
+  RemoveWithCompanions(written);
+  return std::nullopt;
+}
+
+SaveFile::KeptInItsPlace SaveFile::PutBack(const fs::path& written, bool wasCutShort) const {
+  KeptInItsPlace kept;
+  const fs::file_status status = fs::symlink_status(Save());
+  if (wasCutShort) {
+    kept.file = SetAside();
+  } else if (fs::is_regular_file(status) && fs::file_size(Save()) == 0) {
+    fs::remove(Save());
+  } else if (fs::exists(status)) {
+    kept.wasFolder = fs::is_directory(status);
+    int number = 1;
+    while (fs::exists(fs::symlink_status(_folder / fmt::format(kReplacedName, number)))) ++number;
+    kept.file = _folder / fmt::format(kReplacedName, number);
+    fs::rename(Save(), *kept.file);
+  }
+  Install(written);
+  return kept;
 }
 
 }  // namespace backend

@@ -118,6 +118,20 @@ class SaveFile {
   void UseCopy() const;
   void StartAfresh() const;
 
+  // For a save that another program removed, replaced or cut short while the backend held it open. Writes the whole
+  // of the open database to a file beside the save, and keeps it when it reads back sound, as a start checks the save.
+  // Nothing when it reads back damaged; throws std::runtime_error, leaving nothing, when it cannot be written.
+  std::optional<std::filesystem::path> WriteAgain(sqlite3* open) const;
+  // What stood in the save's place when a save written again took it.
+  struct KeptInItsPlace {
+    std::optional<std::filesystem::path> file;
+    bool wasFolder = false;
+  };
+  // Puts that file in the save's place. What stands there is kept under a name of its own, as a damaged save when it
+  // was cut short, unless it is an empty file. The log and its index beside the save's name belong to the file that
+  // was open, whose changes the new file holds: beside a save cut short they are kept with it, otherwise they go.
+  KeptInItsPlace PutBack(const std::filesystem::path& written, bool wasCutShort) const;
+
   std::filesystem::path Save() const { return _folder / "backend.sqlite"; }
   // Sound or not, newest first.
   std::vector<std::filesystem::path> Copies() const;

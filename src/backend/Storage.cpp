@@ -33,6 +33,8 @@ Storage::Storage(const Settings& settings)
     : folder(SaveFolder::Take(settings.dataDir, DiskOf(settings))),
       content(settings.contentDir),
       database(OpenSave(settings, folder)),
-      reports(database, clock, settings.dataDir / "reports") {}
+      reports(database, clock, settings.dataDir / "reports") {
+  database.KeepUnderItsName(SaveFile(settings.dataDir));
+}
 
 }  // namespace backend

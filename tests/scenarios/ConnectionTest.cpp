@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -326,6 +328,54 @@ TEST_F(Connection, AFailingDiskIsToldAndWhatWaitsIsSavedOnceItTakesWritesAgain) 
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
   EXPECT_EQ(BoxTitle(), "Saving works again");
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+}
+
+// Another program removes the save under the game, or moves an empty file into its place, as `rm` and `mv` do. The
+// backend holds it open, writes it back whole, and the player is told once; play goes on in the file that has its name.
+TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* words;
+  } cases[] = {
+      {"removed", [&] { std::filesystem::remove(save); }, "Another program removed the save, "},
+      {"an empty file moved into its place",
+       [&] {
+         engine::Files::Write(game.DataFolder() + "/empty", "");
+         std::filesystem::rename(game.DataFolder() + "/empty", save);
+       },
+       "Another program put an empty file in the place of the save, "},
+  };
+  int played = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    SendTransaction<Note>("before" + ToText(played));
+    game.RunUntil(TransactionManagerNew::IsIdle);
+
+    c.make();
+    SendTransaction<Note>("after" + ToText(played));
+    game.RunUntil(TransactionManagerNew::IsIdle);
+    game.RunFor(1);
+    EXPECT_EQ(BoxTitle(), "Your save was written again");
+    EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+                AllOf(HasSubstr(c.words), HasSubstr(save.string()), HasSubstr("with nothing lost")));
+    game.Screenshot(played == 0 ? "save_removed_in_play" : "save_replaced_in_play");
+    game.Tap("MessageBoxPanel/OkBtn");
+
+    // Told once, though the heartbeat and the saves go on.
+    SendTransaction<Note>("later" + ToText(played));
+    game.RunFor(35);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+    const std::string onDisk =
+        engine::Files::Read(save).value_or("") + engine::Files::Read(save.string() + "-wal").value_or("");
+    for (const std::string& note : {"before", "after", "later"}) {
+      EXPECT_THAT(onDisk, HasSubstr(note + ToText(played)));
+    }
+    ++played;
+  }
 }
 
 // The box that tells of a full disk is taken away unread when something hides every panel, as a lesson or a level

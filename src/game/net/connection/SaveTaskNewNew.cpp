@@ -8,6 +8,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/net/NetManager.h"
+#include "game/net/connection/SaveNotice.h"
 #include "game/net/connection/UnsavedProgress.h"
 #include "game/net/platform/PlatformManager.h"
 #include "game/transactions/TransactionManagerNew.h"
@@ -97,6 +98,7 @@ SaveTaskNewNew::SaveTaskNewNew() {
 void SaveTaskNewNew::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   TransactionManagerNew::Process();
   UnsavedProgress::Update();
+  SaveNotice::Update();
 }
 
 // The head stays Closed, so the queue stands until a login brings a new session, or until it is time to try again a

@@ -4,6 +4,7 @@
 #include "game/framework/log/Debug.h"
 #include "game/framework/startup/ModuleConst.h"
 #include "game/framework/startup/StaticDataConst.h"
+#include "game/net/connection/SaveNotice.h"
 #include "game/net/http/HttpCommon.h"
 #include "game/net/http/HttpTask.h"
 
@@ -41,7 +42,11 @@ Ref<Object> ReadReply(const engine::HttpResponse& response, const std::string& l
   RememberExpectNode(response);
   if (response.body.empty()) return nullptr;
   try {
-    return read(response.body);
+    Ref<Object> reply = read(response.body);
+    if (const Ref<HttpResponse> envelope = reply.As<HttpResponse>(); envelope && !envelope->saveNotice.empty()) {
+      SaveNotice::Tell(envelope->saveNotice);
+    }
+    return reply;
   } catch (const std::exception& exception) {
     Debug::LogError(Format(texts.exception, loggedUrl, exception.what()));
     return nullptr;

@@ -15,6 +15,8 @@ struct HttpResponse : Object {
   std::string message;
   // The payload as JSON text; empty when it is absent or null.
   std::string data;
+  // What the server tells the player once about their save; empty for nothing.
+  std::string saveNotice;
 };
 
 }  // namespace Tessel

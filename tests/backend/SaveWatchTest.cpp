@@ -1,0 +1,199 @@
+// The save's file changed by another program while the backend has it open: removed, replaced or cut short, as `rm`,
+// `mv` and `truncate` do it.
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "backend/Exchange.h"
+#include "backend/SaveFile.h"
+#include "backend/SaveWatch.h"
+#include "tests/backend/BackendFixture.h"
+#include "tests/support/common/SmallDisk.h"
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class SaveInPlay : public BackendFixture {
+ protected:
+  SaveInPlay() {
+    LogIn("anna");
+    Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+    EXPECT_TRUE(Stored(SetGold(1)));
+  }
+
+  Json SetGold(int gold) {
+    return Json::parse(Transact(R"({"g":"role","b":"role_data","c":{"gold":)" + std::to_string(gold) + "}}").body);
+  }
+  static bool Stored(const Json& reply) { return reply["success"] == true; }
+  static std::string Notice(const Json& reply) { return reply.value("saveNotice", ""); }
+
+  std::string Bytes(const fs::path& path) const { return engine::Files::Read(path).value_or("none"); }
+
+  // As `mv` puts a file in its place.
+  void MoveIntoPlace(const std::string& bytes) {
+    const fs::path made = settings.dataDir / "made-elsewhere";
+    engine::Files::Write(made, bytes);
+    fs::rename(made, file.Save());
+  }
+
+  // The backend looks every second, also while no request comes.
+  bool WaitForANewFile(const std::optional<FileIdentity>& changed) {
+    for (int i = 0; i < 50; ++i) {
+      const std::optional<FileIdentity> now = FileIdentity::Of(file.Save());
+      if (now && (!changed || now->inode != changed->inode)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+
+  // What the next start finds: the save that was played, not a new one.
+  void ExpectTheNextStartPlaysOnWithGold(int gold) {
+    server.reset();
+    ASSERT_NO_THROW(Start());
+    LogIn("anna");
+    const Json save = Json::parse(SaveText());
+    EXPECT_EQ(save["role"]["role_data"]["gold"], gold);
+    EXPECT_EQ(save["story"]["chapter"]["line"], "by the mill");
+  }
+
+  SaveFile file{settings.dataDir};
+};
+
+TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* words;
+    const char* keptAs;  // Of what stood in the save's place; nullptr when nothing is kept.
+    std::string keptBytes;
+  } cases[] = {
+      {"removed", [&] { fs::remove(file.Save()); }, "Another program removed the save, ", nullptr, ""},
+      {"an empty file moved into its place", [&] { MoveIntoPlace(""); },
+       "Another program put an empty file in the place of the save, ", nullptr, ""},
+      {"another file moved into its place", [&] { MoveIntoPlace("Dear diary,\n"); },
+       "Another program put another file in the place of the save, ", "backend.replaced-1.sqlite", "Dear diary,\n"},
+      {"a folder made in its place",
+       [&] {
+         fs::remove(file.Save());
+         fs::create_directory(file.Save());
+       },
+       "Another program put a folder in the place of the save, ", "backend.replaced-2.sqlite", "a folder"},
+  };
+  int gold = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.make();
+    ASSERT_TRUE(WaitForANewFile(FileIdentity::Of(file.Save())));
+
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply), AllOf(HasSubstr(c.words), HasSubstr(file.Save().string()),
+                                     HasSubstr("written again from what the game holds, with nothing lost")));
+    if (c.keptAs) {
+      const fs::path kept = settings.dataDir / c.keptAs;
+      EXPECT_THAT(Notice(reply), HasSubstr("is kept as it was, as " + kept.string()));
+      EXPECT_EQ(fs::is_directory(kept) ? "a folder" : Bytes(kept), c.keptBytes);
+    }
+    EXPECT_EQ(Notice(SetGold(++gold)), "");
+    EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
+  }
+  ExpectTheNextStartPlaysOnWithGold(gold);
+}
+
+// truncate(1) keeps the file and its name, so only its size tells. What the file lost is still in the backend's memory,
+// which is written back; the cut file is kept as it was, as a damaged save is.
+TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
+  const struct {
+    const char* cut;
+    std::function<std::uintmax_t(std::uintmax_t)> toBytes;
+  } cases[] = {
+      {"to half", [](std::uintmax_t had) { return had / 2; }},
+      {"by its last page", [](std::uintmax_t had) { return had - 4096; }},
+      {"to nothing", [](std::uintmax_t) { return 0; }},
+  };
+  int gold = 1;
+  int setAside = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cut);
+    const std::uintmax_t had = fs::file_size(file.Save());
+    const std::uintmax_t cutTo = c.toBytes(had);
+    fs::resize_file(file.Save(), cutTo);
+    const std::string cutBytes = Bytes(file.Save());
+
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply)) << reply.dump();
+    const fs::path kept = settings.dataDir / fmt::format("backend.damaged-{}.sqlite", ++setAside);
+    EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
+                                     HasSubstr(fmt::format("it had {} bytes and has {}", had, cutTo)),
+                                     HasSubstr("The cut file is kept as it was, as " + kept.string()),
+                                     HasSubstr("with nothing lost")));
+    EXPECT_TRUE(Bytes(kept) == cutBytes);
+    EXPECT_EQ(Notice(SetGold(++gold)), "");
+  }
+  ExpectTheNextStartPlaysOnWithGold(gold);
+}
+
+// With its folder gone there is nowhere to write it, so every change is refused as on a full disk, with the words
+// that say what to do, and kept by the game; once the folder is there again, nothing was lost.
+TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
+  fs::remove_all(settings.dataDir);
+
+  const Json refused = SetGold(5);
+  EXPECT_FALSE(Stored(refused));
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                    HasSubstr("the folder that held it, " + settings.dataDir.string() + ", is gone too"),
+                    HasSubstr("mkdir -p " + settings.dataDir.string()), Not(HasSubstr("unable to open"))));
+  EXPECT_FALSE(fs::exists(settings.dataDir));
+
+  fs::create_directories(settings.dataDir);
+  ASSERT_TRUE(WaitForANewFile(std::nullopt));
+  const Json reply = SetGold(6);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+  ExpectTheNextStartPlaysOnWithGold(6);
+}
+
+// The backend holds the removed file open, so its room stays taken, and a full disk has none for the file written back.
+TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
+  support::SmallDisk disk;
+  if (!disk.Mount(folder.Path() + "/small-disk", "4m")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  Start();
+  LogIn("anna");
+  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+  disk.Fill();
+  fs::remove(file.Save());
+
+  const Json refused = SetGold(5);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                    HasSubstr("there is no room for it on the disk that holds " + settings.dataDir.string()),
+                    HasSubstr("Free some space on that disk")));
+  EXPECT_FALSE(fs::exists(file.Save()));
+
+  disk.MakeRoom();
+  const Json reply = SetGold(6);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+  ExpectTheNextStartPlaysOnWithGold(6);
+  server.reset();
+}
+
+}  // namespace
+}  // namespace backend
