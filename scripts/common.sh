@@ -79,11 +79,12 @@ run_tests_again_after_tracer_crash() {
   run_tests "$preset" "${whole_output[@]}" "$@" && return 0
   [[ -s $temporary/LastTestsFailed.log ]] || return 1
 
-  local failed first_run log name try
-  failed=$(cut -d: -f2- "$temporary/LastTestsFailed.log")
+  local failed=() first_run log name try
+  # Held apart from the input, which ctest hands on to every test that it runs again.
+  mapfile -t failed < <(cut -d: -f2- "$temporary/LastTestsFailed.log")
   # Each try writes the log anew, with that test alone in it.
   first_run=$(cat "$temporary/LastTest.log")
-  while read -r name; do
+  for name in "${failed[@]}"; do
     log=$first_run
     for try in 1 2; do
       if ! crashed_in_tracer_after_passing "$name" <<<"$log"; then
@@ -106,7 +107,7 @@ run_tests_again_after_tracer_crash() {
       run_tests "$preset" "${whole_output[@]}" --tests-regex "$(only_test "$name")" && continue
     echo "$name failed without the leak checker too" >&2
     return 1
-  done <<<"$failed"
+  done
 }
 
 # only_test NAME: the test regex that matches that name alone.

@@ -2,14 +2,16 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "backend/Exchange.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/support/common/Child.h"
 #include "tests/support/common/FailingDisk.h"
 #include "tests/support/common/SmallDisk.h"
 
@@ -272,17 +274,17 @@ TEST_F(Saving, ImportedSaveReplacesTheOldOneAndExportsAlike) {
 
 TEST_F(Saving, AcknowledgedTransactionSurvivesAKill) {
   server.reset();
-  const std::string command = "echo $$; exec '" + support::BuildFolder() + "/fernhollow-backend' --data-dir '" +
-                              settings.dataDir.string() + "' --content-dir '" + settings.contentDir.string() + "'";
-  FILE* output = popen(command.c_str(), "r");
-  int process = 0;
-  std::array<char, 2048> configuration{};
-  ASSERT_EQ(fscanf(output, "%d %2047[^\n]", &process, configuration.data()), 2);
-  url = Json::parse(configuration.data())["serverUrl"];
+  support::Child program =
+      support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", settings.dataDir.string(),
+                             "--content-dir", settings.contentDir.string()});
+  // Its start configuration comes once the save is open.
+  const std::optional<std::string> configuration = program.ReadLine(std::chrono::seconds(20));
+  ASSERT_TRUE(configuration) << "the backend's program did not start";
+  url = Json::parse(*configuration)["serverUrl"];
 
   Transact(oneWood);
-  kill(process, SIGKILL);
-  pclose(output);
+  kill(program.Id(), SIGKILL);
+  EXPECT_EQ(program.WaitFor(std::chrono::seconds(20)).code, 128 + SIGKILL);
 
   Start();
   EXPECT_EQ(SaveText(), saveWithOneWood);

@@ -8,13 +8,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/bin"
 export PATH=$work/bin:$PATH
+# The cases say when the leak checker is off.
+unset ASAN_OPTIONS
 
 # Takes ctest's place. $plan holds a line for each test: its name, then what each try of it does (passes, fails,
 # crashes: passes and then the tracer crashes, or fails-and-crashes), the last word for every try after. Without the
-# leak checker, a test that crashes passes. Writes the two logs that ctest writes, and notes each try in $tries.
+# leak checker, a test that crashes passes. Writes the two logs that ctest writes, and notes each try in $tries. Its
+# tests read all of their input, as a test may: ctest hands its own input on to each.
 cat >"$work/bin/ctest" <<'STAND_IN'
 #!/usr/bin/env bash
 set -euo pipefail
+cat >/dev/null
 dir= regex=
 while (($#)); do
   case $1 in
@@ -111,7 +115,7 @@ check() {
   : >"$tries"
 
   local judged=passes
-  run_tests_again_after_tracer_crash sanitize >"$root/said" 2>&1 || judged=fails
+  run_tests_again_after_tracer_crash sanitize >"$root/said" 2>&1 </dev/null || judged=fails
   local name ran=()
   while read -r name _; do ran+=("$(grep -cxF "$name" "$tries")"); done <"$plan"
 
