@@ -4,11 +4,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <ranges>
+#include <thread>
 #include <type_traits>
 
 #include "engine/base/Callback.h"
@@ -225,14 +228,22 @@ TEST(Logs, ARefusedStartThatTheDiskRefusesLeavesTheLinesThatAnotherProgramAppend
     }
   }
   ASSERT_GT(other.Id(), 0);
+  // The refusals are to come while the other program writes, also on a machine so busy that it starts late.
+  const auto sizeOfLog = [&] { return std::filesystem::file_size(log); };
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (sizeOfLog() == played.size() && std::chrono::steady_clock::now() < giveUpAt) std::this_thread::yield();
+  const std::uintmax_t sizeBefore = sizeOfLog();
+  constexpr std::uintmax_t kAppendedMeanwhile = 4096;
 
   rlimit limit{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
   const rlimit full{.rlim_cur = 1, .rlim_max = limit.rlim_max};
   const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  int starts = 0;
   int refused = 0;
-  for (int start = 0; start < 300; ++start) {
+  for (; starts < 300 || (sizeOfLog() < sizeBefore + kAppendedMeanwhile && std::chrono::steady_clock::now() < giveUpAt);
+       ++starts) {
     Log::Warning("this start is refused");
     refused += !Log::AppendToFile(log);
   }
@@ -242,7 +253,7 @@ TEST(Logs, ARefusedStartThatTheDiskRefusesLeavesTheLinesThatAnotherProgramAppend
   std::signal(SIGXFSZ, previousSignal);
   kill(other.Id(), SIGKILL);
 
-  EXPECT_EQ(refused, 300);
+  EXPECT_EQ(refused, starts);
   EXPECT_TRUE(leavesNone);
   const std::vector<std::string> lines = Split(Files::Read(log).value(), '\n');
   ASSERT_GT(lines.size(), 2);
