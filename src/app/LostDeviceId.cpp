@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/ProtectedStore.h"
 #include "engine/device/SystemDialog.h"
 #include "engine/device/SystemInfo.h"
 
@@ -28,10 +29,11 @@ bool IsLost() {
   return SystemInfo::StoredDeviceId().empty();
 }
 
-// A folder that never held an id is new, not one that lost it.
+// A folder that never held an id is new, not one that lost it. The id is sealed as soon as it is made, so the key of
+// what is sealed tells of it when both of its files were deleted.
 bool HadDeviceId() {
   return Files::Exists(SystemInfo::DeviceIdFile()) || Files::Exists(Preferences::FilePath()) ||
-         !Preferences::SetAsideFile().empty();
+         !Preferences::SetAsideFile().empty() || ProtectedStore::HasSealedHere();
 }
 
 // The date and the hour, which a box keeps on one line.
