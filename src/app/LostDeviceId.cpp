@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/ProtectedStore.h"
 #include "engine/device/SystemDialog.h"
 #include "engine/device/SystemInfo.h"
 
@@ -28,10 +31,11 @@ bool IsLost() {
   return SystemInfo::StoredDeviceId().empty();
 }
 
-// A folder that never held an id is new, not one that lost it.
+// A folder that never held an id is new, not one that lost it. The id is sealed as soon as it is made, so the key of
+// what is sealed tells of it when both of its files were deleted.
 bool HadDeviceId() {
   return Files::Exists(SystemInfo::DeviceIdFile()) || Files::Exists(Preferences::FilePath()) ||
-         !Preferences::SetAsideFile().empty();
+         !Preferences::SetAsideFile().empty() || ProtectedStore::HasSealedHere();
 }
 
 // The date and the hour, which a box keeps on one line.
@@ -74,42 +78,60 @@ std::string ListOf(const std::vector<backend::DeviceFarm>& farms) {
   return list;
 }
 
-// Without a window the farm played last is taken, as it is when the save holds no other.
-std::optional<std::size_t> ChooseFarm(const std::vector<backend::DeviceFarm>& farms, const std::string& saveFolder,
+// The box has room for a few: the farm played last, and of the others those that went furthest, since a farm that a
+// lost id made anew is played later than the old one but holds less. They are listed as they were played.
+std::vector<backend::DeviceFarm> FarmsToOffer(const std::vector<backend::DeviceFarm>& farms) {
+  if (farms.size() <= kMostFarmsOffered) return farms;
+
+  std::vector<std::size_t> others(farms.size() - 1);
+  std::iota(others.begin(), others.end(), 1);
+  std::ranges::stable_sort(others, std::greater(), [&](std::size_t n) { return farms[n].level; });
+  others.resize(kMostFarmsOffered - 1);
+  std::ranges::sort(others);
+
+  std::vector<backend::DeviceFarm> offered = {farms.front()};
+  for (const std::size_t n : others) offered.push_back(farms[n]);
+  return offered;
+}
+
+// Without a window the farm played last is taken, as it is when the save holds no other. Gives the chosen farm's
+// device.
+std::optional<std::string> ChooseFarm(const std::vector<backend::DeviceFarm>& farms, const std::string& saveFolder,
                                       bool isHeadless) {
-  const std::string lost = WhatIsLost("The");
   const std::string file = SystemInfo::DeviceIdFile();
   if (farms.size() == 1 || isHeadless) {
     const std::string found =
         farms.size() == 1 ? Format("The save in {0} holds one farm, at {1}.", saveFolder, Describe(farms.front()))
                           : Format("The save in {0} holds {1} farms; the one played last is at {2}.", saveFolder,
                                    farms.size(), Describe(farms.front()));
-    const SystemDialog told{
-        .title = "Fernhollow: your farm is found again",
-        .text = Format("{0}\n\n{1} The game signs in to it and writes its id back to {2}.", lost, found, file),
-        .buttons = {"Play"}};
+    const SystemDialog told{.title = "Fernhollow: your farm is found again",
+                            .text = Format("{0}\n\n{1} The game signs in to it and writes its id back to {2}.",
+                                           WhatIsLost("The"), found, file),
+                            .buttons = {"Play"}};
     Say(told, isHeadless);
     if (!isHeadless) SystemDialogs::Show(told);
-    return 0;
+    return farms.front().device;
   }
 
-  const std::size_t offered = std::min(farms.size(), kMostFarmsOffered);
-  const std::vector<backend::DeviceFarm> shown(farms.begin(), farms.begin() + static_cast<std::ptrdiff_t>(offered));
+  const std::vector<backend::DeviceFarm> offered = FarmsToOffer(farms);
   std::string text = Format(
       "{0}\n\nThe save in {1} holds {2} farms. Choose yours: the game signs in to it and writes its id back to {3}. "
       "The others stay in the save as they are.\n{4}",
-      lost, saveFolder, farms.size(), file, ListOf(shown));
-  const std::size_t unoffered = farms.size() - offered;
-  if (unoffered == 1) text += "\n\nOne more farm, played longer ago, stays in the save as it is.";
-  if (unoffered > 1) text += Format("\n\n{0} more farms, played longer ago, stay in the save as they are.", unoffered);
+      WhatIsLost("Once you choose, the"), saveFolder, farms.size(), file, ListOf(offered));
+  const std::size_t unoffered = farms.size() - offered.size();
+  if (unoffered == 1) text += "\n\nOne more farm, played longer ago and no further along, stays in the save as it is.";
+  if (unoffered > 1) {
+    text +=
+        Format("\n\n{0} more farms, played longer ago and no further along, stay in the save as they are.", unoffered);
+  }
 
   SystemDialog question{.title = "Fernhollow: which farm is yours?", .text = text, .buttons = {}};
-  for (std::size_t n = 0; n < offered; ++n) question.buttons.push_back(Format("Farm {0}", n + 1));
+  for (std::size_t n = 0; n < offered.size(); ++n) question.buttons.push_back(Format("Farm {0}", n + 1));
   question.buttons.push_back(kQuit);
   Say(question, isHeadless);
   const std::optional<int> chosen = SystemDialogs::Show(question);
-  if (!chosen || *chosen >= static_cast<int>(offered)) return std::nullopt;
-  return static_cast<std::size_t>(*chosen);
+  if (!chosen || *chosen >= static_cast<int>(offered.size())) return std::nullopt;
+  return offered[static_cast<std::size_t>(*chosen)].device;
 }
 
 }  // namespace
@@ -120,9 +142,9 @@ bool FindFarmOfLostDeviceId(backend::Backend& backend, const std::string& saveFo
   // A new player, and told so when the id is made.
   if (farms.empty()) return true;
 
-  const std::optional<std::size_t> chosen = ChooseFarm(farms, saveFolder, isHeadless);
+  const std::optional<std::string> chosen = ChooseFarm(farms, saveFolder, isHeadless);
   if (!chosen) return false;
-  SystemInfo::RestoreDeviceId(farms[*chosen].device);
+  SystemInfo::RestoreDeviceId(*chosen);
   return true;
 }
 

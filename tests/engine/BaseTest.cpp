@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
+#include "engine/base/FolderLock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
@@ -150,6 +152,35 @@ TEST(Dates, ParseIsLenientAboutPaddingOnly) {
 TEST(Paths, NamesThatLeaveTheirFolderAreTold) {
   EXPECT_TRUE(Path::StaysInside("a/..b/c"));
   for (const char* name : {"../a", "a/../../b", "/etc"}) EXPECT_FALSE(Path::StaysInside(name)) << name;
+}
+
+// A box that the desktop draws runs in a process forked from the game, and may outlive it: it must not keep the folder.
+TEST(FolderLocks, GoWithTheProgramAndNotWithAProcessThatItForked) {
+  const support::TemporaryFolder folder;
+  std::optional<FolderLock> lock = FolderLock::Take(folder.Path());
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(FolderLock::Take(folder.Path()));
+
+  // The forked process says when it runs, which it does only after whatever runs in it at a fork.
+  int running[2];
+  ASSERT_EQ(pipe(running), 0);
+  const pid_t forked = fork();
+  if (forked == 0) {
+    const char ready = 1;
+    if (write(running[1], &ready, 1) != 1) _exit(1);
+    sleep(60);
+    _exit(0);
+  }
+  ASSERT_GT(forked, 0);
+  char ready = 0;
+  EXPECT_EQ(read(running[0], &ready, 1), 1);
+  close(running[0]);
+  close(running[1]);
+  lock.reset();
+  EXPECT_TRUE(FolderLock::Take(folder.Path())) << "the forked process still holds the folder";
+
+  kill(forked, SIGKILL);
+  waitpid(forked, nullptr, 0);
 }
 
 // A start that was refused adds its words to the log of the one that played; the next that plays moves both aside. What

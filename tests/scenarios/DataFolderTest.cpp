@@ -610,27 +610,31 @@ TEST_F(LostDeviceId, AmongSeveralFarmsTakesTheOnePlayedLast) {
 }
 
 // The servers elsewhere cannot be looked into: the player is told why the farm is out of reach and what brings it back,
-// and plays on as a new player there, as they chose to.
+// and plays on as a new player there, as they chose to. A folder whose id files were both deleted has played too.
 TEST_F(LostDeviceId, WithOtherServersSaysWhyTheFarmCannotBeReached) {
   backend::Backend server({.dataDir = folder.Path() + "/server", .contentDir = support::BuildFolder() + "/content"});
   const std::string configuration = folder.Path() + "/servers.json";
   Files::Write(configuration, server.StartConfiguration());
-  const std::string dataFolder = folder.Path() + "/data";
-  const std::string id = Play(dataFolder, {"--config=" + configuration});
-  EXPECT_THAT(lastErrors, testing::Not(HasSubstr("id is lost")));
+  for (const std::size_t n : {0, 1}) {
+    const Damage& damage = kDamages[n];
+    SCOPED_TRACE(damage.name);
+    const std::string dataFolder = folder.Path() + "/" + std::to_string(n);
+    const std::string id = Play(dataFolder, {"--config=" + configuration});
+    EXPECT_THAT(lastErrors, testing::Not(HasSubstr("id is lost")));
 
-  std::string damagedId;
-  Spoil(kDamages[0], dataFolder, damagedId);
-  const std::string newId = Play(dataFolder, {"--config=" + configuration});
-  EXPECT_NE(newId, id);
-  EXPECT_THAT(lastErrors, HasSubstr("fernhollow: This device's id is lost: " + IdFile(dataFolder) + " is damaged"));
-  EXPECT_THAT(lastErrors,
-              HasSubstr("The servers that " + configuration +
-                        " names know your farm by that id alone, so it cannot be reached from this device"));
-  EXPECT_THAT(lastErrors, HasSubstr("To have it back, quit and put the old id"));
-  EXPECT_EQ(Files::Read(IdFile(dataFolder) + ".damaged-1"), damagedId);
-  EXPECT_EQ(server.GuestAccount(id), "500001");
-  EXPECT_EQ(server.GuestAccount(newId), "500002");
+    std::string damagedId;
+    Spoil(damage, dataFolder, damagedId);
+    const std::string newId = Play(dataFolder, {"--config=" + configuration});
+    EXPECT_NE(newId, id);
+    EXPECT_THAT(lastErrors, HasSubstr("fernhollow: This device's id is lost: " + IdFile(dataFolder) +
+                                      (damagedId.empty() ? " is missing" : " is damaged")));
+    EXPECT_THAT(lastErrors,
+                HasSubstr("The servers that " + configuration +
+                          " names know your farm by that id alone, so it cannot be reached from this device"));
+    EXPECT_THAT(lastErrors, HasSubstr("To have it back, quit and put the old id"));
+    if (!damagedId.empty()) EXPECT_EQ(Files::Read(IdFile(dataFolder) + ".damaged-1"), damagedId);
+    EXPECT_NE(server.GuestAccount(newId), server.GuestAccount(id));
+  }
 }
 
 }  // namespace

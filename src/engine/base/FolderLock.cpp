@@ -1,11 +1,14 @@
 #include "engine/base/FolderLock.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +21,37 @@
 
 namespace engine {
 namespace {
+
+// A process forked from this one shares its locks until it closes its copies of them. The box that the desktop draws
+// is such a process, and it outlives a game that is ended while it waits: the folder would stay held, and every start
+// be refused, until someone answered a box with no game behind it. So each copy is closed in the new process, and the
+// lock stays with this one alone. Only a close is safe there, so the descriptors are kept in a plain array, each one
+// above its number, so that an empty place is 0.
+constexpr std::size_t kMostHeld = 16;
+std::array<std::atomic<int>, kMostHeld> held{};
+
+void CloseHeldInChild() {
+  for (std::atomic<int>& place : held) {
+    const int kept = place.exchange(0);
+    if (kept > 0) close(kept - 1);
+  }
+}
+
+void Remember(int descriptor) {
+  static const bool isRegistered = pthread_atfork(nullptr, nullptr, CloseHeldInChild) == 0;
+  if (!isRegistered) return;
+  for (std::atomic<int>& place : held) {
+    int empty = 0;
+    if (place.compare_exchange_strong(empty, descriptor + 1)) return;
+  }
+}
+
+void Forget(int descriptor) {
+  for (std::atomic<int>& place : held) {
+    int same = descriptor + 1;
+    if (place.compare_exchange_strong(same, 0)) return;
+  }
+}
 
 // Each line of the system's list of locks names a kind, the holding process and the file as
 // "major:minor:inode", the device's numbers in hexadecimal: "1: FLOCK  ADVISORY  WRITE 4711 fe:00:10953842 0 EOF".
@@ -56,7 +90,10 @@ std::optional<FolderLock> FolderLock::Take(const std::string& folder) {
   if (descriptor < 0) throw std::runtime_error("Cannot open the folder " + folder + ": " + std::strerror(errno));
 
   FolderLock lock(descriptor);
-  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+    Remember(descriptor);
+    return lock;
+  }
   if (errno == EWOULDBLOCK) return std::nullopt;
   throw std::runtime_error("Cannot lock the folder " + folder + ": " + std::strerror(errno));
 }
@@ -74,7 +111,9 @@ std::optional<std::string> FolderLock::Holder(const std::string& folder) {
 FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 
 FolderLock::~FolderLock() {
-  if (_descriptor >= 0) close(_descriptor);
+  if (_descriptor < 0) return;
+  Forget(_descriptor);
+  close(_descriptor);
 }
 
 }  // namespace engine

@@ -38,12 +38,20 @@ struct DeviceKeyOfRun {
 
 // Without a persistent folder secrets last only for this run. When the folder cannot take the key, the key of this
 // run serves and is tried again the next time.
+std::string KeyFolder() {
+  return Path::Join(Application::PersistentFolder(), "private");
+}
+
+std::string KeyFile() {
+  return Path::Join(KeyFolder(), "key");
+}
+
 DeviceKeyOfRun DeviceKey() {
   static const std::string keyOfThisRun = SecureRandomBytes(kKeySize);
   if (Application::PersistentFolder().empty()) return {keyOfThisRun};
 
-  const std::string folder = Path::Join(Application::PersistentFolder(), "private");
-  const std::string path = Path::Join(folder, "key");
+  const std::string folder = KeyFolder();
+  const std::string path = KeyFile();
   std::string stored = Files::Read(path).value_or("");
   if (stored.size() == kKeySize) return {stored};
 
@@ -107,6 +115,10 @@ void ProtectedStore::Set(const std::string& name, const std::string& secret) {
 
 void ProtectedStore::Delete(const std::string& name) {
   Preferences::DeleteKey(PreferenceOf(name));
+}
+
+bool ProtectedStore::HasSealedHere() {
+  return !Application::PersistentFolder().empty() && Files::Exists(KeyFile());
 }
 
 bool ProtectedStore::KeepKey() {

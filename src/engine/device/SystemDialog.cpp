@@ -1,6 +1,12 @@
 #include "engine/device/SystemDialog.h"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
 
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -9,6 +15,29 @@ namespace engine {
 namespace {
 
 constexpr size_t kLongestLine = 72;
+
+// The desktop's box may be drawn by a process that is forked from this one and waited for. A game that is ended while
+// it waits would leave the box on screen with nothing behind its buttons, so that process ends with the game.
+std::atomic<pid_t> gameShowingABox = 0;
+
+void EndWithTheGame() {
+  const pid_t game = gameShowingABox.load();
+  if (game == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // Ended before the line above.
+  if (getppid() != game) _exit(1);
+}
+
+class ShowingABox {
+ public:
+  ShowingABox() {
+    static const bool isRegistered = pthread_atfork(nullptr, nullptr, EndWithTheGame) == 0;
+    if (isRegistered) gameShowingABox = getpid();
+  }
+  ~ShowingABox() { gameShowingABox = 0; }
+  ShowingABox(const ShowingABox&) = delete;
+  ShowingABox& operator=(const ShowingABox&) = delete;
+};
 
 // The box's text on one line of the log.
 std::string OnOneLine(const std::string& text) {
@@ -79,7 +108,11 @@ std::optional<int> SystemDialogs::Show(const SystemDialog& dialog) {
   // What the player was told stays in the log, whatever becomes of the program.
   Log::Warning("The box \"" + dialog.title + "\" says: " + OnOneLine(dialog.text));
   int chosen = -1;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0 || chosen < 0) {
+  const bool isShown = [&] {
+    const ShowingABox showing;
+    return SDL_ShowMessageBox(&box, &chosen) == 0;
+  }();
+  if (!isShown || chosen < 0) {
     Log::Info("The box was closed without an answer.");
     return std::nullopt;
   }

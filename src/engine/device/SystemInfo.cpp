@@ -70,7 +70,7 @@ void SetAsideDamaged(const std::string& path, Replacement replacement) {
                           ", and is written afresh from the copy among the preferences: the game signs in to the same "
                           "farm.");
     case Replacement::NewId:
-      return Log::Error(noCopy + "; the game signs in as a new player, and the farm of the old id stays in the save.");
+      return Log::Error(noCopy + "; the game signs in as a new player, and leaves the farm of the old id as it was.");
     case Replacement::IdFoundInSave:
       return Log::Warning(noCopy + ", and the id of the farm that was found in the save is written in its place.");
   }
