@@ -463,6 +463,18 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
       {"a word cut short, after letters of two bytes",
        edited("\"gameId\": \"fernhollow\"", "\"gameId\": \"fërnhöllow\", \"x\": nul"), 300,
        " is not valid JSON: on line 10, column 32, there is a word that JSON does not know"},
+      // A text is looked for where it opens when it is not closed, and at the sign in it that JSON does not allow.
+      {"a text not closed before its line ends", edited("\"/game\"", "\"/game"), 300,
+       " is not valid JSON: on line 8, column 18, a text runs past the end of its line; close its quotes on the same "
+       "line."},
+      {"a text that the file ends in", configuration.substr(0, configuration.find("-play")), 300,
+       " is not valid JSON: on line 11, column 14, a text begins here that has no closing quote."},
+      {"a tab in a text", edited("\"/game\"", "\"/ga\tme\""), 300,
+       " is not valid JSON: on line 8, column 22, a text holds a tab or another control character; write a tab as "
+       "\\t."},
+      {"a backslash that begins no sign", edited("\"/game\"", "\"C:\\games\""), 300,
+       " is not valid JSON: on line 8, column 21, a backslash in a text begins a sign that JSON does not know; write "
+       "a backslash itself as \\\\."},
       {"a missing member", edited("  \"accountUrl\": \"" + closed + "\",\n", ""), 300,
        " lacks \"accountUrl\", the sign-in server's address."},
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,
