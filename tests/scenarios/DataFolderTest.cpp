@@ -288,7 +288,10 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
          ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
        },
        [](const std::string& data) {
-         return "Fernhollow cannot keep your progress: the folder " + data + " lies on a disk that can only be read.";
+         // A folder named alone would start a new farm.
+         return "Fernhollow cannot keep your progress: the folder " + data +
+                " lies on a disk that can only be read. Nothing has been changed. Copy that folder to another disk, "
+                "and name the copy with --data-dir.";
        }},
       {"save open in fernhollow-backend", Needs::Nothing,
        [&](const std::string& data) {
