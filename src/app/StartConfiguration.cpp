@@ -147,6 +147,19 @@ size_t OpeningQuote(std::string_view text, size_t closing) {
   return closing;
 }
 
+// The first byte of a letter whose UTF-8 is cut short at `lastRead`, as a letter of another encoding may begin what
+// reads as one of several bytes; `lastRead` itself where it does not continue one.
+size_t StartOfBadLetter(std::string_view text, size_t lastRead) {
+  for (size_t back = 1; back <= 3 && back <= lastRead; ++back) {
+    const auto byte = static_cast<unsigned char>(text[lastRead - back]);
+    if (byte < 0x80) break;
+    if (byte < 0xC0) continue;
+    const size_t length = byte >= 0xF0 ? 4 : (byte >= 0xE0 ? 3 : 2);
+    return length > back ? lastRead - back : lastRead;
+  }
+  return lastRead;
+}
+
 // Where the word that the parser could not take begins. It stops at the last byte that it read: the first one that
 // does not fit a misspelt word, the byte after one that is cut short, or the last byte of a whole word or text that
 // stands where none may.
@@ -155,6 +168,7 @@ size_t StartOfBadWord(std::string_view text, size_t lastRead, const std::string&
   // A text that is not closed before its line or the file ends is looked for where it opens.
   if (says("missing closing quote") || IsCutByTheLineEnd(reason)) return OpeningQuote(text, lastRead);
   if (IsBadEscape(reason)) return std::min(text.rfind('\\', lastRead), lastRead);
+  if (says("ill-formed UTF-8")) return StartOfBadLetter(text, lastRead);
   if (lastRead >= text.size()) return lastRead;
   if (says("unexpected string literal") && text[lastRead] == '"') return OpeningQuote(text, lastRead);
 

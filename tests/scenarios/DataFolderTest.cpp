@@ -478,6 +478,9 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
       {"a backslash that begins no sign", edited("\"/game\"", "\"C:\\games\""), 300,
        " is not valid JSON: on line 8, column 21, a backslash in a text begins a sign that JSON does not know; write "
        "a backslash itself as \\\\."},
+      {"a letter of another encoding", edited("\"fernhollow\",", "\"f\xEBrn\","), 300,
+       " is not valid JSON: on line 7, column 20, a text holds a letter that is not written in UTF-8; save the file "
+       "as UTF-8."},
       {"a missing member", edited("  \"accountUrl\": \"" + closed + "\",\n", ""), 300,
        " lacks \"accountUrl\", the sign-in server's address."},
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,
