@@ -91,13 +91,31 @@ int LineOfMember(std::string_view text, const std::string& key) {
   return 0;
 }
 
+// A text whose quotes are not closed on its line: the parser meets the line's end inside it.
+bool IsCutByTheLineEnd(const std::string& reason) {
+  return reason.find("control character U+000A") != std::string::npos ||
+         reason.find("control character U+000D") != std::string::npos;
+}
+
+// A backslash followed by a letter that is no escape, or by \u without four hex digits or half of a pair.
+bool IsBadEscape(const std::string& reason) {
+  return reason.find("after backslash") != std::string::npos || reason.find("'\\u'") != std::string::npos ||
+         reason.find("surrogate") != std::string::npos;
+}
+
 // The parser's reasons, told as what to look for at that place. Its words name the token that it found, then the one it
 // expected, so an unexpected token is looked for first.
 std::string WhatIsWrong(const std::string& reason) {
   const auto says = [&](std::string_view words) { return reason.find(words) != std::string::npos; };
   if (says("unexpected end of input")) return "the file ends before every { and [ is closed";
-  if (says("control character")) return "a text runs past the end of its line; close its quotes on the same line";
-  if (says("invalid literal") || says("invalid string")) {
+  if (says("missing closing quote")) return "a text begins here that has no closing quote";
+  if (IsCutByTheLineEnd(reason)) return "a text runs past the end of its line; close its quotes on the same line";
+  if (says("control character")) return "a text holds a tab or another control character; write a tab as \\t";
+  if (IsBadEscape(reason)) {
+    return "a backslash in a text begins a sign that JSON does not know; write a backslash itself as \\\\";
+  }
+  if (says("ill-formed UTF-8")) return "a text holds a letter that is not written in UTF-8; save the file as UTF-8";
+  if (says("invalid literal")) {
     return "there is a word that JSON does not know; text goes in double quotes, and true, false and null in small "
            "letters";
   }
@@ -129,11 +147,28 @@ size_t OpeningQuote(std::string_view text, size_t closing) {
   return closing;
 }
 
+// The first byte of a letter whose UTF-8 is cut short at `lastRead`, as a letter of another encoding may begin what
+// reads as one of several bytes; `lastRead` itself where it does not continue one.
+size_t StartOfBadLetter(std::string_view text, size_t lastRead) {
+  for (size_t back = 1; back <= 3 && back <= lastRead; ++back) {
+    const auto byte = static_cast<unsigned char>(text[lastRead - back]);
+    if (byte < 0x80) break;
+    if (byte < 0xC0) continue;
+    const size_t length = byte >= 0xF0 ? 4 : (byte >= 0xE0 ? 3 : 2);
+    return length > back ? lastRead - back : lastRead;
+  }
+  return lastRead;
+}
+
 // Where the word that the parser could not take begins. It stops at the last byte that it read: the first one that
 // does not fit a misspelt word, the byte after one that is cut short, or the last byte of a whole word or text that
 // stands where none may.
 size_t StartOfBadWord(std::string_view text, size_t lastRead, const std::string& reason) {
   const auto says = [&](std::string_view words) { return reason.find(words) != std::string::npos; };
+  // A text that is not closed before its line or the file ends is looked for where it opens.
+  if (says("missing closing quote") || IsCutByTheLineEnd(reason)) return OpeningQuote(text, lastRead);
+  if (IsBadEscape(reason)) return std::min(text.rfind('\\', lastRead), lastRead);
+  if (says("ill-formed UTF-8")) return StartOfBadLetter(text, lastRead);
   if (lastRead >= text.size()) return lastRead;
   if (says("unexpected string literal") && text[lastRead] == '"') return OpeningQuote(text, lastRead);
 

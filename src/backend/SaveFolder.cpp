@@ -75,6 +75,11 @@ struct Unwritable {
 
 Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake) {
   const std::string named = Naming(path, isFolder);
+  // A folder named alone would start a new farm, where a copy goes on from what the disk holds.
+  if (error == EROFS && isFolder && toMake.empty()) {
+    return {fmt::format("{} lies on a disk that can only be read", named),
+            "Copy that folder to another disk, and name the copy with --data-dir"};
+  }
   if (error == EROFS) {
     return {fmt::format("{} lies on a disk that can only be read", named),
             "Name a folder on another disk with --data-dir"};
@@ -268,11 +273,19 @@ fs::path MountPoint(const fs::path& path) {
 }
 
 // What waits is in the running program alone, so what puts it right is done while the program stays open: the disk is
-// to take writes again. Another folder, on another disk, is a start's remedy, which the next start gives if need be.
+// to take writes again. A disk that the system made read-only after an error takes writes only once it has been
+// unmounted and checked, which cannot be while the game holds the save on it, so the player is told what is lost then;
+// a copy of the folder on another disk is a start's remedy, which the next start gives.
 std::string MakeWritableAgain(const fs::path& file) {
   const fs::path mountPoint = MountPoint(file);
-  if (mountPoint.empty() || mountPoint == mountPoint.root_path()) return "Make that disk writable again";
-  return fmt::format("Make the disk mounted at {} writable again", mountPoint.string());
+  const bool isNamed = !mountPoint.empty() && mountPoint != mountPoint.root_path();
+  const std::string disk = isNamed ? fmt::format("the disk mounted at {}", mountPoint.string()) : "that disk";
+  const std::string example =
+      isNamed ? fmt::format(" (for example: sudo mount -o remount,rw {})", mountPoint.string()) : "";
+  return fmt::format(
+      "With the game open, make {0} writable again{1}. A disk that turned read-only after an error refuses until it "
+      "is checked: then what you did since cannot be saved, and the next start says how to go on",
+      disk, example);
 }
 
 }  // namespace

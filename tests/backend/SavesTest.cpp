@@ -212,7 +212,8 @@ TEST_F(Saving, AWriteThatTheDiskRefusesIsToldInThePlayersWordsAndStoresNothing) 
       // What waits is in the running game alone, so the disk is to take writes again; another folder is for a start.
       {"read-only disk",
        EROFS,
-       {"The save " + save + " lies on a disk that can only be read. Make th", " writable again."}},
+       {"The save " + save + " lies on a disk that can only be read. With the game open, make th", " writable again",
+        "refuses until it is checked: then what you did since cannot be saved"}},
       {"read-only save", EACCES, {"The save " + save + " is read-only.", "chmod u+w " + save}},
       {"any other", ENXIO, {"The save " + save + " cannot be written (No such device or address)."}},
   };

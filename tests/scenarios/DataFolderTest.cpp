@@ -288,7 +288,10 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
          ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
        },
        [](const std::string& data) {
-         return "Fernhollow cannot keep your progress: the folder " + data + " lies on a disk that can only be read.";
+         // A folder named alone would start a new farm.
+         return "Fernhollow cannot keep your progress: the folder " + data +
+                " lies on a disk that can only be read. Nothing has been changed. Copy that folder to another disk, "
+                "and name the copy with --data-dir.";
        }},
       {"save open in fernhollow-backend", Needs::Nothing,
        [&](const std::string& data) {
@@ -463,6 +466,21 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
       {"a word cut short, after letters of two bytes",
        edited("\"gameId\": \"fernhollow\"", "\"gameId\": \"fërnhöllow\", \"x\": nul"), 300,
        " is not valid JSON: on line 10, column 32, there is a word that JSON does not know"},
+      // A text is looked for where it opens when it is not closed, and at the sign in it that JSON does not allow.
+      {"a text not closed before its line ends", edited("\"/game\"", "\"/game"), 300,
+       " is not valid JSON: on line 8, column 18, a text runs past the end of its line; close its quotes on the same "
+       "line."},
+      {"a text that the file ends in", configuration.substr(0, configuration.find("-play")), 300,
+       " is not valid JSON: on line 11, column 14, a text begins here that has no closing quote."},
+      {"a tab in a text", edited("\"/game\"", "\"/ga\tme\""), 300,
+       " is not valid JSON: on line 8, column 22, a text holds a tab or another control character; write a tab as "
+       "\\t."},
+      {"a backslash that begins no sign", edited("\"/game\"", "\"C:\\games\""), 300,
+       " is not valid JSON: on line 8, column 21, a backslash in a text begins a sign that JSON does not know; write "
+       "a backslash itself as \\\\."},
+      {"a letter of another encoding", edited("\"fernhollow\",", "\"f\xEBrn\","), 300,
+       " is not valid JSON: on line 7, column 20, a text holds a letter that is not written in UTF-8; save the file "
+       "as UTF-8."},
       {"a missing member", edited("  \"accountUrl\": \"" + closed + "\",\n", ""), 300,
        " lacks \"accountUrl\", the sign-in server's address."},
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,

@@ -625,7 +625,8 @@ TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
   game.Tap("FoldBtn");
 
   const std::string words = StopSavingAndCloseTheBox();
-  EXPECT_THAT(words, AllOf(HasSubstr("lies on a disk that can only be read. Make "), Not(HasSubstr("--data-dir"))));
+  EXPECT_THAT(words, AllOf(HasSubstr("lies on a disk that can only be read. With the game open, make "),
+                           Not(HasSubstr("--data-dir"))));
   EXPECT_LT(words.find("writable again"), words.find("Keep the game open"));
   engine::Node& sign = game.Widget("SaveSign");
   const Rect place = OnScreen(sign);
