@@ -444,6 +444,14 @@ MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesyst
           copy, passedOver) {}
 
 fs::path SaveFile::Open() const {
+  return Open(Copying::OfASoundSave);
+}
+
+fs::path SaveFile::OpenCopyPutInPlace() const {
+  return Open(Copying::None);
+}
+
+fs::path SaveFile::Open(Copying copying) const {
   fs::create_directories(_folder);
 
   if (!fs::exists(Save())) {
@@ -463,10 +471,10 @@ fs::path SaveFile::Open() const {
   } else {
     const Reading reading(Save());
     problem = FindProblem(reading.Get(), Save());
-    if (!problem) AddCopy(reading.Get());
+    if (!problem && copying == Copying::OfASoundSave) AddCopy(reading.Get());
   }
   if (problem) throw Damaged(*problem, SetAside());
-  RemoveOldCopies();
+  if (copying == Copying::OfASoundSave) RemoveOldCopies();
   return Save();
 }
 

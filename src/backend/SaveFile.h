@@ -112,6 +112,9 @@ class SaveFile {
   // save is missing beside its copies, MissingSave, until the player has chosen. Throws std::runtime_error when the
   // file cannot be reached at all, which leaves it where it is.
   std::filesystem::path Open() const;
+  // As Open, for the save that UseCopy has just put in place. That is a copy already, so none is made of it and none
+  // is pushed out: every copy that the player was told of when they chose is still there.
+  std::filesystem::path OpenCopyPutInPlace() const;
 
   // The player's choices for a save that was set aside or is missing; Open then finds the save that they put in its
   // place. The copy used is the one that SaveToReplace offered.
@@ -127,6 +130,9 @@ class SaveFile {
     std::optional<SoundCopy> sound;
     std::vector<UnusableCopy> passedOver;
   };
+
+  enum class Copying { OfASoundSave, None };
+  std::filesystem::path Open(Copying copying) const;
 
   std::filesystem::path SetAside() const;
   std::filesystem::path SetAsideFile(int number) const;

@@ -593,6 +593,11 @@ TEST_F(SavedGame, AMissingSaveIsReplacedByWhatThePlayerChoseAndTheCopiesOfTheGam
     }
     Start();
     EXPECT_EQ(asked, 1);
+    // The box said that the copies are kept either way: the one played from is a copy already, and the start that
+    // puts it in place pushes none of them out.
+    if (!c.isNewGame) {
+      for (const auto& [copy, bytes] : copies) EXPECT_TRUE(Bytes(copy) == bytes) << copy;
+    }
     EXPECT_EQ(LogIn("anna")["isnewbie"], c.isNewGame);
     if (!c.isNewGame) EXPECT_EQ(Gold(), 4);
 
