@@ -253,6 +253,11 @@ std::int64_t ModificationTime(const fs::path& file) {
 constexpr const char* kCopyName = "backend.copy-{}.sqlite";
 const std::regex kCopyPattern(R"(backend\.copy(?:-([0-9]{1,9}))?\.sqlite)");
 
+// The files left beside a missing save, set aside as one is put in its place, are named
+// "backend.log-without-save-<n>.sqlite-wal" and so on, n counting up from 1.
+constexpr const char* kLeftLogName = "backend.log-without-save-{}.sqlite";
+const std::regex kLeftLogPattern(R"(backend\.log-without-save-([0-9]{1,9})\.sqlite(?:-wal|-shm|-journal))");
+
 // The sound copies of a game that a new one took the place of, which the new one's copies would otherwise push out, are
 // named "backend.earlier-game-<n>.sqlite", n counting up from 1, oldest first.
 constexpr const char* kEarlierGameName = "backend.earlier-game-{}.sqlite";
@@ -368,14 +373,23 @@ std::string QuestionAboutDamage(const std::optional<SoundCopy>& copy, const std:
   return "Start a new game? The damaged save and its copies are all kept.";
 }
 
+std::string DescribeLeftLog(const LeftLog& left) {
+  return fmt::format(
+      "The log of its last changes, {}, is there without it. It cannot be played on alone, and is kept: it is set "
+      "aside as {} when a copy or a new game takes the save's place.",
+      left.file.string(), left.keptAs.string());
+}
+
 // Told at every start that finds no save where something of one is kept, whatever became of it: a damaged save is
 // asked about only by the start that found it, and a copy is never offered as a copy of a save that it did not come
 // from.
 std::vector<std::string> DescribeMissing(const fs::path& save, const std::optional<fs::path>& setAside,
                                          const std::optional<SoundCopy>& copy,
-                                         const std::vector<UnusableCopy>& passedOver) {
+                                         const std::vector<UnusableCopy>& passedOver,
+                                         const std::optional<LeftLog>& leftLog) {
   std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
                                                      save.parent_path().string(), save.filename().string())};
+  if (leftLog) paragraphs.push_back(DescribeLeftLog(*leftLog));
   if (setAside) {
     paragraphs.push_back(
         fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
@@ -408,9 +422,15 @@ SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std
       _passedOver(std::move(passedOver)),
       _paragraphs(std::move(telling.paragraphs)),
       _question(std::move(telling.question)),
-      _choices(std::move(telling.choices)) {}
+      _choices(std::move(telling.choices)),
+      _leftLog(std::move(telling.leftLog)) {}
 
 std::string SaveToReplace::ByHand() const {
+  if (_copy && _leftLog) {
+    return fmt::format(
+        "Without a box to choose in: move {} out of the folder, copy {} to {} to play on from it, then start again.",
+        _leftLog->file.string(), _copy->file.string(), _save.string());
+  }
   if (_copy) {
     return fmt::format("Without a box to choose in: copy {} to {} to play on from it, then start again.",
                        _copy->file.string(), _save.string());
@@ -433,14 +453,16 @@ DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std:
       _keptAs(std::move(keptAs)) {}
 
 MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
-                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver)
+                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver,
+                         std::optional<LeftLog> leftLog)
     : SaveToReplace(
           {.save = save,
            .headline = "There is no save",
-           .paragraphs = DescribeMissing(save, setAside, copy, passedOver),
+           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog),
            .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
                             : "Start a new game? Every file in the folder is kept.",
-           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame}},
+           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},
+           .leftLog = leftLog},
           copy, passedOver) {}
 
 fs::path SaveFile::Open() const {
@@ -462,7 +484,7 @@ fs::path SaveFile::Open(Copying copying) const {
     const int latest = LatestSetAsideNumber();
     CopyOnOffer copy = FindCopy();
     throw MissingSave(Save(), latest ? std::optional(SetAsideFile(latest)) : std::nullopt, std::move(copy.sound),
-                      std::move(copy.passedOver));
+                      std::move(copy.passedOver), FindLeftLog());
   }
 
   std::optional<std::string> problem;
@@ -514,9 +536,27 @@ void SaveFile::KeepCopiesOfTheGameBefore() const {
 void SaveFile::Install(const fs::path& file) const {
   if (fs::exists(Save())) throw std::logic_error("A save is already in place: " + Save().string());
 
-  // A log left without its save belongs to no file that could be opened now.
-  for (const char* companion : kCompanions) fs::remove(Save().string() + companion);
+  // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
+  // holds the last changes of the save that is gone, so it is kept.
+  const fs::path keptAs = LeftLogSetAside();
+  for (const char* companion : kCompanions) {
+    const fs::path beside = Save().string() + companion;
+    if (fs::exists(beside)) fs::rename(beside, keptAs.string() + companion);
+  }
   fs::rename(file, Save());
+}
+
+fs::path SaveFile::LeftLogSetAside() const {
+  return _folder / fmt::format(kLeftLogName, LatestNumber(_folder, kLeftLogPattern) + 1);
+}
+
+std::optional<LeftLog> SaveFile::FindLeftLog() const {
+  // The log's index holds nothing of the save's own.
+  for (const char* log : {"-wal", "-journal"}) {
+    const fs::path beside = Save().string() + log;
+    if (fs::exists(beside)) return LeftLog{.file = beside, .keptAs = LeftLogSetAside().string() + log};
+  }
+  return std::nullopt;
 }
 
 fs::path SaveFile::SetAside() const {

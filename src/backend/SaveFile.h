@@ -33,6 +33,13 @@ struct UnusableCopy {
   std::string problem;      // Completes "It ...", such as "is damaged".
 };
 
+// The log of a save's last changes, found where the save is missing. It cannot be played on alone, and would be read
+// into whatever took the save's place, so it is set aside, kept, when that is put there.
+struct LeftLog {
+  std::filesystem::path file;
+  std::filesystem::path keptAs;
+};
+
 // What may take the place of a save that cannot be opened as it is.
 enum class Replacement { Copy, NewGame };
 
@@ -63,6 +70,7 @@ class SaveToReplace : public std::runtime_error {
     std::vector<std::string> paragraphs;
     std::string question;
     std::vector<Replacement> choices;
+    std::optional<LeftLog> leftLog = {};
   };
   SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver);
 
@@ -74,6 +82,7 @@ class SaveToReplace : public std::runtime_error {
   std::vector<std::string> _paragraphs;
   std::string _question;
   std::vector<Replacement> _choices;
+  std::optional<LeftLog> _leftLog;
 };
 
 // A save that the start found damaged, and has set aside.
@@ -97,7 +106,7 @@ class MissingSave : public SaveToReplace {
  public:
   // `setAside` is the newest save set aside there, when there is one.
   MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
-              std::vector<UnusableCopy> passedOver);
+              std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt);
 };
 
 class SaveFile {
@@ -154,8 +163,13 @@ class SaveFile {
   // them out. Those that cannot be used are left as they are, as they always are.
   void KeepCopiesOfTheGameBefore() const;
 
-  // Puts a finished file where the save belongs, with nothing left beside it from an earlier one.
+  // Puts a finished file where the save belongs, with nothing left beside it from an earlier one: what is there is set
+  // aside.
   void Install(const std::filesystem::path& file) const;
+  // The log found where the save is missing, and the name that it is set aside under.
+  std::optional<LeftLog> FindLeftLog() const;
+  // The name, but for the companion's suffix, that Install sets the next left log aside under.
+  std::filesystem::path LeftLogSetAside() const;
 
   std::filesystem::path _folder;
 };

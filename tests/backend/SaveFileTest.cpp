@@ -621,6 +621,44 @@ TEST_F(SavedGame, AMissingSaveIsReplacedByWhatThePlayerChoseAndTheCopiesOfTheGam
   settings.replaceSave = nullptr;
 }
 
+// As a player leaves the folder who removes the save of a game that ended without closing it: its log, which holds
+// what was played last, stays. It is told, kept whatever the player chooses, and never read into the copy put in the
+// save's place, which it would spoil.
+TEST_F(SavedGame, ALogLeftWithoutItsSaveIsToldKeptAndNotReadIntoWhatTakesItsPlace) {
+  Start();
+  LogIn("anna");
+  SetGold(70);
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string played = Bytes(log);
+  ASSERT_GT(played.size(), 0);
+  server.reset();
+  const std::map<fs::path, std::string> copies = CopiesBytes();
+  const fs::path keptAs = settings.dataDir / "backend.log-without-save-1.sqlite-wal";
+
+  for (const Replacement choice : {Replacement::Copy, Replacement::NewGame}) {
+    SCOPED_TRACE(choice == Replacement::Copy ? "play from the copy" : "start a new game");
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+    for (const auto& [copy, bytes] : copies) engine::Files::Write(copy, bytes);
+    engine::Files::Write(log, played);
+
+    const std::optional<MissingSave> missing = StartOnMissing();
+    ASSERT_TRUE(missing && missing->Copy());
+    EXPECT_THAT(missing->what(), HasSubstr("The log of its last changes, " + log.string() +
+                                           ", is there without it. It cannot be played on alone, and is kept: it is "
+                                           "set aside as " +
+                                           keptAs.string() + " when a copy or a new game takes the save's place."));
+    EXPECT_THAT(missing->ByHand(), HasSubstr("move " + log.string() + " out of the folder, copy "));
+
+    settings.replaceSave = [&](const SaveToReplace&) { return choice; };
+    Start();
+    settings.replaceSave = nullptr;
+    EXPECT_EQ(LogIn("anna")["isnewbie"], choice == Replacement::NewGame);
+    if (choice == Replacement::Copy) EXPECT_EQ(Gold(), 4);
+    server.reset();
+    EXPECT_TRUE(Bytes(keptAs) == played);
+  }
+}
+
 // Damage is asked about by the start that found it. A later start that finds no save, whatever the player chose then,
 // tells the save missing and offers the newest copy as a copy of the last save, not of the damaged one.
 TEST_F(SavedGame, ADamageIsAskedAboutOnlyByTheStartThatFoundIt) {
