@@ -833,6 +833,34 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
   EXPECT_EQ(Gold(), 4);
 }
 
+// A folder made, or put, where the save belongs: the player is told what it is and what to do, and once it is moved out
+// as they are told, the start finds the save missing beside its copy.
+TEST_F(SavedGame, AFolderInThePlaceOfTheSaveIsToldForWhatItIs) {
+  Start();
+  server.reset();
+  const std::map<fs::path, std::string> copies = CopiesBytes();
+  fs::remove(file.Save());
+  fs::create_directory(file.Save());
+  engine::Files::Write(file.Save() / "note.txt", "mine");
+
+  try {
+    Start();
+    ADD_FAILURE() << "it started";
+  } catch (const UnusableSave& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              "Fernhollow cannot keep your progress: the save " + file.Save().string() +
+                  " is a folder, not a file. Nothing has been changed. Move that folder out of " +
+                  settings.dataDir.string() + ", then start again.");
+  }
+  EXPECT_EQ(Bytes(file.Save() / "note.txt"), "mine");
+  EXPECT_TRUE(CopiesBytes() == copies);
+
+  fs::rename(file.Save(), folder.Path() + "/moved");
+  const std::optional<MissingSave> missing = StartOnMissing();
+  ASSERT_TRUE(missing && missing->Copy());
+  EXPECT_EQ(missing->Copy()->file, copies.begin()->first);
+}
+
 TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
   Start();
   const std::string words = "Fernhollow cannot open your save: the folder " + settings.dataDir.string() +
