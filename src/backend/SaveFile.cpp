@@ -426,19 +426,14 @@ SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std
       _leftLog(std::move(telling.leftLog)) {}
 
 std::string SaveToReplace::ByHand() const {
-  if (_copy && _leftLog) {
-    return fmt::format(
-        "Without a box to choose in: move {} out of the folder, copy {} to {} to play on from it, then start again.",
-        _leftLog->file.string(), _copy->file.string(), _save.string());
-  }
-  if (_copy) {
-    return fmt::format("Without a box to choose in: copy {} to {} to play on from it, then start again.",
-                       _copy->file.string(), _save.string());
-  }
-  return fmt::format(
-      "Without a box to choose in: move the copies and the damaged saves out of {} to start a new game, then start "
-      "again.",
-      _save.parent_path().string());
+  const std::string afresh =
+      fmt::format("move the copies and the damaged saves out of {} to start a new game", _save.parent_path().string());
+  if (!_copy) return "Without a box to choose in: " + afresh + ", then start again.";
+
+  std::string choices = fmt::format("copy {} to {} to play on from it", _copy->file.string(), _save.string());
+  if (_leftLog) choices = fmt::format("move {} out of the folder, {}", _leftLog->file.string(), choices);
+  if (std::ranges::find(_choices, Replacement::NewGame) != _choices.end()) choices += ", or " + afresh;
+  return "Without a box to choose in: " + choices + ", then start again.";
 }
 
 DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,

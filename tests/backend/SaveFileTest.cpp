@@ -536,8 +536,11 @@ TEST_F(SavedGame, AMissingSaveBesideWhatIsKeptOfOneIsToldAtEveryStartAndNothingC
     const fs::path elsewhere = folder.Path() + "/elsewhere";
     fs::remove_all(elsewhere);
     if (c.offered) {
+      // Both choices that the box offers.
       EXPECT_THAT(StartOnMissing()->ByHand(),
-                  HasSubstr("copy " + c.offered->string() + " to " + file.Save().string() + " to play on from it"));
+                  HasSubstr("copy " + c.offered->string() + " to " + file.Save().string() +
+                            " to play on from it, or move the copies and the damaged saves out of " +
+                            settings.dataDir.string() + " to start a new game, then start again."));
       fs::copy_file(*c.offered, file.Save());
     } else {
       EXPECT_THAT(StartOnMissing()->ByHand(),
