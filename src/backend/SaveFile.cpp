@@ -256,7 +256,7 @@ const std::regex kCopyPattern(R"(backend\.copy(?:-([0-9]{1,9}))?\.sqlite)");
 // The files left beside a missing save, set aside as one is put in its place, are named
 // "backend.log-without-save-<n>.sqlite-wal" and so on, n counting up from 1.
 constexpr const char* kLeftLogName = "backend.log-without-save-{}.sqlite";
-const std::regex kLeftLogPattern(R"(backend\.log-without-save-([0-9]{1,9})\.sqlite(?:-wal|-shm|-journal))");
+const std::regex kLeftLogPattern(R"(backend\.log-without-save-([0-9]{1,9})\.sqlite-.+)");
 
 // The sound copies of a game that a new one took the place of, which the new one's copies would otherwise push out, are
 // named "backend.earlier-game-<n>.sqlite", n counting up from 1, oldest first.
@@ -547,7 +547,7 @@ fs::path SaveFile::LeftLogSetAside() const {
 
 std::optional<LeftLog> SaveFile::FindLeftLog() const {
   // The log's index holds nothing of the save's own.
-  for (const char* log : {"-wal", "-journal"}) {
+  for (const char* log : {kWriteAheadLog, kJournal}) {
     const fs::path beside = Save().string() + log;
     if (fs::exists(beside)) return LeftLog{.file = beside, .keptAs = LeftLogSetAside().string() + log};
   }

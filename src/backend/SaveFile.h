@@ -18,7 +18,10 @@ namespace backend {
 
 // Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
 // that undoes an unfinished change in the other mode. Each belongs to its file alone, and is named after it.
-inline constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+inline constexpr const char* kWriteAheadLog = "-wal";
+inline constexpr const char* kLogIndex = "-shm";
+inline constexpr const char* kJournal = "-journal";
+inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogIndex, kJournal};
 
 // A copy made at a start that found the save sound, and found sound again now.
 struct SoundCopy {
