@@ -255,6 +255,11 @@ std::int64_t ModificationTime(const fs::path& file) {
 constexpr const char* kCopyName = "backend.copy-{}.sqlite";
 const std::regex kCopyPattern(R"(backend\.copy(?:-([0-9]{1,9}))?\.sqlite)");
 
+// The files left beside a missing save, set aside as one is put in its place, are named
+// "backend.log-without-save-<n>.sqlite-wal" and so on, n counting up from 1.
+constexpr const char* kLeftLogName = "backend.log-without-save-{}.sqlite";
+const std::regex kLeftLogPattern(R"(backend\.log-without-save-([0-9]{1,9})\.sqlite-.+)");
+
 // The sound copies of a game that a new one took the place of, which the new one's copies would otherwise push out, are
 // named "backend.earlier-game-<n>.sqlite", n counting up from 1, oldest first.
 constexpr const char* kEarlierGameName = "backend.earlier-game-{}.sqlite";
@@ -370,14 +375,23 @@ std::string QuestionAboutDamage(const std::optional<SoundCopy>& copy, const std:
   return "Start a new game? The damaged save and its copies are all kept.";
 }
 
+std::string DescribeLeftLog(const LeftLog& left) {
+  return fmt::format(
+      "The log of its last changes, {}, is there without it. It cannot be played on alone, and is kept: it is set "
+      "aside as {} when a copy or a new game takes the save's place.",
+      left.file.string(), left.keptAs.string());
+}
+
 // Told at every start that finds no save where something of one is kept, whatever became of it: a damaged save is
 // asked about only by the start that found it, and a copy is never offered as a copy of a save that it did not come
 // from.
 std::vector<std::string> DescribeMissing(const fs::path& save, const std::optional<fs::path>& setAside,
                                          const std::optional<SoundCopy>& copy,
-                                         const std::vector<UnusableCopy>& passedOver) {
+                                         const std::vector<UnusableCopy>& passedOver,
+                                         const std::optional<LeftLog>& leftLog) {
   std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
                                                      save.parent_path().string(), save.filename().string())};
+  if (leftLog) paragraphs.push_back(DescribeLeftLog(*leftLog));
   if (setAside) {
     paragraphs.push_back(
         fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
@@ -410,17 +424,18 @@ SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std
       _passedOver(std::move(passedOver)),
       _paragraphs(std::move(telling.paragraphs)),
       _question(std::move(telling.question)),
-      _choices(std::move(telling.choices)) {}
+      _choices(std::move(telling.choices)),
+      _leftLog(std::move(telling.leftLog)) {}
 
 std::string SaveToReplace::ByHand() const {
-  if (_copy) {
-    return fmt::format("Without a box to choose in: copy {} to {} to play on from it, then start again.",
-                       _copy->file.string(), _save.string());
-  }
-  return fmt::format(
-      "Without a box to choose in: move the copies and the damaged saves out of {} to start a new game, then start "
-      "again.",
-      _save.parent_path().string());
+  const std::string afresh =
+      fmt::format("move the copies and the damaged saves out of {} to start a new game", _save.parent_path().string());
+  if (!_copy) return "Without a box to choose in: " + afresh + ", then start again.";
+
+  std::string choices = fmt::format("copy {} to {} to play on from it", _copy->file.string(), _save.string());
+  if (_leftLog) choices = fmt::format("move {} out of the folder, {}", _leftLog->file.string(), choices);
+  if (std::ranges::find(_choices, Replacement::NewGame) != _choices.end()) choices += ", or " + afresh;
+  return "Without a box to choose in: " + choices + ", then start again.";
 }
 
 DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
@@ -435,17 +450,27 @@ DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std:
       _keptAs(std::move(keptAs)) {}
 
 MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
-                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver)
+                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver,
+                         std::optional<LeftLog> leftLog)
     : SaveToReplace(
           {.save = save,
            .headline = "There is no save",
-           .paragraphs = DescribeMissing(save, setAside, copy, passedOver),
+           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog),
            .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
                             : "Start a new game? Every file in the folder is kept.",
-           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame}},
+           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},
+           .leftLog = leftLog},
           copy, passedOver) {}
 
 fs::path SaveFile::Open() const {
+  return Open(Copying::OfASoundSave);
+}
+
+fs::path SaveFile::OpenCopyPutInPlace() const {
+  return Open(Copying::None);
+}
+
+fs::path SaveFile::Open(Copying copying) const {
   fs::create_directories(_folder);
 
   if (!fs::exists(Save())) {
@@ -456,7 +481,7 @@ fs::path SaveFile::Open() const {
     const int latest = LatestSetAsideNumber();
     CopyOnOffer copy = FindCopy();
     throw MissingSave(Save(), latest ? std::optional(SetAsideFile(latest)) : std::nullopt, std::move(copy.sound),
-                      std::move(copy.passedOver));
+                      std::move(copy.passedOver), FindLeftLog());
   }
 
   std::optional<std::string> problem;
@@ -465,10 +490,10 @@ fs::path SaveFile::Open() const {
   } else {
     const Reading reading(Save());
     problem = FindProblem(reading.Get(), Save());
-    if (!problem) AddCopy(reading.Get());
+    if (!problem && copying == Copying::OfASoundSave) AddCopy(reading.Get());
   }
   if (problem) throw Damaged(*problem, SetAside());
-  RemoveOldCopies();
+  if (copying == Copying::OfASoundSave) RemoveOldCopies();
   return Save();
 }
 
@@ -508,9 +533,27 @@ void SaveFile::KeepCopiesOfTheGameBefore() const {
 void SaveFile::Install(const fs::path& file) const {
   if (fs::exists(Save())) throw std::logic_error("A save is already in place: " + Save().string());
 
-  // A log left without its save belongs to no file that could be opened now.
-  for (const char* companion : kCompanions) fs::remove(Save().string() + companion);
+  // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
+  // holds the last changes of the save that is gone, so it is kept.
+  const fs::path keptAs = LeftLogSetAside();
+  for (const char* companion : kCompanions) {
+    const fs::path beside = Save().string() + companion;
+    if (fs::exists(beside)) fs::rename(beside, keptAs.string() + companion);
+  }
   fs::rename(file, Save());
+}
+
+fs::path SaveFile::LeftLogSetAside() const {
+  return _folder / fmt::format(kLeftLogName, LatestNumber(_folder, kLeftLogPattern) + 1);
+}
+
+std::optional<LeftLog> SaveFile::FindLeftLog() const {
+  // The log's index holds nothing of the save's own.
+  for (const char* log : {kWriteAheadLog, kJournal}) {
+    const fs::path beside = Save().string() + log;
+    if (fs::exists(beside)) return LeftLog{.file = beside, .keptAs = LeftLogSetAside().string() + log};
+  }
+  return std::nullopt;
 }
 
 fs::path SaveFile::SetAside() const {

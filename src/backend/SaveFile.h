@@ -18,7 +18,10 @@ namespace backend {
 
 // Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
 // that undoes an unfinished change in the other mode. Each belongs to its file alone, and is named after it.
-inline constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+inline constexpr const char* kWriteAheadLog = "-wal";
+inline constexpr const char* kLogIndex = "-shm";
+inline constexpr const char* kJournal = "-journal";
+inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogIndex, kJournal};
 
 // A copy made at a start that found the save sound, and found sound again now.
 struct SoundCopy {
@@ -31,6 +34,13 @@ struct UnusableCopy {
   std::filesystem::path file;
   std::int64_t madeAt = 0;  // Unix seconds; 0 when even that cannot be read
   std::string problem;      // Completes "It ...", such as "is damaged".
+};
+
+// The log of a save's last changes, found where the save is missing. It cannot be played on alone, and would be read
+// into whatever took the save's place, so it is set aside, kept, when that is put there.
+struct LeftLog {
+  std::filesystem::path file;
+  std::filesystem::path keptAs;
 };
 
 // What may take the place of a save that cannot be opened as it is.
@@ -63,6 +73,7 @@ class SaveToReplace : public std::runtime_error {
     std::vector<std::string> paragraphs;
     std::string question;
     std::vector<Replacement> choices;
+    std::optional<LeftLog> leftLog = {};
   };
   SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver);
 
@@ -74,6 +85,7 @@ class SaveToReplace : public std::runtime_error {
   std::vector<std::string> _paragraphs;
   std::string _question;
   std::vector<Replacement> _choices;
+  std::optional<LeftLog> _leftLog;
 };
 
 // A save that the start found damaged, and has set aside.
@@ -97,7 +109,7 @@ class MissingSave : public SaveToReplace {
  public:
   // `setAside` is the newest save set aside there, when there is one.
   MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
-              std::vector<UnusableCopy> passedOver);
+              std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt);
 };
 
 class SaveFile {
@@ -112,6 +124,9 @@ class SaveFile {
   // save is missing beside its copies, MissingSave, until the player has chosen. Throws std::runtime_error when the
   // file cannot be reached at all, which leaves it where it is.
   std::filesystem::path Open() const;
+  // As Open, for the save that UseCopy has just put in place. That is a copy already, so none is made of it and none
+  // is pushed out: every copy that the player was told of when they chose is still there.
+  std::filesystem::path OpenCopyPutInPlace() const;
 
   // The player's choices for a save that was set aside or is missing; Open then finds the save that they put in its
   // place. The copy used is the one that SaveToReplace offered.
@@ -142,6 +157,9 @@ class SaveFile {
     std::vector<UnusableCopy> passedOver;
   };
 
+  enum class Copying { OfASoundSave, None };
+  std::filesystem::path Open(Copying copying) const;
+
   std::filesystem::path SetAside() const;
   std::filesystem::path SetAsideFile(int number) const;
   // 0 when none has been set aside.
@@ -162,8 +180,13 @@ class SaveFile {
   // them out. Those that cannot be used are left as they are, as they always are.
   void KeepCopiesOfTheGameBefore() const;
 
-  // Puts a finished file where the save belongs, with nothing left beside it from an earlier one.
+  // Puts a finished file where the save belongs, with nothing left beside it from an earlier one: what is there is set
+  // aside.
   void Install(const std::filesystem::path& file) const;
+  // The log found where the save is missing, and the name that it is set aside under.
+  std::optional<LeftLog> FindLeftLog() const;
+  // The name, but for the companion's suffix, that Install sets the next left log aside under.
+  std::filesystem::path LeftLogSetAside() const;
 
   std::filesystem::path _folder;
 };

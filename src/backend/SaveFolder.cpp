@@ -90,6 +90,11 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
             fmt::format("Check that disk, and copy the folder {} to another disk while it can still be read",
                         folder.string())};
   }
+  if (error == EISDIR) {
+    return {fmt::format("{} is a folder, not a file", named),
+            fmt::format("Move that folder out of {}", path.parent_path().string()),
+            /*isRemedyBeforeAStart=*/true};
+  }
   if (error != EACCES && error != EPERM) {
     return {fmt::format("{} cannot be written ({})", named, std::strerror(error)), ""};
   }

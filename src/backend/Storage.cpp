@@ -19,9 +19,10 @@ std::filesystem::path OpenSave(const Settings& settings, const SaveFolder& folde
     if (!choice) throw;
     if (*choice == Replacement::Copy) {
       file.UseCopy();
-    } else {
-      file.StartAfresh();
+      folder.CheckTakesWrites(DiskOf(settings));
+      return file.OpenCopyPutInPlace();
     }
+    file.StartAfresh();
   }
   folder.CheckTakesWrites(DiskOf(settings));
   return file.Open();

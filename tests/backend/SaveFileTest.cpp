@@ -536,8 +536,11 @@ TEST_F(SavedGame, AMissingSaveBesideWhatIsKeptOfOneIsToldAtEveryStartAndNothingC
     const fs::path elsewhere = folder.Path() + "/elsewhere";
     fs::remove_all(elsewhere);
     if (c.offered) {
+      // Both choices that the box offers.
       EXPECT_THAT(StartOnMissing()->ByHand(),
-                  HasSubstr("copy " + c.offered->string() + " to " + file.Save().string() + " to play on from it"));
+                  HasSubstr("copy " + c.offered->string() + " to " + file.Save().string() +
+                            " to play on from it, or move the copies and the damaged saves out of " +
+                            settings.dataDir.string() + " to start a new game, then start again."));
       fs::copy_file(*c.offered, file.Save());
     } else {
       EXPECT_THAT(StartOnMissing()->ByHand(),
@@ -593,6 +596,11 @@ TEST_F(SavedGame, AMissingSaveIsReplacedByWhatThePlayerChoseAndTheCopiesOfTheGam
     }
     Start();
     EXPECT_EQ(asked, 1);
+    // The box said that the copies are kept either way: the one played from is a copy already, and the start that
+    // puts it in place pushes none of them out.
+    if (!c.isNewGame) {
+      for (const auto& [copy, bytes] : copies) EXPECT_TRUE(Bytes(copy) == bytes) << copy;
+    }
     EXPECT_EQ(LogIn("anna")["isnewbie"], c.isNewGame);
     if (!c.isNewGame) EXPECT_EQ(Gold(), 4);
 
@@ -614,6 +622,44 @@ TEST_F(SavedGame, AMissingSaveIsReplacedByWhatThePlayerChoseAndTheCopiesOfTheGam
     EXPECT_EQ(asked, 1);
   }
   settings.replaceSave = nullptr;
+}
+
+// As a player leaves the folder who removes the save of a game that ended without closing it: its log, which holds
+// what was played last, stays. It is told, kept whatever the player chooses, and never read into the copy put in the
+// save's place, which it would spoil.
+TEST_F(SavedGame, ALogLeftWithoutItsSaveIsToldKeptAndNotReadIntoWhatTakesItsPlace) {
+  Start();
+  LogIn("anna");
+  SetGold(70);
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string played = Bytes(log);
+  ASSERT_GT(played.size(), 0);
+  server.reset();
+  const std::map<fs::path, std::string> copies = CopiesBytes();
+  const fs::path keptAs = settings.dataDir / "backend.log-without-save-1.sqlite-wal";
+
+  for (const Replacement choice : {Replacement::Copy, Replacement::NewGame}) {
+    SCOPED_TRACE(choice == Replacement::Copy ? "play from the copy" : "start a new game");
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+    for (const auto& [copy, bytes] : copies) engine::Files::Write(copy, bytes);
+    engine::Files::Write(log, played);
+
+    const std::optional<MissingSave> missing = StartOnMissing();
+    ASSERT_TRUE(missing && missing->Copy());
+    EXPECT_THAT(missing->what(), HasSubstr("The log of its last changes, " + log.string() +
+                                           ", is there without it. It cannot be played on alone, and is kept: it is "
+                                           "set aside as " +
+                                           keptAs.string() + " when a copy or a new game takes the save's place."));
+    EXPECT_THAT(missing->ByHand(), HasSubstr("move " + log.string() + " out of the folder, copy "));
+
+    settings.replaceSave = [&](const SaveToReplace&) { return choice; };
+    Start();
+    settings.replaceSave = nullptr;
+    EXPECT_EQ(LogIn("anna")["isnewbie"], choice == Replacement::NewGame);
+    if (choice == Replacement::Copy) EXPECT_EQ(Gold(), 4);
+    server.reset();
+    EXPECT_TRUE(Bytes(keptAs) == played);
+  }
 }
 
 // Damage is asked about by the start that found it. A later start that finds no save, whatever the player chose then,
@@ -799,6 +845,34 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
   Start();
   LogIn("cleo");
   EXPECT_EQ(Gold(), 4);
+}
+
+// A folder made, or put, where the save belongs: the player is told what it is and what to do, and once it is moved out
+// as they are told, the start finds the save missing beside its copy.
+TEST_F(SavedGame, AFolderInThePlaceOfTheSaveIsToldForWhatItIs) {
+  Start();
+  server.reset();
+  const std::map<fs::path, std::string> copies = CopiesBytes();
+  fs::remove(file.Save());
+  fs::create_directory(file.Save());
+  engine::Files::Write(file.Save() / "note.txt", "mine");
+
+  try {
+    Start();
+    ADD_FAILURE() << "it started";
+  } catch (const UnusableSave& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              "Fernhollow cannot keep your progress: the save " + file.Save().string() +
+                  " is a folder, not a file. Nothing has been changed. Move that folder out of " +
+                  settings.dataDir.string() + ", then start again.");
+  }
+  EXPECT_EQ(Bytes(file.Save() / "note.txt"), "mine");
+  EXPECT_TRUE(CopiesBytes() == copies);
+
+  fs::rename(file.Save(), folder.Path() + "/moved");
+  const std::optional<MissingSave> missing = StartOnMissing();
+  ASSERT_TRUE(missing && missing->Copy());
+  EXPECT_EQ(missing->Copy()->file, copies.begin()->first);
 }
 
 TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
