@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +26,7 @@
 #include "game/missions/actions/MissionActionFactory.h"
 #include "game/staticdata/MapResourceType.h"
 #include "game/staticdata/StaticDataManager.h"
+#include "game/staticdata/rows/MapResource.h"
 #include "game/staticdata/rows/Mission.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
@@ -141,24 +141,28 @@ std::vector<std::string> ConditionsLeftOut(const Island& island) {
   return leftOut;
 }
 
-// The things on the island's map that the condition counts and that look like none of what it names, each as
-// "resource R (N of them)". Clearings and chests are counted by their sub type alone, whatever they look like.
+// What the condition counts and that looks like none of what it names, each as "resource R (N of them here)". A
+// clearing or a chest counts by its sub type alone, on whatever island it stands, so every row of the tables that
+// bears the sub type is weighed, not only those on this island's map: the grotto's giants counted any tree felled at
+// home.
 std::vector<std::string> CountedButNotNamed(const Target& target, const MissionActionBase& condition,
                                             const SceneInfo& scene) {
-  MapResourceType counted = MapResourceType::Normal;
-  if (condition.ActionType() == MissionActionType::OpenChest) {
-    counted = MapResourceType::Box;
-  } else if (condition.ActionType() != MissionActionType::Clear) {
-    return {};
-  }
+  const bool chests = condition.ActionType() == MissionActionType::OpenChest;
+  if (!chests && condition.ActionType() != MissionActionType::Clear) return {};
 
-  std::map<int, int> unnamed;
-  for (const Ref<MapItemResource>& resource :
-       scene.FindResourceByTypeAndSubType(static_cast<int>(counted), condition.DataID())) {
-    if (std::ranges::find(target.looks, resource->ID()) == target.looks.end()) ++unnamed[resource->ID()];
-  }
+  const auto isCounted = [&](const MapResource& row) {
+    return (row.getType() == static_cast<int>(MapResourceType::Normal)) != chests &&
+           row.getSubType() == condition.DataID();
+  };
   std::vector<std::string> found;
-  for (const auto& [id, count] : unnamed) found.push_back(fmt::format("resource {} ({} of them)", id, count));
+  for (const Ref<MapResource>& row : StaticDataManager::getSheetDatas<MapResource>()) {
+    if (!isCounted(*row) || std::ranges::find(target.looks, row->getId()) != target.looks.end()) continue;
+
+    const auto here =
+        std::ranges::count_if(scene.FindResourceByTypeAndSubType(row->getType(), row->getSubType()),
+                              [&](const Ref<MapItemResource>& item) { return item->ID() == row->getId(); });
+    found.push_back(fmt::format("resource {} ({} of them here)", row->getId(), here));
+  }
   return found;
 }
 
@@ -256,7 +260,7 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       // The hint points at the nearest of what the condition counts, and the player believes its words.
       if (condition) {
         EXPECT_THAT(CountedButNotNamed(target, *condition, game.CurrentScene()), testing::IsEmpty())
-            << "counted on the map, but not what it names";
+            << "counted on some island, but not what it names";
       }
 
       // A place is sought only once its mission asks for it: uncovered by the work before, it is found unsought, and
