@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,7 @@ constexpr int kSilverChest = 202032;
 constexpr int kGoldenChest = 202033;
 constexpr int kRuinedGate = 202111;
 constexpr int kGateToTheGrotto = 230011;
+const std::vector<int> kTrees = {200101, 200102, 200103, 200104, 200105, 200106, 200107, kPine};
 const std::vector<int> kUndergrowth = {200112, 200113, 200114, 200115, 200116, 200117, 200118, 200119, 200126, 200127};
 const std::vector<int> kRocks = {kStones, kRock, kBigRock, 200123, 200124, kCrystal};
 // A person's road may be this much longer than the cheapest.
@@ -116,6 +118,18 @@ const Island kIslands[] = {
       {"a golden chest", 0, {kGoldenChest}, WayType::SubType, kWoodenChests + 2}}},
 };
 
+// What the conditions that count clearings on the islands that no trail is walked on name, by their condition.
+const std::pair<int, std::vector<int>> kNamedOffTheTrails[] = {
+    // The home island's.
+    {290011, kUndergrowth},
+    {290021, kTrees},
+    {290041, kRocks},
+    // The fairground's.
+    {350101, kUndergrowth},
+    {350103, kRocks},
+    {350104, kTrees},
+};
+
 bool IsInFog(GridIndex cell) {
   return MapCommon::IsFogAtPoint(cell.Row, cell.Col);
 }
@@ -145,7 +159,7 @@ std::vector<std::string> ConditionsLeftOut(const Island& island) {
 // clearing or a chest counts by its sub type alone, on whatever island it stands, so every row of the tables that
 // bears the sub type is weighed, not only those on this island's map: the grotto's giants counted any tree felled at
 // home.
-std::vector<std::string> CountedButNotNamed(const Target& target, const MissionActionBase& condition,
+std::vector<std::string> CountedButNotNamed(const std::vector<int>& looks, const MissionActionBase& condition,
                                             const SceneInfo& scene) {
   const bool chests = condition.ActionType() == MissionActionType::OpenChest;
   if (!chests && condition.ActionType() != MissionActionType::Clear) return {};
@@ -156,7 +170,7 @@ std::vector<std::string> CountedButNotNamed(const Target& target, const MissionA
   };
   std::vector<std::string> found;
   for (const Ref<MapResource>& row : StaticDataManager::getSheetDatas<MapResource>()) {
-    if (!isCounted(*row) || std::ranges::find(target.looks, row->getId()) != target.looks.end()) continue;
+    if (!isCounted(*row) || std::ranges::find(looks, row->getId()) != looks.end()) continue;
 
     const auto here =
         std::ranges::count_if(scene.FindResourceByTypeAndSubType(row->getType(), row->getSubType()),
@@ -259,7 +273,7 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
 
       // The hint points at the nearest of what the condition counts, and the player believes its words.
       if (condition) {
-        EXPECT_THAT(CountedButNotNamed(target, *condition, game.CurrentScene()), testing::IsEmpty())
+        EXPECT_THAT(CountedButNotNamed(target.looks, *condition, game.CurrentScene()), testing::IsEmpty())
             << "counted on some island, but not what it names";
       }
 
@@ -323,6 +337,30 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       }
     }
     fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
+  }
+}
+
+// A clearing counts on whatever island it is made, so what a condition counts must look like what it names on every
+// island, those whose trails are not walked as well.
+TEST_F(Trails, EveryConditionOfEveryIslandCountsOnlyWhatItNames) {
+  game.Start(support::Save::AfterTutorial);
+  std::map<int, std::vector<int>> named(std::begin(kNamedOffTheTrails), std::end(kNamedOffTheTrails));
+  for (const Island& island : kIslands) {
+    for (const Target& target : island.targets) named.emplace(target.condition, target.looks);
+  }
+
+  for (const Ref<Mission>& mission : StaticDataManager::getSheetDatas<Mission>()) {
+    for (const int id : mission->getMissionCondation()) {
+      const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(id);
+      if (!condition || (condition->ActionType() != MissionActionType::Clear &&
+                         condition->ActionType() != MissionActionType::OpenChest))
+        continue;
+
+      SCOPED_TRACE(fmt::format("condition {} of mission {}", id, mission->getId()));
+      const auto looks = named.find(id);
+      ASSERT_NE(looks, named.end()) << "nothing says what its words name";
+      EXPECT_THAT(CountedButNotNamed(looks->second, *condition, game.CurrentScene()), testing::IsEmpty());
+    }
   }
 }
 
