@@ -27,6 +27,7 @@
 #include "game/missions/actions/MissionActionFactory.h"
 #include "game/staticdata/MapResourceType.h"
 #include "game/staticdata/StaticDataManager.h"
+#include "game/staticdata/rows/MapResource.h"
 #include "game/staticdata/rows/Mission.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
@@ -56,6 +57,7 @@ constexpr int kSilverChest = 202032;
 constexpr int kGoldenChest = 202033;
 constexpr int kRuinedGate = 202111;
 constexpr int kGateToTheGrotto = 230011;
+const std::vector<int> kTrees = {200101, 200102, 200103, 200104, 200105, 200106, 200107, kPine};
 const std::vector<int> kUndergrowth = {200112, 200113, 200114, 200115, 200116, 200117, 200118, 200119, 200126, 200127};
 const std::vector<int> kRocks = {kStones, kRock, kBigRock, 200123, 200124, kCrystal};
 // A person's road may be this much longer than the cheapest.
@@ -116,6 +118,18 @@ const Island kIslands[] = {
       {"a golden chest", 0, {kGoldenChest}, WayType::SubType, kWoodenChests + 2}}},
 };
 
+// What the conditions that count clearings on the islands that no trail is walked on name, by their condition.
+const std::pair<int, std::vector<int>> kNamedOffTheTrails[] = {
+    // The home island's.
+    {290011, kUndergrowth},
+    {290021, kTrees},
+    {290041, kRocks},
+    // The fairground's.
+    {350101, kUndergrowth},
+    {350103, kRocks},
+    {350104, kTrees},
+};
+
 bool IsInFog(GridIndex cell) {
   return MapCommon::IsFogAtPoint(cell.Row, cell.Col);
 }
@@ -141,24 +155,28 @@ std::vector<std::string> ConditionsLeftOut(const Island& island) {
   return leftOut;
 }
 
-// The things on the island's map that the condition counts and that look like none of what it names, each as
-// "resource R (N of them)". Clearings and chests are counted by their sub type alone, whatever they look like.
-std::vector<std::string> CountedButNotNamed(const Target& target, const MissionActionBase& condition,
+// What the condition counts and that looks like none of what it names, each as "resource R (N of them here)". A
+// clearing or a chest counts by its sub type alone, on whatever island it stands, so every row of the tables that
+// bears the sub type is weighed, not only those on this island's map: the grotto's giants counted any tree felled at
+// home.
+std::vector<std::string> CountedButNotNamed(const std::vector<int>& looks, const MissionActionBase& condition,
                                             const SceneInfo& scene) {
-  MapResourceType counted = MapResourceType::Normal;
-  if (condition.ActionType() == MissionActionType::OpenChest) {
-    counted = MapResourceType::Box;
-  } else if (condition.ActionType() != MissionActionType::Clear) {
-    return {};
-  }
+  const bool chests = condition.ActionType() == MissionActionType::OpenChest;
+  if (!chests && condition.ActionType() != MissionActionType::Clear) return {};
 
-  std::map<int, int> unnamed;
-  for (const Ref<MapItemResource>& resource :
-       scene.FindResourceByTypeAndSubType(static_cast<int>(counted), condition.DataID())) {
-    if (std::ranges::find(target.looks, resource->ID()) == target.looks.end()) ++unnamed[resource->ID()];
-  }
+  const auto isCounted = [&](const MapResource& row) {
+    return (row.getType() == static_cast<int>(MapResourceType::Normal)) != chests &&
+           row.getSubType() == condition.DataID();
+  };
   std::vector<std::string> found;
-  for (const auto& [id, count] : unnamed) found.push_back(fmt::format("resource {} ({} of them)", id, count));
+  for (const Ref<MapResource>& row : StaticDataManager::getSheetDatas<MapResource>()) {
+    if (!isCounted(*row) || std::ranges::find(looks, row->getId()) != looks.end()) continue;
+
+    const auto here =
+        std::ranges::count_if(scene.FindResourceByTypeAndSubType(row->getType(), row->getSubType()),
+                              [&](const Ref<MapItemResource>& item) { return item->ID() == row->getId(); });
+    found.push_back(fmt::format("resource {} ({} of them here)", row->getId(), here));
+  }
   return found;
 }
 
@@ -255,8 +273,8 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
 
       // The hint points at the nearest of what the condition counts, and the player believes its words.
       if (condition) {
-        EXPECT_THAT(CountedButNotNamed(target, *condition, game.CurrentScene()), testing::IsEmpty())
-            << "counted on the map, but not what it names";
+        EXPECT_THAT(CountedButNotNamed(target.looks, *condition, game.CurrentScene()), testing::IsEmpty())
+            << "counted on some island, but not what it names";
       }
 
       // A place is sought only once its mission asks for it: uncovered by the work before, it is found unsought, and
@@ -319,6 +337,30 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
       }
     }
     fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
+  }
+}
+
+// A clearing counts on whatever island it is made, so what a condition counts must look like what it names on every
+// island, those whose trails are not walked as well.
+TEST_F(Trails, EveryConditionOfEveryIslandCountsOnlyWhatItNames) {
+  game.Start(support::Save::AfterTutorial);
+  std::map<int, std::vector<int>> named(std::begin(kNamedOffTheTrails), std::end(kNamedOffTheTrails));
+  for (const Island& island : kIslands) {
+    for (const Target& target : island.targets) named.emplace(target.condition, target.looks);
+  }
+
+  for (const Ref<Mission>& mission : StaticDataManager::getSheetDatas<Mission>()) {
+    for (const int id : mission->getMissionCondation()) {
+      const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(id);
+      if (!condition || (condition->ActionType() != MissionActionType::Clear &&
+                         condition->ActionType() != MissionActionType::OpenChest))
+        continue;
+
+      SCOPED_TRACE(fmt::format("condition {} of mission {}", id, mission->getId()));
+      const auto looks = named.find(id);
+      ASSERT_NE(looks, named.end()) << "nothing says what its words name";
+      EXPECT_THAT(CountedButNotNamed(looks->second, *condition, game.CurrentScene()), testing::IsEmpty());
+    }
   }
 }
 
