@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <utility>
@@ -15,6 +16,8 @@ namespace backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// What the database keeps of a file in memory at the least, as it does unasked.
+constexpr std::uintmax_t kLeastCacheBytes = 2000 * 1024;
 
 // The errno with which the disk or a file of the save refused what the database asked of it, or 0 for a failure of
 // the backend's own.
@@ -108,15 +111,19 @@ void Database::Connect() {
   _held = FileIdentity::Of(_file).value_or(FileIdentity());
 }
 
-void Database::KeepUnderItsName(SaveFile save) {
+void Database::KeepUnderItsName(SaveFile save, SaveFolder& folder) {
   const Turn turn(*this);
   _save = std::move(save);
+  _folder = &folder;
   HoldEveryPage();
 }
 
 // A file cut short loses pages that the database may not have read since it opened it, and those can only be written
-// back from its memory. Reading every page once keeps them there: a save is far smaller than what it may hold.
+// back from its memory. Reading every page once keeps them there, in a cache made to hold the file twice over, so that
+// it may grow before it is made larger again.
 void Database::HoldEveryPage() {
+  _cacheBytes = std::max(kLeastCacheBytes, 2 * _held.size);
+  RunScript(fmt::format("PRAGMA cache_size = -{}", (_cacheBytes + 1023) / 1024).c_str());
   RunScript("PRAGMA quick_check");
 }
 
@@ -134,10 +141,10 @@ std::string Database::TakeNotice() {
   return std::exchange(_notice, {});
 }
 
-void Database::CheckFile(bool mayRefuse) {
+void Database::CheckFile() {
   if (!_save) return;
   if (!_neverWrittenBack.empty()) {
-    if (mayRefuse) throw SaveNotWritten(_neverWrittenBack);
+    _notWrittenBack = _neverWrittenBack;
     return;
   }
 
@@ -145,12 +152,15 @@ void Database::CheckFile(bool mayRefuse) {
   const SaveChange change = FindSaveChange(_held, now);
   if (change == SaveChange::None) {
     _held.size = now->size;
+    if (_held.size * 2 > _cacheBytes) HoldEveryPage();
+    _notWrittenBack.clear();
     return;
   }
   try {
     WriteBack(change, now);
-  } catch (const SaveNotWritten&) {
-    if (mayRefuse) throw;
+    _notWrittenBack.clear();
+  } catch (const SaveNotWritten& stop) {
+    _notWrittenBack = stop.what();
   }
 }
 
@@ -161,12 +171,21 @@ void Database::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
   SaveNotWrittenBack stopped{.save = _file, .change = change};
   std::optional<std::filesystem::path> written;
   SaveFile::KeptInItsPlace kept;
+  bool isFolderHeld = false;
   try {
     stopped.bytesToWrite = QueryInteger("PRAGMA page_count") * QueryInteger("PRAGMA page_size");
-    written = _save->WriteAgain(_connection.get());
-    if (written) kept = _save->PutBack(*written, change == SaveChange::CutShort);
+    // A folder made again is no longer held, and another program could open the save written into it.
+    isFolderHeld = _folder->HoldAgain();
+    if (isFolderHeld) {
+      written = _save->WriteAgain(_connection.get());
+      if (written) kept = _save->PutBack(*written, change == SaveChange::CutShort);
+    }
   } catch (const std::exception& failure) {
     stopped.failure = failure.what();
+    throw SaveNotWritten(stopped.Words());
+  }
+  if (!isFolderHeld) {
+    stopped.folderTakenBy = engine::FolderLock::Holder(_file.parent_path()).value_or("a program");
     throw SaveNotWritten(stopped.Words());
   }
   if (!written) {
@@ -215,6 +234,7 @@ Database::Transaction::Transaction(Database& database) : _turn(database), _datab
   WriteSeam::TakeRefusal();
   _database.CheckFile();
   _database.RunScript("BEGIN IMMEDIATE");
+  _changesBefore = sqlite3_total_changes64(_database._connection.get());
 }
 
 Database::Transaction::~Transaction() {
@@ -223,9 +243,13 @@ Database::Transaction::~Transaction() {
   if (isStillOpen) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+// What only reads goes on in what the database holds, as the heartbeat's requests do; a change waits for a save that
+// has its name again.
 void Database::Transaction::Commit() {
+  const bool hasChanges = sqlite3_total_changes64(_database._connection.get()) != _changesBefore;
+  if (hasChanges && !_database._notWrittenBack.empty()) throw SaveNotWritten(_database._notWrittenBack);
   _database.RunScript("COMMIT");
-  _database.CheckFile(/*mayRefuse=*/false);
+  _database.CheckFile();
 }
 
 }  // namespace backend

@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "backend/SaveFile.h"
+#include "backend/SaveFolder.h"
 #include "backend/SaveWatch.h"
 
 struct sqlite3;
@@ -56,9 +57,11 @@ class Database {
 
   // From now on each turn first checks that the path still names the file that the database has open. When another
   // program removed, replaced or cut short that file, the database writes itself back whole as `save` and goes on in
-  // that file; until it can, every turn that would work in it throws SaveNotWritten.
-  void KeepUnderItsName(SaveFile save);
-  // A turn that only checks, for a watcher that does not wait for requests. What it cannot put right, the next turn
+  // that file; until it can, every transaction that would change something throws SaveNotWritten, and one that only
+  // reads is answered from what the database holds. A folder made again after it went with the save is taken through
+  // `folder` before the save is written into it, so that it is held as the first was.
+  void KeepUnderItsName(SaveFile save, SaveFolder& folder);
+  // A turn that only checks, for a watcher that does not wait for requests. What it cannot put right, the next change
   // throws.
   void Watch();
   // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
@@ -118,22 +121,28 @@ class Database {
    private:
     Turn _turn;
     Database& _database;
+    std::int64_t _changesBefore = 0;
   };
 
   void RunScript(const char* sql);
   void Connect();
   void HoldEveryPage();
-  // Inside a turn. After a commit, what cannot be put right is left for the next turn to throw: the work is done.
-  void CheckFile(bool mayRefuse = true);
+  // Inside a turn. What cannot be put right is kept for a commit that would change something to throw.
+  void CheckFile();
   void WriteBack(SaveChange change, const std::optional<FileIdentity>& now);
 
   std::filesystem::path _file;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
   std::optional<SaveFile> _save;
+  SaveFolder* _folder = nullptr;
   // The file that is open, as it was at the last check.
   FileIdentity _held;
-  // Why a save cut short can never be written back whole; each later turn throws it.
+  // What the cache holds, made to hold every page of the file.
+  std::uintmax_t _cacheBytes = 0;
+  // Why a save cut short can never be written back whole; each later change throws it.
   std::string _neverWrittenBack;
+  // Why the save could not be written back at the last check; empty when the path names the open file.
+  std::string _notWrittenBack;
   std::mutex _noticeMutex;
   std::string _notice;
   std::mutex _queueMutex;

@@ -321,6 +321,16 @@ void SaveFolder::CheckTakesWrites(const Disk& disk) const {
   CheckFolderAndSave(_folder, disk);
 }
 
+bool SaveFolder::HoldAgain() {
+  if (_lock->Holds(_folder)) return true;
+
+  std::optional<engine::FolderLock> lock = engine::FolderLock::Take(_folder);
+  if (!lock) return false;
+  _lock.reset();
+  _lock.emplace(std::move(*lock));
+  return true;
+}
+
 std::string SaveFolder::InUse(const fs::path& folder) {
   const std::string holder = engine::FolderLock::Holder(folder).value_or("another program");
   return fmt::format(

@@ -58,11 +58,15 @@ class SaveFolder {
   // Checks again, as Take did, for a save that was put in place while the folder was held. Throws UnusableSave.
   void CheckTakesWrites(const Disk& disk) const;
 
+  // For a save to be written into a folder that was removed and made again while it was held: takes the new folder as
+  // Take did the first. False when another program took it first; throws std::runtime_error when there is no folder.
+  bool HoldAgain();
+
  private:
   SaveFolder(engine::FolderLock lock, std::filesystem::path folder)
       : _lock(std::move(lock)), _folder(std::move(folder)) {}
 
-  engine::FolderLock _lock;
+  std::optional<engine::FolderLock> _lock;
   std::filesystem::path _folder;
 };
 

@@ -31,6 +31,12 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
         "the game writes the save into it.",
         folder.string(), kGoesOn);
   }
+  if (stop.folderTakenBy) {
+    return fmt::format(
+        "another program, {}, took the folder that held it, {}, once that folder was made again. {} Close that "
+        "program, and the game writes the save into the folder.",
+        *stop.folderTakenBy, folder.string(), kGoesOn);
+  }
   if (stop.readsBackDamaged) {
     return "what the game holds of it reads back damaged, so nothing more can be saved into it. The cut file is kept "
            "as it was. Quit, and start the game again: it offers to play on from the newest sound copy of the save.";

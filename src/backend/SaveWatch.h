@@ -51,6 +51,8 @@ struct SaveNotWrittenBack {
   std::uintmax_t bytesToWrite = 0;
   // What the backend holds of a save cut short reads back damaged, so it can never be written whole.
   bool readsBackDamaged = false;
+  // The program that took the save's folder once it was made again, such as "fernhollow-backend (process 4711)".
+  std::optional<std::string> folderTakenBy;
   std::string failure;  // The system's own words, for a cause that none of the others is.
 
   std::string Words() const;

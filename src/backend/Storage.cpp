@@ -35,7 +35,7 @@ Storage::Storage(const Settings& settings)
       content(settings.contentDir),
       database(OpenSave(settings, folder)),
       reports(database, clock, settings.dataDir / "reports") {
-  database.KeepUnderItsName(SaveFile(settings.dataDir));
+  database.KeepUnderItsName(SaveFile(settings.dataDir), folder);
 }
 
 }  // namespace backend

@@ -12,6 +12,7 @@
 #include "backend/Exchange.h"
 #include "backend/SaveFile.h"
 #include "backend/SaveWatch.h"
+#include "engine/base/FolderLock.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/common/SmallDisk.h"
 
@@ -143,6 +144,26 @@ TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
   ExpectTheNextStartPlaysOnWithGold(gold);
 }
 
+// A save larger than what the database keeps in memory unasked, opened by a new start and then cut short: every page of
+// it is still held, so it is written back whole, where the pages that the cut took could never be read again and
+// nothing more could be saved.
+TEST_F(SaveInPlay, ALargeSaveCutShortIsWrittenBackWhole) {
+  const std::string diary(3 << 20, 'd');
+  EXPECT_TRUE(Stored(Json::parse(Transact(R"({"g":"story","b":"diary","c":{"text":")" + diary + R"("}})").body)));
+  server.reset();
+  Start();
+  LogIn("anna");
+
+  const std::uintmax_t had = fs::file_size(file.Save());
+  ASSERT_GT(had, 3u << 20);
+  fs::resize_file(file.Save(), had / 4);
+  const Json reply = SetGold(2);
+  EXPECT_TRUE(Stored(reply)) << reply.dump().substr(0, 1000);
+  EXPECT_THAT(Notice(reply), AllOf(HasSubstr("short"), HasSubstr("with nothing lost")));
+  ExpectTheNextStartPlaysOnWithGold(2);
+  EXPECT_EQ(Json::parse(SaveText())["story"]["diary"]["text"], diary);
+}
+
 // With its folder gone there is nowhere to write it, so every change is refused as on a full disk, with the words
 // that say what to do, and kept by the game; once the folder is there again, nothing was lost.
 TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
@@ -156,12 +177,42 @@ TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
                     HasSubstr("the folder that held it, " + settings.dataDir.string() + ", is gone too"),
                     HasSubstr("mkdir -p " + settings.dataDir.string()), Not(HasSubstr("unable to open"))));
   EXPECT_FALSE(fs::exists(settings.dataDir));
+  // The heartbeat only asks, and is answered: the game is not told that it lost the server.
+  EXPECT_EQ(Call("IsOnline")["success"], true);
 
   fs::create_directories(settings.dataDir);
   ASSERT_TRUE(WaitForANewFile(std::nullopt));
   const Json reply = SetGold(6);
   EXPECT_TRUE(Stored(reply));
   EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+  EXPECT_FALSE(engine::FolderLock::Take(settings.dataDir)) << "The folder made again is held as the first was";
+  ExpectTheNextStartPlaysOnWithGold(6);
+}
+
+// Another program, such as a second backend, that takes the folder made again before the save is written into it
+// would open the same save: it is written only once that program has let the folder go.
+TEST_F(SaveInPlay, RemovedWithItsFolderIsNotWrittenIntoAFolderThatAnotherProgramTook) {
+  fs::remove_all(settings.dataDir);
+  const fs::path madeAside = settings.dataDir.string() + ".new";
+  fs::create_directories(madeAside);
+  std::optional<engine::FolderLock> other = engine::FolderLock::Take(madeAside);
+  ASSERT_TRUE(other);
+  fs::rename(madeAside, settings.dataDir);
+
+  const Json refused = SetGold(5);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(
+      refused["message"].get<std::string>(),
+      AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+            HasSubstr("took the folder that held it, " + settings.dataDir.string()), HasSubstr("Close that program")));
+  EXPECT_FALSE(fs::exists(file.Save()));
+
+  other.reset();
+  ASSERT_TRUE(WaitForANewFile(std::nullopt));
+  const Json reply = SetGold(6);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+  EXPECT_FALSE(engine::FolderLock::Take(settings.dataDir));
   ExpectTheNextStartPlaysOnWithGold(6);
 }
 

@@ -378,6 +378,40 @@ TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
   }
 }
 
+// The save removed with its folder waits in the game until the folder is made again; then it is written back, and one
+// box tells both that and that what waited is saved.
+TEST_F(Connection, ASaveRemovedWithItsFolderIsToldInOneBoxOnceTheFolderIsBack) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+
+  const std::filesystem::path folder = game.backendSettings.dataDir;
+  game.Errors().Allow("保存 失败");
+  std::filesystem::remove_all(folder);
+  SendTransaction<Note>("waiting");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("mkdir -p " + folder.string()));
+  game.Tap("MessageBoxPanel/OkBtn");
+  // The tries that the backend refuses make the heartbeat ask whether it is there, which it answers.
+  game.RunFor(40);
+  EXPECT_FALSE(game.IsShown("NetHintPanel"));
+  EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
+
+  std::filesystem::create_directories(folder);
+  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Your save was written again");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("Another program removed the save, "), HasSubstr("with nothing lost"),
+                    HasSubstr("Everything that you did while it could not be saved has been saved now")));
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(2);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+}
+
 // The box that tells of a full disk is taken away unread when something hides every panel, as a lesson or a level
 // reached does, and when another box shows in its place. It waits for the other box to be answered rather than
 // answering it, since that one may try again whatever the player says, and it is told until the player answers it.

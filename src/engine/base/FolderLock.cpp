@@ -108,6 +108,13 @@ std::optional<std::string> FolderLock::Holder(const std::string& folder) {
   return (program.empty() ? "a program" : program) + " (process " + std::to_string(*process) + ")";
 }
 
+bool FolderLock::Holds(const std::string& folder) const {
+  struct stat held {};
+  struct stat named {};
+  if (_descriptor < 0 || fstat(_descriptor, &held) != 0 || stat(folder.c_str(), &named) != 0) return false;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 
 FolderLock::~FolderLock() {

@@ -15,6 +15,10 @@ class FolderLock {
   // The program that holds the folder, such as "fernhollow-backend (process 4711)", when the system says which.
   static std::optional<std::string> Holder(const std::string& folder);
 
+  // Whether `folder` still names the folder that this lock holds: one removed and made again is another folder, which
+  // no lock holds until it is taken anew.
+  bool Holds(const std::string& folder) const;
+
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) = delete;
   ~FolderLock();

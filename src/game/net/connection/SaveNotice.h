@@ -12,6 +12,7 @@ namespace Tessel {
 class SaveNotice {
  public:
   static void Tell(const std::string& words);
+  static bool IsAnyUntold();
   // Once a frame.
   static void Update();
 };

@@ -10,6 +10,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/net/NetManager.h"
+#include "game/net/connection/SaveNotice.h"
 #include "game/net/panels/NetHint.h"
 #include "game/staticdata/Localization.h"
 #include "game/transactions/TransactionManagerNew.h"
@@ -241,11 +242,20 @@ void UnsavedProgress::Update() {
   WatchPreferences();
   TellSetAsidePreferences();
   if (isNotSavedBoxDue && FaultBox::CanShow()) ShowNotSavedBox();
-  if (isRecoveryUntold && TransactionManagerNew::IsIdle()) ShowSavedAgainBox();
+  if (isRecoveryUntold && TransactionManagerNew::IsIdle() && !SaveNotice::IsAnyUntold()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;
 
   const bool isPastDeadline = closeDeadline > 0 && Clock::RealTime() > closeDeadline;
   if (!IsAnythingWaiting() || (isPastDeadline && !IsBlocked())) Application::Quit();
+}
+
+bool UnsavedProgress::IsRecoveryUntold() {
+  return isRecoveryUntold;
+}
+
+std::string UnsavedProgress::TakeRecoveryNews() {
+  isRecoveryUntold = false;
+  return Localization::Get(kSavedAgainText);
 }
 
 bool UnsavedProgress::IsSignDue() {

@@ -19,6 +19,11 @@ class UnsavedProgress {
   // Once a frame, after the transactions have had theirs.
   static void Update();
 
+  // Saving came back after it had stopped, and the player is yet to be told. A box that tells of the save in the same
+  // breath, once nothing waits, takes the words that say so, and no box of its own follows.
+  static bool IsRecoveryUntold();
+  static std::string TakeRecoveryNews();
+
   // For the window's close button.
   static void RequestClose();
 
