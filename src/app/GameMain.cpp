@@ -27,6 +27,15 @@
 #include "engine/scene/Node.h"
 #include "game/framework/startup/GameEnterance.h"
 
+#if __has_feature(address_sanitizer)
+// Built with the address checker, for the tests that run the game as a program, it keeps the GL driver loaded: once the
+// driver is unloaded with the window, what its globals held would count as leaked, and every start that played would
+// end as failed.
+extern "C" int dlclose(void*) {
+  return 0;
+}
+#endif
+
 namespace {
 
 using namespace engine;
