@@ -351,20 +351,28 @@ std::string SoundCopyMade(const SoundCopy& copy, const char* ofWhat) {
                      copy.file.string());
 }
 
+// The copies passed over, each in its own words, then the sound copy on offer, or that there is none.
+void DescribeCopies(std::vector<std::string>& paragraphs, const std::optional<SoundCopy>& copy,
+                    const std::vector<UnusableCopy>& passedOver, const char* passedOverWords, const char* copyOf,
+                    const char* noCopy) {
+  for (const UnusableCopy& unusable : passedOver) {
+    paragraphs.push_back(
+        fmt::format(fmt::runtime(passedOverWords), unusable.file.string(), MadeOn(unusable), unusable.problem));
+  }
+  if (copy) {
+    paragraphs.push_back(SoundCopyMade(*copy, copyOf));
+  } else {
+    paragraphs.push_back(passedOver.empty() ? noCopy : "There is no sound copy left.");
+  }
+}
+
 std::vector<std::string> DescribeDamage(const std::string& problem, const fs::path& keptAs,
                                         const std::optional<SoundCopy>& copy,
                                         const std::vector<UnusableCopy>& passedOver) {
   std::vector<std::string> paragraphs = {
       fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string())};
-  for (const UnusableCopy& unusable : passedOver) {
-    paragraphs.push_back(fmt::format("Its copy {}{} cannot be used either: it {}. It is kept as it is.",
-                                     unusable.file.string(), MadeOn(unusable), unusable.problem));
-  }
-  if (copy) {
-    paragraphs.push_back(SoundCopyMade(*copy, "of it"));
-  } else {
-    paragraphs.push_back(passedOver.empty() ? "There is no sound copy of it." : "There is no sound copy left.");
-  }
+  DescribeCopies(paragraphs, copy, passedOver, "Its copy {}{} cannot be used either: it {}. It is kept as it is.",
+                 "of it", "There is no sound copy of it.");
   return paragraphs;
 }
 
@@ -396,15 +404,8 @@ std::vector<std::string> DescribeMissing(const fs::path& save, const std::option
     paragraphs.push_back(
         fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
   }
-  for (const UnusableCopy& unusable : passedOver) {
-    paragraphs.push_back(fmt::format("The copy {}{} cannot be used: it {}. It is kept as it is.",
-                                     unusable.file.string(), MadeOn(unusable), unusable.problem));
-  }
-  if (copy) {
-    paragraphs.push_back(SoundCopyMade(*copy, "of the last save"));
-  } else {
-    paragraphs.push_back(passedOver.empty() ? "There is no sound copy of a save." : "There is no sound copy left.");
-  }
+  DescribeCopies(paragraphs, copy, passedOver, "The copy {}{} cannot be used: it {}. It is kept as it is.",
+                 "of the last save", "There is no sound copy of a save.");
   return paragraphs;
 }
 

@@ -100,6 +100,16 @@ class SavedGame : public BackendFixture {
         .WaitFor(20s);
   }
 
+  // A start whose play is still only in the log beside the save when the backend ends: the log's bytes.
+  std::string PlayIntoTheLog() {
+    Start();
+    LogIn("anna");
+    SetGold(70);
+    const std::string played = Bytes(file.Save().string() + "-wal");
+    server.reset();
+    return played;
+  }
+
   // A start that plays nothing, and the copy that it made.
   fs::path CopyAtAStart() {
     Start();
@@ -209,13 +219,9 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndKeptUntilThePlayerChooses) {
 // As a disk that lost power leaves a save whose last writes had not reached it, while the log beside it had been
 // flushed: the log holds what was played since, and is kept with the save, at this start and the next.
 TEST_F(SavedGame, AnEmptiedSaveIsSetAsideWithItsLogAsItWas) {
-  Start();
-  LogIn("anna");
-  SetGold(70);
   const fs::path log = file.Save().string() + "-wal";
-  const std::string played = Bytes(log);
+  const std::string played = PlayIntoTheLog();
   ASSERT_GT(played.size(), 0);
-  server.reset();
   engine::Files::Write(file.Save(), "");
   engine::Files::Write(log, played);
 
@@ -628,13 +634,9 @@ TEST_F(SavedGame, AMissingSaveIsReplacedByWhatThePlayerChoseAndTheCopiesOfTheGam
 // what was played last, stays. It is told, kept whatever the player chooses, and never read into the copy put in the
 // save's place, which it would spoil.
 TEST_F(SavedGame, ALogLeftWithoutItsSaveIsToldKeptAndNotReadIntoWhatTakesItsPlace) {
-  Start();
-  LogIn("anna");
-  SetGold(70);
   const fs::path log = file.Save().string() + "-wal";
-  const std::string played = Bytes(log);
+  const std::string played = PlayIntoTheLog();
   ASSERT_GT(played.size(), 0);
-  server.reset();
   const std::map<fs::path, std::string> copies = CopiesBytes();
   const fs::path keptAs = settings.dataDir / "backend.log-without-save-1.sqlite-wal";
 
