@@ -124,6 +124,26 @@ TEST_F(OrderBoard, ADeletedOrderWaitsUnlessDiamondsHurryIt) {
   game.RunUntil([] { return Slot(0).Status() == OrderStatus::Valid; });
 }
 
+// The price of a wait falls as it runs, and the box that asks for it stays open while the player makes up their mind.
+TEST_F(OrderBoard, TheSpeedUpBoxShowsWhatATapPays) {
+  StartAtLevel3(R"("bag": {"201001": {"n": 6}, "201021": {"n": 9}}, "order": {"order_data": {"i": 1, "fi": 3},
+    "0": {"n": 270011, "g": 2, "s": 1, "m": [{"t": 1, "i": 201021, "c": 4}, {"t": 1, "i": 201001, "c": 5}]}})");
+  RepairAndOpen();
+  game.Tap("DeleteBtn");
+  game.Tap("SpeedBtn");
+  game.WaitFor(UIPanel::MessageBox);
+  const int asked = ParseInt(game.TextOf("MessageBoxPanel/IconBtn/NeedPriceTxt"));
+  EXPECT_EQ(asked, 3);
+
+  game.SkipTime(240);
+  game.RunFor(1.5);
+  Look("orders_speed_up_later");
+  const int shown = ParseInt(game.TextOf("MessageBoxPanel/IconBtn/NeedPriceTxt"));
+  EXPECT_LT(shown, asked);
+  Pay();
+  EXPECT_EQ(game.Count(kDiamondId), 100 - shown);
+}
+
 TEST_F(OrderBoard, MissingGoodsCanBeBoughtAndTheFourthGradeBringsAChest) {
   StartAtLevel3(R"("bag": {"201001": {"n": 4}, "201021": {"n": 1}}, "order": {"order_data": {"i": 0, "p": 0, "fi": 3},
     "0": {"n": 270015, "g": 4, "s": 1, "m": [{"t": 1, "i": 201021, "c": 5}]}})");

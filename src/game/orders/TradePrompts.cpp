@@ -45,9 +45,11 @@ Ref<MessageBoxInfo> TradePrompts::PriceBox(std::string content, int price, Actio
   return box;
 }
 
-void TradePrompts::AskToSpeedUp(int price, Action onPay) {
-  const Ref<MessageBoxInfo> box = PriceBox(Localization::Get(kSpeedUpQuestionText), price, std::move(onPay));
+void TradePrompts::AskToSpeedUp(Callback<int()> price, Action onPay) {
+  const Ref<MessageBoxInfo> box = PriceBox(Localization::Get(kSpeedUpQuestionText), price(), std::move(onPay));
   box->icon = "UI/common/main_icon";
+  box->consumeCntFunc = std::move(price);
+  box->frameRefreshConsume = true;
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 

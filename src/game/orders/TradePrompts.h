@@ -20,7 +20,8 @@ class TradePrompts {
   // A box whose one button pays diamonds. It has yet to be shown.
   static Ref<MessageBoxInfo> PriceBox(std::string content, int price, Action onPay);
 
-  static void AskToSpeedUp(int price, Action onPay);
+  // The price falls while the wait runs, so the box asks for it again while it is open, and shows what a tap pays.
+  static void AskToSpeedUp(Callback<int()> price, Action onPay);
   // For a speed-up that was confirmed too late.
   static void ShowWaitIsOver();
 

@@ -253,7 +253,8 @@ void OrderBoardPanelLogic::OnResetSpeed() {
   const Ref<PlayerOrder> order = SelectedOrder();
   if (!order || WaitLeft(*order) <= 0) return;
 
-  TradePrompts::AskToSpeedUp(PlayerOrder::SpeedCost(WaitLeft(*order)), {this, [this, order] { PayForSpeedUp(order); }});
+  const Callback<int()> price(this, [order] { return PlayerOrder::SpeedCost(WaitLeft(*order)); });
+  TradePrompts::AskToSpeedUp(price, {this, [this, order] { PayForSpeedUp(order); }});
 }
 
 // The box is queued, so the wait may be over, or another order selected, by the time the player confirms.

@@ -38,7 +38,7 @@ ShipOrderModule& Ship() {
 }
 
 void OnSpeedClick() {
-  TradePrompts::AskToSpeedUp(Ship().DiamondSpeedCnt(), [] { Ship().SureSpeed(); });
+  TradePrompts::AskToSpeedUp({&Ship(), &ShipOrderModule::DiamondSpeedCnt}, [] { Ship().SureSpeed(); });
 }
 
 }  // namespace
