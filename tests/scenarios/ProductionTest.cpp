@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
@@ -32,12 +34,14 @@ constexpr int kWheat = 201021;
 constexpr int kStrawberry = 201025;
 constexpr int kPumpkin = 201026;
 constexpr int kEgg = 201031;
+constexpr int kGrass = 201003;
 constexpr int kFlour = 201041;
 constexpr int kCornmeal = 201042;
 constexpr int kPlank = 201071;
 constexpr int kFertiliser = 201081;
 constexpr int kHourglass = 201082;
 constexpr int kHenHouse = 202016;
+constexpr int kBarn = 202014;
 constexpr int kGrainFeeder = 202023;
 constexpr int kHen = 203101;
 constexpr int kHenStatue = 203121;
@@ -413,6 +417,35 @@ TEST_F(Production, ACowEatsOnWhileThePlayerIsAway) {
   game.Screenshot("production_cow");
   game.Tap("AnimalProductItem/Icon1");
   EXPECT_EQ(game.Count(kMilk), 1);
+}
+
+// The tip beside the feed that flies to the HUD shows the home of the animal that eats it.
+TEST_F(Production, TheFeedTipShowsTheHomeOfTheAnimalThatEatsIt) {
+  struct Feed {
+    int recipe;
+    const char* home;
+  };
+  const Feed feeds[] = {{.recipe = 1, .home = "hen_house_icon"}, {.recipe = 3, .home = "barn_icon"}};
+  // A feed is made only where an animal that eats it has a home.
+  Place(kHenHouse, 29, 63);
+  Place(kBarn, 29, 58);
+  for (const Feed& feed : feeds) {
+    SCOPED_TRACE(feed.home);
+    GameManager::AddItem(kGrass, 3, "test");
+    Open("windmill", UIPanel::Produce);
+    DropRecipe(feed.recipe);
+    Close("ProducePanel");
+    game.SkipTime(kHour);
+    game.LogInAgain();
+    game.TapMapObject("windmill");
+    game.RunFor(1);
+    game.Screenshot(Format("production_feed_tip_{0}", feed.recipe));
+
+    const Ref<Sprite>& icon = game.Widget("AnimalHomeIcon").GetComponent<Image>()->GetSprite();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Name(), feed.home);
+    EXPECT_EQ(game.TextOf("AnimalHomeFeedDes"), "Feed in store");
+  }
 }
 
 TEST_F(Production, AnAnimalsRandomDropsAreSavedAsTheyWereGiven) {
