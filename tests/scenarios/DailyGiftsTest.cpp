@@ -49,6 +49,31 @@ TEST_F(SignIn, TheStreakGoesOnAndBreaksAfterAMissedDay) {
   EXPECT_EQ(Module().SignableDay(), 1);
 }
 
+// The clock set a day back after today's claim, then on to the day claimed and to the next: one claim a day, and the
+// streak goes on.
+TEST_F(SignIn, ADayClaimedStaysClaimedWhenTheClockIsSetBack) {
+  StartWithStreak("2026-05-31", 3);
+  game.Tap("Day4/SignInBtn");
+  game.RunFor(1);
+  const int gold = game.Count(kGoldId);
+
+  game.SetClock(Clock::UnixSeconds() - static_cast<int64_t>(kDay));
+  game.LogInAgain();
+  EXPECT_FALSE(Module().CanSign());
+  Module().SignInHandler();
+  game.RunFor(1);
+  EXPECT_EQ(game.Count(kGoldId), gold);
+
+  game.SkipTime(kDay);
+  game.LogInAgain();
+  EXPECT_FALSE(Module().CanSign());
+
+  game.SkipTime(kDay);
+  game.LogInAgain();
+  EXPECT_TRUE(Module().CanSign());
+  EXPECT_EQ(Module().SignableDay(), 5);
+}
+
 TEST_F(SignIn, ClosingClaimsTheFinalDayOnlyOnce) {
   StartWithStreak("2026-05-31", 8);
   const int diamonds = game.Count(kDiamondId);

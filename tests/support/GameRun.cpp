@@ -140,6 +140,11 @@ void GameRun::SkipTime(double seconds) {
   RunFrames(4);
 }
 
+void GameRun::SetClock(int64_t unixSeconds) {
+  Clock::UseSteps(kFrameSeconds, unixSeconds);
+  SkipTime(0);
+}
+
 // Under the sanitizers a picture takes many seconds, and is the same as without them.
 void GameRun::Screenshot(const std::string& name) {
   if (__has_feature(address_sanitizer)) return;

@@ -61,6 +61,8 @@ class GameRun {
   bool TryRunUntil(const std::function<bool()>& condition, double seconds);
   // Both the device's and the server's clock jump ahead.
   void SkipTime(double seconds);
+  // Both clocks set to another date, earlier or later, as a player does in the device's settings.
+  void SetClock(int64_t unixSeconds);
   void LetTimeRunDuringRequests() { _waitsForRequests = false; }
 
   // Widgets, named by a path of node names such as "BagPanel/CloseBtn". Each name is sought at any depth below the one

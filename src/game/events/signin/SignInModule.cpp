@@ -17,6 +17,11 @@ namespace {
 
 const ModuleRegistration<SignInModule> kRegistration(GameModule::SignIn);
 
+// A claim dated after today was made before the clock was set back: that day and the days before it are claimed.
+bool IsAfterToday(std::string_view date) {
+  return SignInUtils::CompanyDate(SignInUtils::GetCurrentDate(), date) < 0;
+}
+
 }  // namespace
 
 std::string SignInAllSaveData::ToJson() const {
@@ -38,7 +43,8 @@ void SignInModule::ImportFromJson(const JsonNode* group) {
   if (!block) return;
 
   const std::string lastDate = block->GetAttributeString("lastDate");
-  const bool isUnbroken = lastDate == SignInUtils::GetCurrentDate() || lastDate == SignInUtils::GetYestoday();
+  const bool isUnbroken =
+      lastDate == SignInUtils::GetCurrentDate() || lastDate == SignInUtils::GetYestoday() || IsAfterToday(lastDate);
   _saveData = isUnbroken ? SignInAllSaveData{lastDate, block->GetAttributeInt("signedDays")} : SignInAllSaveData{};
 }
 
@@ -52,7 +58,7 @@ std::string SignInModule::ExportToJson() {
 }
 
 bool SignInModule::CanSign() const {
-  return _saveData.lastDate != SignInUtils::GetCurrentDate();
+  return _saveData.lastDate.empty() || SignInUtils::CompanyDate(SignInUtils::GetCurrentDate(), _saveData.lastDate) > 0;
 }
 
 bool SignInModule::IsDue(const SignInInfoItem& item) const {

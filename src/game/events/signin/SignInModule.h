@@ -19,7 +19,7 @@ struct SignInAllSaveData {
 };
 
 // Pays one reward a day for consecutive days of play. A missed day starts the cycle again at the next login; an
-// unbroken streak keeps paying the final day.
+// unbroken streak keeps paying the final day. A day is claimed once, whatever the clock says later.
 class SignInModule : public BaseGameModule {
  public:
   SignInModule() { _moduleId = GameModule::SignIn; }
