@@ -141,6 +141,20 @@ TEST_F(Production, FieldsAreHarvestedSownAndRipenWhileAway) {
   EXPECT_EQ(game.Count(kWheat), 16);
 }
 
+// The time already spent in a stage still counts after a login partway through it.
+TEST_F(Production, ACropLeftMidStageRipensOnTime) {
+  Harvest({"field1"});
+  Open("field1", UIPanel::SelectCrop);
+  Stroke("CropItem", {"field1"});
+  const int64_t ripeAt = Object<MapItemPlant>("field1")->EndStamp();
+
+  game.SkipTime(14);
+  game.LogInAgain();
+  ASSERT_FALSE(Object<MapItemPlant>("field1")->IsRipe());
+  game.RunUntil([&] { return GameManager::ServerTime() > ripeAt; });
+  EXPECT_TRUE(Object<MapItemPlant>("field1")->IsRipe());
+}
+
 // After weeks of one session the game clock is past what 32 bits of milliseconds hold; a harvest still waits its
 // moment and is saved.
 TEST_F(Production, AHarvestIsSavedAfterWeeksOfPlay) {
