@@ -102,6 +102,31 @@ TEST_F(Activities, AGainScoresOnceAndOnlyOnTheActivitysMap) {
   EXPECT_EQ(Activity(kFrostIsle)->CurScore(), 2);
 }
 
+// A save may hold the frost isle's activity closed for good while the isle is still explored; a developer's reset then
+// sets it waiting until the next check opens it again.
+TEST_F(Activities, OnlyAnOpenActivityScores) {
+  constexpr int kPineWood = 201005;
+  constexpr int kIslesFirstMission = 350201;
+  game.Start(Save::AfterTutorial,
+             R"({"role": {"role_data": {"level": 7, "diamond": 50}}, "activity": {"350002": {"i": 350002, "s": 2}}})");
+  SailTo(6);
+  ASSERT_EQ(Activity(kFrostIsle)->State(), ActivityState::Close);
+  ASSERT_TRUE(Mission(kIslesFirstMission));
+  Mission(kIslesFirstMission)->SetState(MissionState::Complete);
+  GameManager::AddItem(kPineWood, 1, "test");
+  EXPECT_EQ(Activity(kFrostIsle)->CurScore(), 0);
+
+  GameManager::GetActivityModule().ResetActivity(kFrostIsle);
+  ASSERT_EQ(Activity(kFrostIsle)->State(), ActivityState::WaitOpen);
+  GameManager::AddItem(kPineWood, 1, "test");
+  EXPECT_EQ(Activity(kFrostIsle)->CurScore(), 0);
+
+  game.RunUntil([&] { return Activity(kFrostIsle)->State() == ActivityState::Open; }, 70);
+  GameManager::AddItem(kPineWood, 1, "test");
+  game.LogInAgain();
+  EXPECT_EQ(Activity(kFrostIsle)->CurScore(), 2);
+}
+
 class SeasonPass : public support::Scenario {
  protected:
   void StartWithNewPass() {
