@@ -27,6 +27,7 @@
 #include "game/ui/UIIds.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/Player.h"
 
 namespace Tessel {
 namespace {
@@ -465,6 +466,28 @@ TEST_F(Missions, ATargetThatIsNotOnItsMapCountsAsDone) {
     EXPECT_TRUE(Receive(type, kNothing, kHome)->IsComplete()) << static_cast<int>(type);
     EXPECT_EQ(game.Errors().Take("强制置为完成"), 1);
   }
+}
+
+// The first mission asks for a bush; the player clears a tree and a rock first.
+TEST_F(Missions, AClearCountsOnlyTheKindThatItAsksFor) {
+  constexpr int kClearable = 1001;
+  game.Start(Save::AfterTutorial);
+  const Ref<MissionActionBase> bushes = Held(kClearUndergrowth)->GetCondationByIndex(0);
+  support::Player player{game};
+  const auto clearOne = [&](int subType) {
+    for (const Ref<MapItemResource>& resource : game.CurrentScene().FindResourceByTypeAndSubType(kClearable, subType)) {
+      if (!resource->MsInfo()->IsInFog()) return player.Clear(resource);
+    }
+    game.Fail(Format("no object of sub type {0} stands in the open", subType));
+  };
+
+  clearOne(/*trees=*/1);
+  clearOne(/*rocks=*/3);
+  EXPECT_EQ(bushes->CurCnt(), 0);
+  EXPECT_NE(Held(kClearUndergrowth)->State(), MissionState::Complete);
+
+  clearOne(/*bushes=*/2);
+  EXPECT_EQ(Held(kClearUndergrowth)->State(), MissionState::Complete);
 }
 
 // Leaving takes the map's objects away one by one, and the last to go may be one whose clearing was paid for.
