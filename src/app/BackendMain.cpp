@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "backend/Backend.h"
-#include "backend/SaveFile.h"
+#include "backend/SaveWords.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const backend::SaveToReplace& unopened) {
     // The game asks what takes the save's place; this program has no box to ask in.
-    std::cerr << "fernhollow-backend: " << unopened.what() << ' ' << unopened.ByHand() << '\n';
+    std::cerr << "fernhollow-backend: " << unopened.WithoutABox() << '\n';
     return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::cerr << "fernhollow-backend: " << failure.what() << '\n';

@@ -13,8 +13,8 @@
 #include "app/LostDeviceId.h"
 #include "app/StartConfiguration.h"
 #include "backend/Backend.h"
-#include "backend/SaveFile.h"
 #include "backend/SaveFolder.h"
+#include "backend/SaveWords.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
@@ -127,24 +127,12 @@ FolderLock TakeDataFolder(const std::string& folder) {
   return backend::TakeWritableFolder(folder);
 }
 
-// The backend's own words, which fernhollow-backend says too, a paragraph apart.
-std::string TextAboutSave(const backend::SaveToReplace& unopened) {
-  std::string text;
-  for (const std::string& paragraph : unopened.Paragraphs()) text += paragraph + "\n\n";
-  return text + unopened.Question();
-}
-
-const char* Label(backend::Replacement replacement) {
-  return replacement == backend::Replacement::Copy ? "Play from the copy" : "Start a new game";
-}
-
 // Asks the player what takes the place of a damaged or missing save. Nothing when they would rather quit.
 std::optional<backend::Replacement> AskWhatReplacesSave(const backend::SaveToReplace& unopened, bool isHeadless) {
   if (isHeadless) return std::nullopt;
 
-  SystemDialog question{
-      .title = "Fernhollow: " + engine::ToLower(unopened.Headline()), .text = TextAboutSave(unopened), .buttons = {}};
-  for (const backend::Replacement choice : unopened.Choices()) question.buttons.emplace_back(Label(choice));
+  SystemDialog question{.title = unopened.BoxTitle(), .text = unopened.BoxText(), .buttons = {}};
+  for (const backend::Replacement choice : unopened.Choices()) question.buttons.emplace_back(backend::Label(choice));
   question.buttons.emplace_back("Quit");
 
   const std::optional<int> chosen = SystemDialogs::Show(question);
@@ -247,7 +235,7 @@ int main(int argc, char** argv) {
     throw std::runtime_error("Cannot start again");
   } catch (const backend::SaveToReplace& unopened) {
     // The player has been asked already, where there was a window to ask in.
-    const std::string told = std::string(unopened.what()) + " " + unopened.ByHand();
+    const std::string told = unopened.WithoutABox();
     std::fprintf(stderr, "fernhollow: %s\n", told.c_str());
     if (options->window.isHeadless) Log::Warning(told);
     EndRefusedLog(*options);

@@ -1,14 +1,14 @@
 #include "backend/Database.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
-#include <utility>
 
-#include "backend/SaveFolder.h"
 #include "backend/Schema.h"
 #include "backend/WriteSeam.h"
 
@@ -16,8 +16,14 @@ namespace backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
-// What the database keeps of a file in memory at the least, as it does unasked.
-constexpr std::uintmax_t kLeastCacheBytes = 2000 * 1024;
+
+// 0 when the file opens for writing, left unchanged; otherwise the errno that refused it.
+int TryOpenToWrite(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  close(descriptor);
+  return 0;
+}
 
 // The errno with which the disk or a file of the save refused what the database asked of it, or 0 for a failure of
 // the backend's own.
@@ -34,42 +40,43 @@ int DiskError(sqlite3* connection, const std::filesystem::path& save) {
   if (primary != SQLITE_READONLY) return 0;
 
   // The database tells no errno for a file that it holds read-only, or that was taken away under it.
-  const int opening = Disk::Real().TryOpenToWrite(save);
+  const int opening = TryOpenToWrite(save);
   return opening != 0 ? opening : EACCES;
 }
 
-[[noreturn]] void Fail(sqlite3* connection) {
-  const std::filesystem::path save = sqlite3_db_filename(connection, "main");
-  if (const int error = DiskError(connection, save)) throw SaveNotWritten(save, error);
+[[noreturn]] void Fail(sqlite3* connection, Database::RefusalWords refusalWords) {
+  const std::filesystem::path file = sqlite3_db_filename(connection, "main");
+  if (const int error = DiskError(connection, file)) {
+    if (refusalWords) throw SaveNotWritten(refusalWords(file, error));
+    throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)));
+  }
   throw std::runtime_error(fmt::format("The backend's database failed: {}", sqlite3_errmsg(connection)));
 }
 
 }  // namespace
 
-SaveNotWritten::SaveNotWritten(const std::filesystem::path& file, int error)
-    : std::runtime_error(RefusedInPlay(file, error)) {}
-
-Rows::Rows(sqlite3* connection, const char* sql) : _statement(nullptr, sqlite3_finalize) {
+Rows::Rows(sqlite3* connection, const char* sql, RefusalWords refusalWords)
+    : _statement(nullptr, sqlite3_finalize), _refusalWords(refusalWords) {
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(connection);
+  if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(connection, _refusalWords);
   _statement.reset(statement);
 }
 
 void Rows::Bind(std::int64_t value) {
   if (sqlite3_bind_int64(_statement.get(), ++_boundCount, value) != SQLITE_OK)
-    Fail(sqlite3_db_handle(_statement.get()));
+    Fail(sqlite3_db_handle(_statement.get()), _refusalWords);
 }
 
 void Rows::Bind(std::string_view value) {
   const char* text = value.empty() ? "" : value.data();
   const int result =
       sqlite3_bind_text64(_statement.get(), ++_boundCount, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  if (result != SQLITE_OK) Fail(sqlite3_db_handle(_statement.get()));
+  if (result != SQLITE_OK) Fail(sqlite3_db_handle(_statement.get()), _refusalWords);
 }
 
 bool Rows::Next() {
   const int result = sqlite3_step(_statement.get());
-  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(_statement.get()));
+  if (result != SQLITE_ROW && result != SQLITE_DONE) Fail(sqlite3_db_handle(_statement.get()), _refusalWords);
   return result == SQLITE_ROW;
 }
 
@@ -86,7 +93,8 @@ std::string Rows::Text(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(_statement.get(), column)) : std::string();
 }
 
-Database::Database(const std::filesystem::path& file) : _file(file), _connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, RefusalWords refusalWords)
+    : _file(file), _refusalWords(refusalWords), _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
   Connect();
   Atomically([this] {
@@ -108,113 +116,30 @@ void Database::Connect() {
 
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
-  _held = FileIdentity::Of(_file).value_or(FileIdentity());
 }
 
-void Database::KeepUnderItsName(SaveFile save, SaveFolder& folder) {
+void Database::KeepWith(Keeper& keeper) {
   const Turn turn(*this);
-  _save = std::move(save);
-  _folder = &folder;
-  HoldEveryPage();
+  _keeper = &keeper;
 }
 
-// A file cut short loses pages that the database may not have read since it opened it, and those can only be written
-// back from its memory. Reading every page once keeps them there, in a cache made to hold the file twice over, so that
-// it may grow before it is made larger again.
-void Database::HoldEveryPage() {
-  _cacheBytes = std::max(kLeastCacheBytes, 2 * _held.size);
-  RunScript(fmt::format("PRAGMA cache_size = -{}", (_cacheBytes + 1023) / 1024).c_str());
-  RunScript("PRAGMA quick_check");
-}
-
-void Database::Watch() {
-  const Turn turn(*this);
-  try {
-    CheckFile();
-  } catch (const std::exception&) {
-    // The next request meets the same fault, and is answered with its words.
-  }
-}
-
-std::string Database::TakeNotice() {
-  const std::lock_guard lock(_noticeMutex);
-  return std::exchange(_notice, {});
-}
-
-void Database::CheckFile() {
-  if (!_save) return;
-  if (!_neverWrittenBack.empty()) {
-    _notWrittenBack = _neverWrittenBack;
-    return;
-  }
-
-  const std::optional<FileIdentity> now = FileIdentity::Of(_file);
-  const SaveChange change = FindSaveChange(_held, now);
-  if (change == SaveChange::None) {
-    _held.size = now->size;
-    if (_held.size * 2 > _cacheBytes) HoldEveryPage();
-    _notWrittenBack.clear();
-    return;
-  }
-  try {
-    WriteBack(change, now);
-    _notWrittenBack.clear();
-  } catch (const SaveNotWritten& stop) {
-    _notWrittenBack = stop.what();
-  }
-}
-
-// Everything that can fail is done before the open file is let go: until then, a failure leaves it open and whole for
-// the next try. The file written holds what the open one held, and its log too.
-void Database::WriteBack(SaveChange change, const std::optional<FileIdentity>& now) {
-  const std::uintmax_t hadBytes = _held.size;
-  SaveNotWrittenBack stopped{.save = _file, .change = change};
-  std::optional<std::filesystem::path> written;
-  SaveFile::KeptInItsPlace kept;
-  bool isFolderHeld = false;
-  try {
-    stopped.bytesToWrite = QueryInteger("PRAGMA page_count") * QueryInteger("PRAGMA page_size");
-    // A folder made again is no longer held, and another program could open the save written into it.
-    isFolderHeld = _folder->HoldAgain();
-    if (isFolderHeld) {
-      written = _save->WriteAgain(_connection.get());
-      if (written) kept = _save->PutBack(*written, change == SaveChange::CutShort);
-    }
-  } catch (const std::exception& failure) {
-    stopped.failure = failure.what();
-    throw SaveNotWritten(stopped.Words());
-  }
-  if (!isFolderHeld) {
-    stopped.folderTakenBy = engine::FolderLock::Holder(_file.parent_path()).value_or("a program");
-    throw SaveNotWritten(stopped.Words());
-  }
-  if (!written) {
-    // It is kept as it was, so what the database holds beside it in its log stays there on the way out.
-    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    stopped.readsBackDamaged = true;
-    _neverWrittenBack = stopped.Words();
-    throw SaveNotWritten(_neverWrittenBack);
-  }
-
-  // The file let go is gone, or kept as it was beside its log, so nothing is written into it on the way out.
+void Database::KeepLogOnClose() {
   sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+void Database::OpenAgain() {
+  KeepLogOnClose();
   _connection.reset();
   Connect();
-  HoldEveryPage();
+}
 
-  const SaveWrittenBack told{.save = _file,
-                             .change = change,
-                             .hadBytes = hadBytes,
-                             .nowBytes = now ? now->size : 0,
-                             .wasFolderInItsPlace = kept.wasFolder,
-                             .kept = kept.file};
-  // Each is told, should another come before a reply takes the first.
-  const std::lock_guard lock(_noticeMutex);
-  _notice += (_notice.empty() ? "" : "\n\n") + told.Words();
+void Database::Check() {
+  if (_keeper) _keeper->Check();
 }
 
 void Database::RunScript(const char* sql) {
-  if (sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(_connection.get());
+  if (sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+    Fail(_connection.get(), _refusalWords);
 }
 
 Database::Turn::Turn(Database& database) : _database(database) {
@@ -232,7 +157,7 @@ Database::Turn::~Turn() {
 Database::Transaction::Transaction(Database& database) : _turn(database), _database(database) {
   // What the disk refused in an earlier turn is no part of this one.
   WriteSeam::TakeRefusal();
-  _database.CheckFile();
+  _database.Check();
   _database.RunScript("BEGIN IMMEDIATE");
   _changesBefore = sqlite3_total_changes64(_database._connection.get());
 }
@@ -243,13 +168,16 @@ Database::Transaction::~Transaction() {
   if (isStillOpen) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-// What only reads goes on in what the database holds, as the heartbeat's requests do; a change waits for a save that
-// has its name again.
+// What only reads goes on in what the database holds, as the heartbeat's requests do; a change waits until the keeper
+// lets it.
 void Database::Transaction::Commit() {
   const bool hasChanges = sqlite3_total_changes64(_database._connection.get()) != _changesBefore;
-  if (hasChanges && !_database._notWrittenBack.empty()) throw SaveNotWritten(_database._notWrittenBack);
+  if (hasChanges && _database._keeper) {
+    const std::string whyNot = _database._keeper->WhyNoChange();
+    if (!whyNot.empty()) throw SaveNotWritten(whyNot);
+  }
   _database.RunScript("COMMIT");
-  _database.CheckFile();
+  _database.Check();
 }
 
 }  // namespace backend

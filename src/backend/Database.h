@@ -1,4 +1,6 @@
-// The backend's SQLite file. Values reach a statement only as bound parameters.
+// The backend's SQLite database, on one connection. Values reach a statement only as bound parameters. It knows
+// nothing of the save that its file is: whoever keeps that file is told at every turn, through a Keeper, and gives the
+// words for a write that the disk refused.
 #pragma once
 
 #include <condition_variable>
@@ -11,10 +13,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include "backend/SaveFile.h"
-#include "backend/SaveFolder.h"
-#include "backend/SaveWatch.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -32,11 +30,13 @@ class Rows {
  private:
   friend class Database;
 
-  Rows(sqlite3* connection, const char* sql);
+  using RefusalWords = std::string (*)(const std::filesystem::path& file, int error);
+  Rows(sqlite3* connection, const char* sql, RefusalWords refusalWords);
   void Bind(std::int64_t value);
   void Bind(std::string_view value);
 
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement;
+  RefusalWords _refusalWords;
   int _boundCount = 0;
 };
 
@@ -45,27 +45,52 @@ class Rows {
 // gone. Its words name the save, what is wrong and what to do.
 class SaveNotWritten : public std::runtime_error {
  public:
-  SaveNotWritten(const std::filesystem::path& file, int error);
   explicit SaveNotWritten(const std::string& words) : std::runtime_error(words) {}
 };
 
 // Failures throw std::runtime_error, or SaveNotWritten. Statements are run only inside Atomically, which is also the
-// lock.
+// lock, or by a Keeper in its turn.
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  // The words for a write to `file` that the disk refused with `error`, an errno.
+  using RefusalWords = Rows::RefusalWords;
 
-  // From now on each turn first checks that the path still names the file that the database has open. When another
-  // program removed, replaced or cut short that file, the database writes itself back whole as `save` and goes on in
-  // that file; until it can, every transaction that would change something throws SaveNotWritten, and one that only
-  // reads is answered from what the database holds. A folder made again after it went with the save is taken through
-  // `folder` before the save is written into it, so that it is held as the first was.
-  void KeepUnderItsName(SaveFile save, SaveFolder& folder);
-  // A turn that only checks, for a watcher that does not wait for requests. What it cannot put right, the next change
-  // throws.
-  void Watch();
-  // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
-  std::string TakeNotice();
+  // Whoever keeps the database's file, told inside each turn: before a transaction begins, after it commits, and in
+  // a turn of its own that it asks for with Alone.
+  class Keeper {
+   public:
+    // What it cannot put right, it keeps for WhyNoChange.
+    virtual void Check() = 0;
+    // Why a transaction that changed something may not commit now: every such transaction throws SaveNotWritten with
+    // these words, and one that only reads is answered from what the database holds. Empty when it may.
+    virtual std::string WhyNoChange() const = 0;
+
+   protected:
+    ~Keeper() = default;
+  };
+
+  // Opens the file, made when missing, and makes the backend's tables in it. A write that the disk refuses is told in
+  // `refusalWords`, or in the system's own words without them.
+  explicit Database(const std::filesystem::path& file, RefusalWords refusalWords = nullptr);
+
+  // From now on `keeper`, which outlives the database, is told at every turn.
+  void KeepWith(Keeper& keeper);
+
+  // Runs `work` alone, as Atomically does, but in no transaction: for a keeper that checks while no request comes.
+  template <typename Work>
+  void Alone(Work&& work) {
+    const Turn turn(*this);
+    work();
+  }
+
+  // For a keeper, inside a turn. The connection, for a copy of the whole database to be written from it.
+  sqlite3* Connection() { return _connection.get(); }
+  // Statements without values, such as pragmas, every row of them.
+  void RunScript(const char* sql);
+  // Lets the file go, keeping its log as it is beside it, and opens the file that has its name now.
+  void OpenAgain();
+  // On the way out, the log is kept beside the file as it is, not written into it.
+  void KeepLogOnClose();
 
   // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
   // throws there are none.
@@ -84,7 +109,7 @@ class Database {
 
   template <typename... Values>
   Rows Query(const char* sql, const Values&... values) {
-    Rows rows(_connection.get(), sql);
+    Rows rows(_connection.get(), sql, _refusalWords);
     (rows.Bind(values), ...);
     return rows;
   }
@@ -124,27 +149,13 @@ class Database {
     std::int64_t _changesBefore = 0;
   };
 
-  void RunScript(const char* sql);
   void Connect();
-  void HoldEveryPage();
-  // Inside a turn. What cannot be put right is kept for a commit that would change something to throw.
-  void CheckFile();
-  void WriteBack(SaveChange change, const std::optional<FileIdentity>& now);
+  void Check();
 
   std::filesystem::path _file;
+  RefusalWords _refusalWords;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
-  std::optional<SaveFile> _save;
-  SaveFolder* _folder = nullptr;
-  // The file that is open, as it was at the last check.
-  FileIdentity _held;
-  // What the cache holds, made to hold every page of the file.
-  std::uintmax_t _cacheBytes = 0;
-  // Why a save cut short can never be written back whole; each later change throws it.
-  std::string _neverWrittenBack;
-  // Why the save could not be written back at the last check; empty when the path names the open file.
-  std::string _notWrittenBack;
-  std::mutex _noticeMutex;
-  std::string _notice;
+  Keeper* _keeper = nullptr;
   std::mutex _queueMutex;
   std::condition_variable _turnEnded;
   std::uint64_t _nextTicket = 0;

@@ -17,9 +17,9 @@
 #include "backend/Database.h"
 #include "backend/Exchange.h"
 #include "backend/RawJson.h"
+#include "backend/SaveFolder.h"
 #include "backend/Schema.h"
 #include "engine/base/DateTime.h"
-#include "engine/base/Text.h"
 
 namespace backend {
 namespace {
@@ -336,132 +336,7 @@ std::vector<fs::path> CopiesToKeep(const std::vector<SoundCopy>& newestFirst) {
   return kept;
 }
 
-// The date and the hour, which a box keeps on one line.
-std::string When(std::int64_t seconds) {
-  const engine::DateTime when = engine::DateTime::Local(seconds);
-  return fmt::format("{0},{1}at{1}{2}", when.ToString("yyyy-MM-dd"), engine::kNoBreakSpace, when.ToString("HH:mm"));
-}
-
-std::string MadeOn(const UnusableCopy& unusable) {
-  return unusable.madeAt ? " from " + When(unusable.madeAt) : "";
-}
-
-std::string SoundCopyMade(const SoundCopy& copy, const char* ofWhat) {
-  return fmt::format("A sound copy {} was made when the game started on {}: {}.", ofWhat, When(copy.madeAt),
-                     copy.file.string());
-}
-
-// The copies passed over, each in its own words, then the sound copy on offer, or that there is none.
-void DescribeCopies(std::vector<std::string>& paragraphs, const std::optional<SoundCopy>& copy,
-                    const std::vector<UnusableCopy>& passedOver, const char* passedOverWords, const char* copyOf,
-                    const char* noCopy) {
-  for (const UnusableCopy& unusable : passedOver) {
-    paragraphs.push_back(
-        fmt::format(fmt::runtime(passedOverWords), unusable.file.string(), MadeOn(unusable), unusable.problem));
-  }
-  if (copy) {
-    paragraphs.push_back(SoundCopyMade(*copy, copyOf));
-  } else {
-    paragraphs.push_back(passedOver.empty() ? noCopy : "There is no sound copy left.");
-  }
-}
-
-std::vector<std::string> DescribeDamage(const std::string& problem, const fs::path& keptAs,
-                                        const std::optional<SoundCopy>& copy,
-                                        const std::vector<UnusableCopy>& passedOver) {
-  std::vector<std::string> paragraphs = {
-      fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string())};
-  DescribeCopies(paragraphs, copy, passedOver, "Its copy {}{} cannot be used either: it {}. It is kept as it is.",
-                 "of it", "There is no sound copy of it.");
-  return paragraphs;
-}
-
-std::string QuestionAboutDamage(const std::optional<SoundCopy>& copy, const std::vector<UnusableCopy>& passedOver) {
-  if (copy) return "Play on from that copy? What was played after it is only in the damaged file, which is kept.";
-  if (passedOver.empty()) return "Start a new game? The damaged file is kept.";
-  if (passedOver.size() == 1) return "Start a new game? The damaged save and its copy are both kept.";
-  return "Start a new game? The damaged save and its copies are all kept.";
-}
-
-std::string DescribeLeftLog(const LeftLog& left) {
-  return fmt::format(
-      "The log of its last changes, {}, is there without it. It cannot be played on alone, and is kept: it is set "
-      "aside as {} when a copy or a new game takes the save's place.",
-      left.file.string(), left.keptAs.string());
-}
-
-// Told at every start that finds no save where something of one is kept, whatever became of it: a damaged save is
-// asked about only by the start that found it, and a copy is never offered as a copy of a save that it did not come
-// from.
-std::vector<std::string> DescribeMissing(const fs::path& save, const std::optional<fs::path>& setAside,
-                                         const std::optional<SoundCopy>& copy,
-                                         const std::vector<UnusableCopy>& passedOver,
-                                         const std::optional<LeftLog>& leftLog) {
-  std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
-                                                     save.parent_path().string(), save.filename().string())};
-  if (leftLog) paragraphs.push_back(DescribeLeftLog(*leftLog));
-  if (setAside) {
-    paragraphs.push_back(
-        fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
-  }
-  DescribeCopies(paragraphs, copy, passedOver, "The copy {}{} cannot be used: it {}. It is kept as it is.",
-                 "of the last save", "There is no sound copy of a save.");
-  return paragraphs;
-}
-
-std::string OnOneLine(const std::vector<std::string>& paragraphs) {
-  std::string line;
-  for (const std::string& paragraph : paragraphs) line += (line.empty() ? "" : " ") + paragraph;
-  return engine::Replace(line, engine::kNoBreakSpace, " ");
-}
-
 }  // namespace
-
-SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver)
-    : std::runtime_error(OnOneLine(telling.paragraphs)),
-      _save(std::move(telling.save)),
-      _headline(std::move(telling.headline)),
-      _copy(std::move(copy)),
-      _passedOver(std::move(passedOver)),
-      _paragraphs(std::move(telling.paragraphs)),
-      _question(std::move(telling.question)),
-      _choices(std::move(telling.choices)),
-      _leftLog(std::move(telling.leftLog)) {}
-
-std::string SaveToReplace::ByHand() const {
-  const std::string afresh =
-      fmt::format("move the copies and the damaged saves out of {} to start a new game", _save.parent_path().string());
-  if (!_copy) return "Without a box to choose in: " + afresh + ", then start again.";
-
-  std::string choices = fmt::format("copy {} to {} to play on from it", _copy->file.string(), _save.string());
-  if (_leftLog) choices = fmt::format("move {} out of the folder, {}", _leftLog->file.string(), choices);
-  if (std::ranges::find(_choices, Replacement::NewGame) != _choices.end()) choices += ", or " + afresh;
-  return "Without a box to choose in: " + choices + ", then start again.";
-}
-
-DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
-                         std::vector<UnusableCopy> passedOver)
-    : SaveToReplace({.save = SaveFile(keptAs.parent_path()).Save(),
-                     .headline = "The save is damaged",
-                     .paragraphs = DescribeDamage(problem, keptAs, copy, passedOver),
-                     .question = QuestionAboutDamage(copy, passedOver),
-                     .choices = {copy ? Replacement::Copy : Replacement::NewGame}},
-                    copy, passedOver),
-      _problem(std::move(problem)),
-      _keptAs(std::move(keptAs)) {}
-
-MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
-                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver,
-                         std::optional<LeftLog> leftLog)
-    : SaveToReplace(
-          {.save = save,
-           .headline = "There is no save",
-           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog),
-           .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
-                            : "Start a new game? Every file in the folder is kept.",
-           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},
-           .leftLog = leftLog},
-          copy, passedOver) {}
 
 fs::path SaveFile::Open() const {
   return Open(Copying::OfASoundSave);
@@ -515,7 +390,8 @@ void SaveFile::StartAfresh() const {
   RemoveWithCompanions(fresh);
   {
     // Closing it writes all of it into the one file.
-    const Database database(fresh);
+    constexpr Database::RefusalWords kRefusedInPlay = RefusedInPlay;
+    const Database database(fresh, kRefusedInPlay);
   }
   KeepCopiesOfTheGameBefore();
   Install(fresh);

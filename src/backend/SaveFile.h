@@ -4,113 +4,18 @@
 // copy and a new start. Nor does one where the save is missing beside its copies: only an empty folder starts afresh.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "backend/SaveNames.h"
+#include "backend/SaveWords.h"
 
 struct sqlite3;
 
 namespace backend {
-
-// Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
-// that undoes an unfinished change in the other mode. Each belongs to its file alone, and is named after it.
-inline constexpr const char* kWriteAheadLog = "-wal";
-inline constexpr const char* kLogIndex = "-shm";
-inline constexpr const char* kJournal = "-journal";
-inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogIndex, kJournal};
-
-// A copy made at a start that found the save sound, and found sound again now.
-struct SoundCopy {
-  std::filesystem::path file;
-  std::int64_t madeAt = 0;  // Unix seconds
-};
-
-// A copy that cannot take the save's place.
-struct UnusableCopy {
-  std::filesystem::path file;
-  std::int64_t madeAt = 0;  // Unix seconds; 0 when even that cannot be read
-  std::string problem;      // Completes "It ...", such as "is damaged".
-};
-
-// The log of a save's last changes, found where the save is missing. It cannot be played on alone, and would be read
-// into whatever took the save's place, so it is set aside, kept, when that is put there.
-struct LeftLog {
-  std::filesystem::path file;
-  std::filesystem::path keptAs;
-};
-
-// What may take the place of a save that cannot be opened as it is.
-enum class Replacement { Copy, NewGame };
-
-// A save that cannot be opened as it is, and what could take its place. Nothing takes it until the player has chosen,
-// and every file in the folder is kept whatever they choose.
-class SaveToReplace : public std::runtime_error {
- public:
-  // Such as "The save is damaged", for a box's title.
-  const std::string& Headline() const { return _headline; }
-  // The newest sound copy, which Replacement::Copy puts in the save's place.
-  const std::optional<SoundCopy>& Copy() const { return _copy; }
-  // The copies newer than Copy, or all of them when there is none, that cannot be used. Newest first.
-  const std::vector<UnusableCopy>& PassedOver() const { return _passedOver; }
-
-  // What every program that meets it tells the player, a paragraph each. A date and its hour are joined by no-break
-  // spaces, for a box that breaks the lines. what() is the same words on one line, with plain spaces.
-  const std::vector<std::string>& Paragraphs() const { return _paragraphs; }
-  // What the player is asked, and what they may answer besides quitting, the answer to offer first first.
-  const std::string& Question() const { return _question; }
-  const std::vector<Replacement>& Choices() const { return _choices; }
-  // What a program that has no box to ask in tells after what(): how the player makes the choice by hand.
-  std::string ByHand() const;
-
- protected:
-  struct Telling {
-    std::filesystem::path save;
-    std::string headline;
-    std::vector<std::string> paragraphs;
-    std::string question;
-    std::vector<Replacement> choices;
-    std::optional<LeftLog> leftLog = {};
-  };
-  SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver);
-
- private:
-  std::filesystem::path _save;
-  std::string _headline;
-  std::optional<SoundCopy> _copy;
-  std::vector<UnusableCopy> _passedOver;
-  std::vector<std::string> _paragraphs;
-  std::string _question;
-  std::vector<Replacement> _choices;
-  std::optional<LeftLog> _leftLog;
-};
-
-// A save that the start found damaged, and has set aside.
-class DamagedSave : public SaveToReplace {
- public:
-  DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
-              std::vector<UnusableCopy> passedOver = {});
-
-  // Completes "The save ...", such as "is damaged".
-  const std::string& Problem() const { return _problem; }
-  const std::filesystem::path& KeptAs() const { return _keptAs; }
-
- private:
-  std::string _problem;
-  std::filesystem::path _keptAs;
-};
-
-// No save in a folder that holds copies of one, or a save set aside: removed by hand or by another program, or set
-// aside by an earlier start whose player did not choose what takes its place.
-class MissingSave : public SaveToReplace {
- public:
-  // `setAside` is the newest save set aside there, when there is one.
-  MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
-              std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt);
-};
 
 class SaveFile {
  public:
@@ -147,7 +52,7 @@ class SaveFile {
   // was open, whose changes the new file holds: beside a save cut short they are kept with it, otherwise they go.
   KeptInItsPlace PutBack(const std::filesystem::path& written, bool wasCutShort) const;
 
-  std::filesystem::path Save() const { return _folder / "backend.sqlite"; }
+  std::filesystem::path Save() const { return _folder / kSaveName; }
   // Sound or not, newest first.
   std::vector<std::filesystem::path> Copies() const;
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/SaveFile.h"
+#include "backend/SaveNames.h"
 
 namespace backend {
 namespace {
@@ -50,7 +50,7 @@ std::string Size(std::uintmax_t bytes) {
 // How the player would name it: "the save ...", "the folder ...".
 std::string Naming(const fs::path& path, bool isFolder) {
   if (isFolder) return "the folder " + path.string();
-  if (path == SaveFile(path.parent_path()).Save()) return "the save " + path.string();
+  if (path == path.parent_path() / kSaveName) return "the save " + path.string();
   return "the file " + path.string() + ", part of the save,";
 }
 
@@ -150,7 +150,7 @@ std::uintmax_t SizeOfSave(const fs::path& save) {
 }
 
 void CheckSaveTakesWrites(const fs::path& folder, const Disk& disk) {
-  const fs::path save = SaveFile(folder).Save();
+  const fs::path save = folder / kSaveName;
   std::vector<fs::path> files = {save};
   for (const char* companion : kCompanions) files.push_back(save.string() + companion);
 
@@ -307,6 +307,10 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
   words[0] = static_cast<char>(words[0] - 'a' + 'A');
   if (!unwritable.remedy.empty()) words += " " + unwritable.remedy + ".";
   return words;
+}
+
+std::string RefusedInPlay(const fs::path& file, int error) {
+  return RefusedInPlay(file, error, Disk::Real());
 }
 
 engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) {

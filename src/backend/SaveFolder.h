@@ -38,7 +38,9 @@ class Disk {
 
 // The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with
 // it and what puts it right, as a start that met the same fault says it.
-std::string RefusedInPlay(const std::filesystem::path& file, int error, const Disk& disk = Disk::Real());
+std::string RefusedInPlay(const std::filesystem::path& file, int error, const Disk& disk);
+// The same for the real disk, as the database is given it for its own writes.
+std::string RefusedInPlay(const std::filesystem::path& file, int error);
 
 // Takes the folder for this program, made when missing, and checks that it takes new files. Throws UnusableSave when
 // another program holds it or it refuses writes, and std::runtime_error when it cannot be a folder at all; a folder

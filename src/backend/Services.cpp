@@ -2,10 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-
 #include "backend/Routes.h"
 #include "engine/base/Digest.h"
 
@@ -14,8 +10,6 @@ namespace {
 
 // The game logs in again on exactly this text.
 constexpr const char* kInvalidSession = "invalid sessionid";
-// Another program may remove or replace the save while no request comes: it is written back within this time.
-constexpr std::chrono::seconds kWatchGap{1};
 
 const Route& FindRoute(const Request& request) {
   const std::string_view service = request.Service();
@@ -35,12 +29,11 @@ Player PlayerOfSession(Players& players, const Request& request) {
 
 }  // namespace
 
-Services::Services(const Settings& settings)
-    : _settings(settings), _storage(settings), _watcher([this](const std::stop_token& stop) { WatchTheSave(stop); }) {}
+Services::Services(const Settings& settings) : _settings(settings), _storage(settings) {}
 
 Reply Services::Serve(const Request& request) {
   Reply reply = Answer(request);
-  if (reply.IsEnvelope()) reply.AddSaveNotice(_storage.database.TakeNotice());
+  if (reply.IsEnvelope()) reply.AddSaveNotice(_storage.save.TakeNotice());
   return reply;
 }
 
@@ -65,15 +58,6 @@ Reply Services::Answer(const Request& request) {
     Reply reply = Reply::Refused(failure.what());
     reply.status = Reply::kServerError;
     return reply;
-  }
-}
-
-void Services::WatchTheSave(const std::stop_token& stop) {
-  std::mutex mutex;
-  std::condition_variable_any stopped;
-  std::unique_lock lock(mutex);
-  while (!stopped.wait_for(lock, stop, kWatchGap, [] { return false; }) && !stop.stop_requested()) {
-    _storage.database.Watch();
   }
 }
 

@@ -1,9 +1,6 @@
 // Answers requests: finds the route, checks who is asking and runs the service in one database transaction.
 #pragma once
 
-#include <stop_token>
-#include <thread>
-
 #include "backend/Exchange.h"
 #include "backend/Settings.h"
 #include "backend/Storage.h"
@@ -23,12 +20,10 @@ class Services {
  private:
   Reply Answer(const Request& request);
   Reply Download(const Request& request) const;
-  void WatchTheSave(const std::stop_token& stop);
   void CheckGatewaySignature(const Request& request) const;
 
   Settings _settings;
   Storage _storage;
-  std::jthread _watcher;
 };
 
 }  // namespace backend

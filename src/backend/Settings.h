@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "backend/SaveWords.h"
+
 namespace backend {
 
 class Disk;
-class SaveToReplace;
-enum class Replacement;
 
 struct Settings {
   std::filesystem::path dataDir;     // Gets the database and the problem reports; made when missing.

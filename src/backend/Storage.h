@@ -5,11 +5,10 @@
 #include "backend/Database.h"
 #include "backend/Ledger.h"
 #include "backend/Mailboxes.h"
+#include "backend/OpenSave.h"
 #include "backend/PackedContent.h"
 #include "backend/Players.h"
 #include "backend/Reports.h"
-#include "backend/SaveFile.h"
-#include "backend/SaveFolder.h"
 #include "backend/Saves.h"
 #include "backend/ServerClock.h"
 #include "backend/Settings.h"
@@ -19,12 +18,11 @@ namespace backend {
 struct Storage {
   explicit Storage(const Settings& settings);
 
-  // Held while the save is open, so that no other program opens it too; and before, from the first check of the save,
-  // through the player's choice for a damaged one, to the opening of what they chose.
-  SaveFolder folder;
+  // Its folder is held from before the content is read, and the file opened after.
+  OpenSave save;
   ServerClock clock;
   PackedContent content;
-  Database database;
+  Database& database;
 
   // Used only inside database.Atomically.
   Accounts accounts{database, clock};

@@ -1,0 +1,171 @@
+#include "backend/OpenSave.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <utility>
+
+#include "engine/base/FolderLock.h"
+
+namespace backend {
+namespace {
+
+// What the database keeps of a file in memory at the least, as it does unasked.
+constexpr std::uintmax_t kLeastCacheBytes = 2000 * 1024;
+// Another program may remove or replace the save while no request comes: it is written back within this time.
+constexpr std::chrono::seconds kWatchGap{1};
+
+const Disk& DiskOf(const Settings& settings) {
+  return settings.disk ? *settings.disk : Disk::Real();
+}
+
+}  // namespace
+
+OpenSave::OpenSave(const Settings& settings)
+    : _settings(settings), _folder(SaveFolder::Take(settings.dataDir, DiskOf(settings))), _file(settings.dataDir) {}
+
+OpenSave::~OpenSave() = default;
+
+Database& OpenSave::Open() {
+  const std::filesystem::path opened = OpenChosen();
+  constexpr Database::RefusalWords kRefusedInPlay = RefusedInPlay;
+  _database.emplace(opened, kRefusedInPlay);
+  _held = FileIdentity::Of(opened).value_or(FileIdentity());
+  _database->KeepWith(*this);
+  _database->Alone([this] { HoldEveryPage(); });
+  _watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
+  return *_database;
+}
+
+// The save to open: the one there, when it is sound, or what the player chose to put in the place of a damaged or
+// missing one. The folder is held throughout, so no other program opens the damaged file, a copy or the new save in
+// between.
+std::filesystem::path OpenSave::OpenChosen() const {
+  try {
+    return _file.Open();
+  } catch (const SaveToReplace& unopened) {
+    const std::optional<Replacement> choice = _settings.replaceSave ? _settings.replaceSave(unopened) : std::nullopt;
+    if (!choice) throw;
+    if (*choice == Replacement::Copy) {
+      _file.UseCopy();
+      _folder.CheckTakesWrites(DiskOf(_settings));
+      return _file.OpenCopyPutInPlace();
+    }
+    _file.StartAfresh();
+  }
+  _folder.CheckTakesWrites(DiskOf(_settings));
+  return _file.Open();
+}
+
+std::string OpenSave::TakeNotice() {
+  const std::lock_guard lock(_noticeMutex);
+  return std::exchange(_notice, {});
+}
+
+void OpenSave::Watch(const std::stop_token& stop) {
+  std::mutex mutex;
+  std::condition_variable_any stopped;
+  std::unique_lock lock(mutex);
+  while (!stopped.wait_for(lock, stop, kWatchGap, [] { return false; }) && !stop.stop_requested()) {
+    _database->Alone([this] {
+      try {
+        Check();
+      } catch (const std::exception&) {
+        // The next request meets the same fault, and is answered with its words.
+      }
+    });
+  }
+}
+
+// A file cut short loses pages that the database may not have read since it opened it, and those can only be written
+// back from its memory. Reading every page once keeps them there, in a cache made to hold the file twice over, so that
+// it may grow before it is made larger again.
+void OpenSave::HoldEveryPage() {
+  _cacheBytes = std::max(kLeastCacheBytes, 2 * _held.size);
+  _database->RunScript(fmt::format("PRAGMA cache_size = -{}", (_cacheBytes + 1023) / 1024).c_str());
+  _database->RunScript("PRAGMA quick_check");
+}
+
+void OpenSave::Check() {
+  if (!_neverWrittenBack.empty()) {
+    _notWrittenBack = _neverWrittenBack;
+    return;
+  }
+
+  const std::filesystem::path save = _file.Save();
+  const std::optional<FileIdentity> now = FileIdentity::Of(save);
+  const SaveChange change = FindSaveChange(_held, now);
+  if (change == SaveChange::None) {
+    _held.size = now->size;
+    if (_held.size * 2 > _cacheBytes) HoldEveryPage();
+    _notWrittenBack.clear();
+    return;
+  }
+  try {
+    WriteBack(change, now);
+    _notWrittenBack.clear();
+  } catch (const SaveNotWritten& stop) {
+    _notWrittenBack = stop.what();
+  }
+}
+
+std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
+  const std::filesystem::path folder = stopped.save.parent_path();
+  std::error_code unknown;
+  stopped.isFolderGone = !std::filesystem::is_directory(folder, unknown);
+  stopped.room = DiskOf(_settings).Room(folder);
+  return stopped.Words();
+}
+
+// Everything that can fail is done before the open file is let go: until then, a failure leaves it open and whole for
+// the next try. The file written holds what the open one held, and its log too.
+void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& now) {
+  const std::filesystem::path save = _file.Save();
+  const std::uintmax_t hadBytes = _held.size;
+  SaveNotWrittenBack stopped{.save = save, .change = change};
+  std::optional<std::filesystem::path> written;
+  SaveFile::KeptInItsPlace kept;
+  bool isFolderHeld = false;
+  try {
+    stopped.bytesToWrite = _database->QueryInteger("PRAGMA page_count") * _database->QueryInteger("PRAGMA page_size");
+    // A folder made again is no longer held, and another program could open the save written into it.
+    isFolderHeld = _folder.HoldAgain();
+    if (isFolderHeld) {
+      written = _file.WriteAgain(_database->Connection());
+      if (written) kept = _file.PutBack(*written, change == SaveChange::CutShort);
+    }
+  } catch (const std::exception& failure) {
+    stopped.failure = failure.what();
+    throw SaveNotWritten(Tell(stopped));
+  }
+  if (!isFolderHeld) {
+    stopped.folderTakenBy = engine::FolderLock::Holder(save.parent_path()).value_or("a program");
+    throw SaveNotWritten(Tell(stopped));
+  }
+  if (!written) {
+    // It is kept as it was, so what the database holds beside it in its log stays there on the way out.
+    _database->KeepLogOnClose();
+    stopped.readsBackDamaged = true;
+    _neverWrittenBack = Tell(stopped);
+    throw SaveNotWritten(_neverWrittenBack);
+  }
+
+  // The file let go is gone, or kept as it was beside its log, so nothing is written into it on the way out.
+  _database->OpenAgain();
+  _held = FileIdentity::Of(save).value_or(FileIdentity());
+  HoldEveryPage();
+
+  const SaveWrittenBack told{.save = save,
+                             .change = change,
+                             .hadBytes = hadBytes,
+                             .nowBytes = now ? now->size : 0,
+                             .wasFolderInItsPlace = kept.wasFolder,
+                             .kept = kept.file};
+  // Each is told, should another come before a reply takes the first.
+  const std::lock_guard lock(_noticeMutex);
+  _notice += (_notice.empty() ? "" : "\n\n") + told.Words();
+}
+
+}  // namespace backend

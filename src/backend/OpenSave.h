@@ -1,0 +1,71 @@
+// The save that the backend plays, from the start's first check to the end: its folder, held throughout so that no
+// other program opens the save too; the file, opened as the start finds it or as the player chose to put in its place;
+// the database on it; and the watch that keeps it under its name. When another program removes, replaces or cuts short
+// the file that the database has open, the save is written back whole under its name and play goes on in it; until it
+// can be, every change is refused with the words that say why, and what only reads is answered from what the backend
+// holds.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "backend/Database.h"
+#include "backend/SaveFile.h"
+#include "backend/SaveFolder.h"
+#include "backend/SaveWatch.h"
+#include "backend/Settings.h"
+
+namespace backend {
+
+class OpenSave : private Database::Keeper {
+ public:
+  // Takes the save's folder, as SaveFolder::Take does: throws UnusableSave, having written nothing.
+  explicit OpenSave(const Settings& settings);
+  OpenSave(const OpenSave&) = delete;
+  OpenSave& operator=(const OpenSave&) = delete;
+  ~OpenSave();
+
+  // Opens the save, or what the player chose to put in the place of a damaged or missing one, and watches it from
+  // now on. Throws the SaveToReplace when they chose nothing, or UnusableSave when what they chose cannot be kept.
+  Database& Open();
+
+  // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
+  std::string TakeNotice();
+
+ private:
+  // The open file is checked in every turn of the database, and at least this often while no request comes.
+  void Watch(const std::stop_token& stop);
+  std::filesystem::path OpenChosen() const;
+
+  // Inside a turn. What cannot be put right is kept for a commit that would change something to throw.
+  void Check() override;
+  std::string WhyNoChange() const override { return _notWrittenBack; }
+  void HoldEveryPage();
+  void WriteBack(SaveChange change, const std::optional<FileIdentity>& now);
+  // The words, with what the disk says now.
+  std::string Tell(SaveNotWrittenBack stopped) const;
+
+  Settings _settings;
+  SaveFolder _folder;
+  SaveFile _file;
+  std::optional<Database> _database;
+  // The file that is open, as it was at the last check.
+  FileIdentity _held;
+  // What the cache holds, made to hold every page of the file.
+  std::uintmax_t _cacheBytes = 0;
+  // Why a save cut short can never be written back whole; each later change throws it.
+  std::string _neverWrittenBack;
+  // Why the save could not be written back at the last check; empty when the path names the open file.
+  std::string _notWrittenBack;
+  std::mutex _noticeMutex;
+  std::string _notice;
+  // Last, so that it stops before anything that it looks at goes.
+  std::jthread _watcher;
+};
+
+}  // namespace backend

@@ -1,0 +1,17 @@
+// The names of the save's files in its folder. Every room of the save names them from here.
+#pragma once
+
+#include <array>
+
+namespace backend {
+
+inline constexpr const char* kSaveName = "backend.sqlite";
+
+// Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
+// that undoes an unfinished change in the other mode. Each belongs to its file alone, and is named after it.
+inline constexpr const char* kWriteAheadLog = "-wal";
+inline constexpr const char* kLogIndex = "-shm";
+inline constexpr const char* kJournal = "-journal";
+inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogIndex, kJournal};
+
+}  // namespace backend

@@ -1,0 +1,227 @@
+#include "backend/SaveWords.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "backend/SaveNames.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Text.h"
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The date and the hour, which a box keeps on one line.
+std::string When(std::int64_t seconds) {
+  const engine::DateTime when = engine::DateTime::Local(seconds);
+  return fmt::format("{0},{1}at{1}{2}", when.ToString("yyyy-MM-dd"), engine::kNoBreakSpace, when.ToString("HH:mm"));
+}
+
+std::string MadeOn(const UnusableCopy& unusable) {
+  return unusable.madeAt ? " from " + When(unusable.madeAt) : "";
+}
+
+std::string SoundCopyMade(const SoundCopy& copy, const char* ofWhat) {
+  return fmt::format("A sound copy {} was made when the game started on {}: {}.", ofWhat, When(copy.madeAt),
+                     copy.file.string());
+}
+
+// The copies passed over, each in its own words, then the sound copy on offer, or that there is none.
+void DescribeCopies(std::vector<std::string>& paragraphs, const std::optional<SoundCopy>& copy,
+                    const std::vector<UnusableCopy>& passedOver, const char* passedOverWords, const char* copyOf,
+                    const char* noCopy) {
+  for (const UnusableCopy& unusable : passedOver) {
+    paragraphs.push_back(
+        fmt::format(fmt::runtime(passedOverWords), unusable.file.string(), MadeOn(unusable), unusable.problem));
+  }
+  if (copy) {
+    paragraphs.push_back(SoundCopyMade(*copy, copyOf));
+  } else {
+    paragraphs.push_back(passedOver.empty() ? noCopy : "There is no sound copy left.");
+  }
+}
+
+std::vector<std::string> DescribeDamage(const std::string& problem, const fs::path& keptAs,
+                                        const std::optional<SoundCopy>& copy,
+                                        const std::vector<UnusableCopy>& passedOver) {
+  std::vector<std::string> paragraphs = {
+      fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string())};
+  DescribeCopies(paragraphs, copy, passedOver, "Its copy {}{} cannot be used either: it {}. It is kept as it is.",
+                 "of it", "There is no sound copy of it.");
+  return paragraphs;
+}
+
+std::string QuestionAboutDamage(const std::optional<SoundCopy>& copy, const std::vector<UnusableCopy>& passedOver) {
+  if (copy) return "Play on from that copy? What was played after it is only in the damaged file, which is kept.";
+  if (passedOver.empty()) return "Start a new game? The damaged file is kept.";
+  if (passedOver.size() == 1) return "Start a new game? The damaged save and its copy are both kept.";
+  return "Start a new game? The damaged save and its copies are all kept.";
+}
+
+std::string DescribeLeftLog(const LeftLog& left) {
+  return fmt::format(
+      "The log of its last changes, {}, is there without it. It cannot be played on alone, and is kept: it is set "
+      "aside as {} when a copy or a new game takes the save's place.",
+      left.file.string(), left.keptAs.string());
+}
+
+// Told at every start that finds no save where something of one is kept, whatever became of it: a damaged save is
+// asked about only by the start that found it, and a copy is never offered as a copy of a save that it did not come
+// from.
+std::vector<std::string> DescribeMissing(const fs::path& save, const std::optional<fs::path>& setAside,
+                                         const std::optional<SoundCopy>& copy,
+                                         const std::vector<UnusableCopy>& passedOver,
+                                         const std::optional<LeftLog>& leftLog) {
+  std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
+                                                     save.parent_path().string(), save.filename().string())};
+  if (leftLog) paragraphs.push_back(DescribeLeftLog(*leftLog));
+  if (setAside) {
+    paragraphs.push_back(
+        fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
+  }
+  DescribeCopies(paragraphs, copy, passedOver, "The copy {}{} cannot be used: it {}. It is kept as it is.",
+                 "of the last save", "There is no sound copy of a save.");
+  return paragraphs;
+}
+
+std::string OnOneLine(const std::vector<std::string>& paragraphs) {
+  std::string line;
+  for (const std::string& paragraph : paragraphs) line += (line.empty() ? "" : " ") + paragraph;
+  return engine::Replace(line, engine::kNoBreakSpace, " ");
+}
+
+constexpr const char* kGoesOn = "The game holds everything that was saved.";
+
+// Completes "Another program ... while the game was playing".
+std::string WhatWasDone(const fs::path& save, SaveChange change) {
+  switch (change) {
+    case SaveChange::Replaced: return fmt::format("put another file in the place of the save, {},", save.string());
+    case SaveChange::CutShort: return fmt::format("cut the save, {}, short", save.string());
+    default: return fmt::format("removed the save, {},", save.string());
+  }
+}
+
+// What stopped a save from being written back, and what the player can do, completing "It cannot be written again: ".
+std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
+  const fs::path folder = stop.save.parent_path();
+  if (stop.isFolderGone) {
+    return fmt::format(
+        "the folder that held it, {0}, is gone too. {1} Make that folder again (for example: mkdir -p {0}), and "
+        "the game writes the save into it.",
+        folder.string(), kGoesOn);
+  }
+  if (stop.folderTakenBy) {
+    return fmt::format(
+        "another program, {}, took the folder that held it, {}, once that folder was made again. {} Close that "
+        "program, and the game writes the save into the folder.",
+        *stop.folderTakenBy, folder.string(), kGoesOn);
+  }
+  if (stop.readsBackDamaged) {
+    return "what the game holds of it reads back damaged, so nothing more can be saved into it. The cut file is kept "
+           "as it was. Quit, and start the game again: it offers to play on from the newest sound copy of the save.";
+  }
+  if (stop.room < stop.bytesToWrite) {
+    return fmt::format("there is no room for it on the disk that holds {}. {} Free some space on that disk.",
+                       folder.string(), kGoesOn);
+  }
+  return fmt::format("{}. {}", stop.failure, kGoesOn);
+}
+
+}  // namespace
+
+const char* Label(Replacement replacement) {
+  return replacement == Replacement::Copy ? "Play from the copy" : "Start a new game";
+}
+
+SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver)
+    : std::runtime_error(OnOneLine(telling.paragraphs)),
+      _save(std::move(telling.save)),
+      _headline(std::move(telling.headline)),
+      _copy(std::move(copy)),
+      _passedOver(std::move(passedOver)),
+      _paragraphs(std::move(telling.paragraphs)),
+      _question(std::move(telling.question)),
+      _choices(std::move(telling.choices)),
+      _leftLog(std::move(telling.leftLog)) {}
+
+std::string SaveToReplace::ByHand() const {
+  const std::string afresh =
+      fmt::format("move the copies and the damaged saves out of {} to start a new game", _save.parent_path().string());
+  if (!_copy) return "Without a box to choose in: " + afresh + ", then start again.";
+
+  std::string choices = fmt::format("copy {} to {} to play on from it", _copy->file.string(), _save.string());
+  if (_leftLog) choices = fmt::format("move {} out of the folder, {}", _leftLog->file.string(), choices);
+  if (std::ranges::find(_choices, Replacement::NewGame) != _choices.end()) choices += ", or " + afresh;
+  return "Without a box to choose in: " + choices + ", then start again.";
+}
+
+DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
+                         std::vector<UnusableCopy> passedOver)
+    : SaveToReplace({.save = keptAs.parent_path() / kSaveName,
+                     .headline = "The save is damaged",
+                     .paragraphs = DescribeDamage(problem, keptAs, copy, passedOver),
+                     .question = QuestionAboutDamage(copy, passedOver),
+                     .choices = {copy ? Replacement::Copy : Replacement::NewGame}},
+                    copy, passedOver),
+      _problem(std::move(problem)),
+      _keptAs(std::move(keptAs)) {}
+
+MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
+                         std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver,
+                         std::optional<LeftLog> leftLog)
+    : SaveToReplace(
+          {.save = save,
+           .headline = "There is no save",
+           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog),
+           .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
+                            : "Start a new game? Every file in the folder is kept.",
+           .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},
+           .leftLog = leftLog},
+          copy, passedOver) {}
+
+std::string SaveToReplace::BoxTitle() const {
+  return "Fernhollow: " + engine::ToLower(_headline);
+}
+
+std::string SaveToReplace::BoxText() const {
+  std::string text;
+  for (const std::string& paragraph : _paragraphs) text += paragraph + "\n\n";
+  return text + _question;
+}
+
+std::string SaveToReplace::WithoutABox() const {
+  return std::string(what()) + " " + ByHand();
+}
+
+std::string SaveWrittenBack::Words() const {
+  const std::string writtenAgain =
+      "The save has been written again from what the game holds, with nothing lost, and the game goes on in it.";
+  if (change == SaveChange::CutShort) {
+    return fmt::format(
+        "Another program cut the save, {}, short while the game was playing: it had {} bytes and has {}. The cut "
+        "file is kept as it was, as {}. {}",
+        save.string(), hadBytes, nowBytes, kept.value_or(fs::path()).string(), writtenAgain);
+  }
+  if (change == SaveChange::Replaced && kept) {
+    return fmt::format(
+        "Another program put {} in the place of the save, {}, while the game was playing. That {} is kept as it was, "
+        "as {}. {}",
+        wasFolderInItsPlace ? "a folder" : "another file", save.string(), wasFolderInItsPlace ? "folder" : "file",
+        kept->string(), writtenAgain);
+  }
+  if (change == SaveChange::Replaced) {
+    return fmt::format("Another program put an empty file in the place of the save, {}, while the game was playing. {}",
+                       save.string(), writtenAgain);
+  }
+  return fmt::format("Another program removed the save, {}, while the game was playing. {}", save.string(),
+                     writtenAgain);
+}
+
+std::string SaveNotWrittenBack::Words() const {
+  return fmt::format("Another program {} while the game was playing, and it cannot be written again: {}",
+                     WhatWasDone(save, change), WhatStopsIt(*this));
+}
+
+}  // namespace backend

@@ -1,0 +1,154 @@
+// What the player is told of their save, in one place for every program that meets it: the game's box, a start without
+// a window and fernhollow-backend say the same words. A start that found the save damaged or missing beside its copies
+// asks what takes its place; a save that another program removed, replaced or cut short while it was open is told as
+// written back, or as why it cannot be yet. What stands in the way of a start, and a write that the disk refused, are
+// the folder's words (SaveFolder.h).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// A copy made at a start that found the save sound, and found sound again now.
+struct SoundCopy {
+  std::filesystem::path file;
+  std::int64_t madeAt = 0;  // Unix seconds
+};
+
+// A copy that cannot take the save's place.
+struct UnusableCopy {
+  std::filesystem::path file;
+  std::int64_t madeAt = 0;  // Unix seconds; 0 when even that cannot be read
+  std::string problem;      // Completes "It ...", such as "is damaged".
+};
+
+// The log of a save's last changes, found where the save is missing. It cannot be played on alone, and would be read
+// into whatever took the save's place, so it is set aside, kept, when that is put there.
+struct LeftLog {
+  std::filesystem::path file;
+  std::filesystem::path keptAs;
+};
+
+// What the player may put in the place of a save that cannot be opened as it is.
+enum class Replacement { Copy, NewGame };
+
+// The words on the button that chooses it.
+const char* Label(Replacement replacement);
+
+// A save that cannot be opened as it is, and what could take its place. Nothing takes it until the player has chosen,
+// and every file in the folder is kept whatever they choose.
+class SaveToReplace : public std::runtime_error {
+ public:
+  // Such as "The save is damaged", for a box's title.
+  const std::string& Headline() const { return _headline; }
+  // The newest sound copy, which Replacement::Copy puts in the save's place.
+  const std::optional<SoundCopy>& Copy() const { return _copy; }
+  // The copies newer than Copy, or all of them when there is none, that cannot be used. Newest first.
+  const std::vector<UnusableCopy>& PassedOver() const { return _passedOver; }
+
+  // What every program that meets it tells the player, a paragraph each. A date and its hour are joined by no-break
+  // spaces, for a box that breaks the lines. what() is the same words on one line, with plain spaces.
+  const std::vector<std::string>& Paragraphs() const { return _paragraphs; }
+  // What the player is asked, and what they may answer besides quitting, the answer to offer first first.
+  const std::string& Question() const { return _question; }
+  const std::vector<Replacement>& Choices() const { return _choices; }
+  // What a program that has no box to ask in tells after what(): how the player makes the choice by hand.
+  std::string ByHand() const;
+
+  // The box that asks: its title, and its text, the paragraphs a blank line apart and then the question.
+  std::string BoxTitle() const;
+  std::string BoxText() const;
+  // What a program without a box tells, on one line: what() and then ByHand().
+  std::string WithoutABox() const;
+
+ protected:
+  struct Telling {
+    std::filesystem::path save;
+    std::string headline;
+    std::vector<std::string> paragraphs;
+    std::string question;
+    std::vector<Replacement> choices;
+    std::optional<LeftLog> leftLog = {};
+  };
+  SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver);
+
+ private:
+  std::filesystem::path _save;
+  std::string _headline;
+  std::optional<SoundCopy> _copy;
+  std::vector<UnusableCopy> _passedOver;
+  std::vector<std::string> _paragraphs;
+  std::string _question;
+  std::vector<Replacement> _choices;
+  std::optional<LeftLog> _leftLog;
+};
+
+// A save that the start found damaged, and has set aside.
+class DamagedSave : public SaveToReplace {
+ public:
+  DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
+              std::vector<UnusableCopy> passedOver = {});
+
+  // Completes "The save ...", such as "is damaged".
+  const std::string& Problem() const { return _problem; }
+  const std::filesystem::path& KeptAs() const { return _keptAs; }
+
+ private:
+  std::string _problem;
+  std::filesystem::path _keptAs;
+};
+
+// No save in a folder that holds copies of one, or a save set aside: removed by hand or by another program, or set
+// aside by an earlier start whose player did not choose what takes its place.
+class MissingSave : public SaveToReplace {
+ public:
+  // `setAside` is the newest save set aside there, when there is one.
+  MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
+              std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt);
+};
+
+// What another program, or the player's own hand, did to the save's file while the backend held it open.
+enum class SaveChange {
+  None,
+  Removed,   // Nothing has the save's name now.
+  Replaced,  // Another file, or a folder, has it.
+  CutShort,  // The same file has fewer bytes than it had.
+};
+
+// What became of the save, for a box: `kept` is where what stood in its place is kept, if anything was.
+struct SaveWrittenBack {
+  std::filesystem::path save;
+  SaveChange change = SaveChange::Removed;
+  std::uintmax_t hadBytes = 0;
+  std::uintmax_t nowBytes = 0;
+  bool wasFolderInItsPlace = false;
+  std::optional<std::filesystem::path> kept;
+
+  std::string Words() const;
+};
+
+// Why a save could not be written back, for a box: the words say first what became of it, then what stopped it, then
+// what the player can do. What is looked at on the disk for them is looked at by the write-back, which has the disk.
+struct SaveNotWrittenBack {
+  std::filesystem::path save;
+  SaveChange change = SaveChange::Removed;
+  std::uintmax_t bytesToWrite = 0;
+  // The folder that held the save is gone too.
+  bool isFolderGone = false;
+  // What the backend holds of a save cut short reads back damaged, so it can never be written whole.
+  bool readsBackDamaged = false;
+  // The program that took the save's folder once it was made again, such as "fernhollow-backend (process 4711)".
+  std::optional<std::string> folderTakenBy;
+  // Bytes that may still be written to the disk that holds the folder.
+  std::uintmax_t room = UINTMAX_MAX;
+  std::string failure;  // The system's own words, for a cause that none of the others is.
+
+  std::string Words() const;
+};
+
+}  // namespace backend
