@@ -1,6 +1,8 @@
 // The save's file changed by another program while the backend has it open: removed, replaced or cut short, as `rm`,
 // `mv` and `truncate` do it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdio.h>
 
 #include <cerrno>
 #include <chrono>
@@ -40,19 +42,36 @@ class SaveInPlay : public BackendFixture {
 
   std::string Bytes(const fs::path& path) const { return engine::Files::Read(path).value_or("none"); }
 
-  // As `mv` puts a file in its place.
-  void MoveIntoPlace(const std::string& bytes) {
+  // As `mv` puts a file in its place. What was put there, known before the backend could see it.
+  std::optional<FileIdentity> MoveIntoPlace(const std::string& bytes) {
     const fs::path made = settings.dataDir / "made-elsewhere";
     engine::Files::Write(made, bytes);
+    const std::optional<FileIdentity> moved = FileIdentity::Of(made);
     fs::rename(made, file.Save());
+    return moved;
   }
 
-  // The backend looks every second, also while no request comes.
-  bool WaitForANewFile(const std::optional<FileIdentity>& changed) {
-    for (int i = 0; i < 50; ++i) {
+  // A folder in the save's place in one step, as the two names of a rename swapped: a save removed first and a folder
+  // made after could be written back in between.
+  std::optional<FileIdentity> PutAFolderInPlace() {
+    const fs::path made = settings.dataDir / "made-elsewhere";
+    fs::create_directory(made);
+    const std::optional<FileIdentity> moved = FileIdentity::Of(made);
+    if (renameat2(AT_FDCWD, made.c_str(), AT_FDCWD, file.Save().c_str(), RENAME_EXCHANGE) != 0) {
+      ADD_FAILURE() << "cannot swap a folder into the save's place: " << std::strerror(errno);
+    }
+    fs::remove(made);
+    return moved;
+  }
+
+  // The backend looks every second, also while no request comes, and a loaded machine may keep it waiting much longer:
+  // the bound is only for a backend that never writes the save back.
+  bool WaitForANewFile(const std::optional<FileIdentity>& putThere) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end) {
       const std::optional<FileIdentity> now = FileIdentity::Of(file.Save());
-      if (now && (!changed || now->inode != changed->inode)) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (now && (!putThere || now->inode != putThere->inode)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
   }
@@ -73,28 +92,29 @@ class SaveInPlay : public BackendFixture {
 TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
   const struct {
     const char* change;
-    std::function<void()> make;
+    // What it put in the save's place, for the wait to tell the file written back from it.
+    std::function<std::optional<FileIdentity>()> make;
     const char* words;
     const char* keptAs;  // Of what stood in the save's place; nullptr when nothing is kept.
     std::string keptBytes;
   } cases[] = {
-      {"removed", [&] { fs::remove(file.Save()); }, "Another program removed the save, ", nullptr, ""},
-      {"an empty file moved into its place", [&] { MoveIntoPlace(""); },
-       "Another program put an empty file in the place of the save, ", nullptr, ""},
-      {"another file moved into its place", [&] { MoveIntoPlace("Dear diary,\n"); },
-       "Another program put another file in the place of the save, ", "backend.replaced-1.sqlite", "Dear diary,\n"},
-      {"a folder made in its place",
+      {"removed",
        [&] {
          fs::remove(file.Save());
-         fs::create_directory(file.Save());
+         return std::optional<FileIdentity>();
        },
+       "Another program removed the save, ", nullptr, ""},
+      {"an empty file moved into its place", [&] { return MoveIntoPlace(""); },
+       "Another program put an empty file in the place of the save, ", nullptr, ""},
+      {"another file moved into its place", [&] { return MoveIntoPlace("Dear diary,\n"); },
+       "Another program put another file in the place of the save, ", "backend.replaced-1.sqlite", "Dear diary,\n"},
+      {"a folder put in its place", [&] { return PutAFolderInPlace(); },
        "Another program put a folder in the place of the save, ", "backend.replaced-2.sqlite", "a folder"},
   };
   int gold = 1;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);
-    c.make();
-    ASSERT_TRUE(WaitForANewFile(FileIdentity::Of(file.Save())));
+    ASSERT_TRUE(WaitForANewFile(c.make()));
 
     const Json reply = SetGold(++gold);
     EXPECT_TRUE(Stored(reply));
@@ -128,8 +148,9 @@ TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
     SCOPED_TRACE(c.cut);
     const std::uintmax_t had = fs::file_size(file.Save());
     const std::uintmax_t cutTo = c.toBytes(had);
+    // Read before the cut, since the backend may write the save back as soon as it is cut.
+    const std::string cutBytes = Bytes(file.Save()).substr(0, cutTo);
     fs::resize_file(file.Save(), cutTo);
-    const std::string cutBytes = Bytes(file.Save());
 
     const Json reply = SetGold(++gold);
     EXPECT_TRUE(Stored(reply)) << reply.dump();
