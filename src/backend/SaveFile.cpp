@@ -276,11 +276,22 @@ int LatestNumber(const fs::path& folder, const std::regex& pattern) {
   return latest;
 }
 
-void RenameWithCompanions(const fs::path& file, const fs::path& to) {
+// The log and the journal beside `file` go to their names beside `to`. The log's index holds nothing of the save's own
+// and is made again from the log by whoever opens it, so it is not kept.
+void RenameCompanions(const fs::path& file, const fs::path& to) {
   for (const char* companion : kCompanions) {
     const fs::path beside = file.string() + companion;
-    if (fs::exists(beside)) fs::rename(beside, to.string() + companion);
+    if (!fs::exists(beside)) continue;
+    if (companion == kLogIndex) {
+      fs::remove(beside);
+    } else {
+      fs::rename(beside, to.string() + companion);
+    }
   }
+}
+
+void RenameWithCompanions(const fs::path& file, const fs::path& to) {
+  RenameCompanions(file, to);
   fs::rename(file, to);
 }
 
@@ -412,11 +423,7 @@ void SaveFile::Install(const fs::path& file) const {
 
   // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
   // holds the last changes of the save that is gone, so it is kept.
-  const fs::path keptAs = LeftLogSetAside();
-  for (const char* companion : kCompanions) {
-    const fs::path beside = Save().string() + companion;
-    if (fs::exists(beside)) fs::rename(beside, keptAs.string() + companion);
-  }
+  RenameCompanions(Save(), LeftLogSetAside());
   fs::rename(file, Save());
 }
 

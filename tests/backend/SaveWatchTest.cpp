@@ -76,6 +76,16 @@ class SaveInPlay : public BackendFixture {
     return false;
   }
 
+  // Of the files that a save written back let go: its log is kept for what it held, and the log's index, which holds
+  // nothing of the save's own, is not.
+  void ExpectEveryLogKeptWithoutItsIndex(int logsKept) const {
+    for (int n = 1; n <= logsKept; ++n) {
+      const std::string kept = (settings.dataDir / fmt::format("backend.log-without-save-{}.sqlite", n)).string();
+      EXPECT_TRUE(fs::exists(kept + "-wal")) << kept;
+      EXPECT_FALSE(fs::exists(kept + "-shm")) << kept;
+    }
+  }
+
   // What the next start finds: the save that was played, not a new one.
   void ExpectTheNextStartPlaysOnWithGold(int gold) {
     server.reset();
@@ -112,6 +122,7 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
        "Another program put a folder in the place of the save, ", "backend.replaced-2.sqlite", "a folder"},
   };
   int gold = 1;
+  int logsKept = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.change);
     ASSERT_TRUE(WaitForANewFile(c.make()));
@@ -127,6 +138,7 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
     }
     EXPECT_EQ(Notice(SetGold(++gold)), "");
     EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
+    ExpectEveryLogKeptWithoutItsIndex(++logsKept);
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
 }
@@ -160,6 +172,7 @@ TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
                                      HasSubstr("The cut file is kept as it was, as " + kept.string()),
                                      HasSubstr("with nothing lost")));
     EXPECT_TRUE(Bytes(kept) == cutBytes);
+    EXPECT_FALSE(fs::exists(kept.string() + "-shm"));
     EXPECT_EQ(Notice(SetGold(++gold)), "");
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
