@@ -36,8 +36,6 @@ struct DeviceKeyOfRun {
   bool isKept = true;
 };
 
-// Without a persistent folder secrets last only for this run. When the folder cannot take the key, the key of this
-// run serves and is tried again the next time.
 std::string KeyFolder() {
   return Path::Join(Application::PersistentFolder(), "private");
 }
@@ -46,6 +44,8 @@ std::string KeyFile() {
   return Path::Join(KeyFolder(), "key");
 }
 
+// Without a persistent folder secrets last only for this run. When the folder cannot take the key, the key of this
+// run serves and is tried again the next time.
 DeviceKeyOfRun DeviceKey() {
   static const std::string keyOfThisRun = SecureRandomBytes(kKeySize);
   if (Application::PersistentFolder().empty()) return {keyOfThisRun};
