@@ -40,9 +40,9 @@ class Rows {
   int _boundCount = 0;
 };
 
-// A write that the disk or the save's files refused: a full disk, one that fails or can only be read, a file that may
-// not be written. Nothing of the work that it was part of is kept, and the same work may succeed once the fault is
-// gone. Its words name the save, what is wrong and what to do.
+// A write that the disk or the database's files refused: a full disk, one that fails or can only be read, a file that
+// may not be written; or a change that the keeper holds back. Nothing of the work that it was part of is kept, and the
+// same work may succeed once the fault is gone. Its words are the database's refusal words, or the keeper's.
 class SaveNotWritten : public std::runtime_error {
  public:
   explicit SaveNotWritten(const std::string& words) : std::runtime_error(words) {}
