@@ -140,6 +140,9 @@ check fails "a test crashed after passing, and another failed" - \
   "Drawing.Atlas crashes passes" "Saves.Copies fails"
 check fails "a test that failed was then met by the crash too" - "Drawing.Atlas fails-and-crashes"
 check fails "a test crashed after passing, and failed when it ran again" - "Drawing.Atlas crashes fails"
+# Its second try failed, whatever a third would have done: each try is judged on what that try printed.
+check fails "a test crashed after passing, failed when it ran again, and would have passed a third time" - \
+  "Drawing.Atlas crashes fails passes"
 check fails "the second of two crashed tests failed when it ran again, after the first needed a second try" - \
   "Drawing.Atlas crashes crashes passes" "Drawing.Fonts crashes fails"
 check fails "a test crashed after passing three times, and failed without the leak checker" - \
