@@ -1,14 +1,61 @@
 // fernhollow-backend: the local backend on its own, for games started with --config.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "backend/Backend.h"
 #include "backend/SaveWords.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kHighestPort = 65535;
+// Where a game's data folder keeps its save, beside its preferences, downloads and log.
+constexpr const char* kGamesSaveFolder = "backend";
+
+// The files of a save in that folder, sorted: the save, its log, its copies and whatever was set aside, all named after
+// it.
+std::vector<fs::path> FilesOfASave(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  const std::string prefix = backend::SaveFile(folder).Save().stem().string() + ".";
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(prefix)) files.push_back(entry->path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+// The folder whose save is served. A game's data folder, given as it is, keeps its farm in backend/: that farm is
+// served, as the game serves it, where a new save beside it would seem to have lost it. One that holds another save
+// beside its backend/ is refused, with nothing changed, since which of the two is meant cannot be told.
+fs::path FolderToServe(const fs::path& given) {
+  const fs::path games = given / kGamesSaveFolder;
+  std::error_code error;
+  if (!fs::is_directory(games, error)) return given;
+
+  const std::vector<fs::path> beside = FilesOfASave(given);
+  if (beside.empty()) {
+    std::cerr << "fernhollow-backend: " << given.string() << " is a game's data folder: serving its farm, in "
+              << games.string() << ".\n";
+    return games;
+  }
+  if (FilesOfASave(games).empty()) return given;
+
+  std::string named;
+  for (const fs::path& file : beside) named += (named.empty() ? "" : ", ") + file.string();
+  throw std::runtime_error("The folder " + given.string() + " is a game's data folder, whose farm is in " +
+                           games.string() + ", and it holds another save beside it: " + named +
+                           ". Nothing has been changed. To serve the game's farm, name " + games.string() +
+                           " with --data-dir; to serve the other, move its files into a folder of their own " +
+                           "and name that.");
+}
 
 void AddOptions(CLI::App& app, backend::Settings& settings) {
   app.add_option("--port", settings.port, "Loopback port; 0 takes a free one")->check(CLI::Range(0, kHighestPort));
@@ -45,6 +92,7 @@ int main(int argc, char** argv) {
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     AddOptions(app, settings);
     CLI11_PARSE(app, argc, argv);
+    settings.dataDir = FolderToServe(settings.dataDir);
 
     ServeUntilStopped(settings);
     return EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -289,6 +290,52 @@ TEST_F(Saving, AcknowledgedTransactionSurvivesAKill) {
 
   Start();
   EXPECT_EQ(SaveText(), saveWithOneWood);
+}
+
+// A game's data folder keeps its farm in backend/. The backend's own program, given that folder, serves that farm,
+// where it made a new save beside it; given one that holds another save beside it as well, it refuses and changes
+// nothing.
+TEST_F(Saving, TheProgramGivenAGamesDataFolderServesTheFarmInIt) {
+  Transact(oneWood);
+  server.reset();
+  const std::filesystem::path game = folder.Path() + "/game";
+  std::filesystem::create_directories(game);
+  std::filesystem::rename(settings.dataDir, game / "backend");
+  engine::Files::Write(game / "preferences.json", "{}");
+  const auto program = [&] {
+    return support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", game.string(),
+                                  "--content-dir", settings.contentDir.string()});
+  };
+
+  {
+    support::Child served = program();
+    // Its start configuration comes once the save is open; what it says before, on its errors, comes first.
+    std::vector<std::string> said;
+    std::optional<std::string> line;
+    while ((line = served.ReadLine(std::chrono::seconds(20))) && !line->starts_with("{")) said.push_back(*line);
+    ASSERT_TRUE(line) << "the backend's program did not start";
+    url = Json::parse(*line)["serverUrl"];
+    LogIn();
+    EXPECT_EQ(SaveText(), saveWithOneWood);
+    EXPECT_THAT(said, testing::ElementsAre("fernhollow-backend: " + game.string() +
+                                           " is a game's data folder: serving its farm, in " +
+                                           (game / "backend").string() + "."));
+    kill(served.Id(), SIGTERM);
+    EXPECT_EQ(served.WaitFor(std::chrono::seconds(20)).code, 0);
+  }
+  EXPECT_FALSE(engine::Files::Exists(game / "backend.sqlite"));
+
+  std::filesystem::copy_file(game / "backend" / "backend.sqlite", game / "backend.sqlite");
+  const support::Child::Ending refused = program().WaitFor(std::chrono::seconds(20));
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_EQ(refused.output, "fernhollow-backend: The folder " + game.string() +
+                                " is a game's data folder, whose farm is in " + (game / "backend").string() +
+                                ", and it holds another save beside it: " + (game / "backend.sqlite").string() +
+                                ". Nothing has been changed. To serve the game's farm, name " +
+                                (game / "backend").string() +
+                                " with --data-dir; to serve the other, move its files into a folder of their own and "
+                                "name that.\n");
+  EXPECT_FALSE(engine::Files::Exists(game / "backend.sqlite-wal"));
 }
 
 }  // namespace
