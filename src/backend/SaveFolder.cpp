@@ -61,6 +61,44 @@ std::string DiskFull(const fs::path& path, bool isFolder, std::uintmax_t room, s
       Naming(path, isFolder), Size(room), Size(needed), kNothingChanged);
 }
 
+// Where the disk that holds `path` is mounted: the highest folder above it on the same device. Empty when it cannot be
+// told.
+fs::path MountPoint(const fs::path& path) {
+  struct stat below {};
+  fs::path place = fs::absolute(path);
+  if (stat(place.c_str(), &below) != 0) return {};
+  for (fs::path above = place.parent_path(); above != place; place = above, above = place.parent_path()) {
+    struct stat status {};
+    if (stat(above.c_str(), &status) != 0 || status.st_dev != below.st_dev) break;
+  }
+  return place;
+}
+
+// The disk that holds a path, as the player would name it, and how it is made to take writes again: by where it is
+// mounted, where that can be told and is not the whole system's disk.
+struct ReadOnlyDisk {
+  std::string named;    // Such as "the disk mounted at /media/usb".
+  std::string example;  // " (for example: ...)", or empty.
+};
+
+ReadOnlyDisk ReadOnlyDiskOf(const fs::path& path) {
+  const fs::path mountPoint = MountPoint(path);
+  if (mountPoint.empty() || mountPoint == mountPoint.root_path()) return {"that disk", ""};
+  return {fmt::format("the disk mounted at {}", mountPoint.string()),
+          fmt::format(" (for example: sudo mount -o remount,rw {})", mountPoint.string())};
+}
+
+// Before a start, nothing waits: the disk can be made writable again, or the folder copied to another one, which goes
+// on from what the disk holds, where a folder named alone would start a new farm.
+std::string MakeWritableBeforeAStart(const fs::path& path, bool isFolder) {
+  const ReadOnlyDisk disk = ReadOnlyDiskOf(path);
+  const fs::path folder = isFolder ? path : path.parent_path();
+  return fmt::format(
+      "Make {0} writable again{1}, then start again. A disk that turned read-only after an error takes writes only "
+      "once it has been checked: until then, copy the folder {2} to another disk, and name the copy with --data-dir",
+      disk.named, disk.example, folder.string());
+}
+
 // What is wrong with a path that refused to be written with `error`, and what puts it right, in the words that the
 // start and play share. `toMake` is the folder that the game would have made inside it, when the path is a folder above
 // the game's own, such as / or /opt, which is not the player's to take.
@@ -75,10 +113,8 @@ struct Unwritable {
 
 Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake) {
   const std::string named = Naming(path, isFolder);
-  // A folder named alone would start a new farm, where a copy goes on from what the disk holds.
-  if (error == EROFS && isFolder && toMake.empty()) {
-    return {fmt::format("{} lies on a disk that can only be read", named),
-            "Copy that folder to another disk, and name the copy with --data-dir"};
+  if (error == EROFS && toMake.empty()) {
+    return {fmt::format("{} lies on a disk that can only be read", named), MakeWritableBeforeAStart(path, isFolder)};
   }
   if (error == EROFS) {
     return {fmt::format("{} lies on a disk that can only be read", named),
@@ -264,33 +300,16 @@ engine::FolderLock TakeChecked(const fs::path& folder, const Disk& disk, const s
   return std::move(*lock);
 }
 
-// Where the disk that holds `path` is mounted: the highest folder above it on the same device. Empty when it cannot be
-// told.
-fs::path MountPoint(const fs::path& path) {
-  struct stat below {};
-  fs::path place = fs::absolute(path);
-  if (stat(place.c_str(), &below) != 0) return {};
-  for (fs::path above = place.parent_path(); above != place; place = above, above = place.parent_path()) {
-    struct stat status {};
-    if (stat(above.c_str(), &status) != 0 || status.st_dev != below.st_dev) break;
-  }
-  return place;
-}
-
 // What waits is in the running program alone, so what puts it right is done while the program stays open: the disk is
 // to take writes again. A disk that the system made read-only after an error takes writes only once it has been
 // unmounted and checked, which cannot be while the game holds the save on it, so the player is told what is lost then;
 // a copy of the folder on another disk is a start's remedy, which the next start gives.
 std::string MakeWritableAgain(const fs::path& file) {
-  const fs::path mountPoint = MountPoint(file);
-  const bool isNamed = !mountPoint.empty() && mountPoint != mountPoint.root_path();
-  const std::string disk = isNamed ? fmt::format("the disk mounted at {}", mountPoint.string()) : "that disk";
-  const std::string example =
-      isNamed ? fmt::format(" (for example: sudo mount -o remount,rw {})", mountPoint.string()) : "";
+  const ReadOnlyDisk disk = ReadOnlyDiskOf(file);
   return fmt::format(
       "With the game open, make {0} writable again{1}. A disk that turned read-only after an error refuses until it "
       "is checked: then what you did since cannot be saved, and the next start says how to go on",
-      disk, example);
+      disk.named, disk.example);
 }
 
 }  // namespace

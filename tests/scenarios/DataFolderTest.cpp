@@ -288,10 +288,14 @@ TEST_F(PlayedDataFolder, ThatCannotBeWrittenIsToldBeforePlayAndLeftAsItWas) {
          ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
        },
        [](const std::string& data) {
-         // A folder named alone would start a new farm.
+         // Named by where it is mounted. A folder named alone would start a new farm, where a copy goes on.
+         const std::string disk = std::filesystem::path(data).parent_path();
          return "Fernhollow cannot keep your progress: the folder " + data +
-                " lies on a disk that can only be read. Nothing has been changed. Copy that folder to another disk, "
-                "and name the copy with --data-dir.";
+                " lies on a disk that can only be read. Nothing has been changed. Make the disk mounted at " + disk +
+                " writable again (for example: sudo mount -o remount,rw " + disk +
+                "), then start again. A disk that turned read-only after an error takes writes only once it has been "
+                "checked: until then, copy the folder " +
+                data + " to another disk, and name the copy with --data-dir.";
        }},
       {"save open in fernhollow-backend", Needs::Nothing,
        [&](const std::string& data) {
