@@ -76,9 +76,16 @@ std::string ReadFile(const std::string& file) {
   return std::move(*text);
 }
 
+// An editor ends a line at a line feed, a carriage return and line feed, or a carriage return alone.
+bool EndsALine(std::string_view text, size_t at) {
+  return text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+}
+
 int LineAt(std::string_view text, size_t offset) {
   offset = std::min(offset, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  int line = 1;
+  for (size_t at = 0; at < offset; ++at) line += EndsALine(text, at) ? 1 : 0;
+  return line;
 }
 
 // The line of a member of the outer object; 0 when it cannot be told apart from the same name deeper inside.
@@ -182,10 +189,17 @@ size_t StartOfBadWord(std::string_view text, size_t lastRead, const std::string&
   return start;
 }
 
+// The mark that some editors put before UTF-8 text, which the parser passes over and an editor does not show.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Columns count characters, as an editor does, not the bytes of UTF-8.
 size_t ColumnAt(std::string_view text, size_t offset) {
-  const size_t newline = offset == 0 ? std::string_view::npos : text.rfind('\n', offset - 1);
-  const size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+  offset = std::min(offset, text.size());
+  size_t lineStart = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  for (size_t at = 0; at < offset; ++at) {
+    if (EndsALine(text, at)) lineStart = at + 1;
+  }
+  lineStart = std::min(lineStart, offset);
   const auto isFirstByte = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
   return 1 + static_cast<size_t>(std::count_if(text.begin() + static_cast<std::ptrdiff_t>(lineStart),
                                                text.begin() + static_cast<std::ptrdiff_t>(offset), isFirstByte));

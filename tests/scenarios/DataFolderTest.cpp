@@ -485,6 +485,15 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
       {"a letter of another encoding", edited("\"fernhollow\",", "\"f\xEBrn\","), 300,
        " is not valid JSON: on line 7, column 20, a text holds a letter that is not written in UTF-8; save the file "
        "as UTF-8."},
+      // An editor shows neither the mark before UTF-8 text nor where a file's lines end.
+      {"a word without quotes on the first line, after a byte-order mark", "\xEF\xBB\xBFx" + configuration, 300,
+       " is not valid JSON: on line 1, column 1, there is a word that JSON does not know"},
+      {"a missing comma, in lines that end in carriage returns alone",
+       engine::Replace(edited("\"/version\",", "\"/version\""), "\n", "\r"), 300,
+       " is not valid JSON: on line 7, column 3, a comma is missing before this, or a closing bracket."},
+      {"a number for an address, in lines that end in carriage returns alone",
+       engine::Replace(edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), "\n", "\r"), 300,
+       "\"serverUrl\" on line 4 of the start configuration @ should be text in double quotes"},
       {"a missing member", edited("  \"accountUrl\": \"" + closed + "\",\n", ""), 300,
        " lacks \"accountUrl\", the sign-in server's address."},
       {"a number for an address", edited("\"serverUrl\": \"" + closed + "\"", "\"serverUrl\": 8700"), 300,
@@ -493,6 +502,9 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
        "\"gameService\" on line 8 of the start configuration @ is empty; it should give the game service's path"},
       {"a list in place of the object", "[" + configuration + "]", 300, " should hold one JSON object, in { }."},
       {"a server that is not running", configuration, 300,
+       "The game cannot reach " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
+      {"a server that is not running, named in a file with a byte-order mark and carriage returns alone",
+       "\xEF\xBB\xBF" + engine::Replace(configuration, "\n", "\r"), 300,
        "The game cannot reach " + closed + ", which the start configuration @ gives as \"accountUrl\": "},
       {"no frames at all", "", -1, ""},
       {"a file that is not there", "", 300, " is not there. Name the file that holds it,",
@@ -519,6 +531,20 @@ TEST_F(DataFolder, BadStartInputStopsTheGameBeforeItMakesAnythingAndSaysWhere) {
     EXPECT_EQ(std::count(ending.errors.begin(), ending.errors.end(), '\n'), 1) << row.fault;
     EXPECT_FALSE(Files::Exists(dataFolder)) << row.fault;
   }
+}
+
+// An editor may mark the file as UTF-8 and end its lines in carriage returns alone. The game then reads it as the check
+// before it did, where it once fell back to servers that the file does not name and said that the network was down.
+TEST_F(DataFolder, AStartConfigurationMarkedAsUtf8WithLinesEndedByCarriageReturnsIsPlayedOn) {
+  backend::Backend server({.dataDir = folder.Path() + "/server", .contentDir = support::BuildFolder() + "/content"});
+  const std::string configuration = folder.Path() + "/servers.json";
+  Files::Write(configuration, "\xEF\xBB\xBF" + engine::Replace(server.StartConfiguration(), ",\"", ",\r  \""));
+
+  const Ending ending = Run(folder.Path() + "/data", 300, {"--config=" + configuration});
+  EXPECT_EQ(ending.code, 0) << ending.errors;
+  EXPECT_GT(server.RequestCount("GetUserData"), 0) << "the game did not reach the servers that the file names";
+  EXPECT_THAT(Files::Read(folder.Path() + "/data/fernhollow.log").value_or(""),
+              testing::Not(HasSubstr("The start configuration is not valid JSON")));
 }
 
 }  // namespace

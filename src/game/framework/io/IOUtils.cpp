@@ -57,7 +57,12 @@ std::string IOUtils::GetStringFromFile(const std::string& path) {
   for (const WideEncoding& encoding : kWideEncodings) {
     if (bytes->starts_with(encoding.mark)) return DecodeWide(*bytes, encoding);
   }
-  return bytes->starts_with(kUtf8Mark) ? bytes->substr(kUtf8Mark.size()) : *bytes;
+  return std::string(WithoutUtf8Mark(*bytes));
+}
+
+std::string_view IOUtils::WithoutUtf8Mark(std::string_view text) {
+  if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+  return text;
 }
 
 std::optional<std::string> IOUtils::GetByteFromFile(const std::string& path) {

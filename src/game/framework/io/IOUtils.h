@@ -13,6 +13,8 @@ class IOUtils {
 
   // UTF-8, converted when a byte-order mark names UTF-16 or UTF-32. Empty for a missing file.
   static std::string GetStringFromFile(const std::string& path);
+  // The text without the byte-order mark that some editors put before UTF-8.
+  static std::string_view WithoutUtf8Mark(std::string_view text);
   static void SaveStringToFile(const std::string& path, std::string_view text) { SaveByteToFile(path, text); }
 
   static std::optional<std::string> GetByteFromFile(const std::string& path);

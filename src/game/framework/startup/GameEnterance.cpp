@@ -10,6 +10,7 @@
 #include "game/framework/core/ModuleRegistration.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/framework/io/IOUtils.h"
 #include "game/framework/json/JsonParser.h"
 #include "game/framework/log/Debug.h"
 #include "game/framework/sound/BgMusicModule.h"
@@ -118,9 +119,10 @@ std::vector<std::string> BuiltInResources() {
           "Prefab/UI/LoadingFigure2"};
 }
 
+// The file given with --config has been checked as the player wrote it, in an editor that may have marked it as UTF-8.
 void ReadStartConfig(std::string_view text) {
   try {
-    StaticDataConst::ReadStartConfig(*JsonParser(text).Decode());
+    StaticDataConst::ReadStartConfig(*JsonParser(IOUtils::WithoutUtf8Mark(text)).Decode());
   } catch (const JsonSyntaxError& error) {
     Debug::LogError("The start configuration is not valid JSON", error.what());
   }
