@@ -51,17 +51,35 @@ std::string Describe(const backend::DeviceFarm& farm) {
                 when);
 }
 
-// Which file is lost, and where a damaged one is kept once the game plays on.
+// What became of the id's sealed copy, completing "and ...": its preferences missing, set aside as the start found
+// them, or read and without it.
+std::string WhatOfTheSealedCopy() {
+  const std::string& file = Preferences::FilePath();
+  const std::string& setAside = Preferences::SetAsideFile();
+  const std::error_code fault = Preferences::SetAsideFault();
+  if (!setAside.empty() && fault == std::errc::is_a_directory) {
+    return Format("a folder stood in the place of {0}, which holds its copy; the folder is kept as it was, as {1}",
+                  file, setAside);
+  }
+  if (!setAside.empty() && fault) {
+    return Format("{0}, which holds its copy, cannot be read ({1}); it is kept as it was, as {2}", file,
+                  fault.message(), setAside);
+  }
+  if (!setAside.empty()) {
+    return Format("{0}, which holds its copy, is damaged; it is kept as it was, as {1}", file, setAside);
+  }
+  if (!Files::Exists(file)) return Format("{0}, which holds its copy, is missing too", file);
+  return Format("{0} holds no copy of it", file);
+}
+
+// Which files are lost, and where a damaged id is kept once the game plays on.
 std::string WhatIsLost(std::string_view whenKept) {
   const std::string file = SystemInfo::DeviceIdFile();
   if (!Files::Exists(file)) {
-    return Format("This device's id is lost: {0} is missing, and {1} holds no copy of it.", file,
-                  Preferences::FilePath());
+    return Format("This device's id is lost: {0} is missing, and {1}.", file, WhatOfTheSealedCopy());
   }
-  return Format(
-      "This device's id is lost: {0} is damaged, and {1} holds no copy of it. {2} damaged file is kept "
-      "as it was, as {3}.",
-      file, Preferences::FilePath(), whenKept, Files::SetAsideName(file));
+  return Format("This device's id is lost: {0} is damaged, and {1}. {2} damaged id is kept as it was, as {3}.", file,
+                WhatOfTheSealedCopy(), whenKept, Files::SetAsideName(file));
 }
 
 // The box's words go to stderr as well, for a player who started the game from a terminal; without a window, to the
@@ -97,7 +115,7 @@ std::vector<backend::DeviceFarm> FarmsToOffer(const std::vector<backend::DeviceF
 // Without a window the farm played last is taken, as it is when the save holds no other. Gives the chosen farm's
 // device.
 std::optional<std::string> ChooseFarm(const std::vector<backend::DeviceFarm>& farms, const std::string& saveFolder,
-                                      bool isHeadless) {
+                                      bool isHeadless, const AskPlayer& ask) {
   const std::string file = SystemInfo::DeviceIdFile();
   if (farms.size() == 1 || isHeadless) {
     const std::string found =
@@ -109,7 +127,7 @@ std::optional<std::string> ChooseFarm(const std::vector<backend::DeviceFarm>& fa
                                            WhatIsLost("The"), found, file),
                             .buttons = {"Play"}};
     Say(told, isHeadless);
-    if (!isHeadless) SystemDialogs::Show(told);
+    if (!isHeadless) ask(told);
     return farms.front().device;
   }
 
@@ -129,26 +147,27 @@ std::optional<std::string> ChooseFarm(const std::vector<backend::DeviceFarm>& fa
   for (std::size_t n = 0; n < offered.size(); ++n) question.buttons.push_back(Format("Farm {0}", n + 1));
   question.buttons.push_back(kQuit);
   Say(question, isHeadless);
-  const std::optional<int> chosen = SystemDialogs::Show(question);
-  if (!chosen || *chosen >= static_cast<int>(offered.size())) return std::nullopt;
+  const std::optional<int> chosen = ask(question);
+  if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(offered.size())) return std::nullopt;
   return offered[static_cast<std::size_t>(*chosen)].device;
 }
 
 }  // namespace
 
-bool FindFarmOfLostDeviceId(backend::Backend& backend, const std::string& saveFolder, bool isHeadless) {
+bool FindFarmOfLostDeviceId(backend::Backend& backend, const std::string& saveFolder, bool isHeadless,
+                            const AskPlayer& ask) {
   if (!IsLost()) return true;
   const std::vector<backend::DeviceFarm> farms = backend.DeviceFarms();
   // A new player, and told so when the id is made.
   if (farms.empty()) return true;
 
-  const std::optional<std::string> chosen = ChooseFarm(farms, saveFolder, isHeadless);
+  const std::optional<std::string> chosen = ChooseFarm(farms, saveFolder, isHeadless, ask);
   if (!chosen) return false;
   SystemInfo::RestoreDeviceId(*chosen);
   return true;
 }
 
-bool TellFarmOfLostDeviceIdIsOutOfReach(const std::string& configFile, bool isHeadless) {
+bool TellFarmOfLostDeviceIdIsOutOfReach(const std::string& configFile, bool isHeadless, const AskPlayer& ask) {
   if (!IsLost() || !HadDeviceId()) return true;
 
   const std::string text = Format(
@@ -160,7 +179,7 @@ bool TellFarmOfLostDeviceIdIsOutOfReach(const std::string& configFile, bool isHe
   const SystemDialog question{
       .title = "Fernhollow: your farm cannot be reached", .text = text, .buttons = {"Play as a new player", kQuit}};
   Say(question, isHeadless);
-  return isHeadless || SystemDialogs::Show(question) == 0;
+  return isHeadless || ask(question) == 0;
 }
 
 }  // namespace app
