@@ -138,7 +138,12 @@ check passes "a test crashed after passing in each of three tries, and passes wi
 check passes "every test passed" "1 1" "Drawing.Atlas passes" "Saves.Copies passes"
 check fails "a test crashed after passing, and another failed" - \
   "Drawing.Atlas crashes passes" "Saves.Copies fails"
+# Each test is judged on its own output: the first one's crash says nothing of the second.
+check fails "a test crashed after passing, and another failed that would have passed when run again" - \
+  "Drawing.Atlas crashes passes" "Saves.Copies fails passes"
 check fails "a test that failed was then met by the crash too" - "Drawing.Atlas fails-and-crashes"
+check fails "a test that failed and was then met by the crash would have passed when run again" - \
+  "Drawing.Atlas fails-and-crashes passes"
 check fails "a test crashed after passing, and failed when it ran again" - "Drawing.Atlas crashes fails"
 # Its second try failed, whatever a third would have done: each try is judged on what that try printed.
 check fails "a test crashed after passing, failed when it ran again, and would have passed a third time" - \
