@@ -41,11 +41,7 @@ fs::path FolderToServe(const fs::path& given) {
   if (!fs::is_directory(games, error)) return given;
 
   const std::vector<fs::path> beside = FilesOfASave(given);
-  if (beside.empty()) {
-    std::cerr << "fernhollow-backend: " << given.string() << " is a game's data folder: serving its farm, in "
-              << games.string() << ".\n";
-    return games;
-  }
+  if (beside.empty()) return games;
   if (FilesOfASave(games).empty()) return given;
 
   std::string named;
@@ -59,14 +55,17 @@ fs::path FolderToServe(const fs::path& given) {
 
 void AddOptions(CLI::App& app, backend::Settings& settings) {
   app.add_option("--port", settings.port, "Loopback port; 0 takes a free one")->check(CLI::Range(0, kHighestPort));
-  app.add_option("--data-dir", settings.dataDir, "Folder for the database and the problem reports")->required();
+  app.add_option("--data-dir", settings.dataDir,
+                 "Folder for the database and the problem reports, or a game's data folder, whose farm is served")
+      ->required();
   app.add_option("--content-dir", settings.contentDir, "The packed content")->capture_default_str();
   app.add_option("--salt", settings.salt, "Salt of the request tokens");
   app.add_option("--gateway-key", settings.gatewayKey, "Demand gateway signatures made with this key");
   app.add_option("--game-key", settings.gameKey, "Key that authorises guest sign-ins");
 }
 
-void ServeUntilStopped(const backend::Settings& settings) {
+// `given` is the folder named with --data-dir, which may hold the served one.
+void ServeUntilStopped(const backend::Settings& settings, const fs::path& given) {
   // Blocked before the server's threads start, so that only sigwait sees them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -75,6 +74,10 @@ void ServeUntilStopped(const backend::Settings& settings) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   const backend::Backend backend(settings);
+  if (settings.dataDir != given) {
+    std::cerr << "fernhollow-backend: " << given.string() << " is a game's data folder: serving its farm, in "
+              << settings.dataDir.string() << ".\n";
+  }
   std::cout << backend.StartConfiguration() << std::endl;
 
   int received = 0;
@@ -92,9 +95,10 @@ int main(int argc, char** argv) {
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     AddOptions(app, settings);
     CLI11_PARSE(app, argc, argv);
-    settings.dataDir = FolderToServe(settings.dataDir);
+    const fs::path given = settings.dataDir;
+    settings.dataDir = FolderToServe(given);
 
-    ServeUntilStopped(settings);
+    ServeUntilStopped(settings, given);
     return EXIT_SUCCESS;
   } catch (const backend::SaveToReplace& unopened) {
     // The game asks what takes the save's place; this program has no box to ask in.
