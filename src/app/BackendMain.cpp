@@ -4,11 +4,13 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "backend/Backend.h"
+#include "backend/SaveNames.h"
 #include "backend/SaveWords.h"
 
 namespace {
@@ -16,15 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kHighestPort = 65535;
-// Where a game's data folder keeps its save, beside its preferences, downloads and log.
-constexpr const char* kGamesSaveFolder = "backend";
 
 // The files of a save in that folder, sorted: the save, its log, its copies and whatever was set aside, all named after
 // it.
 std::vector<fs::path> FilesOfASave(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;
-  const std::string prefix = backend::SaveFile(folder).Save().stem().string() + ".";
+  const std::string prefix = fs::path(backend::kSaveName).stem().string() + ".";
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     if (entry->path().filename().string().starts_with(prefix)) files.push_back(entry->path());
   }
@@ -32,25 +32,18 @@ std::vector<fs::path> FilesOfASave(const fs::path& folder) {
   return files;
 }
 
-// The folder whose save is served. A game's data folder, given as it is, keeps its farm in backend/: that farm is
-// served, as the game serves it, where a new save beside it would seem to have lost it. One that holds another save
-// beside its backend/ is refused, with nothing changed, since which of the two is meant cannot be told.
-fs::path FolderToServe(const fs::path& given) {
-  const fs::path games = given / kGamesSaveFolder;
+// A game's data folder, given as it is, keeps its farm in backend/: that farm is served, as the game serves it, where a
+// new save beside it would seem to have lost it. One that holds another save beside its backend/ is refused, with
+// nothing changed, since which of the two is meant cannot be told.
+std::optional<backend::GamesDataFolder> GamesDataFolderIn(const fs::path& given) {
+  backend::GamesDataFolder games{.folder = given};
   std::error_code error;
-  if (!fs::is_directory(games, error)) return given;
+  if (!fs::is_directory(games.GamesSave(), error)) return std::nullopt;
 
-  const std::vector<fs::path> beside = FilesOfASave(given);
-  if (beside.empty()) return games;
-  if (FilesOfASave(games).empty()) return given;
-
-  std::string named;
-  for (const fs::path& file : beside) named += (named.empty() ? "" : ", ") + file.string();
-  throw std::runtime_error("The folder " + given.string() + " is a game's data folder, whose farm is in " +
-                           games.string() + ", and it holds another save beside it: " + named +
-                           ". Nothing has been changed. To serve the game's farm, name " + games.string() +
-                           " with --data-dir; to serve the other, move its files into a folder of their own " +
-                           "and name that.");
+  games.saveBeside = FilesOfASave(given);
+  if (games.saveBeside.empty()) return games;
+  if (FilesOfASave(games.GamesSave()).empty()) return std::nullopt;
+  throw std::runtime_error(games.Refused());
 }
 
 void AddOptions(CLI::App& app, backend::Settings& settings) {
@@ -64,8 +57,7 @@ void AddOptions(CLI::App& app, backend::Settings& settings) {
   app.add_option("--game-key", settings.gameKey, "Key that authorises guest sign-ins");
 }
 
-// `given` is the folder named with --data-dir, which may hold the served one.
-void ServeUntilStopped(const backend::Settings& settings, const fs::path& given) {
+void ServeUntilStopped(const backend::Settings& settings, const std::optional<backend::GamesDataFolder>& games) {
   // Blocked before the server's threads start, so that only sigwait sees them.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
@@ -74,10 +66,7 @@ void ServeUntilStopped(const backend::Settings& settings, const fs::path& given)
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   const backend::Backend backend(settings);
-  if (settings.dataDir != given) {
-    std::cerr << "fernhollow-backend: " << given.string() << " is a game's data folder: serving its farm, in "
-              << settings.dataDir.string() << ".\n";
-  }
+  if (games) std::cerr << "fernhollow-backend: " << games->Served() << '\n';
   std::cout << backend.StartConfiguration() << std::endl;
 
   int received = 0;
@@ -95,10 +84,10 @@ int main(int argc, char** argv) {
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     AddOptions(app, settings);
     CLI11_PARSE(app, argc, argv);
-    const fs::path given = settings.dataDir;
-    settings.dataDir = FolderToServe(given);
+    const std::optional<backend::GamesDataFolder> games = GamesDataFolderIn(settings.dataDir);
+    if (games) settings.dataDir = games->GamesSave();
 
-    ServeUntilStopped(settings, given);
+    ServeUntilStopped(settings, games);
     return EXIT_SUCCESS;
   } catch (const backend::SaveToReplace& unopened) {
     // The game asks what takes the save's place; this program has no box to ask in.

@@ -14,6 +14,7 @@
 #include "app/StartConfiguration.h"
 #include "backend/Backend.h"
 #include "backend/SaveFolder.h"
+#include "backend/SaveNames.h"
 #include "backend/SaveWords.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
@@ -160,7 +161,8 @@ void StartOwnBackend(std::optional<backend::Backend>& backend, backend::Settings
 // Before the first sign-in. False when the player would rather quit than play on.
 bool PlaysOnWithoutTheLostDeviceId(backend::Backend* backend, const Options& options) {
   if (!backend) return app::TellFarmOfLostDeviceIdIsOutOfReach(options.configFile, options.window.isHeadless);
-  return app::FindFarmOfLostDeviceId(*backend, Path::Join(options.dataFolder, "backend"), options.window.isHeadless);
+  return app::FindFarmOfLostDeviceId(*backend, Path::Join(options.dataFolder, backend::kGamesSaveFolder),
+                                     options.window.isHeadless);
 }
 
 // Another server's start configuration, before anything is made in the data folder for it.
@@ -188,7 +190,9 @@ void Play(const Options& options) {
   std::optional<backend::Backend> backend;
   if (usesOwnBackend) {
     try {
-      StartOwnBackend(backend, {.dataDir = Path::Join(options.dataFolder, "backend"), .contentDir = content}, options);
+      StartOwnBackend(backend,
+                      {.dataDir = Path::Join(options.dataFolder, backend::kGamesSaveFolder), .contentDir = content},
+                      options);
     } catch (const backend::UnusableSave&) {
       // The refusal says that nothing has been changed: a data folder that this start made goes again.
       std::error_code ignored;

@@ -6,6 +6,8 @@
 namespace backend {
 
 inline constexpr const char* kSaveName = "backend.sqlite";
+// The folder of a game's data folder that holds its save, beside its preferences, downloads and log.
+inline constexpr const char* kGamesSaveFolder = "backend";
 
 // Beside a database: the log that holds its latest changes in write-ahead mode and the log's index, or the journal
 // that undoes an unfinished change in the other mode. Each belongs to its file alone, and is named after it.

@@ -224,4 +224,22 @@ std::string SaveNotWrittenBack::Words() const {
                      WhatWasDone(save, change), WhatStopsIt(*this));
 }
 
+std::filesystem::path GamesDataFolder::GamesSave() const {
+  return folder / kGamesSaveFolder;
+}
+
+std::string GamesDataFolder::Served() const {
+  return fmt::format("{} is a game's data folder: serving its farm, in {}.", folder.string(), GamesSave().string());
+}
+
+std::string GamesDataFolder::Refused() const {
+  std::vector<std::string> named;
+  for (const fs::path& file : saveBeside) named.push_back(file.string());
+  return fmt::format(
+      "The folder {0} is a game's data folder, whose farm is in {1}, and it holds another save beside it: {2}. Nothing "
+      "has been changed. To serve the game's farm, name {1} with --data-dir; to serve the other, move its files into a "
+      "folder of their own and name that.",
+      folder.string(), GamesSave().string(), engine::Join(named, ", "));
+}
+
 }  // namespace backend

@@ -151,4 +151,17 @@ struct SaveNotWrittenBack {
   std::string Words() const;
 };
 
+// A game's data folder, given to fernhollow-backend, which serves the game's save in the folder's backend/.
+struct GamesDataFolder {
+  std::filesystem::path folder;
+  // Files of another save that the folder holds beside its backend/, which would leave it unclear which is meant.
+  std::vector<std::filesystem::path> saveBeside = {};
+
+  std::filesystem::path GamesSave() const;
+  // That its farm is served, once it has been opened.
+  std::string Served() const;
+  // Why the folder is refused, while it holds a save beside the game's.
+  std::string Refused() const;
+};
+
 }  // namespace backend
