@@ -543,5 +543,24 @@ TEST_F(SeasonedFarming, ASwipeBringsTheSixthSeedIntoReach) {
   EXPECT_EQ(Object<MapItemPlant>("field1")->CurRecipe()->ProductID(), kPumpkin);
 }
 
+// A cow with no hay on the farm says so once her milk is gathered, and keeps saying it without being tapped.
+TEST_F(Production, ACowWithoutHayShowsWhatSheWaitsForOnceHerMilkIsGathered) {
+  const auto cow = Place(kCow, 26, 60).As<MapItemAnimal>();
+  // Her first run needs no hay.
+  game.RunFor(80);
+  ASSERT_EQ(cow->State(), MapItemState::Animal_FoodLack);
+  game.LookAt(cow->MidPos());
+  game.Tap("AnimalProductItem/Icon1");
+  ASSERT_EQ(game.Count(kMilk), 1);
+
+  game.RunFor(1);
+  game.Screenshot("production_cow_without_hay");
+  ASSERT_TRUE(game.IsShown("AnimalFoodLackItem"));
+  const Handle<Image> wanted = game.Widget("AnimalFoodLackItem/Icon").GetComponent<Image>();
+  EXPECT_EQ(wanted->GetSprite()->Name(), "hay_feeder_icon");
+  game.RunFor(10);
+  EXPECT_TRUE(game.IsShown("AnimalFoodLackItem"));
+}
+
 }  // namespace
 }  // namespace Tessel

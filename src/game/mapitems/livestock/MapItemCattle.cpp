@@ -157,8 +157,10 @@ bool MapItemCattle::CheckTipShow(SceneTipType tipType) {
   return tipType == SceneTipType::AnimalProduct ? ProductCnt() > 0 : MapItemAnimal::CheckTipShow(tipType);
 }
 
+// The food-lack tip waits for an empty store, so the last product gathered from a hungry animal brings it up.
 void MapItemCattle::OnProductChange() {
   RefreshProductUI();
+  RefreshFoodLackUI();
   MapItemAnimal::OnProductChange();
 }
 
