@@ -115,12 +115,47 @@ void Database::Connect() {
   }
 
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  _logPages = 0;
+  if (_keeper) CountLogPages();
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
+  // A read opens the log and its index, so that they are there from now on.
+  RunScript("SELECT count(*) FROM sqlite_master");
 }
 
 void Database::KeepWith(Keeper& keeper) {
   const Turn turn(*this);
   _keeper = &keeper;
+  CountLogPages();
+}
+
+// In place of the database's own checkpoints, which would write the log into whatever file has its name.
+void Database::CountLogPages() {
+  sqlite3_wal_hook(
+      _connection.get(),
+      [](void* pages, sqlite3*, const char*, int count) {
+        *static_cast<int*>(pages) = count;
+        return SQLITE_OK;
+      },
+      &_logPages);
+}
+
+void Database::WriteLogIn() {
+  sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  _logPages = 0;
+}
+
+void Database::WriteWholeLogIn() {
+  if (sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
+    Fail(_connection.get(), _refusalWords);
+  }
+  _logPages = 0;
+}
+
+int Database::PagesRead() {
+  int current = 0;
+  int highest = 0;
+  sqlite3_db_status(_connection.get(), SQLITE_DBSTATUS_CACHE_MISS, &current, &highest, /*resetFlg=*/1);
+  return current;
 }
 
 void Database::KeepLogOnClose() {

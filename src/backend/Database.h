@@ -73,7 +73,8 @@ class Database {
   // `refusalWords`, or in the system's own words without them.
   explicit Database(const std::filesystem::path& file, RefusalWords refusalWords = nullptr);
 
-  // From now on `keeper`, which outlives the database, is told at every turn.
+  // From now on `keeper`, which outlives the database, is told at every turn, and the log is written into the file
+  // only when the keeper asks for it.
   void KeepWith(Keeper& keeper);
 
   // Runs `work` alone, as Atomically does, but in no transaction: for a keeper that checks while no request comes.
@@ -91,6 +92,14 @@ class Database {
   void OpenAgain();
   // On the way out, the log is kept beside the file as it is, not written into it.
   void KeepLogOnClose();
+  // For a keeper, inside a turn. The pages that the log holds since it was last written into the file.
+  int LogPages() const { return _logPages; }
+  // Writes what it can of the log into the file, waiting for nobody; what it cannot stays in the log.
+  void WriteLogIn();
+  // Writes all of the log into the file and empties it, or throws as a statement does.
+  void WriteWholeLogIn();
+  // The pages that the connection had to read from its files, not having held them, since it was last asked.
+  int PagesRead();
 
   // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
   // throws there are none.
@@ -150,12 +159,14 @@ class Database {
   };
 
   void Connect();
+  void CountLogPages();
   void Check();
 
   std::filesystem::path _file;
   RefusalWords _refusalWords;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
   Keeper* _keeper = nullptr;
+  int _logPages = 0;
   std::mutex _queueMutex;
   std::condition_variable _turnEnded;
   std::uint64_t _nextTicket = 0;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <utility>
 
+#include "backend/SaveNames.h"
 #include "engine/base/FolderLock.h"
 
 namespace backend {
@@ -16,6 +17,8 @@ namespace {
 constexpr std::uintmax_t kLeastCacheBytes = 2000 * 1024;
 // Another program may remove or replace the save while no request comes: it is written back within this time.
 constexpr std::chrono::seconds kWatchGap{1};
+// The log is written into the file once it holds this many pages, as the database does unasked.
+constexpr int kLogPagesWrittenIn = 1000;
 
 const Disk& DiskOf(const Settings& settings) {
   return settings.disk ? *settings.disk : Disk::Real();
@@ -26,13 +29,27 @@ const Disk& DiskOf(const Settings& settings) {
 OpenSave::OpenSave(const Settings& settings)
     : _settings(settings), _folder(SaveFolder::Take(settings.dataDir, DiskOf(settings))), _file(settings.dataDir) {}
 
-OpenSave::~OpenSave() = default;
+// Closing the database writes its log into the file, which is looked at once more first.
+OpenSave::~OpenSave() {
+  if (!_database) return;
+  _watcher.request_stop();
+  if (_watcher.joinable()) _watcher.join();
+  _database->Alone([this] {
+    try {
+      Check();
+    } catch (const std::exception&) {
+      // What the check could not put right is kept as it is below.
+    }
+    // A save that could not be written back keeps its log beside it, as it is.
+    if (!_notWrittenBack.empty()) _database->KeepLogOnClose();
+  });
+}
 
 Database& OpenSave::Open() {
   const std::filesystem::path opened = OpenChosen();
   constexpr Database::RefusalWords kRefusedInPlay = RefusedInPlay;
   _database.emplace(opened, kRefusedInPlay);
-  _held = FileIdentity::Of(opened).value_or(FileIdentity());
+  Remember();
   _database->KeepWith(*this);
   _database->Alone([this] { HoldEveryPage(); });
   _watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
@@ -96,19 +113,61 @@ void OpenSave::Check() {
 
   const std::filesystem::path save = _file.Save();
   const std::optional<FileIdentity> now = FileIdentity::Of(save);
-  const SaveChange change = FindSaveChange(_held, now);
-  if (change == SaveChange::None) {
-    _held.size = now->size;
-    if (_held.size * 2 > _cacheBytes) HoldEveryPage();
-    _notWrittenBack.clear();
-    return;
-  }
+  const SaveChange change = FindSaveChange(_held, _heldHeader, now, save);
   try {
-    WriteBack(change, now);
+    if (change != SaveChange::None) {
+      WriteBack(change, now);
+    } else if (const std::optional<std::filesystem::path> deleted = DeletedLog()) {
+      KeepTheLog(*deleted);
+    } else {
+      WriteLogInWhenLong();
+    }
     _notWrittenBack.clear();
   } catch (const SaveNotWritten& stop) {
     _notWrittenBack = stop.what();
   }
+}
+
+void OpenSave::Remember() {
+  const std::filesystem::path save = _file.Save();
+  _held = FileIdentity::Of(save).value_or(FileIdentity());
+  _heldHeader = HeaderOf(save);
+  _heldLog = FileIdentity::Of(save.string() + kWriteAheadLog).value_or(FileIdentity());
+  _heldIndex = FileIdentity::Of(save.string() + kLogIndex).value_or(FileIdentity());
+}
+
+std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
+  for (const auto& [suffix, held] : {std::pair{kWriteAheadLog, _heldLog}, std::pair{kLogIndex, _heldIndex}}) {
+    if (held.inode == 0) continue;
+    const std::filesystem::path log = _file.Save().string() + suffix;
+    const std::optional<FileIdentity> now = FileIdentity::Of(log);
+    if (!now || now->device != held.device || now->inode != held.inode) return log;
+  }
+  return std::nullopt;
+}
+
+// What the database writes into a log that no name reaches is lost at a kill. The save has just been found as the
+// backend left it, so the log is written into it whole, and opening the save again makes the log and its index anew.
+void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
+  _database->WriteWholeLogIn();
+  _database->OpenAgain();
+  Remember();
+  HoldEveryPage();
+  AddNotice(SaveLogDeleted{.save = _file.Save(), .log = deleted}.Words());
+}
+
+void OpenSave::WriteLogInWhenLong() {
+  if (_database->LogPages() < kLogPagesWrittenIn) return;
+
+  _database->WriteLogIn();
+  Remember();
+  if (_held.size * 2 > _cacheBytes) HoldEveryPage();
+}
+
+void OpenSave::AddNotice(const std::string& words) {
+  // Each is told, should another come before a reply takes the first.
+  const std::lock_guard lock(_noticeMutex);
+  _notice += (_notice.empty() ? "" : "\n\n") + words;
 }
 
 std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
@@ -127,14 +186,23 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
   SaveNotWrittenBack stopped{.save = save, .change = change};
   std::optional<std::filesystem::path> written;
   SaveFile::KeptInItsPlace kept;
+  std::optional<SaveFile::KeptBoth> keptBoth;
   bool isFolderHeld = false;
   try {
     stopped.bytesToWrite = _database->QueryInteger("PRAGMA page_count") * _database->QueryInteger("PRAGMA page_size");
     // A folder made again is no longer held, and another program could open the save written into it.
     isFolderHeld = _folder.HoldAgain();
     if (isFolderHeld) {
+      _database->PagesRead();
       written = _file.WriteAgain(_database->Connection());
-      if (written) kept = _file.PutBack(*written, change == SaveChange::CutShort);
+      // A page read for it came from the file that another program wrote over, or from the log, and there is no
+      // telling which: it may be that program's.
+      const bool mayBeMixed = written && change == SaveChange::WrittenInPlace && _database->PagesRead() > 0;
+      if (mayBeMixed) {
+        keptBoth = _file.KeepBoth(*written);
+      } else if (written) {
+        kept = _file.PutBack(*written, change == SaveChange::CutShort);
+      }
     }
   } catch (const std::exception& failure) {
     stopped.failure = failure.what();
@@ -143,6 +211,14 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
   if (!isFolderHeld) {
     stopped.folderTakenBy = engine::FolderLock::Holder(save.parent_path()).value_or("a program");
     throw SaveNotWritten(Tell(stopped));
+  }
+  if (keptBoth) {
+    // Neither is written into on the way out.
+    _database->KeepLogOnClose();
+    stopped.writtenThereKeptAs = keptBoth->writtenThere;
+    stopped.heldKeptAs = keptBoth->held;
+    _neverWrittenBack = Tell(stopped);
+    throw SaveNotWritten(_neverWrittenBack);
   }
   if (!written) {
     // It is kept as it was, so what the database holds beside it in its log stays there on the way out.
@@ -154,7 +230,7 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
 
   // The file let go is gone, or kept as it was beside its log, so nothing is written into it on the way out.
   _database->OpenAgain();
-  _held = FileIdentity::Of(save).value_or(FileIdentity());
+  Remember();
   HoldEveryPage();
 
   const SaveWrittenBack told{.save = save,
@@ -163,9 +239,7 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
                              .nowBytes = now ? now->size : 0,
                              .wasFolderInItsPlace = kept.wasFolder,
                              .kept = kept.file};
-  // Each is told, should another come before a reply takes the first.
-  const std::lock_guard lock(_noticeMutex);
-  _notice += (_notice.empty() ? "" : "\n\n") + told.Words();
+  AddNotice(told.Words());
 }
 
 }  // namespace backend

@@ -45,8 +45,17 @@ class OpenSave : private Database::Keeper {
   // Inside a turn. What cannot be put right is kept for a commit that would change something to throw.
   void Check() override;
   std::string WhyNoChange() const override { return _notWrittenBack; }
+  // The file, its log and the log's index as the backend's own last write left them.
+  void Remember();
   void HoldEveryPage();
   void WriteBack(SaveChange change, const std::optional<FileIdentity>& now);
+  // The log or its index that no longer has its name, if one does not.
+  std::optional<std::filesystem::path> DeletedLog() const;
+  void KeepTheLog(const std::filesystem::path& deleted);
+  // The log is written into the file here, just after the file was found as the backend left it.
+  void WriteLogInWhenLong();
+  // For the next reply.
+  void AddNotice(const std::string& words);
   // The words, with what the disk says now.
   std::string Tell(SaveNotWrittenBack stopped) const;
 
@@ -54,8 +63,12 @@ class OpenSave : private Database::Keeper {
   SaveFolder _folder;
   SaveFile _file;
   std::optional<Database> _database;
-  // The file that is open, as it was at the last check.
+  // The file that is open, as the backend's own last write into it left it, and its first bytes.
   FileIdentity _held;
+  std::string _heldHeader;
+  // The log and its index that the database has open.
+  FileIdentity _heldLog;
+  FileIdentity _heldIndex;
   // What the cache holds, made to hold every page of the file.
   std::uintmax_t _cacheBytes = 0;
   // Why a save cut short can never be written back whole; each later change throws it.

@@ -31,6 +31,10 @@ constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");
 // What another program put in the place of the save while it was open is kept as "backend.replaced-<n>.sqlite".
 constexpr const char* kReplacedName = "backend.replaced-{}.sqlite";
+// What the backend held of a save that another program wrote over, when the two could not be told apart, is kept as
+// "backend.held-<n>.sqlite".
+constexpr const char* kHeldName = "backend.held-{}.sqlite";
+const std::regex kHeldPattern(R"(backend\.held-([0-9]{1,9})\.sqlite)");
 // A file that is being written until it is finished, when it is renamed.
 constexpr const char* kUnfinished = ".part";
 constexpr const char* kEmpty = "is empty";
@@ -543,13 +547,26 @@ SaveFile::KeptInItsPlace SaveFile::PutBack(const fs::path& written, bool wasCutS
     fs::remove(Save());
   } else if (fs::exists(status)) {
     kept.wasFolder = fs::is_directory(status);
-    int number = 1;
-    while (fs::exists(fs::symlink_status(_folder / fmt::format(kReplacedName, number)))) ++number;
-    kept.file = _folder / fmt::format(kReplacedName, number);
+    kept.file = NextReplaced();
     fs::rename(Save(), *kept.file);
   }
   Install(written);
   return kept;
+}
+
+SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
+  const KeptBoth kept{.writtenThere = NextReplaced(),
+                      .held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1)};
+  fs::rename(Save(), kept.writtenThere);
+  RenameCompanions(Save(), LeftLogSetAside());
+  fs::rename(written, kept.held);
+  return kept;
+}
+
+fs::path SaveFile::NextReplaced() const {
+  int number = 1;
+  while (fs::exists(fs::symlink_status(_folder / fmt::format(kReplacedName, number)))) ++number;
+  return _folder / fmt::format(kReplacedName, number);
 }
 
 }  // namespace backend

@@ -51,6 +51,14 @@ class SaveFile {
   // was cut short, unless it is an empty file. The log and its index beside the save's name belong to the file that
   // was open, whose changes the new file holds: beside a save cut short they are kept with it, otherwise they go.
   KeptInItsPlace PutBack(const std::filesystem::path& written, bool wasCutShort) const;
+  // For a save written over in place, when the file written from the open database had to read pages again: the two
+  // cannot be told apart, so neither is put in the save's place. What stands there is kept as another file put there
+  // is, the file written beside it, and the log, which belongs to neither, as a left log.
+  struct KeptBoth {
+    std::filesystem::path writtenThere;
+    std::filesystem::path held;
+  };
+  KeptBoth KeepBoth(const std::filesystem::path& written) const;
 
   std::filesystem::path Save() const { return _folder / kSaveName; }
   // Sound or not, newest first.
@@ -92,6 +100,8 @@ class SaveFile {
   std::optional<LeftLog> FindLeftLog() const;
   // The name, but for the companion's suffix, that Install sets the next left log aside under.
   std::filesystem::path LeftLogSetAside() const;
+  // Where what stood in the save's place is kept next.
+  std::filesystem::path NextReplaced() const;
 
   std::filesystem::path _folder;
 };

@@ -8,22 +8,29 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "backend/SaveWords.h"
 
 namespace backend {
 
-// Which file a path names, and how many bytes it has.
+// Which file a path names, how many bytes it has and when they were last written.
 struct FileIdentity {
   dev_t device = 0;
   ino_t inode = 0;
   std::uintmax_t size = 0;
+  std::int64_t modifiedNs = 0;
 
   // Nothing when the path names nothing that can be looked at.
   static std::optional<FileIdentity> Of(const std::filesystem::path& path);
 };
 
-// What became of the file that was `held`, now that the save's name names `now`.
-SaveChange FindSaveChange(const FileIdentity& held, const std::optional<FileIdentity>& now);
+// The first bytes of a database, which say what it holds.
+std::string HeaderOf(const std::filesystem::path& file);
+
+// What became of the file that was `held`, with `heldHeader`, as the backend's own last write into it left it, now that
+// the save's name, `file`, names `now`. The file is read only when its size or its time of writing moved since.
+SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader,
+                          const std::optional<FileIdentity>& now, const std::filesystem::path& file);
 
 }  // namespace backend

@@ -99,6 +99,7 @@ std::string WhatWasDone(const fs::path& save, SaveChange change) {
   switch (change) {
     case SaveChange::Replaced: return fmt::format("put another file in the place of the save, {},", save.string());
     case SaveChange::CutShort: return fmt::format("cut the save, {}, short", save.string());
+    case SaveChange::WrittenInPlace: return fmt::format("wrote another file over the save, {},", save.string());
     default: return fmt::format("removed the save, {},", save.string());
   }
 }
@@ -106,6 +107,14 @@ std::string WhatWasDone(const fs::path& save, SaveChange change) {
 // What stopped a save from being written back, and what the player can do, completing "It cannot be written again: ".
 std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
   const fs::path folder = stop.save.parent_path();
+  if (stop.heldKeptAs) {
+    return fmt::format(
+        "some of what the game holds of it had to be read again from the file written there, so the two cannot be "
+        "told apart. Both are kept: that file as it was, as {}, and what the game held, as {}. Nothing more can be "
+        "saved into either. Quit, put the one to play on from in the place of {}, and start the game again.",
+        stop.writtenThereKeptAs.value_or(fs::path()).string(), stop.heldKeptAs->string(),
+        stop.save.filename().string());
+  }
   if (stop.isFolderGone) {
     return fmt::format(
         "the folder that held it, {0}, is gone too. {1} Make that folder again (for example: mkdir -p {0}), and "
@@ -198,6 +207,15 @@ std::string SaveToReplace::WithoutABox() const {
 std::string SaveWrittenBack::Words() const {
   const std::string writtenAgain =
       "The save has been written again from what the game holds, with nothing lost, and the game goes on in it.";
+  const std::string playFromKept =
+      fmt::format("To play from {} instead, close the game first, then put it in the place of {}.",
+                  kept.value_or(fs::path()).string(), save.filename().string());
+  if (change == SaveChange::WrittenInPlace) {
+    return fmt::format(
+        "Another program wrote another file over the save, {}, while the game was playing. What it wrote there is "
+        "kept as it was, as {}. {} {}",
+        save.string(), kept.value_or(fs::path()).string(), writtenAgain, playFromKept);
+  }
   if (change == SaveChange::CutShort) {
     return fmt::format(
         "Another program cut the save, {}, short while the game was playing: it had {} bytes and has {}. The cut "
@@ -207,9 +225,9 @@ std::string SaveWrittenBack::Words() const {
   if (change == SaveChange::Replaced && kept) {
     return fmt::format(
         "Another program put {} in the place of the save, {}, while the game was playing. That {} is kept as it was, "
-        "as {}. {}",
+        "as {}. {}{}",
         wasFolderInItsPlace ? "a folder" : "another file", save.string(), wasFolderInItsPlace ? "folder" : "file",
-        kept->string(), writtenAgain);
+        kept->string(), writtenAgain, wasFolderInItsPlace ? "" : " " + playFromKept);
   }
   if (change == SaveChange::Replaced) {
     return fmt::format("Another program put an empty file in the place of the save, {}, while the game was playing. {}",
@@ -240,6 +258,14 @@ std::string GamesDataFolder::Refused() const {
       "has been changed. To serve the game's farm, name {1} with --data-dir; to serve the other, move its files into a "
       "folder of their own and name that.",
       folder.string(), GamesSave().string(), engine::Join(named, ", "));
+}
+
+std::string SaveLogDeleted::Words() const {
+  const bool isIndex = log.string().ends_with(kLogIndex);
+  return fmt::format(
+      "Another program deleted {}, {}, while the game was playing. Everything in the log has been written into the "
+      "save, {}, with nothing lost, and the game goes on with the log and its index made again.",
+      log.string(), isIndex ? "the index of the save's log" : "the log of the save's latest changes", save.string());
 }
 
 }  // namespace backend

@@ -115,9 +115,10 @@ class MissingSave : public SaveToReplace {
 // What another program, or the player's own hand, did to the save's file while the backend held it open.
 enum class SaveChange {
   None,
-  Removed,   // Nothing has the save's name now.
-  Replaced,  // Another file, or a folder, has it.
-  CutShort,  // The same file has fewer bytes than it had.
+  Removed,         // Nothing has the save's name now.
+  Replaced,        // Another file, or a folder, has it.
+  CutShort,        // The same file has fewer bytes than it had.
+  WrittenInPlace,  // The same file holds bytes that the backend did not write, as `cp` over it leaves it.
 };
 
 // What became of the save, for a box: `kept` is where what stood in its place is kept, if anything was.
@@ -142,6 +143,10 @@ struct SaveNotWrittenBack {
   bool isFolderGone = false;
   // What the backend holds of a save cut short reads back damaged, so it can never be written whole.
   bool readsBackDamaged = false;
+  // Of a save written over in place, when what the backend wrote back had to be read in part from the file written
+  // there: where each of the two is kept.
+  std::optional<std::filesystem::path> writtenThereKeptAs;
+  std::optional<std::filesystem::path> heldKeptAs;
   // The program that took the save's folder once it was made again, such as "fernhollow-backend (process 4711)".
   std::optional<std::string> folderTakenBy;
   // Bytes that may still be written to the disk that holds the folder.
@@ -162,6 +167,15 @@ struct GamesDataFolder {
   std::string Served() const;
   // Why the folder is refused, while it holds a save beside the game's.
   std::string Refused() const;
+};
+
+// The log that holds the save's latest changes, or its index, deleted while the backend had it open: everything in the
+// log has been written into the save, and both made again.
+struct SaveLogDeleted {
+  std::filesystem::path save;
+  std::filesystem::path log;
+
+  std::string Words() const;
 };
 
 }  // namespace backend

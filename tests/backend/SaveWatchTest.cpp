@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -278,6 +279,184 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
   EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
   ExpectTheNextStartPlaysOnWithGold(6);
   server.reset();
+}
+
+// What a kill -9 leaves of the backend's files is what they hold under their names, since the system keeps what was
+// written to them: the save, its log and the log's index, copied as they are. The next start is made on that copy, and
+// the test plays on there.
+class SaveKilledInPlay : public SaveInPlay {
+ protected:
+  void KillAndStartAgain() {
+    const fs::path left = folder.Path() + "/after-kill-" + std::to_string(++_kills);
+    fs::create_directories(left);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      const fs::path named = file.Save().string() + suffix;
+      if (fs::exists(named)) fs::copy_file(named, left / named.filename());
+    }
+    server.reset();
+    settings.dataDir = left;
+    file = SaveFile(left);
+    ASSERT_NO_THROW(Start());
+    LogIn("anna");
+  }
+
+  int GoldOnDisk() { return Json::parse(SaveText())["role"]["role_data"]["gold"]; }
+
+  // The copy that a start makes, of a save with gold 1, which then has gold 2.
+  std::string CopyOlderThanTheSave() {
+    server.reset();
+    Start();
+    LogIn("anna");
+    const std::string copy = Bytes(settings.dataDir / "backend.copy-1.sqlite");
+    EXPECT_TRUE(Stored(SetGold(2)));
+    return copy;
+  }
+
+  // As `cp` writes over a file that is there: the same file, its bytes replaced from the first.
+  void WriteInPlace(const std::string& bytes) {
+    const std::optional<FileIdentity> before = FileIdentity::Of(file.Save());
+    std::ofstream(file.Save(), std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_EQ(FileIdentity::Of(file.Save())->inode, before->inode);
+  }
+
+  // The backend looks every second, also while no request comes; the bound is only for one that never sees it.
+  static bool WaitFor(const std::function<bool()>& seen) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!seen()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
+ private:
+  int _kills = 0;
+};
+
+// A player restoring a copy with `cp` while the game plays writes it into the file that the backend has open. What
+// the backend holds is written back whole under the save's name, and what was written there is kept byte for byte,
+// whatever its size: nothing of the two is mixed, in play or at the start after a kill.
+TEST_F(SaveKilledInPlay, WrittenInPlaceIsKeptAndTheSaveWrittenBackWhole) {
+  server.reset();
+  Start();
+  LogIn("anna");
+  const fs::path copy = settings.dataDir / "backend.copy-1.sqlite";
+  ASSERT_TRUE(fs::exists(copy));
+  const std::string copyBytes = Bytes(copy);
+  int gold = 1;
+  const struct {
+    const char* written;
+    std::function<std::string()> bytes;
+  } cases[] = {
+      {"a copy of as many bytes", [&] { return copyBytes; }},
+      {"a larger file", [&] { return copyBytes + std::string(8192, '\0'); }},
+      {"a copy older than what was played since, so smaller",
+       [&] {
+         // Enough for the log to be written into the save, which grows past the copy.
+         Transact(R"({"g":"story","b":"diary","c":{"text":")" + std::string(5 << 20, 'd') + R"("}})");
+         EXPECT_GT(fs::file_size(file.Save()), copyBytes.size());
+         return copyBytes;
+       }},
+  };
+  int kept = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    EXPECT_TRUE(Stored(SetGold(++gold)));
+    const std::string written = c.bytes();
+    WriteInPlace(written);
+    const fs::path keptAs = settings.dataDir / fmt::format("backend.replaced-{}.sqlite", ++kept);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply),
+                AllOf(HasSubstr("Another program wrote another file over the save, " + file.Save().string()),
+                      HasSubstr("is kept as it was, as " + keptAs.string()), HasSubstr("with nothing lost"),
+                      HasSubstr("close the game first")));
+    EXPECT_TRUE(Bytes(keptAs) == written);
+    EXPECT_EQ(Notice(SetGold(++gold)), "");
+
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), gold);
+    kept = 0;
+  }
+  EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+}
+
+// A cleaner that deletes the save's log, or its index, while the game plays: the backend goes on writing into the log
+// that it has open, which no name reaches any more, so a kill would lose every change since. What it holds is written
+// into the save, the two are made again, and the player is told once.
+TEST_F(SaveKilledInPlay, ItsLogDeletedIsWrittenIntoTheSaveAndMadeAgain) {
+  int gold = 1;
+  for (const char* deleted : {"-wal", "-shm"}) {
+    SCOPED_TRACE(deleted);
+    const fs::path log = file.Save().string() + deleted;
+    ASSERT_TRUE(fs::exists(log));
+    fs::remove(log);
+
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply),
+                AllOf(HasSubstr("Another program deleted " + log.string()),
+                      HasSubstr("written into the save, " + file.Save().string()), HasSubstr("with nothing lost")));
+    EXPECT_TRUE(Stored(SetGold(++gold)));
+    EXPECT_EQ(Notice(SetGold(++gold)), "");
+    EXPECT_TRUE(fs::exists(file.Save().string() + "-wal"));
+    EXPECT_TRUE(fs::exists(file.Save().string() + "-shm"));
+
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), gold);
+    EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+  }
+}
+
+// A session that writes more than the backend holds in memory before the log goes into the save: what it let go of
+// is read from the file again when it is written back, and another program's bytes are there now. Either the save
+// written back is the one that was played, or both files are kept and nothing more is saved into either.
+TEST_F(SaveKilledInPlay, WrittenInPlaceIsNeverPlayedOnMixedWithWhatTheBackendHeld) {
+  const std::string older = CopyOlderThanTheSave();
+  server.reset();
+  Start();
+  LogIn("anna");
+  for (int i = 0; i < 3; ++i) {
+    const std::string page(1 << 20, static_cast<char>('a' + i));
+    Transact(R"({"g":"story","b":"diary)" + std::to_string(i) + R"(","c":{"text":")" + page + R"("}})");
+  }
+
+  WriteInPlace(older);
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  EXPECT_TRUE(Bytes(keptAs) == older);
+  const fs::path heldAs = settings.dataDir / "backend.held-1.sqlite";
+  if (!fs::exists(heldAs)) {
+    EXPECT_THAT(Notice(Call("IsOnline")), HasSubstr("with nothing lost"));
+    EXPECT_EQ(GoldOnDisk(), 2) << "The save written back holds the older file's gold";
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), 2);
+    EXPECT_EQ(Json::parse(SaveText())["story"]["diary2"]["text"], std::string(1 << 20, 'c'));
+    return;
+  }
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("cannot be told apart"), HasSubstr("as it was, as " + keptAs.string()),
+                    HasSubstr("what the game held, as " + heldAs.string())));
+  EXPECT_FALSE(fs::exists(file.Save()));
+  server.reset();
+  EXPECT_THROW(Start(), MissingSave) << "The next start plays neither without the player's word";
+}
+
+// The game closed right after, before the watch's next look: closing writes the log into the file, so the file is
+// looked at once more first, and what was written there is kept rather than written into.
+TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsKept) {
+  const std::string older = CopyOlderThanTheSave();
+
+  WriteInPlace(older);
+  server.reset();
+  EXPECT_TRUE(Bytes(settings.dataDir / "backend.replaced-1.sqlite") == older);
+  ASSERT_NO_THROW(Start());
+  LogIn("anna");
+  EXPECT_EQ(GoldOnDisk(), 2);
 }
 
 }  // namespace
