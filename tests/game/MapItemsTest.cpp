@@ -86,6 +86,9 @@ TEST(MapItemRules, AClickedItemIsBroughtInsideTheMargins) {
   EXPECT_EQ(MapItemBaseEvent::FocusCorrection({600, 0}, 100, -100, screen), Vec2(0, 0));
   EXPECT_EQ(MapItemBaseEvent::FocusCorrection({900, 400}, 500, 300, screen), Vec2(-280, -170));
   EXPECT_EQ(MapItemBaseEvent::FocusCorrection({-900, -100}, 300, -500, screen), Vec2(280, 0));
+  // Over a panel along the bottom edge: the item rises above it, but as high as the top margin lets it.
+  EXPECT_EQ(MapItemBaseEvent::FocusCorrection({0, -300}, -250, -350, screen, 260), Vec2(0, 70));
+  EXPECT_EQ(MapItemBaseEvent::FocusCorrection({0, -100}, 300, -440, screen, 260), Vec2(0, 0));
 }
 
 TEST(FreeSpots, AreSoughtBesideTheStartAndThenInRings) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/device/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -507,6 +508,29 @@ TEST_F(Production, ATapElsewhereWithdrawsACropPanelThatIsStillOnItsWay) {
   Open("field1", UIPanel::SelectCrop);
   Stroke("CropItem", {"field1"});
   EXPECT_EQ(game.MapObject("field1")->State(), MapItemState::Plant_Seed);
+}
+
+// A field scrolled down to the bottom edge is brought up above the seed panel that its tap opens, where the stroke that
+// sows it has to begin.
+TEST_F(Production, AFieldTappedAtTheBottomEdgeStaysInSightAboveTheSeeds) {
+  Harvest({"field1"});
+  const auto field = game.MapObject("field1");
+  const Vec3 middle = field->MidPos();
+  const float height = Screen::Size().y;
+  const float pixelsPerUnit = game.OnScreen(middle + Vec3(0, 1, 0)).y - game.OnScreen(middle).y;
+  const float low = pixelsPerUnit > 0 ? 0.14f * height : 0.86f * height;
+  game.LookAt(middle - Vec3(0, (low - height / 2) / pixelsPerUnit, 0));
+  ASSERT_NEAR(game.OnScreen(middle).y, low, 0.05f * height);
+  ASSERT_TRUE(support::GameDriver::Reaches(game.OnScreen(middle), *field));
+
+  game.TapAt(game.OnScreen(middle));
+  game.WaitFor(UIPanel::SelectCrop);
+  game.RunFor(1);
+  game.Screenshot("production_bottom_field");
+  EXPECT_TRUE(support::GameDriver::Reaches(game.OnScreen(field->MidPos()), *field));
+
+  Stroke("CropItem", {"field1"});
+  EXPECT_EQ(field->State(), MapItemState::Plant_Seed);
 }
 
 TEST_F(Production, AnAnimalWalksBackToItsHomeAndEatsThere) {

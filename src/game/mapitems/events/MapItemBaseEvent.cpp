@@ -24,7 +24,6 @@ constexpr int kTouchSoundDigit = 3;
 // UI pixels that a clicked item keeps from the screen's edges.
 constexpr float kSideMargin = 340;
 constexpr float kTopMargin = 210;
-constexpr float kBottomMargin = 100;
 constexpr float kFocusSeconds = 0.7f;
 
 constexpr float kFlashSeconds = 0.1f;
@@ -53,10 +52,10 @@ void MapItemBaseEvent::DoClick() {
   OnClick();
 }
 
-Vec2 MapItemBaseEvent::FocusCorrection(Vec2 middle, float top, float bottom, Vec2 screen) {
+Vec2 MapItemBaseEvent::FocusCorrection(Vec2 middle, float top, float bottom, Vec2 screen, float bottomMargin) {
   const float side = screen.x / 2 - kSideMargin;
   const float ceiling = screen.y / 2 - kTopMargin;
-  const float floor = kBottomMargin - screen.y / 2;
+  const float floor = bottomMargin - screen.y / 2;
 
   Vec2 correction;
   if (middle.x > side) {
@@ -65,7 +64,7 @@ Vec2 MapItemBaseEvent::FocusCorrection(Vec2 middle, float top, float bottom, Vec
     correction.x = -side - middle.x;
   }
 
-  if (top - bottom > screen.y - kTopMargin - kBottomMargin) return correction;
+  if (top - bottom > screen.y - kTopMargin - bottomMargin) return correction;
   if (top > ceiling) {
     correction.y = ceiling - top;
   } else if (bottom < floor) {
@@ -81,8 +80,8 @@ void MapItemBaseEvent::FocusCamera() const {
   const float top = MapUtils::MapWorldPos2UIPos(_item->TopPos(), &layer).y;
   const float bottom = MapUtils::MapWorldPos2UIPos(_item->BottomPos(), &layer).y;
 
-  const Vec2 correction =
-      FocusCorrection(middle, top, bottom, {ModuleConst::RealScreenWidth, ModuleConst::RealScreenHeight});
+  const Vec2 correction = FocusCorrection(
+      middle, top, bottom, {ModuleConst::RealScreenWidth, ModuleConst::RealScreenHeight}, FocusBottomMargin());
   if (correction == Vec2()) return;
 
   const Vec3 wanted = MapUtils::UIWorldPos2MapWorldPos(Vec3(middle + correction, 0), layer);

@@ -28,8 +28,11 @@ class MapItemBaseEvent : public IMapItemEvent {
   void DoShortClick() override { OnShortClick(); }
   bool DoLongClick() override { return OnLongClick(); }
 
+  // UI pixels that a clicked item keeps above the screen's bottom edge.
+  static constexpr float kBottomMargin = 100;
+
   // How far an item has to move on a screen of that size to lie inside the margins. The origin is the screen's centre.
-  static Vec2 FocusCorrection(Vec2 middle, float top, float bottom, Vec2 screen);
+  static Vec2 FocusCorrection(Vec2 middle, float top, float bottom, Vec2 screen, float bottomMargin = kBottomMargin);
 
  protected:
   virtual bool CanTouch() const;
@@ -38,6 +41,8 @@ class MapItemBaseEvent : public IMapItemEvent {
   virtual void OnClick() {}
   virtual bool OnLongClick() { return true; }
   virtual void OnShortClick() {}
+  // A kind whose click opens a panel along the bottom edge keeps its item above that panel.
+  virtual float FocusBottomMargin() const { return kBottomMargin; }
 
   // Empty when the item is of another class.
   template <class Item>

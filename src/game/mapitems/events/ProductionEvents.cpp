@@ -21,6 +21,9 @@ namespace Tessel {
 namespace {
 
 constexpr int kSpeedUpGuideDelay = 300;
+// UI pixels above the bottom edge that an empty field keeps when tapped: the seed panel's bubble rises 230 from it, and
+// the field stays in sight above the bubble, where the stroke that sows it begins.
+constexpr float kAboveTheSeedPanel = 260;
 
 void OfferCrops() {
   UICollection& ui = UICollection::GetIns();
@@ -57,6 +60,11 @@ void MapItemEventPlant::OnClick() {
 
   field->Bounce();
   if (NewHandManager::CheckCurStep(PlantingLesson::kTapEmptyField)) NewHandManager::CurGuideComplete(false);
+}
+
+float MapItemEventPlant::FocusBottomMargin() const {
+  const auto field = ItemAs<MapItemPlant>();
+  return field && field->State() == MapItemState::Idle ? kAboveTheSeedPanel : kBottomMargin;
 }
 
 void MapItemEventProduceMachine::OnClick() {

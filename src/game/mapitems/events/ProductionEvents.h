@@ -14,6 +14,7 @@ class MapItemEventPlant : public MapItemEventBuilding {
 
  private:
   void OnClick() override;
+  float FocusBottomMargin() const override;
 };
 
 // Gathers a finished product, or else opens the production panel.
