@@ -10,6 +10,7 @@
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemHelper.h"
@@ -22,6 +23,7 @@
 #include "game/ui/BaseUIItem.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
+#include "game/world/map/MapMoudle.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/tips/SceneTipBase.h"
 #include "game/world/tips/SceneTipsManager.h"
@@ -271,6 +273,30 @@ TEST_F(Buildings, ADraggedBombClearsItsPowerEvenWhenTheIslandIsLeft) {
   EXPECT_EQ(ResourcesLeft(), before - 2 * kPower);
   EXPECT_EQ(game.Count(kBomb), 0);
   EXPECT_FALSE(GameManager::GetUIDataModule().DragBomb);
+}
+
+// A bomb turns red over the mist, which it cannot lift, and the player who confirms it there is told where it goes.
+TEST_F(Buildings, ABombHeldOverTheMistSaysWhereItGoes) {
+  GridIndex misty{74, 50};
+  for (int reach = 1; reach < 60 && !MapCommon::IsFogAtPoint(misty.Row, misty.Col); ++reach) {
+    for (const GridIndex way : {GridIndex{-1, 0}, {0, -1}, {1, 0}, {0, 1}}) {
+      const GridIndex cell{74 + way.Row * reach, 50 + way.Col * reach};
+      if (MapCommon::IsFogAtPoint(cell.Row, cell.Col)) misty = cell;
+    }
+  }
+  ASSERT_TRUE(MapCommon::IsFogAtPoint(misty.Row, misty.Col));
+
+  game.Drag(game.PlaceOf(game.Widget("Boomicon")), game.PlaceOfCell(misty), 1);
+  game.WaitFor(UIPanel::BuildPlace);
+  game.RunFor(0.8);
+  EXPECT_FALSE(MapMoudle::Get().BuildingPlantState());
+  game.Tap("BuildPlacePanel/Menu5");
+  const std::string hint = game.TextOf("CommonHintItem/Text");
+  game.Screenshot("building_bomb_in_the_mist");
+  EXPECT_NE(hint.find("mist"), std::string::npos) << hint;
+  EXPECT_NE(hint.find("cleared ground"), std::string::npos) << hint;
+  EXPECT_TRUE(game.IsOpen(UIPanel::BuildPlace));
+  EXPECT_EQ(game.Count(kBomb), 2);
 }
 
 TEST_F(Buildings, BombTargetsAreFreedWhenNoResultComes) {
