@@ -27,6 +27,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "game/framework/startup/GameEnterance.h"
+#include "game/net/connection/SaveNotice.h"
 
 #if __has_feature(address_sanitizer)
 // Built with the address checker, for the tests that run the game as a program, it keeps the GL driver loaded: once the
@@ -205,7 +206,10 @@ void Play(const Options& options) {
   if (!PlaysOnWithoutTheLostDeviceId(backend ? &*backend : nullptr, options)) return EndRefusedLog(options);
   // Only now is it sure that this start plays, and its log may take the place of the last one that did.
   Log::OpenFile(LogFile(options));
+  // What the backend sees of the save is told as it sees it, without waiting for a request to carry it.
+  if (backend) Tessel::SaveNotice::ListenTo([&backend] { return backend->TakeSaveNotice(); });
   RunFrames(options);
+  Tessel::SaveNotice::ListenTo(nullptr);
 }
 
 // A player who started the game from the desktop sees no stderr. The box is logged as it is shown.

@@ -81,6 +81,10 @@ std::vector<DeviceFarm> Backend::DeviceFarms() {
   return storage.database.Atomically([&] { return storage.accounts.Farms(); });
 }
 
+std::string Backend::TakeSaveNotice() {
+  return _services->GetStorage().save.TakeNotice();
+}
+
 std::string Backend::ExportSave(const std::string& account) {
   Storage& storage = _services->GetStorage();
   return storage.database.Atomically([&] { return storage.saves.Export(storage.players.OfAccount(account)); });

@@ -32,6 +32,11 @@ class Backend {
   // its farm again by them.
   std::vector<DeviceFarm> DeviceFarms();
 
+  // What the player is to be told, once, of their save, as soon as the backend has seen it: that another program
+  // removed or replaced it and it was written again, say. Empty when there is nothing new. A reply that carries the
+  // same words takes them too, so each is told once, by whichever comes first. Safe from any thread.
+  std::string TakeSaveNotice();
+
   // The rest serves tests.
 
   // Stops the clock at the given Unix time, until it is set again.

@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
@@ -359,7 +361,7 @@ TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
     SendTransaction<Note>("after" + ToText(played));
     game.RunUntil(TransactionManagerNew::IsIdle);
     game.RunFor(1);
-    EXPECT_EQ(BoxTitle(), "Your save was written again");
+    EXPECT_EQ(BoxTitle(), "About your save");
     EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
                 AllOf(HasSubstr(c.words), HasSubstr(save.string()), HasSubstr("with nothing lost")));
     game.Screenshot(played == 0 ? "save_removed_in_play" : "save_replaced_in_play");
@@ -376,6 +378,41 @@ TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
     }
     ++played;
   }
+}
+
+// The backend looks at the save every second, also while the player does nothing: what it saw is shown as it sees it,
+// with no request to carry it, long before the heartbeat's next one.
+TEST_F(Connection, ASaveRemovedWhileThePlayerDoesNothingIsToldAtOnce) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  game.RunFor(1);
+  const int requests = game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline");
+
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::filesystem::remove(save);
+  // The backend's watch keeps its own time, which the game's stepped clock does not hold.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!std::filesystem::exists(save) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_TRUE(std::filesystem::exists(save));
+
+  // The notice follows the file by a moment on the backend's thread; the heartbeat would ask only after 30 s of play.
+  for (int tries = 0; tries < 600 && !game.IsShown("MessageBoxPanel") && std::chrono::steady_clock::now() < deadline;
+       ++tries) {
+    game.RunFor(0.04);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(BoxTitle(), "About your save");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("Another program removed the save, " + save.string()), HasSubstr("with nothing lost")));
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline"), requests);
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(35);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_THAT(Save(), HasSubstr("confirmed"));
 }
 
 // The save removed with its folder waits in the game until the folder is made again; then it is written back, and one
@@ -402,7 +439,7 @@ TEST_F(Connection, ASaveRemovedWithItsFolderIsToldInOneBoxOnceTheFolderIsBack) {
   std::filesystem::create_directories(folder);
   game.RunUntil(TransactionManagerNew::IsIdle, 10);
   game.RunFor(1);
-  EXPECT_EQ(BoxTitle(), "Your save was written again");
+  EXPECT_EQ(BoxTitle(), "About your save");
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
               AllOf(HasSubstr("Another program removed the save, "), HasSubstr("with nothing lost"),
                     HasSubstr("Everything that you did while it could not be saved has been saved now")));

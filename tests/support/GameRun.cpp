@@ -22,6 +22,7 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/render/Rendering.h"
 #include "game/framework/startup/GameEnterance.h"
+#include "game/net/connection/SaveNotice.h"
 
 namespace support {
 namespace {
@@ -83,6 +84,8 @@ backend::Backend& GameRun::Backend() {
 void GameRun::Configure() {
   _backend.emplace(backendSettings);
   _backend->SetTime(Clock::UnixSeconds());
+  // As the game's own program listens to the backend that it runs.
+  Tessel::SaveNotice::ListenTo([this] { return _backend->TakeSaveNotice(); });
 
   const std::string configFile = DataFolder() + "/config.json";
   Files::Write(configFile, _backend->StartConfiguration());

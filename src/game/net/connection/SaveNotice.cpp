@@ -12,10 +12,11 @@
 namespace Tessel {
 namespace {
 
-constexpr int kWrittenAgainTitle = 340935;
+constexpr int kTitle = 340935;
 
 // Oldest first.
 std::deque<std::string> untold;
+std::function<std::string()> takeFromServer;
 
 }  // namespace
 
@@ -23,19 +24,27 @@ void SaveNotice::Tell(const std::string& words) {
   untold.push_back(words);
 }
 
+void SaveNotice::ListenTo(std::function<std::string()> takeNext) {
+  takeFromServer = std::move(takeNext);
+}
+
 bool SaveNotice::IsAnyUntold() {
   return !untold.empty();
 }
 
 // The box and its texts come with the downloads; a story holds it back. A save written again once its folder or room
-// came back comes with saving that works again, which the same box tells once what waited is saved.
+// came back is told with saving that works again, in the same box, once what waited is saved.
 void SaveNotice::Update() {
+  if (takeFromServer) {
+    if (std::string words = takeFromServer(); !words.empty()) Tell(words);
+  }
   if (untold.empty() || !GameManager::HasLoadedData || !FaultBox::CanShow()) return;
+  if (UnsavedProgress::IsSaveRefused()) return;
   const bool isRecoveryUntold = UnsavedProgress::IsRecoveryUntold();
   if (isRecoveryUntold && !TransactionManagerNew::IsIdle()) return;
 
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
-  box->title = Localization::Get(kWrittenAgainTitle);
+  box->title = Localization::Get(kTitle);
   box->content = untold.front();
   if (isRecoveryUntold) box->content += "\n\n" + UnsavedProgress::TakeRecoveryNews();
   untold.pop_front();

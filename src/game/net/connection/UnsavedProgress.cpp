@@ -253,6 +253,10 @@ bool UnsavedProgress::IsRecoveryUntold() {
   return isRecoveryUntold;
 }
 
+bool UnsavedProgress::IsSaveRefused() {
+  return !saveReason.empty();
+}
+
 std::string UnsavedProgress::TakeRecoveryNews() {
   isRecoveryUntold = false;
   return Localization::Get(kSavedAgainText);

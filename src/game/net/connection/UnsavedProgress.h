@@ -22,6 +22,8 @@ class UnsavedProgress {
   // Saving came back after it had stopped, and the player is yet to be told. A box that tells of the save in the same
   // breath, once nothing waits, takes the words that say so, and no box of its own follows.
   static bool IsRecoveryUntold();
+  // The server refused to keep the last save that it was sent, and has kept none since.
+  static bool IsSaveRefused();
   static std::string TakeRecoveryNews();
 
   // For the window's close button.
