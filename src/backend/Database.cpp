@@ -168,6 +168,13 @@ void Database::OpenAgain() {
   Connect();
 }
 
+void Database::OpenUnder(const std::filesystem::path& file) {
+  WriteWholeLogIn();
+  _connection.reset();
+  _file = file;
+  Connect();
+}
+
 void Database::Check() {
   if (_keeper) _keeper->Check();
 }

@@ -90,6 +90,9 @@ class Database {
   void RunScript(const char* sql);
   // Lets the file go, keeping its log as it is beside it, and opens the file that has its name now.
   void OpenAgain();
+  // The same file under the name that it has now, such as once its folder was moved: what the log holds goes into the
+  // file, and the file is opened again under `file`, so that nothing is left to be written at the old name.
+  void OpenUnder(const std::filesystem::path& file);
   // On the way out, the log is kept beside the file as it is, not written into it.
   void KeepLogOnClose();
   // For a keeper, inside a turn. The pages that the log holds since it was last written into the file.

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <utility>
 
+#include "backend/FolderMove.h"
 #include "backend/SaveNames.h"
 #include "engine/base/FolderLock.h"
 
@@ -64,7 +65,11 @@ std::filesystem::path OpenSave::OpenChosen() const {
     return _file.Open();
   } catch (const SaveToReplace& unopened) {
     const std::optional<Replacement> choice = _settings.replaceSave ? _settings.replaceSave(unopened) : std::nullopt;
-    if (!choice) throw;
+    if (!choice) {
+      // Nothing is played, so nothing is left that this start made, as at the old name of a folder that was moved.
+      _folder.RemoveWhatItMade();
+      throw;
+    }
     if (*choice == Replacement::Copy) {
       _file.UseCopy();
       _folder.CheckTakesWrites(DiskOf(_settings));
@@ -114,6 +119,10 @@ void OpenSave::Check() {
   const std::filesystem::path save = _file.Save();
   const std::optional<FileIdentity> now = FileIdentity::Of(save);
   const SaveChange change = FindSaveChange(_held, _heldHeader, now, save);
+  if (change == SaveChange::Removed && FollowMovedFolder()) {
+    _notWrittenBack.clear();
+    return;
+  }
   try {
     if (change != SaveChange::None) {
       WriteBack(change, now);
@@ -240,6 +249,25 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
                              .wasFolderInItsPlace = kept.wasFolder,
                              .kept = kept.file};
   AddNotice(told.Words());
+}
+
+// Only the very file that the database has open is followed, into the folder that is held.
+bool OpenSave::FollowMovedFolder() {
+  const std::optional<std::filesystem::path> folder = _folder.MovedTo();
+  if (!folder) return false;
+  const SaveFile moved(*folder);
+  const std::optional<FileIdentity> there = FileIdentity::Of(moved.Save());
+  if (!there || there->device != _held.device || there->inode != _held.inode) return false;
+
+  const SaveFolderMoved told = FindFolderMoved(Folder(), *folder);
+  _database->OpenUnder(moved.Save());
+  _file = moved;
+  _folder.FollowTo(*folder);
+  Remember();
+  HoldEveryPage();
+  NoteFolderMoved(told);
+  AddNotice(told.Words());
+  return true;
 }
 
 }  // namespace backend

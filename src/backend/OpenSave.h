@@ -3,7 +3,7 @@
 // the database on it; and the watch that keeps it under its name. When another program removes, replaces or cuts short
 // the file that the database has open, the save is written back whole under its name and play goes on in it; until it
 // can be, every change is refused with the words that say why, and what only reads is answered from what the backend
-// holds.
+// holds. A folder of the save moved as a whole on its disk takes the open file with it: the save goes on there.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,9 @@ class OpenSave : private Database::Keeper {
   // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
   std::string TakeNotice();
 
+  // The folder that holds the save now, which follows the folder where it was moved. Inside a turn of the database.
+  std::filesystem::path Folder() const { return _file.Save().parent_path(); }
+
  private:
   // The open file is checked in every turn of the database, and at least this often while no request comes.
   void Watch(const std::stop_token& stop);
@@ -54,6 +57,8 @@ class OpenSave : private Database::Keeper {
   void KeepTheLog(const std::filesystem::path& deleted);
   // The log is written into the file here, just after the file was found as the backend left it.
   void WriteLogInWhenLong();
+  // False when the save's name is gone for another reason than a move of a folder that holds it.
+  bool FollowMovedFolder();
   // For the next reply.
   void AddNotice(const std::string& words);
   // The words, with what the disk says now.

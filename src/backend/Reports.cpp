@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "backend/Database.h"
+#include "backend/OpenSave.h"
 #include "backend/ServerClock.h"
 #include "engine/base/Files.h"
 
@@ -28,7 +29,7 @@ void Reports::Add(ReportKind kind, std::string_view uid, std::string_view title,
       _database.QueryInteger("INSERT INTO reports (kind, uid, title, time) VALUES (?, ?, ?, ?) RETURNING id",
                              Extension(kind), uid, title, _clock.Now());
 
-  const std::string path = _folder / fmt::format("{}.{}", id, Extension(kind));
+  const std::string path = _save.Folder() / "reports" / fmt::format("{}.{}", id, Extension(kind));
   if (!engine::Files::Write(path, bytes)) throw std::runtime_error("The report could not be written");
 }
 

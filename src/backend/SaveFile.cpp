@@ -16,6 +16,7 @@
 
 #include "backend/Database.h"
 #include "backend/Exchange.h"
+#include "backend/FolderMove.h"
 #include "backend/RawJson.h"
 #include "backend/SaveFolder.h"
 #include "backend/Schema.h"
@@ -366,6 +367,9 @@ fs::path SaveFile::Open(Copying copying) const {
 
   if (!fs::exists(Save())) {
     if (!HoldsAnythingOfASave()) {
+      if (const std::optional<NotedMove> noted = NotedMove::Find(_folder)) {
+        throw MovedSave(Save(), noted->moved, noted->note, noted->save, fs::exists(noted->save));
+      }
       StartAfresh();
       return Save();
     }
@@ -385,6 +389,8 @@ fs::path SaveFile::Open(Copying copying) const {
   }
   if (problem) throw Damaged(*problem, SetAside());
   if (copying == Copying::OfASoundSave) RemoveOldCopies();
+  // The save is here, wherever a folder of it was moved before.
+  NotedMove::ForgetAll(_folder);
   return Save();
 }
 
@@ -410,6 +416,7 @@ void SaveFile::StartAfresh() const {
   }
   KeepCopiesOfTheGameBefore();
   Install(fresh);
+  NotedMove::ForgetAll(_folder);
 }
 
 void SaveFile::KeepCopiesOfTheGameBefore() const {

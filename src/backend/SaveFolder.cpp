@@ -285,9 +285,10 @@ void CheckFolderAndSave(const fs::path& folder, const Disk& disk) {
 
 // Takes the folder, made when missing, and runs the checks while it holds it. That another program has the folder
 // matters more than what the disk would say, so the lock comes first; the lock itself writes nothing. A refused start
-// leaves no folder that it made.
-engine::FolderLock TakeChecked(const fs::path& folder, const Disk& disk, const std::function<void()>& checks) {
-  const std::vector<fs::path> made = MakeFolders(folder, disk);
+// leaves no folder that it made. `made` gets the folders that it made, from the deepest up.
+engine::FolderLock TakeChecked(const fs::path& folder, const Disk& disk, const std::function<void()>& checks,
+                               std::vector<fs::path>& made) {
+  made = MakeFolders(folder, disk);
   std::optional<engine::FolderLock> lock = engine::FolderLock::Take(folder);
   if (!lock) throw UnusableSave(SaveFolder::InUse(folder));
   try {
@@ -333,11 +334,16 @@ std::string RefusedInPlay(const fs::path& file, int error) {
 }
 
 engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) {
-  return TakeChecked(folder, disk, [&] { CheckFolderTakesFiles(folder, disk); });
+  std::vector<fs::path> made;
+  return TakeChecked(
+      folder, disk, [&] { CheckFolderTakesFiles(folder, disk); }, made);
 }
 
 SaveFolder SaveFolder::Take(const fs::path& folder, const Disk& disk) {
-  return SaveFolder(TakeChecked(folder, disk, [&] { CheckFolderAndSave(folder, disk); }), folder);
+  std::vector<fs::path> made;
+  engine::FolderLock lock = TakeChecked(
+      folder, disk, [&] { CheckFolderAndSave(folder, disk); }, made);
+  return SaveFolder(std::move(lock), folder, std::move(made));
 }
 
 void SaveFolder::CheckTakesWrites(const Disk& disk) const {
@@ -352,6 +358,16 @@ bool SaveFolder::HoldAgain() {
   _lock.reset();
   _lock.emplace(std::move(*lock));
   return true;
+}
+
+void SaveFolder::RemoveWhatItMade() const {
+  std::error_code ignored;
+  for (const fs::path& path : _made) fs::remove(path, ignored);
+}
+
+std::optional<fs::path> SaveFolder::MovedTo() const {
+  if (_lock->Holds(_folder)) return std::nullopt;
+  return _lock->Where();
 }
 
 std::string SaveFolder::InUse(const fs::path& folder) {

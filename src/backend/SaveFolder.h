@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/base/FolderLock.h"
 
@@ -64,12 +65,23 @@ class SaveFolder {
   // Take did the first. False when another program took it first; throws std::runtime_error when there is no folder.
   bool HoldAgain();
 
+  // Where the folder that it holds is now, when it has been moved or renamed as a whole: nothing while it has its name,
+  // and nothing once it is gone.
+  std::optional<std::filesystem::path> MovedTo() const;
+  // Takes that place as its own name.
+  void FollowTo(const std::filesystem::path& folder) { _folder = folder; }
+
+  // For a start that plays nothing after all: the folders that Take made go again, while they hold nothing.
+  void RemoveWhatItMade() const;
+
  private:
-  SaveFolder(engine::FolderLock lock, std::filesystem::path folder)
-      : _lock(std::move(lock)), _folder(std::move(folder)) {}
+  SaveFolder(engine::FolderLock lock, std::filesystem::path folder, std::vector<std::filesystem::path> made)
+      : _lock(std::move(lock)), _folder(std::move(folder)), _made(std::move(made)) {}
 
   std::optional<engine::FolderLock> _lock;
   std::filesystem::path _folder;
+  // Deepest first.
+  std::vector<std::filesystem::path> _made;
 };
 
 }  // namespace backend

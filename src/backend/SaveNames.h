@@ -16,4 +16,8 @@ inline constexpr const char* kLogIndex = "-shm";
 inline constexpr const char* kJournal = "-journal";
 inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogIndex, kJournal};
 
+// Beside the old name of a folder of the save that was moved while the backend held it: one line, where it is now. Such
+// as "fernhollow.moved-to" beside the folder "fernhollow".
+inline constexpr const char* kMovedNote = ".moved-to";
+
 }  // namespace backend

@@ -118,7 +118,8 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
   if (stop.isFolderGone) {
     return fmt::format(
         "the folder that held it, {0}, is gone too. {1} Make that folder again (for example: mkdir -p {0}), and "
-        "the game writes the save into it.",
+        "the game writes the save into it. If the folder was moved to another disk, the copy there lacks what is "
+        "played from now on: once the save is written here, close the game, then put this folder in its place.",
         folder.string(), kGoesOn);
   }
   if (stop.folderTakenBy) {
@@ -153,9 +154,11 @@ SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std
       _paragraphs(std::move(telling.paragraphs)),
       _question(std::move(telling.question)),
       _choices(std::move(telling.choices)),
-      _leftLog(std::move(telling.leftLog)) {}
+      _leftLog(std::move(telling.leftLog)),
+      _byHand(std::move(telling.byHand)) {}
 
 std::string SaveToReplace::ByHand() const {
+  if (!_byHand.empty()) return _byHand;
   const std::string afresh =
       fmt::format("move the copies and the damaged saves out of {} to start a new game", _save.parent_path().string());
   if (!_copy) return "Without a box to choose in: " + afresh + ", then start again.";
@@ -189,6 +192,35 @@ MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesyst
            .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},
            .leftLog = leftLog},
           copy, passedOver) {}
+
+MovedSave::MovedSave(std::filesystem::path save, SaveFolderMoved moved, std::filesystem::path note,
+                     std::filesystem::path movedSave, bool isMovedSaveThere)
+    : SaveToReplace(
+          {.save = save,
+           .headline = "The save was moved",
+           .paragraphs = {fmt::format("There is no save in the folder {}: the folder {}, with the save in it, was "
+                                      "moved to {} while the game was playing.",
+                                      save.parent_path().string(), moved.from.string(), moved.to.string()),
+                          isMovedSaveThere ? fmt::format("The save is there, as {}.", movedSave.string())
+                                           : fmt::format("There is no save at {} either: it may have been moved again "
+                                                         "since.",
+                                                         movedSave.string())},
+           .question = fmt::format("Start a new game here instead? To play on from the save that was moved, quit, move "
+                                   "its folder back to {}, and start again. Nothing of it is changed either way.",
+                                   moved.from.string()),
+           .choices = {Replacement::NewGame},
+           .byHand = fmt::format("Without a box to choose in: move {} back to {} to play on from it, or remove {} to "
+                                 "start a new game here, then start again.",
+                                 moved.to.string(), moved.from.string(), note.string())},
+          std::nullopt, {}) {}
+
+std::string SaveFolderMoved::Words() const {
+  return fmt::format(
+      "The folder {0}, with the save in it, was moved to {1} while the game was playing. The game goes on saving "
+      "there, with nothing lost, and makes nothing at the old name. To play on from it at a later start, move it back "
+      "to {0} with the game closed.",
+      from.string(), to.string());
+}
 
 std::string SaveToReplace::BoxTitle() const {
   return "Fernhollow: " + engine::ToLower(_headline);

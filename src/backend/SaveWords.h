@@ -74,6 +74,8 @@ class SaveToReplace : public std::runtime_error {
     std::string question;
     std::vector<Replacement> choices;
     std::optional<LeftLog> leftLog = {};
+    // How to choose by hand, where the copies and the folder do not say it.
+    std::string byHand = {};
   };
   SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver);
 
@@ -86,6 +88,7 @@ class SaveToReplace : public std::runtime_error {
   std::string _question;
   std::vector<Replacement> _choices;
   std::optional<LeftLog> _leftLog;
+  std::string _byHand;
 };
 
 // A save that the start found damaged, and has set aside.
@@ -110,6 +113,25 @@ class MissingSave : public SaveToReplace {
   // `setAside` is the newest save set aside there, when there is one.
   MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
               std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt);
+};
+
+// A folder that held the save, the save's own or one above it such as the game's data folder, moved or renamed as a
+// whole while the backend held the save open.
+struct SaveFolderMoved {
+  std::filesystem::path from;
+  std::filesystem::path to;
+
+  // What the player is told in play: where it is now, and that the game goes on there.
+  std::string Words() const;
+};
+
+// A start at the name that a folder of the save had before it was moved in play: the farm is where it went, and a new
+// game starts here only when the player asks for one.
+class MovedSave : public SaveToReplace {
+ public:
+  // `note` is the note of the move beside the old name; `movedSave` is where the save went with the folder.
+  MovedSave(std::filesystem::path save, SaveFolderMoved moved, std::filesystem::path note,
+            std::filesystem::path movedSave, bool isMovedSaveThere);
 };
 
 // What another program, or the player's own hand, did to the save's file while the backend held it open.

@@ -3,9 +3,6 @@
 namespace backend {
 
 Storage::Storage(const Settings& settings)
-    : save(settings),
-      content(settings.contentDir),
-      database(save.Open()),
-      reports(database, clock, settings.dataDir / "reports") {}
+    : save(settings), content(settings.contentDir), database(save.Open()), reports(database, clock, save) {}
 
 }  // namespace backend

@@ -115,6 +115,18 @@ bool FolderLock::Holds(const std::string& folder) const {
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
+std::optional<std::string> FolderLock::Where() const {
+  if (_descriptor < 0) return std::nullopt;
+  // The system keeps the name of what a descriptor has open up to date as it moves.
+  std::array<char, 4096> target{};
+  const std::string link = "/proc/self/fd/" + std::to_string(_descriptor);
+  const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+  if (length <= 0 || static_cast<size_t>(length) >= target.size()) return std::nullopt;
+
+  std::string path(target.data(), static_cast<size_t>(length));
+  return Holds(path) ? std::optional(std::move(path)) : std::nullopt;
+}
+
 FolderLock::FolderLock(FolderLock&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
 
 FolderLock::~FolderLock() {

@@ -19,6 +19,10 @@ class FolderLock {
   // no lock holds until it is taken anew.
   bool Holds(const std::string& folder) const;
 
+  // Where the folder that this lock holds is now: another path once it has been moved or renamed, nothing once it has
+  // been removed.
+  std::optional<std::string> Where() const;
+
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) = delete;
   ~FolderLock();

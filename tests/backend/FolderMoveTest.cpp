@@ -1,0 +1,125 @@
+// The save's folder, or the folder around it, moved as a whole on its disk while the backend holds the save open, as
+// `mv` does: the open file goes with it.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/Exchange.h"
+#include "backend/FolderMove.h"
+#include "backend/SaveFile.h"
+#include "tests/backend/BackendFixture.h"
+
+namespace backend {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+class FolderMoved : public BackendFixture {
+ protected:
+  Json SetGold(int gold) {
+    return Json::parse(Transact(R"({"g":"role","b":"role_data","c":{"gold":)" + std::to_string(gold) + "}}").body);
+  }
+
+  // A new backend on `saveFolder`, signed in as the same player.
+  void StartAt(const fs::path& saveFolder) {
+    server.reset();
+    settings.dataDir = saveFolder;
+    Start();
+    LogIn("anna");
+  }
+
+  int Gold() { return Json::parse(SaveText())["role"]["role_data"]["gold"]; }
+};
+
+TEST_F(FolderMoved, TheSaveGoesOnWhereItsFolderWentAndALaterStartAtTheOldNameSaysWhere) {
+  const fs::path game = folder.Path() + "/game";
+  const struct {
+    const char* moved;
+    fs::path saveFolder;
+    fs::path from;
+    fs::path to;
+  } cases[] = {
+      {"the save's own folder renamed", game / "backend", game / "backend", game / "backend.old"},
+      {"the folder around it moved elsewhere", game / "backend", game, fs::path(folder.Path()) / "elsewhere/game"},
+  };
+  int gold = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.moved);
+    fs::remove_all(game);
+    fs::remove_all(folder.Path() + "/elsewhere");
+    StartAt(c.saveFolder);
+    ASSERT_EQ(SetGold(++gold)["success"], true);
+
+    fs::create_directories(c.to.parent_path());
+    fs::rename(c.from, c.to);
+    const Json reply = SetGold(++gold);
+    EXPECT_EQ(reply["success"], true) << reply.dump();
+    EXPECT_THAT(
+        reply.value("saveNotice", ""),
+        AllOf(HasSubstr("The folder " + c.from.string() + ", with the save in it, was moved to " + c.to.string()),
+              HasSubstr("goes on saving there, with nothing lost"), Not(HasSubstr("mkdir"))));
+    EXPECT_EQ(SetGold(++gold).value("saveNotice", ""), "");
+    EXPECT_FALSE(fs::exists(c.from)) << "Nothing is made at the old name";
+    EXPECT_EQ(engine::Files::Read(c.from.string() + ".moved-to"), c.to.string() + "\n");
+
+    const fs::path movedSave = c.saveFolder == c.from ? c.to : c.to / c.saveFolder.lexically_relative(c.from);
+    StartAt(movedSave);
+    EXPECT_EQ(Gold(), gold) << "Every change made after the move is in the moved save";
+
+    server.reset();
+    settings.dataDir = c.saveFolder;
+    try {
+      Start();
+      ADD_FAILURE() << "A start at the old name began a new game";
+    } catch (const MovedSave& moved) {
+      EXPECT_THAT(moved.what(), AllOf(HasSubstr("There is no save in the folder " + c.saveFolder.string()),
+                                      HasSubstr("the folder " + c.from.string() +
+                                                ", with the save in it, was moved to " + c.to.string()),
+                                      HasSubstr("The save is there, as " + SaveFile(movedSave).Save().string())));
+      EXPECT_THAT(moved.ByHand(), AllOf(HasSubstr("move " + c.to.string() + " back to " + c.from.string()),
+                                        HasSubstr("remove " + c.from.string() + ".moved-to")));
+      EXPECT_EQ(moved.Choices(), std::vector{Replacement::NewGame});
+    }
+    EXPECT_FALSE(fs::exists(SaveFile(c.saveFolder).Save()));
+  }
+}
+
+// The player's answer to that start: a new game where the old one was, with the moved one left as it is; and the note
+// of the move goes with it, as it does once the folder is moved back.
+TEST_F(FolderMoved, ANewGameAtTheOldNameOrTheFolderMovedBackEndsTheTelling) {
+  const fs::path moved = folder.Path() + "/moved";
+  LogIn("anna");
+  ASSERT_EQ(SetGold(7)["success"], true);
+  fs::rename(settings.dataDir, moved);
+  ASSERT_EQ(SetGold(8)["success"], true);
+
+  server.reset();
+  settings.replaceSave = [](const SaveToReplace& unopened) {
+    EXPECT_NE(dynamic_cast<const MovedSave*>(&unopened), nullptr);
+    return std::optional(Replacement::NewGame);
+  };
+  Start();
+  LogIn("anna");
+  EXPECT_EQ(Json::parse(SaveText()).dump().find("\"gold\":8"), std::string::npos);
+  EXPECT_FALSE(fs::exists(settings.dataDir.string() + ".moved-to"));
+  server.reset();
+  settings.replaceSave = nullptr;
+  EXPECT_NO_THROW(Start());
+
+  StartAt(moved);
+  EXPECT_EQ(Gold(), 8);
+  fs::rename(moved, folder.Path() + "/moved-again");
+  ASSERT_EQ(SetGold(9)["success"], true);
+  fs::rename(folder.Path() + "/moved-again", moved);
+  ASSERT_EQ(SetGold(10)["success"], true);
+  EXPECT_FALSE(fs::exists(moved.string() + ".moved-to")) << "Moved back, it is where it was";
+  StartAt(moved);
+  EXPECT_EQ(Gold(), 10);
+}
+
+}  // namespace
+}  // namespace backend
