@@ -28,6 +28,7 @@
 #include "engine/scene/Node.h"
 #include "game/framework/startup/GameEnterance.h"
 #include "game/net/connection/SaveNotice.h"
+#include "game/resources/ResConst.h"
 
 #if __has_feature(address_sanitizer)
 // Built with the address checker, for the tests that run the game as a program, it keeps the GL driver loaded: once the
@@ -159,6 +160,17 @@ void StartOwnBackend(std::optional<backend::Backend>& backend, backend::Settings
   backend.emplace(settings);
 }
 
+// A data folder moved or renamed as a whole while the game plays takes the game's own files with it, so that nothing is
+// made at the old name; the backend, which moves with it, tells the player where it went.
+void FollowDataFolder(const FolderLock& lock) {
+  const std::string was = Application::PersistentFolder();
+  if (lock.Holds(was)) return;
+  const std::optional<std::string> now = lock.Where();
+  if (!now) return;
+  Application::FollowPersistentFolder(*now);
+  Tessel::ResConst::FollowPersistentFolder(was, Application::PersistentFolder());
+}
+
 // Before the first sign-in. False when the player would rather quit than play on.
 bool PlaysOnWithoutTheLostDeviceId(backend::Backend* backend, const Options& options) {
   if (!backend) return app::TellFarmOfLostDeviceIdIsOutOfReach(options.configFile, options.window.isHeadless);
@@ -199,6 +211,12 @@ void Play(const Options& options) {
       std::error_code ignored;
       if (isNewFolder) std::filesystem::remove(options.dataFolder, ignored);
       throw;
+    } catch (const backend::SaveToReplace&) {
+      // Nothing is played, as at the old name of a data folder that was moved: a data folder that this start made goes
+      // again, as the backend's own folder in it did.
+      std::error_code ignored;
+      if (isNewFolder) std::filesystem::remove(options.dataFolder, ignored);
+      throw;
     }
     if (!Files::Write(configFile, backend->StartConfiguration()))
       throw std::runtime_error("Cannot write " + configFile);
@@ -206,8 +224,14 @@ void Play(const Options& options) {
   if (!PlaysOnWithoutTheLostDeviceId(backend ? &*backend : nullptr, options)) return EndRefusedLog(options);
   // Only now is it sure that this start plays, and its log may take the place of the last one that did.
   Log::OpenFile(LogFile(options));
-  // What the backend sees of the save is told as it sees it, without waiting for a request to carry it.
-  if (backend) Tessel::SaveNotice::ListenTo([&backend] { return backend->TakeSaveNotice(); });
+  // What the backend sees of the save is told as it sees it, without waiting for a request to carry it; the game's own
+  // files follow a data folder that was moved as soon as the frame sees it, before anything is written at the old name.
+  if (backend) {
+    Tessel::SaveNotice::ListenTo([&backend, &lock] {
+      FollowDataFolder(lock);
+      return backend->TakeSaveNotice();
+    });
+  }
   RunFrames(options);
   Tessel::SaveNotice::ListenTo(nullptr);
 }

@@ -56,6 +56,29 @@ TEST_F(Device, PreferencesComeBackInTheNextRun) {
   EXPECT_FALSE(Preferences::HasKey("Gone"));
 }
 
+// The persistent folder moved as a whole while the program runs: a write that comes before the program follows it
+// makes nothing at the old name, and what is written after goes where the folder went.
+TEST_F(Device, APersistentFolderMovedAwayIsNotMadeAgainAndIsFollowed) {
+  const std::string data = folder.Path() + "/data";
+  const std::string moved = folder.Path() + "/moved";
+  Application::Configure({.persistentFolder = data});
+  Preferences::SetInt("Sound", 0);
+  Preferences::Save();
+  std::filesystem::rename(data, moved);
+
+  EXPECT_FALSE(Files::Append(data + "/analytics.log", "seen\n"));
+  EXPECT_FALSE(Files::Write(data + "/cache/file", "bytes"));
+  EXPECT_FALSE(std::filesystem::exists(data));
+
+  Application::FollowPersistentFolder(moved);
+  Preferences::SetInt("Sound", 1);
+  Preferences::SaveNow();
+  EXPECT_EQ(Preferences::FilePath(), moved + "/preferences.json");
+  EXPECT_THAT(Files::Read(moved + "/preferences.json").value_or(""), testing::HasSubstr(R"("Sound": 1)"));
+  EXPECT_TRUE(Files::Write(Application::PersistentFolder() + "/cache/file", "bytes"));
+  EXPECT_FALSE(std::filesystem::exists(data));
+}
+
 // Each damaged file is set aside whole, under a name of its own, and none is written over by the values that follow.
 TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity) {
   const std::string id = SystemInfo::DeviceId();

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -372,6 +373,51 @@ TEST_F(PlayedDataFolder, WithItsSaveRemovedBesideACopyIsToldAtEveryStartAndLeftA
     EXPECT_EQ("fernhollow-backend: " + game, backend.output);
     EXPECT_TRUE(Contents(dataFolder + "/backend") == before);
   }
+}
+
+// The data folder moved as a whole while the game plays, as `mv` does on one disk: the game goes on in it where it
+// went, makes nothing at the old name, and a later start there says where the farm went instead of starting a new one.
+TEST_F(PlayedDataFolder, MovedInPlayGoesOnWhereItWentAndALaterStartAtTheOldNameSaysWhere) {
+  const std::string dataFolder = folder.Path() + "/fernhollow";
+  const std::string moved = folder.Path() + "/elsewhere/fernhollow";
+  Make(dataFolder);
+  std::filesystem::create_directories(folder.Path() + "/elsewhere");
+  const auto says = [](const std::string& log, const std::string& words) {
+    return Files::Read(log).value_or("").find(words) != std::string::npos;
+  };
+  // A loaded machine may take long to log in; nothing here races the game.
+  const auto waitUntil = [](const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + 90s;
+    while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    return condition();
+  };
+
+  support::Child game = Start(dataFolder, 1'000'000);
+  ASSERT_TRUE(waitUntil([&] { return says(dataFolder + "/fernhollow.log", "login result"); }));
+  std::filesystem::rename(dataFolder, moved);
+  const std::string told = "The folder " + dataFolder + ", with the save in it, was moved to " + moved +
+                           " while the game was playing. The game goes on saving there, with nothing lost";
+  EXPECT_TRUE(waitUntil([&] { return says(moved + "/fernhollow.log", told); }));
+  kill(game.Id(), SIGTERM);
+  EXPECT_EQ(WaitFor(game, dataFolder).code, 0);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder)) << "The game made the old folder again";
+  EXPECT_TRUE(Files::Exists(moved + "/preferences.json"));
+
+  const Ending later = Run(dataFolder);
+  EXPECT_EQ(later.code, 1);
+  EXPECT_THAT(later.errors,
+              HasSubstr("fernhollow: There is no save in the folder " + dataFolder + "/backend: the folder " +
+                        dataFolder + ", with the save in it, was moved to " + moved +
+                        " while the game was playing. The save is there, as " + moved + "/backend/backend.sqlite."));
+  EXPECT_FALSE(std::filesystem::exists(dataFolder)) << "A later start there made a folder of its own";
+  const support::Child::Ending backend = RunBackend(dataFolder + "/backend");
+  EXPECT_EQ(backend.code, 1);
+  const std::string laterWords = later.errors.substr(later.errors.find("fernhollow: ") + std::strlen("fernhollow: "));
+  EXPECT_EQ("fernhollow-backend: " + laterWords, backend.output);
+  EXPECT_FALSE(std::filesystem::exists(dataFolder)) << "fernhollow-backend made a folder of its own there";
+
+  backend::Backend farm({.dataDir = moved + "/backend", .contentDir = support::BuildFolder() + "/content"});
+  EXPECT_THAT(farm.ExportSave(farm.GuestAccount("device")), HasSubstr(R"("gold":777)"));
 }
 
 // A first start on a full disk says that nothing has been changed, and leaves nothing that it made: no data folder, no

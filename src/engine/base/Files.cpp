@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include "engine/base/Collections.h"
@@ -130,7 +131,28 @@ bool Files::AppendWhole(int file, std::string_view bytes) {
   return false;
 }
 
+namespace {
+
+// Downloads write from threads of their own.
+std::mutex ownFolderMutex;
+std::string ownFolder;
+
+bool IsInOwnFolderThatIsGone(const std::string& path) {
+  const std::lock_guard lock(ownFolderMutex);
+  if (ownFolder.empty() || (path != ownFolder && !path.starts_with(ownFolder + "/"))) return false;
+  std::error_code error;
+  return !fs::is_directory(ownFolder, error);
+}
+
+}  // namespace
+
+void Files::KeepOwnFolder(const std::string& folder) {
+  const std::lock_guard lock(ownFolderMutex);
+  ownFolder = folder;
+}
+
 bool Files::MakeFolders(const std::string& path) {
+  if (IsInOwnFolderThatIsGone(path)) return false;
   std::error_code error;
   fs::create_directories(path, error);
   return FolderExists(path);

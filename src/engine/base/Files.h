@@ -25,6 +25,9 @@ class Files {
   // The same, for a file that is held open with O_APPEND.
   static bool AppendWhole(int file, std::string_view bytes);
   static bool MakeFolders(const std::string& path);
+  // The folder that the program keeps its own files in. Once it is gone, as when it was moved away while the program
+  // runs, no write makes it again, nor anything in it, so that nothing appears at its old name; MakeFolders is false.
+  static void KeepOwnFolder(const std::string& folder);
   static bool Rename(const std::string& from, const std::string& to);
   // Where a file that was found damaged is set aside as it was: the first free name "<stem>.damaged-<n><extension>"
   // beside it, n counting from 1, so that a file damaged again does not take the place of the first.

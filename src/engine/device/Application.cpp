@@ -45,10 +45,22 @@ void Application::Configure(const ApplicationSettings& settings) {
   state.settings.packagedFolder = AbsoluteFolder(settings.packagedFolder);
   state.settings.persistentFolder = AbsoluteFolder(settings.persistentFolder);
 
+  Files::KeepOwnFolder({});
   if (!Files::MakeFolders(PersistentFolder()) || access(PersistentFolder().c_str(), W_OK) != 0) {
     throw std::runtime_error("Cannot write to the folder " + PersistentFolder());
   }
+  Files::KeepOwnFolder(PersistentFolder());
   Preferences::Load(Path::Join(PersistentFolder(), "preferences.json"));
+}
+
+void Application::FollowPersistentFolder(const std::string& folder) {
+  const std::string was = PersistentFolder();
+  state.settings.persistentFolder = AbsoluteFolder(folder);
+  Files::KeepOwnFolder(PersistentFolder());
+  const std::string& preferences = Preferences::FilePath();
+  if (preferences.starts_with(was + "/")) {
+    Preferences::Follow(Path::Join(PersistentFolder(), preferences.substr(was.size() + 1)));
+  }
 }
 
 const std::string& Application::PackagedFolder() {

@@ -27,6 +27,9 @@ class Application {
   // Absolute, without a closing slash.
   static const std::string& PackagedFolder();
   static const std::string& PersistentFolder();
+  // For a persistent folder that was moved or renamed as a whole while the game ran: its files are kept at `folder`
+  // from now on, the preferences among them, and nothing is made at the old name.
+  static void FollowPersistentFolder(const std::string& folder);
   // The packaged folder as `Http` reads it.
   static std::string PackagedFolderUrl();
   static std::string StartConfigurationUrl();

@@ -138,6 +138,10 @@ void Preferences::Load(const std::string& path) {
   values = std::move(read);
 }
 
+void Preferences::Follow(const std::string& path) {
+  filePath = path;
+}
+
 const std::string& Preferences::FilePath() {
   return filePath;
 }

@@ -28,6 +28,8 @@ class Preferences {
   static void Load(const std::string& path);
 
   static const std::string& FilePath();
+  // The same file under a new name, as when its folder was moved: the values stay as they are, and are written there.
+  static void Follow(const std::string& path);
   // Where this run's load set a damaged file aside; empty when it did not.
   static const std::string& SetAsideFile();
   // Why that file could not be used: is_a_directory for a folder in its place, the system's reason for one that could

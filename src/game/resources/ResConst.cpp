@@ -28,6 +28,12 @@ void ResConst::InitResConfig(const std::string& streamPath, const std::string& c
   Fallback_RemoteResPath = fallBackCDN;
 }
 
+void ResConst::FollowPersistentFolder(const std::string& was, const std::string& now) {
+  for (std::string* folder : {&BundlePath, &BinPath}) {
+    if (folder->starts_with(was + "/")) *folder = now + folder->substr(was.size());
+  }
+}
+
 const std::string& ResConst::AssetKey() {
   return ModuleConst::TOKEN;
 }

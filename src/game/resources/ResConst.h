@@ -42,6 +42,9 @@ class ResConst {
                             bool localConfig, const std::string& forceLocalPath, const std::string& project,
                             const std::string& cdnDir, const std::string& fallBackCDN);
 
+  // The download caches under the persistent folder, for a folder that was moved while the game ran.
+  static void FollowPersistentFolder(const std::string& was, const std::string& now);
+
   // The salt of request tokens.
   static const std::string& AssetKey();
 
