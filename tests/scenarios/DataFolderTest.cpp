@@ -52,8 +52,9 @@ class DataFolder : public testing::Test {
     return support::Child(StartAs(*user, argv, ErrorsFile(dataFolder)));
   }
 
-  // A game that still runs after `longest` is ended.
-  Ending WaitFor(support::Child& game, const std::string& dataFolder, std::chrono::seconds longest = 60s) {
+  // A game that still runs after `longest` is ended. A few hundred frames take seconds, but a minute and more under the
+  // address checker on a machine that runs every test at once.
+  Ending WaitFor(support::Child& game, const std::string& dataFolder, std::chrono::seconds longest = 240s) {
     const support::Child::Ending ended = game.WaitFor(longest);
     return {.code = ended.code.value_or(-1), .errors = Files::Read(ErrorsFile(dataFolder)).value_or("")};
   }
@@ -148,7 +149,7 @@ TEST_F(DataFolder, ThatCannotHoldFilesIsNamedAndEndsTheGame) {
 TEST_F(DataFolder, ASecondProgramOnItSaysSoAndLeavesTheFirstAlone) {
   const std::string shared = folder.Path() + "/shared";
   support::Child first = Start(shared, 1'000'000);
-  const auto end = std::chrono::steady_clock::now() + 60s;
+  const auto end = std::chrono::steady_clock::now() + 240s;
   while (!Files::Exists(shared + "/fernhollow.log") && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(10ms);
   }
