@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@
 #include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
+#include "game/map/model/MapTypes.h"
+#include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemBase.h"
@@ -199,7 +202,19 @@ class Trails : public support::Scenario {
                      game.CurrentScene().FindItemByUniqueID(sprite->SpriteId())};
     }
     if (const std::optional<GridIndex> place = PlaceToFind(condition)) return Pointed{*place, nullptr};
+    if (const std::optional<GridIndex> end = EndOfTheWay(condition)) return Pointed{*end, nullptr};
     return std::nullopt;
+  }
+
+  // Where the way that a condition shows through the fog ends.
+  static std::optional<GridIndex> EndOfTheWay(const Ref<MissionActionBase>& condition) {
+    if (!condition || condition->WayInFog() == -1) return std::nullopt;
+    const auto points =
+        MapHelper::CurMapData()->FindFuncPointByTypeAndPathId(MFuncType::FindPath, condition->WayInFog());
+    const auto last =
+        std::ranges::max_element(points, {}, [](const Ref<MFuncPoint>& point) { return point->PathIndex; });
+    if (last == points.end()) return std::nullopt;
+    return GridIndex{(*last)->RowIndex(), (*last)->ColIndex()};
   }
 
   // The place that a condition asks to be found, which the hint marks when nothing there can be lit.
@@ -223,6 +238,15 @@ class Trails : public support::Scenario {
     return {};
   }
 
+  // Whether a mark stands in the glade of the thing, or in one beside it.
+  static bool IsMarkedBeside(const MapItemBase& item, const std::vector<support::Player::Mark>& marks) {
+    const GridIndex its = MGridInfo::BlockOf({item.MsInfo()->RowIndex(), item.MsInfo()->ColIndex()});
+    return std::ranges::any_of(marks, [&](const support::Player::Mark& mark) {
+      const GridIndex block = MGridInfo::BlockOf(mark.cell);
+      return std::abs(block.Row - its.Row) <= 1 && std::abs(block.Col - its.Col) <= 1;
+    });
+  }
+
   bool SheHides(const MapItemBase& item, Vec3 point) {
     const Ref<MapItemMainPlayer> she = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
     const Handle<Node> her = she && she->MsInfo() ? she->MsInfo()->Display().GetNode() : nullptr;
@@ -243,9 +267,10 @@ class Trails : public support::Scenario {
   support::Player player{game};
 };
 
-// A person who follows the arrows clears what borders the fog nearest each, and every such clearing lifts some fog:
-// a trail of glades, never a wall of trees that opens only when its last tree falls. They ask again after each piece
-// of work, so the trail must also lead to the second and the last of what a mission counts.
+// A person who follows the arrows clears what borders the fog nearest each, or nearest the first mark of the way that a
+// hint shows through the fog, and every such clearing lifts some fog: a trail of glades, never a wall of trees that
+// opens only when its last tree falls. They ask again after each piece of work, so the trail must also lead to the
+// second and the last of what a mission counts, and a mission's hint must show the next glade of it.
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
@@ -303,13 +328,29 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
         } else {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
-          // Each piece of the road must be in sight and in reach from where she stopped after the piece before.
-          const support::Player::Road road =
-              player.FollowTheArrowTo(pointed->arrow, [&](const support::GameDriver::MapItem& piece) {
-                EXPECT_EQ(WhatKeepsItFromAPerson(piece), "")
-                    << "on the road, resource " << piece->ID() << " at " << piece->MsInfo()->RowIndex() << " "
-                    << piece->MsInfo()->ColIndex();
+          // Each piece of the road must be in sight and in reach from where she stopped after the piece before. A
+          // mission's hint must show each but the last, which opens the target's own glade: what it drew marks the
+          // glade beside the piece, not only the target deep in the fog.
+          const auto askAgain = [&] {
+            AskTheHint(target, condition);
+            game.RunFor(1);
+            return player.MarksOnTheMap();
+          };
+          // Each piece, and whether a mark stood beside it.
+          std::vector<std::pair<std::string, bool>> pieces;
+          const support::Player::Road road = player.FollowTheMarksTo(
+              pointed->arrow, askAgain,
+              [&](const support::GameDriver::MapItem& piece, const std::vector<support::Player::Mark>& marks) {
+                const std::string where = fmt::format("resource {} at {} {}", piece->ID(), piece->MsInfo()->RowIndex(),
+                                                      piece->MsInfo()->ColIndex());
+                EXPECT_EQ(WhatKeepsItFromAPerson(piece), "") << "on the road, " << where;
+                pieces.emplace_back(where, IsMarkedBeside(*piece, marks));
               });
+          if (condition && !pieces.empty()) {
+            pieces.pop_back();
+            for (const auto& [where, isMarked] : pieces)
+              EXPECT_TRUE(isMarked) << "nothing marks the glade beside " << where;
+          }
           spent += road.energy;
           cheapest += *energy;
           fmt::print("{}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n", row, road.energy,

@@ -64,12 +64,23 @@ class Player {
     // The clearings after which the fog stayed where it was, each as "resource ID at ROW COL".
     std::vector<std::string> openedNothing;
   };
-  // As a person who looks at the arrow: clears, of what borders the fog, the obstacle drawn nearest the arrow on the
-  // screen, and again, until the fog has left the cell that the arrow shows. What is mostly hidden behind a thing drawn
-  // in front of it is not seen: the person clears that thing instead, when it borders the fog. `beforeEach` is given
-  // each piece of the road before it is cleared, while she still stands where the piece before left her.
-  Road FollowTheArrowTo(Tessel::GridIndex arrow,
-                        const std::function<void(const GameDriver::MapItem& piece)>& beforeEach = {});
+  // What a hint draws on the map, where it is drawn.
+  struct Mark {
+    Tessel::GridIndex cell;
+    // One of the marks that lead along a way through the fog, rather than one on a target.
+    bool isOnAWay = false;
+  };
+  // As a person who asks the hint before each piece of work and looks at what it draws: clears, of what borders the
+  // fog, the obstacle drawn nearest on the screen to the first mark of the way that the hint shows through the fog, or
+  // to the arrow when it shows none, and again, until the fog has left the cell that the arrow shows. What is mostly
+  // hidden behind a thing drawn in front of it is not seen: the person clears that thing instead, when it borders the
+  // fog. `ask` asks the hint and gives what it drew. `beforeEach` is given each piece of the road before it is cleared,
+  // with the marks in the fog, while she still stands where the piece before left her.
+  Road FollowTheMarksTo(
+      Tessel::GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
+      const std::function<void(const GameDriver::MapItem& piece, const std::vector<Mark>& marks)>& beforeEach = {});
+  // The marks that show on the map now: the hints' arrows, rings and points.
+  std::vector<Mark> MarksOnTheMap() const;
 
   // Farm.
 

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/device/Input.h"
 #include "engine/render/PolygonCollider.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -21,6 +22,8 @@
 #include "game/map/model/grid/MGridBlock.h"
 #include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/view/MMapView.h"
+#include "game/map/view/markers/MMapPoints.h"
 #include "game/map/view/sprites/MMapSprite.h"
 #include "game/map/view/sprites/MapResRender.h"
 #include "game/world/input/MapPicking.h"
@@ -35,6 +38,8 @@ using Block = std::pair<int, int>;
 using Obstacles = std::map<Block, std::vector<Ref<MapItemResource>>>;
 
 constexpr Vec3 kFoot{0, 0.4f, 0};
+// The picture that a way through the fog is marked with, one a few steps.
+constexpr std::string_view kMarkOnAWay = "task_point";
 
 Block BlockAt(GridIndex cell) {
   const GridIndex block = MGridInfo::BlockOf(cell);
@@ -178,16 +183,16 @@ const MSpriteInfo* CoverOf(const GameDriver& game, const MSpriteInfo& sprite, co
   return std::ranges::max_element(covers, {}, [](const auto& cover) { return cover.second; })->first;
 }
 
-// What a person sees at the fog's edge nearest the arrow on the screen, or what stands in front of it and hides it.
-Ref<MapItemResource> NearestAtTheEdge(const GameDriver& game, GridIndex arrow) {
-  const Vec2 arrowOnScreen = game.OnScreen(PlaceOfArrow(arrow));
+// What a person sees at the fog's edge nearest a place on the screen, or what stands in front of it and hides it.
+Ref<MapItemResource> NearestAtTheEdge(const GameDriver& game, GridIndex place) {
+  const Vec2 placeOnScreen = game.OnScreen(PlaceOfArrow(place));
   std::vector<std::pair<float, Ref<MapItemResource>>> atTheEdge;
   for (const auto& [block, resources] : ObstaclesOf(game.CurrentScene())) {
     if (IsInFog(block) || !BordersTheFog(block)) continue;
     for (const auto& resource : resources) {
       const std::optional<Drawn> drawn = DrawnOf(*resource->MsInfo());
       const Vec3 middle = drawn ? drawn->box.Center() : resource->MidPos();
-      atTheEdge.emplace_back(glm::distance(game.OnScreen(middle), arrowOnScreen), resource);
+      atTheEdge.emplace_back(glm::distance(game.OnScreen(middle), placeOnScreen), resource);
     }
   }
   std::ranges::stable_sort(atTheEdge, {}, [](const auto& seen) { return seen.first; });
@@ -280,16 +285,40 @@ std::optional<int> Player::EnergyOfCheapestWayTo(GridIndex cell) const {
   return way ? std::optional(way->energy) : std::nullopt;
 }
 
-Player::Road Player::FollowTheArrowTo(GridIndex arrow,
-                                      const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
+std::vector<Player::Mark> Player::MarksOnTheMap() const {
+  const Handle<MMapView> view = MapHelper::CurMap();
+  const Handle<MMapPoints> points = view ? view->MapPoints() : nullptr;
+  const Handle<Node> root = points ? points->RootPoint() : nullptr;
+  if (!root) return {};
+
+  std::vector<Mark> marks;
+  for (const Ref<Node>& mark : root->Children()) {
+    const auto isDrawn = [](const Handle<Renderer>& renderer) { return renderer->IsEnabled(); };
+    if (!mark->IsActiveInHierarchy() || std::ranges::none_of(mark->GetComponentsInChildren<Renderer>(), isDrawn))
+      continue;
+
+    const Vec3 place = mark->Position() / MMapConst::VIEW_PIXEL_FACTOR;
+    marks.push_back({.cell = MapHelper::CurMapData()->getGridIndex(place.x, place.y),
+                     .isOnAWay = static_cast<bool>(mark->Find(kMarkOnAWay))});
+  }
+  return marks;
+}
+
+Player::Road Player::FollowTheMarksTo(
+    GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
+    const std::function<void(const GameDriver::MapItem&, const std::vector<Mark>&)>& beforeEach) {
   constexpr int kFogSeconds = 3;
   constexpr int kMostClears = 100;
   Road road;
   while (MapCommon::IsFogAtPoint(arrow.Row, arrow.Col) && road.cleared < kMostClears) {
-    const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game, arrow);
+    std::vector<Mark> marks = ask();
+    std::erase_if(marks, [](const Mark& mark) { return !MapCommon::IsFogAtPoint(mark.cell.Row, mark.cell.Col); });
+    // A way is followed from its first mark, the nearest to the open land.
+    const auto first = std::ranges::find_if(marks, &Mark::isOnAWay);
+    const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game, first != marks.end() ? first->cell : arrow);
     if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
 
-    if (beforeEach) beforeEach(obstacle);
+    if (beforeEach) beforeEach(obstacle, marks);
     const std::string piece = Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(),
                                      obstacle->MsInfo()->ColIndex());
     const int fogged = FoggedBlocks();

@@ -1,8 +1,14 @@
 // How the player works through the mission panel.
+#include <algorithm>
+#include <optional>
+
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/hud/getway/ShowWayGetWay.h"
 #include "game/map/model/MMapInfo.h"
+#include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
+#include "game/map/model/MapTypes.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/mapitems/repair/MapItemRepaireBuilding.h"
 #include "game/missions/BaseMissionInfo.h"
@@ -31,6 +37,21 @@ Ref<BaseMissionInfo> NextMission() {
   return std::ranges::min(open, {}, [](const auto& mission) {
     return std::pair(mission->State() != MissionState::Complete, mission->UniqueID());
   });
+}
+
+// The first cell under the fog of the way that the condition's hint shows through it, as the hint draws it; none
+// when it shows none.
+std::optional<GridIndex> FirstMarkOfTheWay(const MissionActionBase& condition) {
+  if (condition.WayInFog() == -1) return std::nullopt;
+
+  auto points = MapHelper::CurMapData()->FindFuncPointByTypeAndPathId(MFuncType::FindPath, condition.WayInFog());
+  std::ranges::stable_sort(points, {}, [](const Ref<MFuncPoint>& point) { return point->PathIndex; });
+  std::vector<GridIndex> corners;
+  for (const Ref<MFuncPoint>& point : points) corners.push_back({point->RowIndex(), point->ColIndex()});
+  for (const GridIndex cell : ShowWayGetWay::GetAllPoints(corners)) {
+    if (MapCommon::IsFogAtPoint(cell.Row, cell.Col)) return cell;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -95,6 +116,9 @@ void Player::BuyPointedCard() {
 }
 
 void Player::Meet(const MissionActionBase& condition) {
+  // Where the hint shows a way through the fog, it is walked to its first mark, and the hint asked again.
+  if (const std::optional<GridIndex> mark = FirstMarkOfTheWay(condition)) return ClearWayTo(*mark);
+
   const int missing = condition.Cnt() - condition.CurCnt();
   switch (condition.ActionType()) {
     case MissionActionType::Clear:
