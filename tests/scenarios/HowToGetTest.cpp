@@ -124,6 +124,21 @@ TEST_F(HowToGet, ARuinElsewhereListsItsMaterialsAndOffersTheWayThere) {
   game.WaitForTheMap();
 }
 
+// An island not yet visited has no record of its ruins: the player is told so in their own words.
+TEST_F(HowToGet, ARuinOnAnIslandNotYetSeenIsExplainedInThePlayersWords) {
+  game.Start(Save::AfterTutorial);
+  UIDataModule& uiData = GameManager::GetUIDataModule();
+  uiData.MaterialSceneId = kCove;
+  uiData.MaterialBuildingId = kOrderBoard;
+  uiData.MaterialTipPos = UICollection::GetIns().MapRoot()->Position();
+  UICollection::GetIns().OpenUI(UIPanel::MaterialInfo, /*anim=*/true);
+  game.RunFor(0.3);
+
+  EXPECT_FALSE(game.IsOpen(UIPanel::MaterialInfo));
+  EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "What this building needs can only be seen on its own island for now.");
+  game.Screenshot("material_info_unknown_island");
+}
+
 TEST_F(HowToGet, APictureDoesNotKeepTheLastCaption) {
   game.Start(Save::AfterTutorial);
   UIDataModule& uiData = GameManager::GetUIDataModule();

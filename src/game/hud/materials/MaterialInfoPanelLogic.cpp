@@ -23,6 +23,7 @@ namespace {
 const PanelRegistration<MaterialInfoPanelLogic> kRegistration(UIPanel::MaterialInfo);
 
 constexpr int kStageText = 20001;
+constexpr int kNotKnownHereText = 310201;
 constexpr float kRoomAbove = 550;
 const Vec2 kHangingPivot{0.468f, 1.101f};
 const Vec2 kStandingPivot{0.468f, -0.199f};
@@ -50,7 +51,7 @@ void MaterialInfoPanelLogic::OnShow() {
   const BuildingInfo ruin =
       GameManager::GetSceneModule().GetBuildingInfo(_targetSceneId, uiData.MaterialBuildingId, /*ruinsOnly=*/true);
   if (ruin.IconPic.empty()) {
-    GameManager::ShowHint("数据暂时不支持跨地图保存，稍后开放，敬请期待！");
+    GameManager::ShowHint(Localization::Get(kNotKnownHereText));
     return CloseSelf(/*anim=*/false);
   }
 
