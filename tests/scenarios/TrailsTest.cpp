@@ -121,16 +121,23 @@ const Island kIslands[] = {
       {"a golden chest", 0, {kGoldenChest}, WayType::SubType, kWoodenChests + 2}}},
 };
 
-// What the conditions that count clearings on the islands that no trail is walked on name, by their condition.
-const std::pair<int, std::vector<int>> kNamedOffTheTrails[] = {
+// What the conditions that count clearings on the islands that no trail is walked on say, and the map objects that
+// their words name.
+struct NamedOffTheTrails {
+  int condition;
+  std::string_view words;
+  std::vector<int> looks;
+};
+
+const NamedOffTheTrails kNamedOffTheTrails[] = {
     // The home island's.
-    {290011, kUndergrowth},
-    {290021, kTrees},
-    {290041, kRocks},
+    {290011, "Clear away the undergrowth", kUndergrowth},
+    {290021, "Fell trees", kTrees},
+    {290041, "Break rocks", kRocks},
     // The fairground's.
-    {350101, kUndergrowth},
-    {350103, kRocks},
-    {350104, kTrees},
+    {350101, "Tidy away the undergrowth", kUndergrowth},
+    {350103, "Clear rocks from the paths", kRocks},
+    {350104, "Fell trees to make room", kTrees},
 };
 
 bool IsInFog(GridIndex cell) {
@@ -385,7 +392,13 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
 // island, those whose trails are not walked as well.
 TEST_F(Trails, EveryConditionOfEveryIslandCountsOnlyWhatItNames) {
   game.Start(support::Save::AfterTutorial);
-  std::map<int, std::vector<int>> named(std::begin(kNamedOffTheTrails), std::end(kNamedOffTheTrails));
+  std::map<int, std::vector<int>> named;
+  for (const NamedOffTheTrails& off : kNamedOffTheTrails) {
+    named.emplace(off.condition, off.looks);
+    // What it names is read from its words, so the words must be those that the list read.
+    if (const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(off.condition))
+      EXPECT_EQ(condition->Desc(), off.words) << "condition " << off.condition << " says otherwise";
+  }
   for (const Island& island : kIslands) {
     for (const Target& target : island.targets) named.emplace(target.condition, target.looks);
   }
