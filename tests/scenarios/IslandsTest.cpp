@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <utility>
+#include <vector>
+
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/UIDataModule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/GridIndex.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
@@ -163,6 +170,26 @@ TEST_F(Islands, AMoonChestHoldsTheIslandsOwnDropAndIsCounted) {
   game.LogInAgain();
   EXPECT_GT(finds(), before);
   EXPECT_EQ(game.CurrentScene().GetPassData()->GetCurSpBoxIndex(kMoonChestGroup), 1);
+}
+
+// A find presented as a story card tells its story once: the moon chest of each island holds a card of its own.
+TEST_F(Islands, EachIslandsMoonChestPresentsACardOfItsOwn) {
+  constexpr int kMoonChest = 202034;
+  const std::pair<int, GridIndex> kBesideTheLanding[] = {{kGrotto, {20, 24}}, {kCove, {44, 24}}};
+  StartAtLevel(8);
+  std::vector<int> cards;
+  for (const auto& [sceneId, cell] : kBesideTheLanding) {
+    SCOPED_TRACE(sceneId);
+    game.TravelTo(sceneId);
+    game.CurrentScene().AddMapResource(
+        GameWorld::GetIns().AddSprite(MSpriteType::MapRes, kMoonChest, cell.Row, cell.Col), "chest");
+    game.TapMapObject("chest");
+    game.RunUntil([&] { return game.IsOpen(UIPanel::Important); });
+    cards.push_back(GameManager::GetUIDataModule().ItemDetailID);
+    game.Screenshot(fmt::format("moon_chest_card_{}", sceneId));
+    UICollection::GetIns().CloseUI(UIPanel::Important, /*anim=*/false);
+  }
+  EXPECT_NE(cards.front(), cards.back());
 }
 
 TEST_F(Islands, LeavingInTheMiddleOfWorkKeepsItsYieldAndLeavesNothingBehind) {
