@@ -7,9 +7,11 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
+#include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/inventory/items/SuperItem.h"
 #include "game/inventory/workers/WorkerModule.h"
+#include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemHelper.h"
 #include "game/mapitems/data/MapItemDataExchange.h"
@@ -259,6 +261,27 @@ TEST_F(Production, AMissingMaterialsFindButtonLeadsOutOfThePanel) {
   game.Tap("ProduceItem/Icon");
   game.Tap("MaterialGroup/GlassImg");
   EXPECT_FALSE(game.IsOpen(UIPanel::Produce));
+}
+
+// Clay is dug from the brown mounds, which stand beyond the farm: the find button of a brick's clay shows one, in
+// sight and in reach of a tap, and not behind something that a tap there would go to.
+TEST_F(Production, TheFindButtonOfABricksClayShowsAClayMound) {
+  constexpr int kClayMound = 200123;
+  Open("workshop", UIPanel::Produce);
+  game.Tap("ProduceItem[2]/Icon");
+  game.RunFor(0.5);
+  game.Tap("MaterialGroup/GlassImg");
+  game.RunFor(1);
+  game.Screenshot("production_find_clay");
+
+  const Ref<MSpriteInfo> found = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  ASSERT_TRUE(found) << "the search shows nothing";
+  EXPECT_EQ(found->ResId(), kClayMound);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Produce));
+  const auto mound = game.CurrentScene().FindItemByUniqueID(found->SpriteId());
+  ASSERT_TRUE(mound);
+  EXPECT_TRUE(support::GameDriver::Reaches(game.OnScreen(mound->NiceMidPos()), *mound))
+      << "the mound at " << found->RowIndex() << " " << found->ColIndex() << " stands behind something else";
 }
 
 TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
