@@ -145,7 +145,7 @@ TEST_F(Missions, TheRocksHintLightsARockThatAPersonCanSeeAndBreak) {
 }
 
 // The stones lie in the fog up the north lane. A person who follows only the hint taps what it lights and then its
-// bubble, again and again, until the fog has left them.
+// bubble, again and again, until the fog has left them; and the counter moves with each thing cleared on the way.
 TEST_F(Missions, TheMistHintLightsWhatBlocksTheLaneUntilTheStonesAreFound) {
   constexpr int kIntoTheMist = 10008;
   constexpr int kMostBlockers = 8;
@@ -162,10 +162,12 @@ TEST_F(Missions, TheMistHintLightsWhatBlocksTheLaneUntilTheStonesAreFound) {
     game.RunFor(1);
     game.Screenshot(Format("mission_mist_hint_{0}", blocker));
 
+    const int counted = stones->CurCnt();
     game.TapAsAPerson(game.PlaceOfMapObject(lit));
     game.TapAsAPerson("ResourcePhyItem/BackImg");
     game.RunUntil([&] { return !lit->Valid(); });
     game.RunFor(3);
+    EXPECT_GT(stones->CurCnt(), counted) << "clearing resource " << lit->ID() << " left the counter where it was";
   }
 }
 
