@@ -91,6 +91,9 @@ TEST_F(Campaign, ANewPlayerLightsTheLighthouseInAboutAnHour) {
       ASSERT_TRUE(StoryMoudle::Get().GetStoryPlayed(kTheOldCamp)) << "the logbook is found before the camp is shown";
   }
 
+  for (const auto& [sceneId, energy] : player.LowestEnergyByScene()) {
+    fmt::print("scene {}  least energy in hand after a clearing {:3}\n", sceneId, energy);
+  }
   game.LogInAgain();
   game.LookAt(game.MapObject("lighthouse")->MidPos());
   game.Screenshot("campaign_end");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,8 @@ class Player {
   // Leaves build/screenshots/<prefix><name>.png of hints and scenes; empty for none.
   std::string picturePrefix;
   int SecondsWaitedForEnergy() const { return _secondsWaitedForEnergy; }
+  // The least energy left in hand after a clearing, by the scene it was made in.
+  const std::map<int, int>& LowestEnergyByScene() const { return _lowestEnergyByScene; }
 
  private:
   static constexpr int kYieldOfAField = 2;
@@ -142,6 +145,7 @@ class Player {
   Newcomer _pupil{_game};
   std::string _lastPicture;
   int _secondsWaitedForEnergy = 0;
+  std::map<int, int> _lowestEnergyByScene;
 };
 
 }  // namespace support

@@ -235,6 +235,9 @@ void Player::Clear(const GameDriver::MapItem& item) {
     }
   }
   WaitUntil([&] { return !item->Valid(); }, Format("resource {0} to be cleared", item->ID()));
+
+  const auto [lowest, isFirst] = _lowestEnergyByScene.try_emplace(GameManager::CurSceneID(), _game.Count(kPhyId));
+  if (!isFirst) lowest->second = std::min(lowest->second, _game.Count(kPhyId));
 }
 
 void Player::Select(const GameDriver::MapItem& resource) {
