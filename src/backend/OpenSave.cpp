@@ -14,8 +14,8 @@
 namespace backend {
 namespace {
 
-// What the database keeps of a file in memory at the least, as it does unasked.
-constexpr std::uintmax_t kLeastCacheBytes = 2000 * 1024;
+// The pages that the database keeps in memory at the least: as many as it keeps unasked, 2000 KiB of 4 KiB pages.
+constexpr std::int64_t kLeastPagesHeld = 500;
 // Another program may remove or replace the save while no request comes: it is written back within this time.
 constexpr std::chrono::seconds kWatchGap{1};
 // The log is written into the file once it holds this many pages, as the database does unasked.
@@ -102,11 +102,13 @@ void OpenSave::Watch(const std::stop_token& stop) {
 }
 
 // A file cut short loses pages that the database may not have read since it opened it, and those can only be written
-// back from its memory. Reading every page once keeps them there, in a cache made to hold the file twice over, so that
-// it may grow before it is made larger again.
+// back from its memory. Reading every page once keeps them there, in a cache made to hold the database twice over, so
+// that it may grow before it is made larger again. The database is the file and its log: a long session writes
+// megabytes into the log before a checkpoint moves them into the file, and a cache sized for the file alone would
+// let them push out the pages that only the file holds.
 void OpenSave::HoldEveryPage() {
-  _cacheBytes = std::max(kLeastCacheBytes, 2 * _held.size);
-  _database->RunScript(fmt::format("PRAGMA cache_size = -{}", (_cacheBytes + 1023) / 1024).c_str());
+  _pagesHeld = std::max(kLeastPagesHeld, 2 * _database->QueryInteger("PRAGMA page_count"));
+  _database->RunScript(fmt::format("PRAGMA cache_size = {}", _pagesHeld).c_str());
   _database->RunScript("PRAGMA quick_check");
 }
 
@@ -130,6 +132,7 @@ void OpenSave::Check() {
       KeepTheLog(*deleted);
     } else {
       WriteLogInWhenLong();
+      if (2 * _database->QueryInteger("PRAGMA page_count") > _pagesHeld) HoldEveryPage();
     }
     _notWrittenBack.clear();
   } catch (const SaveNotWritten& stop) {
@@ -170,7 +173,6 @@ void OpenSave::WriteLogInWhenLong() {
 
   _database->WriteLogIn();
   Remember();
-  if (_held.size * 2 > _cacheBytes) HoldEveryPage();
 }
 
 void OpenSave::AddNotice(const std::string& words) {

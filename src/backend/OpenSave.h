@@ -74,8 +74,8 @@ class OpenSave : private Database::Keeper {
   // The log and its index that the database has open.
   FileIdentity _heldLog;
   FileIdentity _heldIndex;
-  // What the cache holds, made to hold every page of the file.
-  std::uintmax_t _cacheBytes = 0;
+  // The pages that the cache holds, made to hold every page of the file and its log.
+  std::int64_t _pagesHeld = 0;
   // Why a save cut short can never be written back whole; each later change throws it.
   std::string _neverWrittenBack;
   // Why the save could not be written back at the last check; empty when the path names the open file.

@@ -199,6 +199,41 @@ TEST_F(SaveInPlay, ALargeSaveCutShortIsWrittenBackWhole) {
   EXPECT_EQ(Json::parse(SaveText())["story"]["diary"]["text"], diary);
 }
 
+// A long session writes the save into its log, which goes into the file itself only at a checkpoint now and then. What
+// it wrote since outgrows a cache sized for the file alone and pushes out pages that only the file holds; cut short
+// then, those pages are in memory or nowhere.
+TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
+  const fs::file_time_type beforePlay = fs::last_write_time(file.Save());
+  int gold = 1;
+  while (fs::last_write_time(file.Save()) == beforePlay && gold < 1000) {
+    const std::string notes(12 << 10, static_cast<char>('a' + gold % 26));
+    const std::string unit =
+        fmt::format(R"({{"g":"role","b":"role_data","c":{{"gold":{},"notes":"{}"}}}})", ++gold, notes);
+    ASSERT_TRUE(Stored(Json::parse(Transact(unit).body)));
+  }
+  ASSERT_NE(fs::last_write_time(file.Save()), beforePlay) << "The log was never checkpointed into the save";
+
+  constexpr int kPages = 40;
+  const auto page = [](int i) { return std::string(64 << 10, static_cast<char>('a' + i % 26)); };
+  for (int i = 0; i < kPages; ++i) {
+    const std::string unit = fmt::format(R"({{"g":"diary","b":"page-{}","c":{{"text":"{}"}}}})", i, page(i));
+    ASSERT_TRUE(Stored(Json::parse(Transact(unit).body)));
+  }
+
+  const std::uintmax_t had = fs::file_size(file.Save());
+  fs::resize_file(file.Save(), had / 4);
+  const std::string cutBytes = Bytes(file.Save());
+  const Json reply = SetGold(++gold);
+  EXPECT_TRUE(Stored(reply)) << reply.dump();
+  EXPECT_THAT(Notice(reply), AllOf(HasSubstr("short"), HasSubstr("with nothing lost")));
+  EXPECT_TRUE(Bytes(settings.dataDir / "backend.damaged-1.sqlite") == cutBytes);
+
+  ASSERT_NO_FATAL_FAILURE(ExpectTheNextStartPlaysOnWithGold(gold));
+  const Json diary = Json::parse(SaveText())["diary"];
+  ASSERT_EQ(diary.size(), kPages);
+  for (int i = 0; i < kPages; ++i) EXPECT_TRUE(diary[fmt::format("page-{}", i)]["text"] == page(i)) << "page " << i;
+}
+
 // With its folder gone there is nowhere to write it, so every change is refused as on a full disk, with the words
 // that say what to do, and kept by the game; once the folder is there again, nothing was lost.
 TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
