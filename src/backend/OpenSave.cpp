@@ -28,7 +28,9 @@ const Disk& DiskOf(const Settings& settings) {
 }  // namespace
 
 OpenSave::OpenSave(const Settings& settings)
-    : _settings(settings), _folder(SaveFolder::Take(settings.dataDir, DiskOf(settings))), _file(settings.dataDir) {}
+    : _settings(settings),
+      _folder(SaveFolder::Take(settings.dataDir, DiskOf(settings))),
+      _file(settings.dataDir, DiskOf(settings)) {}
 
 // Closing the database writes its log into the file, which is looked at once more first.
 OpenSave::~OpenSave() {

@@ -435,7 +435,12 @@ void SaveFile::Install(const fs::path& file) const {
   // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
   // holds the last changes of the save that is gone, so it is kept.
   RenameCompanions(Save(), LeftLogSetAside());
+  GetDisk().BeforeMovingInPlace(Save());
   fs::rename(file, Save());
+}
+
+const Disk& SaveFile::GetDisk() const {
+  return _disk ? *_disk : Disk::Real();
 }
 
 fs::path SaveFile::LeftLogSetAside() const {
@@ -549,12 +554,15 @@ SaveFile::KeptInItsPlace SaveFile::PutBack(const fs::path& written, bool wasCutS
   KeptInItsPlace kept;
   const fs::file_status status = fs::symlink_status(Save());
   if (wasCutShort) {
+    GetDisk().BeforeMovingInPlace(Save());
     kept.file = SetAside();
   } else if (fs::is_regular_file(status) && fs::file_size(Save()) == 0) {
+    GetDisk().BeforeMovingInPlace(Save());
     fs::remove(Save());
   } else if (fs::exists(status)) {
     kept.wasFolder = fs::is_directory(status);
     kept.file = NextReplaced();
+    GetDisk().BeforeMovingInPlace(Save());
     fs::rename(Save(), *kept.file);
   }
   Install(written);
@@ -564,6 +572,7 @@ SaveFile::KeptInItsPlace SaveFile::PutBack(const fs::path& written, bool wasCutS
 SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
   const KeptBoth kept{.writtenThere = NextReplaced(),
                       .held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1)};
+  GetDisk().BeforeMovingInPlace(Save());
   fs::rename(Save(), kept.writtenThere);
   RenameCompanions(Save(), LeftLogSetAside());
   fs::rename(written, kept.held);

@@ -17,12 +17,15 @@ struct sqlite3;
 
 namespace backend {
 
+class Disk;
+
 class SaveFile {
  public:
   // Copies are kept from this many sound starts, on different days where there were.
   static constexpr int kCopiesKept = 3;
 
   explicit SaveFile(std::filesystem::path folder) : _folder(std::move(folder)) {}
+  SaveFile(std::filesystem::path folder, const Disk& disk) : _folder(std::move(folder)), _disk(&disk) {}
 
   // The file to open, checked: a sound save, copied first, or a new one in a folder that holds neither copies nor a
   // save set aside. Throws DamagedSave, having set the save aside, when it cannot be used; from then on, and where the
@@ -102,8 +105,10 @@ class SaveFile {
   std::filesystem::path LeftLogSetAside() const;
   // Where what stood in the save's place is kept next.
   std::filesystem::path NextReplaced() const;
+  const Disk& GetDisk() const;
 
   std::filesystem::path _folder;
+  const Disk* _disk = nullptr;  // The real one when none was given.
 };
 
 }  // namespace backend

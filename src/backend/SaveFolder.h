@@ -35,6 +35,11 @@ class Disk {
   // Bytes that may still be written to the disk that holds the folder.
   virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
+
+  // A save written back looks at what has the save's name, then moves files away from that name and into it: steps
+  // that another program can come between. The real disk does nothing here; a test does what such a program could do
+  // at that moment, which no real race can be timed to hit.
+  virtual void BeforeMovingInPlace(const std::filesystem::path& save) const {}
 };
 
 // The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with
