@@ -129,7 +129,7 @@ void OpenSave::Check() {
   }
   try {
     if (change != SaveChange::None) {
-      WriteBack(change, now);
+      WriteBack(change);
     } else if (const std::optional<std::filesystem::path> deleted = DeletedLog()) {
       KeepTheLog(*deleted);
     } else {
@@ -193,12 +193,12 @@ std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
 
 // Everything that can fail is done before the open file is let go: until then, a failure leaves it open and whole for
 // the next try. The file written holds what the open one held, and its log too.
-void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& now) {
+void OpenSave::WriteBack(SaveChange change) {
   const std::filesystem::path save = _file.Save();
   const std::uintmax_t hadBytes = _held.size;
   SaveNotWrittenBack stopped{.save = save, .change = change};
   std::optional<std::filesystem::path> written;
-  SaveFile::KeptInItsPlace kept;
+  std::vector<MetInItsPlace> met;
   std::optional<SaveFile::KeptBoth> keptBoth;
   bool isFolderHeld = false;
   try {
@@ -214,7 +214,7 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
       if (mayBeMixed) {
         keptBoth = _file.KeepBoth(*written);
       } else if (written) {
-        kept = _file.PutBack(*written, change == SaveChange::CutShort);
+        met = _file.PutBack(*written, _held, change);
       }
     }
   } catch (const std::exception& failure) {
@@ -246,12 +246,7 @@ void OpenSave::WriteBack(SaveChange change, const std::optional<FileIdentity>& n
   Remember();
   HoldEveryPage();
 
-  const SaveWrittenBack told{.save = save,
-                             .change = change,
-                             .hadBytes = hadBytes,
-                             .nowBytes = now ? now->size : 0,
-                             .wasFolderInItsPlace = kept.wasFolder,
-                             .kept = kept.file};
+  const SaveWrittenBack told{.save = save, .hadBytes = hadBytes, .met = std::move(met)};
   AddNotice(told.Words());
 }
 

@@ -51,7 +51,7 @@ class OpenSave : private Database::Keeper {
   // The file, its log and the log's index as the backend's own last write left them.
   void Remember();
   void HoldEveryPage();
-  void WriteBack(SaveChange change, const std::optional<FileIdentity>& now);
+  void WriteBack(SaveChange change);
   // The log or its index that no longer has its name, if one does not.
   std::optional<std::filesystem::path> DeletedLog() const;
   void KeepTheLog(const std::filesystem::path& deleted);

@@ -1,5 +1,6 @@
 #include "backend/SaveFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <utility>
@@ -36,6 +38,8 @@ constexpr const char* kReplacedName = "backend.replaced-{}.sqlite";
 // "backend.held-<n>.sqlite".
 constexpr const char* kHeldName = "backend.held-{}.sqlite";
 const std::regex kHeldPattern(R"(backend\.held-([0-9]{1,9})\.sqlite)");
+// How often a save written back meets something new in its place before it gives up for this turn.
+constexpr int kMovesAside = 8;
 // A file that is being written until it is finished, when it is renamed.
 constexpr const char* kUnfinished = ".part";
 constexpr const char* kEmpty = "is empty";
@@ -300,6 +304,32 @@ void RenameWithCompanions(const fs::path& file, const fs::path& to) {
   fs::rename(file, to);
 }
 
+enum class Move { Made, NameTaken, NothingThere };
+
+// Renames in one step that never replaces what has the new name. A file system that cannot do that in one step gets a
+// hard link and an unlink, which leave both names for a moment and lose nothing.
+Move MoveUnlessTaken(const fs::path& from, const fs::path& to) {
+  const auto failed = [&](const char* what) {
+    if (errno == EEXIST) return Move::NameTaken;
+    if (errno == ENOENT) return Move::NothingThere;
+    throw fs::filesystem_error(what, from, to, std::error_code(errno, std::generic_category()));
+  };
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return Move::Made;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return failed("Cannot rename");
+
+  struct stat status {};
+  if (lstat(from.c_str(), &status) != 0) return failed("Cannot look at");
+  if (S_ISDIR(status.st_mode)) {
+    // No link can be made to a folder: this leaves a moment in which one put at the new name is replaced.
+    if (lstat(to.c_str(), &status) == 0) return Move::NameTaken;
+    fs::rename(from, to);
+    return Move::Made;
+  }
+  if (link(from.c_str(), to.c_str()) != 0) return failed("Cannot link");
+  fs::remove(from);
+  return Move::Made;
+}
+
 int CopyNumber(const fs::path& file) {
   const std::string name = file.filename().string();
   std::smatch match;
@@ -430,13 +460,17 @@ void SaveFile::KeepCopiesOfTheGameBefore() const {
 }
 
 void SaveFile::Install(const fs::path& file) const {
-  if (fs::exists(Save())) throw std::logic_error("A save is already in place: " + Save().string());
+  if (!MoveIntoPlace(file)) throw std::logic_error("A save is already in place: " + Save().string());
+}
 
+bool SaveFile::MoveIntoPlace(const fs::path& file) const {
   // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
   // holds the last changes of the save that is gone, so it is kept.
   RenameCompanions(Save(), LeftLogSetAside());
   GetDisk().BeforeMovingInPlace(Save());
-  fs::rename(file, Save());
+  if (MoveUnlessTaken(file, Save()) == Move::Made) return true;
+  if (fs::exists(file)) return false;
+  throw std::runtime_error("The file to put in the save's place is gone: " + file.string());
 }
 
 const Disk& SaveFile::GetDisk() const {
@@ -550,33 +584,70 @@ std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
   return std::nullopt;
 }
 
-SaveFile::KeptInItsPlace SaveFile::PutBack(const fs::path& written, bool wasCutShort) const {
-  KeptInItsPlace kept;
-  const fs::file_status status = fs::symlink_status(Save());
-  if (wasCutShort) {
-    GetDisk().BeforeMovingInPlace(Save());
-    kept.file = SetAside();
-  } else if (fs::is_regular_file(status) && fs::file_size(Save()) == 0) {
-    GetDisk().BeforeMovingInPlace(Save());
-    fs::remove(Save());
-  } else if (fs::exists(status)) {
-    kept.wasFolder = fs::is_directory(status);
-    kept.file = NextReplaced();
-    GetDisk().BeforeMovingInPlace(Save());
-    fs::rename(Save(), *kept.file);
+std::vector<MetInItsPlace> SaveFile::PutBack(const fs::path& written, const FileIdentity& wasOpen,
+                                             SaveChange change) const {
+  std::vector<MetInItsPlace> met;
+  for (int move = 0; move < kMovesAside; ++move) {
+    if (std::optional<MetInItsPlace> aside = MoveAsideWhatIsInPlace(wasOpen, change, met.empty())) {
+      met.push_back(std::move(*aside));
+    }
+    if (MoveIntoPlace(written)) return met;
   }
-  Install(written);
-  return kept;
+  throw std::runtime_error(
+      fmt::format("another program puts a file in its place each time the game moves one away, {} times now; each is "
+                  "kept beside it",
+                  kMovesAside));
+}
+
+std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity& wasOpen, SaveChange change,
+                                                              bool isFirst) const {
+  // The name is chosen by what the look found; what the move met may be something else, and is then named for that.
+  const bool wasCutShort = isFirst && change == SaveChange::CutShort;
+  GetDisk().BeforeMovingInPlace(Save());
+  const std::optional<fs::path> aside = MoveToFreeName(Save(), wasCutShort);
+  if (!aside) return std::nullopt;
+
+  struct stat status {};
+  const bool isThere = lstat(aside->c_str(), &status) == 0;
+  MetInItsPlace met{.keptAs = *aside, .bytes = isThere ? static_cast<std::uintmax_t>(status.st_size) : 0};
+  if (isThere && S_ISDIR(status.st_mode)) {
+    met.what = MetInItsPlace::What::Folder;
+    met.bytes = 0;
+  } else if (isThere && status.st_dev == wasOpen.device && status.st_ino == wasOpen.inode) {
+    // The very file that the backend had open, as the look found it: cut short, or written over in place.
+    if (change == SaveChange::CutShort) met.what = MetInItsPlace::What::CutFile;
+    if (change == SaveChange::WrittenInPlace) met.what = MetInItsPlace::What::WrittenOver;
+  } else if (isThere && S_ISREG(status.st_mode) && status.st_size == 0) {
+    met.what = MetInItsPlace::What::EmptyFile;
+  }
+
+  const bool isCutFile = met.what == MetInItsPlace::What::CutFile;
+  if (isCutFile != wasCutShort) met.keptAs = MoveToFreeName(*aside, isCutFile).value_or(*aside);
+  if (isCutFile) RenameCompanions(Save(), met.keptAs);
+  return met;
+}
+
+std::optional<fs::path> SaveFile::MoveToFreeName(const fs::path& file, bool asSetAside) const {
+  for (;;) {
+    const fs::path name = asSetAside ? SetAsideFile(LatestSetAsideNumber() + 1) : NextReplaced();
+    switch (MoveUnlessTaken(file, name)) {
+      case Move::Made: return name;
+      case Move::NothingThere: return std::nullopt;
+      case Move::NameTaken: break;
+    }
+  }
 }
 
 SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
-  const KeptBoth kept{.writtenThere = NextReplaced(),
-                      .held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1)};
+  KeptBoth kept;
   GetDisk().BeforeMovingInPlace(Save());
-  fs::rename(Save(), kept.writtenThere);
+  kept.writtenThere = MoveToFreeName(Save(), false);
   RenameCompanions(Save(), LeftLogSetAside());
-  fs::rename(written, kept.held);
-  return kept;
+  for (;;) {
+    kept.held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1);
+    if (MoveUnlessTaken(written, kept.held) == Move::Made) return kept;
+    if (!fs::exists(written)) throw std::runtime_error("The save written back is gone: " + written.string());
+  }
 }
 
 fs::path SaveFile::NextReplaced() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "backend/SaveNames.h"
+#include "backend/SaveWatch.h"
 #include "backend/SaveWords.h"
 
 struct sqlite3;
@@ -45,20 +46,20 @@ class SaveFile {
   // of the open database to a file beside the save, and keeps it when it reads back sound, as a start checks the save.
   // Nothing when it reads back damaged; throws std::runtime_error, leaving nothing, when it cannot be written.
   std::optional<std::filesystem::path> WriteAgain(sqlite3* open) const;
-  // What stood in the save's place when a save written again took it.
-  struct KeptInItsPlace {
-    std::optional<std::filesystem::path> file;
-    bool wasFolder = false;
-  };
-  // Puts that file in the save's place. What stands there is kept under a name of its own, as a damaged save when it
-  // was cut short, unless it is an empty file. The log and its index beside the save's name belong to the file that
-  // was open, whose changes the new file holds: beside a save cut short they are kept with it, otherwise they go.
-  KeptInItsPlace PutBack(const std::filesystem::path& written, bool wasCutShort) const;
+  // Puts that file in the save's place. Whatever stands there is moved away first and kept under a name of its own:
+  // the file that was open, cut short, as a damaged save with its log; anything else, a file empty or not or a folder,
+  // as a replaced one. Each move takes a name that nothing has, in one step, so that what another program puts there
+  // in between is met and kept too, never replaced. The log beside the save's name belongs to the file that was open,
+  // whose changes the new file holds: it is set aside with it, or as a log left without its save. `wasOpen` is that
+  // file as the backend last saw it, `change` what the look found.
+  std::vector<MetInItsPlace> PutBack(const std::filesystem::path& written, const FileIdentity& wasOpen,
+                                     SaveChange change) const;
   // For a save written over in place, when the file written from the open database had to read pages again: the two
   // cannot be told apart, so neither is put in the save's place. What stands there is kept as another file put there
-  // is, the file written beside it, and the log, which belongs to neither, as a left log.
+  // is, the file written beside it, and the log, which belongs to neither, as a left log; each with a rename that
+  // replaces nothing. `writtenThere` is nothing when the save's name was gone by the time of the move.
   struct KeptBoth {
-    std::filesystem::path writtenThere;
+    std::optional<std::filesystem::path> writtenThere;
     std::filesystem::path held;
   };
   KeptBoth KeepBoth(const std::filesystem::path& written) const;
@@ -99,6 +100,16 @@ class SaveFile {
   // Puts a finished file where the save belongs, with nothing left beside it from an earlier one: what is there is set
   // aside.
   void Install(const std::filesystem::path& file) const;
+  // As Install, false when something has the save's name: it is not replaced.
+  bool MoveIntoPlace(const std::filesystem::path& file) const;
+  // Moves what has the save's name to a name of its own, as a damaged save for the file that was open and found cut
+  // short, otherwise as a replaced one, and says what it was; nothing when nothing has the name. `isFirst` is false
+  // for what was put there after the look.
+  std::optional<MetInItsPlace> MoveAsideWhatIsInPlace(const FileIdentity& wasOpen, SaveChange change,
+                                                      bool isFirst) const;
+  // Renames the file to the next free name of the saves set aside, or of the replaced ones; nothing when there is no
+  // such file.
+  std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& file, bool asSetAside) const;
   // The log found where the save is missing, and the name that it is set aside under.
   std::optional<LeftLog> FindLeftLog() const;
   // The name, but for the companion's suffix, that Install sets the next left log aside under.

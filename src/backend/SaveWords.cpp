@@ -139,6 +139,47 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
   return fmt::format("{}. {}", stop.failure, kGoesOn);
 }
 
+// Such as "another file", for what stood in the save's place and was not the file that the backend had open.
+std::string Another(MetInItsPlace::What what) {
+  switch (what) {
+    case MetInItsPlace::What::Folder: return "A folder";
+    case MetInItsPlace::What::EmptyFile: return "An empty file";
+    default: return "Another file";
+  }
+}
+
+// The first thing that a save written back met in its place, and where it is kept.
+std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t hadBytes) {
+  switch (met.what) {
+    case MetInItsPlace::What::CutFile:
+      return fmt::format(
+          "Another program cut the save, {}, short while the game was playing: it had {} bytes and has {}. The cut "
+          "file is kept as it was, as {}.",
+          save.string(), hadBytes, met.bytes, met.keptAs.string());
+    case MetInItsPlace::What::WrittenOver:
+      return fmt::format(
+          "Another program wrote another file over the save, {}, while the game was playing. What it wrote there is "
+          "kept as it was, as {}.",
+          save.string(), met.keptAs.string());
+    case MetInItsPlace::What::Folder:
+      return fmt::format(
+          "Another program put a folder in the place of the save, {}, while the game was playing. That folder is "
+          "kept as it was, as {}.",
+          save.string(), met.keptAs.string());
+    case MetInItsPlace::What::EmptyFile:
+      // The program that made it may still be writing it, and goes on writing into the file kept.
+      return fmt::format(
+          "Another program put an empty file in the place of the save, {}, while the game was playing. That file is "
+          "kept, as {}.",
+          save.string(), met.keptAs.string());
+    case MetInItsPlace::What::File: break;
+  }
+  return fmt::format(
+      "Another program put another file in the place of the save, {}, while the game was playing. That file is kept "
+      "as it was, as {}.",
+      save.string(), met.keptAs.string());
+}
+
 }  // namespace
 
 const char* Label(Replacement replacement) {
@@ -239,34 +280,25 @@ std::string SaveToReplace::WithoutABox() const {
 std::string SaveWrittenBack::Words() const {
   const std::string writtenAgain =
       "The save has been written again from what the game holds, with nothing lost, and the game goes on in it.";
-  const std::string playFromKept =
-      fmt::format("To play from {} instead, close the game first, then put it in the place of {}.",
-                  kept.value_or(fs::path()).string(), save.filename().string());
-  if (change == SaveChange::WrittenInPlace) {
-    return fmt::format(
-        "Another program wrote another file over the save, {}, while the game was playing. What it wrote there is "
-        "kept as it was, as {}. {} {}",
-        save.string(), kept.value_or(fs::path()).string(), writtenAgain, playFromKept);
+  if (met.empty()) {
+    return fmt::format("Another program removed the save, {}, while the game was playing. {}", save.string(),
+                       writtenAgain);
   }
-  if (change == SaveChange::CutShort) {
-    return fmt::format(
-        "Another program cut the save, {}, short while the game was playing: it had {} bytes and has {}. The cut "
-        "file is kept as it was, as {}. {}",
-        save.string(), hadBytes, nowBytes, kept.value_or(fs::path()).string(), writtenAgain);
+
+  std::string words = Told(met.front(), save, hadBytes);
+  for (size_t i = 1; i < met.size(); ++i) {
+    words += fmt::format(" {} put there while the save was written back is kept, as {}.", Another(met[i].what),
+                         met[i].keptAs.string());
   }
-  if (change == SaveChange::Replaced && kept) {
-    return fmt::format(
-        "Another program put {} in the place of the save, {}, while the game was playing. That {} is kept as it was, "
-        "as {}. {}{}",
-        wasFolderInItsPlace ? "a folder" : "another file", save.string(), wasFolderInItsPlace ? "folder" : "file",
-        kept->string(), writtenAgain, wasFolderInItsPlace ? "" : " " + playFromKept);
+  words += " " + writtenAgain;
+  // A file put there may be what the player meant to play from, as a backup put back is; a folder or an empty file
+  // is not.
+  const MetInItsPlace::What first = met.front().what;
+  if (first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver) {
+    words += fmt::format(" To play from {} instead, close the game first, then put it in the place of {}.",
+                         met.front().keptAs.string(), save.filename().string());
   }
-  if (change == SaveChange::Replaced) {
-    return fmt::format("Another program put an empty file in the place of the save, {}, while the game was playing. {}",
-                       save.string(), writtenAgain);
-  }
-  return fmt::format("Another program removed the save, {}, while the game was playing. {}", save.string(),
-                     writtenAgain);
+  return words;
 }
 
 std::string SaveNotWrittenBack::Words() const {

@@ -143,14 +143,26 @@ enum class SaveChange {
   WrittenInPlace,  // The same file holds bytes that the backend did not write, as `cp` over it leaves it.
 };
 
-// What became of the save, for a box: `kept` is where what stood in its place is kept, if anything was.
+// What a save written back met in its place, as the move that took it away found it, and where it is kept.
+struct MetInItsPlace {
+  enum class What {
+    CutFile,      // The file that the backend had open, cut short.
+    WrittenOver,  // The file that the backend had open, written over in place by another program.
+    File,
+    EmptyFile,
+    Folder,
+  };
+  What what = What::File;
+  std::filesystem::path keptAs;
+  std::uintmax_t bytes = 0;
+};
+
+// What became of the save, for a box: `met` is what stood in its place, each kept, in the order it was met. Nothing
+// when it had been removed.
 struct SaveWrittenBack {
   std::filesystem::path save;
-  SaveChange change = SaveChange::Removed;
   std::uintmax_t hadBytes = 0;
-  std::uintmax_t nowBytes = 0;
-  bool wasFolderInItsPlace = false;
-  std::optional<std::filesystem::path> kept;
+  std::vector<MetInItsPlace> met;
 
   std::string Words() const;
 };

@@ -4,16 +4,19 @@
 #include <gmock/gmock.h>
 #include <stdio.h>
 
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "backend/Exchange.h"
 #include "backend/SaveFile.h"
+#include "backend/SaveFolder.h"
 #include "backend/SaveWatch.h"
 #include "engine/base/FolderLock.h"
 #include "tests/backend/BackendFixture.h"
@@ -26,6 +29,29 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+
+// Does, the first time that the save written back is about to be moved into its place or what stands there moved away,
+// what another program does in that moment.
+class RacingDisk : public Disk {
+ public:
+  void RaceOnce(std::function<void()> race) {
+    const std::lock_guard lock(_mutex);
+    _race = std::move(race);
+  }
+
+  void BeforeMovingInPlace(const fs::path&) const override {
+    std::function<void()> race;
+    {
+      const std::lock_guard lock(_mutex);
+      race = std::exchange(_race, {});
+    }
+    if (race) race();
+  }
+
+ private:
+  mutable std::mutex _mutex;
+  mutable std::function<void()> _race;
+};
 
 class SaveInPlay : public BackendFixture {
  protected:
@@ -106,7 +132,8 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
     // What it put in the save's place, for the wait to tell the file written back from it.
     std::function<std::optional<FileIdentity>()> make;
     const char* words;
-    const char* keptAs;  // Of what stood in the save's place; nullptr when nothing is kept.
+    const char* keptAs;  // Of what stood in the save's place, told after `keptWords`; nullptr when nothing is kept.
+    const char* keptWords;
     std::string keptBytes;
   } cases[] = {
       {"removed",
@@ -114,13 +141,16 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
          fs::remove(file.Save());
          return std::optional<FileIdentity>();
        },
-       "Another program removed the save, ", nullptr, ""},
+       "Another program removed the save, ", nullptr, "", ""},
       {"an empty file moved into its place", [&] { return MoveIntoPlace(""); },
-       "Another program put an empty file in the place of the save, ", nullptr, ""},
+       "Another program put an empty file in the place of the save, ", "backend.replaced-1.sqlite",
+       "That file is kept, as ", ""},
       {"another file moved into its place", [&] { return MoveIntoPlace("Dear diary,\n"); },
-       "Another program put another file in the place of the save, ", "backend.replaced-1.sqlite", "Dear diary,\n"},
+       "Another program put another file in the place of the save, ", "backend.replaced-2.sqlite",
+       "That file is kept as it was, as ", "Dear diary,\n"},
       {"a folder put in its place", [&] { return PutAFolderInPlace(); },
-       "Another program put a folder in the place of the save, ", "backend.replaced-2.sqlite", "a folder"},
+       "Another program put a folder in the place of the save, ", "backend.replaced-3.sqlite",
+       "That folder is kept as it was, as ", "a folder"},
   };
   int gold = 1;
   int logsKept = 0;
@@ -134,7 +164,7 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
                                      HasSubstr("written again from what the game holds, with nothing lost")));
     if (c.keptAs) {
       const fs::path kept = settings.dataDir / c.keptAs;
-      EXPECT_THAT(Notice(reply), HasSubstr("is kept as it was, as " + kept.string()));
+      EXPECT_THAT(Notice(reply), HasSubstr(c.keptWords + kept.string()));
       EXPECT_EQ(fs::is_directory(kept) ? "a folder" : Bytes(kept), c.keptBytes);
     }
     EXPECT_EQ(Notice(SetGold(++gold)), "");
@@ -142,6 +172,63 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
     ExpectEveryLogKeptWithoutItsIndex(++logsKept);
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
+}
+
+// The look at what has the save's name and the move that puts the save written back there are two steps, and another
+// program can come between them: put a file where the look found none, or fill the empty file that it found. No real
+// race can be timed to hit that moment, so the disk's seam does it there. Every file met is kept and told for what it
+// is when the move met it.
+TEST_F(SaveInPlay, AFilePutInItsPlaceWhileTheSaveIsWrittenBackIsKeptAndTold) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  Start();
+  LogIn("anna");
+  const struct {
+    const char* race;
+    std::function<void()> lookFinds;
+    std::function<void()> meanwhile;
+  } cases[] = {
+      {"a file put where the look found none", [&] { fs::remove(file.Save()); },
+       [&] { MoveIntoPlace("Dear diary,\n"); }},
+      {"the empty file that the look found filled", [&] { MoveIntoPlace(""); },
+       [&] { std::ofstream(file.Save(), std::ios::binary) << "Dear diary,\n"; }},
+  };
+  int gold = 1;
+  int replaced = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.race);
+    disk->RaceOnce(c.meanwhile);
+    c.lookFinds();
+
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+    const fs::path kept = settings.dataDir / fmt::format("backend.replaced-{}.sqlite", ++replaced);
+    EXPECT_THAT(Notice(reply),
+                AllOf(HasSubstr("Another program put another file in the place of the save, " + file.Save().string()),
+                      HasSubstr("That file is kept as it was, as " + kept.string()), HasSubstr("with nothing lost")));
+    EXPECT_EQ(Bytes(kept), "Dear diary,\n");
+  }
+  ExpectTheNextStartPlaysOnWithGold(gold);
+}
+
+// A program that makes a file and writes it afterwards, as a copy of a large backup does, still has the file when it
+// writes: the empty file found in the save's place is kept, never removed.
+TEST_F(SaveInPlay, AnEmptyFileInItsPlaceIsKeptForTheProgramThatWritesItAfterwards) {
+  const fs::path made = settings.dataDir / "made-elsewhere";
+  const int descriptor = open(made.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(descriptor, 0);
+  fs::rename(made, file.Save());
+
+  const Json reply = SetGold(2);
+  EXPECT_TRUE(Stored(reply));
+  const fs::path kept = settings.dataDir / "backend.replaced-1.sqlite";
+  EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program put an empty file in the place of the save, "),
+                                   HasSubstr("That file is kept, as " + kept.string())));
+  const std::string diary = "Dear diary,\n";
+  EXPECT_EQ(write(descriptor, diary.data(), diary.size()), static_cast<ssize_t>(diary.size()));
+  close(descriptor);
+  EXPECT_EQ(Bytes(kept), diary);
+  ExpectTheNextStartPlaysOnWithGold(2);
 }
 
 // truncate(1) keeps the file and its name, so only its size tells. What the file lost is still in the backend's memory,
@@ -220,9 +307,9 @@ TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
     ASSERT_TRUE(Stored(Json::parse(Transact(unit).body)));
   }
 
-  const std::uintmax_t had = fs::file_size(file.Save());
-  fs::resize_file(file.Save(), had / 4);
-  const std::string cutBytes = Bytes(file.Save());
+  // Read before the cut, since the backend may write the save back as soon as it is cut.
+  const std::string cutBytes = Bytes(file.Save()).substr(0, fs::file_size(file.Save()) / 4);
+  fs::resize_file(file.Save(), cutBytes.size());
   const Json reply = SetGold(++gold);
   EXPECT_TRUE(Stored(reply)) << reply.dump();
   EXPECT_THAT(Notice(reply), AllOf(HasSubstr("short"), HasSubstr("with nothing lost")));
