@@ -467,7 +467,7 @@ bool SaveFile::MoveIntoPlace(const fs::path& file) const {
   // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
   // holds the last changes of the save that is gone, so it is kept.
   RenameCompanions(Save(), LeftLogSetAside());
-  GetDisk().BeforeMovingInPlace(Save());
+  GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   if (MoveUnlessTaken(file, Save()) == Move::Made) return true;
   if (fs::exists(file)) return false;
   throw std::runtime_error("The file to put in the save's place is gone: " + file.string());
@@ -578,6 +578,7 @@ std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
     fs::remove(written, ignored);
     throw;
   }
+  GetDisk().AtWriteBack(Disk::WriteBackMoment::Written, written);
   if (!ReadProblem(written)) return written;
 
   RemoveWithCompanions(written);
@@ -603,7 +604,7 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
                                                               bool isFirst) const {
   // The name is chosen by what the look found; what the move met may be something else, and is then named for that.
   const bool wasCutShort = isFirst && change == SaveChange::CutShort;
-  GetDisk().BeforeMovingInPlace(Save());
+  GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   const std::optional<fs::path> aside = MoveToFreeName(Save(), wasCutShort);
   if (!aside) return std::nullopt;
 
@@ -640,7 +641,7 @@ std::optional<fs::path> SaveFile::MoveToFreeName(const fs::path& file, bool asSe
 
 SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
   KeptBoth kept;
-  GetDisk().BeforeMovingInPlace(Save());
+  GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   kept.writtenThere = MoveToFreeName(Save(), false);
   RenameCompanions(Save(), LeftLogSetAside());
   for (;;) {

@@ -36,10 +36,14 @@ class Disk {
   virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
 
-  // A save written back looks at what has the save's name, then moves files away from that name and into it: steps
-  // that another program can come between. The real disk does nothing here; a test does what such a program could do
-  // at that moment, which no real race can be timed to hit.
-  virtual void BeforeMovingInPlace(const std::filesystem::path& save) const {}
+  // Moments of a save written back in play that another program, or a failing disk, can come between, and that no
+  // real race can be timed to hit. The real disk does nothing at them; a test does there what such a program or disk
+  // could do.
+  enum class WriteBackMoment {
+    Written,  // The file written back is on disk and about to be read back; `file` is that file.
+    Moving,   // A file is about to be moved into the save's place, or what stands there moved away; `file` is the save.
+  };
+  virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
 };
 
 // The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with

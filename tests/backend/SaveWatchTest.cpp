@@ -30,27 +30,29 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-// Does, the first time that the save written back is about to be moved into its place or what stands there moved away,
-// what another program does in that moment.
+// Does, the first time that a save written back in play comes to the moment asked for, what another program or a
+// failing disk does then.
 class RacingDisk : public Disk {
  public:
-  void RaceOnce(std::function<void()> race) {
+  void RaceOnce(WriteBackMoment moment, std::function<void(const fs::path&)> race) {
     const std::lock_guard lock(_mutex);
+    _moment = moment;
     _race = std::move(race);
   }
 
-  void BeforeMovingInPlace(const fs::path&) const override {
-    std::function<void()> race;
+  void AtWriteBack(WriteBackMoment moment, const fs::path& file) const override {
+    std::function<void(const fs::path&)> race;
     {
       const std::lock_guard lock(_mutex);
-      race = std::exchange(_race, {});
+      if (moment == _moment) race = std::exchange(_race, {});
     }
-    if (race) race();
+    if (race) race(file);
   }
 
  private:
   mutable std::mutex _mutex;
-  mutable std::function<void()> _race;
+  mutable WriteBackMoment _moment = WriteBackMoment::Moving;
+  mutable std::function<void(const fs::path&)> _race;
 };
 
 class SaveInPlay : public BackendFixture {
@@ -197,7 +199,7 @@ TEST_F(SaveInPlay, AFilePutInItsPlaceWhileTheSaveIsWrittenBackIsKeptAndTold) {
   int replaced = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.race);
-    disk->RaceOnce(c.meanwhile);
+    disk->RaceOnce(Disk::WriteBackMoment::Moving, [&](const fs::path&) { c.meanwhile(); });
     c.lookFinds();
 
     const Json reply = SetGold(++gold);
@@ -319,6 +321,48 @@ TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
   const Json diary = Json::parse(SaveText())["diary"];
   ASSERT_EQ(diary.size(), kPages);
   for (int i = 0; i < kPages; ++i) EXPECT_TRUE(diary[fmt::format("page-{}", i)]["text"] == page(i)) << "page " << i;
+}
+
+// Every page is held, so what the backend writes back of a save cut short reads back damaged only when the disk
+// spoils it, which the disk's seam does here. Then nothing more is saved, the cut file and its log are kept as they
+// were with nothing of the backend's written into them, and the next start sets them aside and offers the copy that
+// the start before made.
+TEST_F(SaveInPlay, ACutSaveThatReadsBackDamagedWhenWrittenBackIsKeptAsItWasForTheNextStart) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  Start();
+  LogIn("anna");
+  ASSERT_TRUE(Stored(SetGold(2)));
+  disk->RaceOnce(Disk::WriteBackMoment::Written, [](const fs::path& written) {
+    std::fstream spoilt(written, std::ios::in | std::ios::out | std::ios::binary);
+    spoilt.seekp(4096);
+    spoilt << std::string(fs::file_size(written) - 4096, '\0');
+  });
+  const std::string cutBytes = Bytes(file.Save()).substr(0, fs::file_size(file.Save()) / 2);
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string logBytes = Bytes(log);
+  fs::resize_file(file.Save(), cutBytes.size());
+
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
+                    HasSubstr("reads back damaged, so nothing more can be saved into it"),
+                    HasSubstr("it offers to play on from the newest sound copy")));
+  EXPECT_FALSE(Stored(SetGold(4)));
+  server.reset();
+  EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
+  EXPECT_TRUE(Bytes(file.Save()) == cutBytes);
+  EXPECT_TRUE(Bytes(log) == logBytes);
+
+  try {
+    Start();
+    ADD_FAILURE() << "The cut save was opened";
+  } catch (const DamagedSave& damage) {
+    EXPECT_TRUE(Bytes(damage.KeptAs()) == cutBytes);
+    EXPECT_TRUE(Bytes(damage.KeptAs().string() + "-wal") == logBytes);
+    EXPECT_TRUE(damage.Copy().has_value());
+  }
 }
 
 // With its folder gone there is nowhere to write it, so every change is refused as on a full disk, with the words
