@@ -34,6 +34,7 @@ constexpr const char* kSetAsideName = "backend.damaged-{}.sqlite";
 const std::regex kSetAsidePattern(R"(backend\.damaged-([0-9]{1,9})\.sqlite)");
 // What another program put in the place of the save while it was open is kept as "backend.replaced-<n>.sqlite".
 constexpr const char* kReplacedName = "backend.replaced-{}.sqlite";
+const std::regex kReplacedPattern(R"(backend\.replaced-([0-9]{1,9})\.sqlite)");
 // What the backend held of a save that another program wrote over, when the two could not be told apart, is kept as
 // "backend.held-<n>.sqlite".
 constexpr const char* kHeldName = "backend.held-{}.sqlite";
@@ -652,9 +653,7 @@ SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
 }
 
 fs::path SaveFile::NextReplaced() const {
-  int number = 1;
-  while (fs::exists(fs::symlink_status(_folder / fmt::format(kReplacedName, number)))) ++number;
-  return _folder / fmt::format(kReplacedName, number);
+  return _folder / fmt::format(kReplacedName, LatestNumber(_folder, kReplacedPattern) + 1);
 }
 
 }  // namespace backend

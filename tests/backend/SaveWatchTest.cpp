@@ -233,6 +233,20 @@ TEST_F(SaveInPlay, AnEmptyFileInItsPlaceIsKeptForTheProgramThatWritesItAfterward
   ExpectTheNextStartPlaysOnWithGold(2);
 }
 
+// The player has removed the first file kept and left the second: the third comes after the second, where it would
+// have taken the first's free number and sorted before the one kept earlier.
+TEST_F(SaveInPlay, WhatStoodInItsPlaceIsKeptAfterTheLastKeptBefore) {
+  const fs::path second = settings.dataDir / "backend.replaced-2.sqlite";
+  engine::Files::Write(second, "Kept before\n");
+  ASSERT_TRUE(WaitForANewFile(MoveIntoPlace("Dear diary,\n")));
+
+  const fs::path third = settings.dataDir / "backend.replaced-3.sqlite";
+  EXPECT_THAT(Notice(SetGold(2)), HasSubstr("is kept as it was, as " + third.string()));
+  EXPECT_EQ(Bytes(third), "Dear diary,\n");
+  EXPECT_EQ(Bytes(second), "Kept before\n");
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-1.sqlite"));
+}
+
 // truncate(1) keeps the file and its name, so only its size tells. What the file lost is still in the backend's memory,
 // which is written back; the cut file is kept as it was, as a damaged save is.
 TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
