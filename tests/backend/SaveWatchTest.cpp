@@ -30,21 +30,22 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-// Does, the first time that a save written back in play comes to the moment asked for, what another program or a
-// failing disk does then.
+// Does, the first time that a save written back in play comes to the moment asked for once it has passed over as many
+// of those moments as asked, what another program or a failing disk does then.
 class RacingDisk : public Disk {
  public:
-  void RaceOnce(WriteBackMoment moment, std::function<void(const fs::path&)> race) {
+  void RaceOnce(WriteBackMoment moment, std::function<void(const fs::path&)> race, int passOver = 0) {
     const std::lock_guard lock(_mutex);
     _moment = moment;
     _race = std::move(race);
+    _passOver = passOver;
   }
 
   void AtWriteBack(WriteBackMoment moment, const fs::path& file) const override {
     std::function<void(const fs::path&)> race;
     {
       const std::lock_guard lock(_mutex);
-      if (moment == _moment) race = std::exchange(_race, {});
+      if (moment == _moment && _race && _passOver-- == 0) race = std::exchange(_race, {});
     }
     if (race) race(file);
   }
@@ -53,6 +54,7 @@ class RacingDisk : public Disk {
   mutable std::mutex _mutex;
   mutable WriteBackMoment _moment = WriteBackMoment::Moving;
   mutable std::function<void(const fs::path&)> _race;
+  mutable int _passOver = 0;
 };
 
 class SaveInPlay : public BackendFixture {
@@ -177,9 +179,9 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
 }
 
 // The look at what has the save's name and the move that puts the save written back there are two steps, and another
-// program can come between them: put a file where the look found none, or fill the empty file that it found. No real
-// race can be timed to hit that moment, so the disk's seam does it there. Every file met is kept and told for what it
-// is when the move met it.
+// program can come between them: put a file where the look found none, fill the empty file that it found, or put a
+// file there once nothing stood in the way, just before the save is moved in. No real race can be timed to hit those
+// moments, so the disk's seam does it there. Every file met is kept and told for what it is when the move met it.
 TEST_F(SaveInPlay, AFilePutInItsPlaceWhileTheSaveIsWrittenBackIsKeptAndTold) {
   const auto disk = std::make_shared<RacingDisk>();
   settings.disk = disk;
@@ -189,17 +191,22 @@ TEST_F(SaveInPlay, AFilePutInItsPlaceWhileTheSaveIsWrittenBackIsKeptAndTold) {
     const char* race;
     std::function<void()> lookFinds;
     std::function<void()> meanwhile;
+    // Of the moments at which a file is moved into the save's place or away from it, those that go by before it.
+    int passOver;
   } cases[] = {
       {"a file put where the look found none", [&] { fs::remove(file.Save()); },
-       [&] { MoveIntoPlace("Dear diary,\n"); }},
+       [&] { MoveIntoPlace("Dear diary,\n"); }, 0},
       {"the empty file that the look found filled", [&] { MoveIntoPlace(""); },
-       [&] { std::ofstream(file.Save(), std::ios::binary) << "Dear diary,\n"; }},
+       [&] { std::ofstream(file.Save(), std::ios::binary) << "Dear diary,\n"; }, 0},
+      {"a file put just before the save is moved in", [&] { fs::remove(file.Save()); },
+       [&] { MoveIntoPlace("Dear diary,\n"); }, 1},
   };
   int gold = 1;
   int replaced = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.race);
-    disk->RaceOnce(Disk::WriteBackMoment::Moving, [&](const fs::path&) { c.meanwhile(); });
+    disk->RaceOnce(
+        Disk::WriteBackMoment::Moving, [&](const fs::path&) { c.meanwhile(); }, c.passOver);
     c.lookFinds();
 
     const Json reply = SetGold(++gold);
