@@ -151,11 +151,17 @@ void Database::WriteWholeLogIn() {
   _logPages = 0;
 }
 
-int Database::PagesRead() {
-  int current = 0;
-  int highest = 0;
-  sqlite3_db_status(_connection.get(), SQLITE_DBSTATUS_CACHE_MISS, &current, &highest, /*resetFlg=*/1);
-  return current;
+std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& work) {
+  const std::int64_t pageBytes = QueryInteger("PRAGMA page_size");
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file) {
+    throw std::runtime_error("The backend's database has no file open");
+  }
+  const WriteSeam::ReadsNoted reads(file);
+  work();
+  std::set<std::int64_t> pages;
+  for (const std::int64_t offset : reads.Offsets()) pages.insert(offset / pageBytes + 1);
+  return pages;
 }
 
 void Database::KeepLogOnClose() {

@@ -6,9 +6,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -101,8 +103,9 @@ class Database {
   void WriteLogIn();
   // Writes all of the log into the file and empties it, or throws as a statement does.
   void WriteWholeLogIn();
-  // The pages that the connection had to read from its files, not having held them, since it was last asked.
-  int PagesRead();
+  // For a keeper, inside a turn. Runs `work`, and gives the number of each page that it had the connection read from
+  // the database's own file, not from its log, not having held it.
+  std::set<std::int64_t> PagesReadFromFile(const std::function<void()>& work);
 
   // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
   // throws there are none.

@@ -206,11 +206,11 @@ void OpenSave::WriteBack(SaveChange change) {
     // A folder made again is no longer held, and another program could open the save written into it.
     isFolderHeld = _folder.HoldAgain();
     if (isFolderHeld) {
-      _database->PagesRead();
-      written = _file.WriteAgain(_database->Connection());
-      // A page read for it came from the file that another program wrote over, or from the log, and there is no
-      // telling which: it may be that program's.
-      const bool mayBeMixed = written && change == SaveChange::WrittenInPlace && _database->PagesRead() > 0;
+      const std::set<std::int64_t> readFromFile =
+          _database->PagesReadFromFile([&] { written = _file.WriteAgain(_database->Connection()); });
+      // A page that the database did not hold was read from the file, which is another program's now. Only a free
+      // page, whose bytes nothing reads, may come from there; any other would mix the two.
+      const bool mayBeMixed = written && change == SaveChange::WrittenInPlace && IsAnyNeeded(*written, readFromFile);
       if (mayBeMixed) {
         keptBoth = _file.KeepBoth(*written);
       } else if (written) {

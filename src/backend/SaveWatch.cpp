@@ -10,6 +10,13 @@ namespace {
 
 // A database's header: its format, its page size and count, and the counters that its writes move.
 constexpr std::streamsize kHeaderBytes = 100;
+// Where the header keeps the size of a page (1 for the largest), the first trunk page of the list of free pages, and
+// how many pages that list holds.
+constexpr std::int64_t kPageSizeAt = 16;
+constexpr std::int64_t kFirstFreeTrunkAt = 32;
+constexpr std::int64_t kFreeCountAt = 36;
+constexpr std::int64_t kLargestPage = 65536;
+
 
 }  // namespace
 
@@ -41,6 +48,37 @@ SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeade
   if (now->size == held.size && now->modifiedNs == held.modifiedNs) return SaveChange::None;
   if (now->size < held.size && heldHeader.starts_with(HeaderOf(file))) return SaveChange::CutShort;
   return SaveChange::WrittenInPlace;
+}
+
+// The list of free pages is a chain of trunk pages, each of which begins with the number of the next and the count of
+// the leaves that it names, then their numbers, every number four bytes.
+bool IsAnyNeeded(const std::filesystem::path& file, std::set<std::int64_t> pages) {
+  std::ifstream in(file, std::ios::binary);
+  const auto numberAt = [&in](std::int64_t offset, int bytes) {
+    std::uint8_t read[4] = {};
+    in.seekg(offset);
+    in.read(reinterpret_cast<char*>(read), bytes);
+    if (in.gcount() != bytes) in.setstate(std::ios::failbit);
+    std::int64_t number = 0;
+    for (int i = 0; i < bytes; ++i) number = (number << 8) | read[i];
+    return number;
+  };
+  const std::int64_t sizeField = numberAt(kPageSizeAt, 2);
+  const std::int64_t pageBytes = sizeField == 1 ? kLargestPage : sizeField;
+  std::int64_t trunk = numberAt(kFirstFreeTrunkAt, 4);
+  std::int64_t freeCount = numberAt(kFreeCountAt, 4);
+  // Each trunk and leaf is counted off, so a chain that loops ends too.
+  while (in && trunk != 0 && freeCount-- > 0) {
+    if (pages.contains(trunk)) return true;
+    const std::int64_t begins = (trunk - 1) * pageBytes;
+    const std::int64_t next = numberAt(begins, 4);
+    const std::int64_t leaves = std::min(numberAt(begins + 4, 4), (pageBytes - 8) / 4);
+    for (std::int64_t leaf = 0; in && leaf < leaves && freeCount-- > 0; ++leaf) {
+      pages.erase(numberAt(begins + 8 + 4 * leaf, 4));
+    }
+    trunk = next;
+  }
+  return !in || !pages.empty();
 }
 
 }  // namespace backend

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "backend/SaveWords.h"
@@ -32,5 +33,9 @@ std::string HeaderOf(const std::filesystem::path& file);
 // the save's name, `file`, names `now`. The file is read only when its size or its time of writing moved since.
 SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader,
                           const std::optional<FileIdentity>& now, const std::filesystem::path& file);
+
+// Whether any of `pages` is one that the database in `file` needs: any but the leaves of its list of free pages,
+// whose bytes nothing reads. A trunk of that list is needed, since it names the leaves.
+bool IsAnyNeeded(const std::filesystem::path& file, std::set<std::int64_t> pages);
 
 }  // namespace backend

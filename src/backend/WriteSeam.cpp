@@ -14,6 +14,9 @@ constexpr const char* kName = "fernhollow";
 thread_local int failingWith = 0;
 // The errno of the last read, write or sync of this thread that the disk refused.
 thread_local int lastRefusal = 0;
+// The file whose reads this thread notes, and where.
+thread_local const sqlite3_file* notedFile = nullptr;
+thread_local std::vector<std::int64_t>* notedOffsets = nullptr;
 
 // The layer below keeps the errno of a refusal for itself, and the database does not ask for it after every kind of
 // failure, so it is noted here, at the call that failed.
@@ -37,6 +40,7 @@ int Close(sqlite3_file* file) {
 }
 
 int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
+  if (file == notedFile) notedOffsets->push_back(offset);
   return Noted(MethodsBelow(file).xRead(Below(file), bytes, count, offset));
 }
 
@@ -172,6 +176,16 @@ WriteSeam::FailingWrites::FailingWrites(int error) : _outer(failingWith) {
 
 WriteSeam::FailingWrites::~FailingWrites() {
   failingWith = _outer;
+}
+
+WriteSeam::ReadsNoted::ReadsNoted(const sqlite3_file* file) : _outerFile(notedFile), _outerOffsets(notedOffsets) {
+  notedFile = file;
+  notedOffsets = &_offsets;
+}
+
+WriteSeam::ReadsNoted::~ReadsNoted() {
+  notedFile = _outerFile;
+  notedOffsets = _outerOffsets;
 }
 
 }  // namespace backend

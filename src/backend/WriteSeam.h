@@ -4,6 +4,11 @@
 // fault where the test cannot make it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+struct sqlite3_file;
+
 namespace backend {
 
 class WriteSeam {
@@ -26,6 +31,23 @@ class WriteSeam {
 
    private:
     int _outer;
+  };
+
+  // While one lives, the offset of every read that this thread makes from `file`, a file of a database opened with
+  // this layer, is noted: the database reads a page that it does not hold whole, from where the page begins.
+  class ReadsNoted {
+   public:
+    explicit ReadsNoted(const sqlite3_file* file);
+    ~ReadsNoted();
+    ReadsNoted(const ReadsNoted&) = delete;
+    ReadsNoted& operator=(const ReadsNoted&) = delete;
+
+    const std::vector<std::int64_t>& Offsets() const { return _offsets; }
+
+   private:
+    const sqlite3_file* _outerFile;
+    std::vector<std::int64_t>* _outerOffsets;
+    std::vector<std::int64_t> _offsets;
   };
 };
 

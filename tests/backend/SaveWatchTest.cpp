@@ -12,8 +12,10 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <thread>
 
+#include "backend/Database.h"
 #include "backend/Exchange.h"
 #include "backend/SaveFile.h"
 #include "backend/SaveFolder.h"
@@ -506,6 +508,23 @@ class SaveKilledInPlay : public SaveInPlay {
     ASSERT_EQ(FileIdentity::Of(file.Save())->inode, before->inode);
   }
 
+  // As `dd conv=notrunc` writes over a file: its bytes from `at` on, and no fewer of them at any moment.
+  void WriteOver(const std::string& bytes, std::streamoff at = 0) {
+    std::fstream over(file.Save(), std::ios::binary | std::ios::in | std::ios::out);
+    over.seekp(at);
+    over << bytes;
+  }
+
+  // The copy that the last start made of the save, the one numbered highest.
+  fs::path LastCopy() const {
+    fs::path last;
+    for (int n = 1; n < 100; ++n) {
+      const fs::path copy = settings.dataDir / fmt::format("backend.copy-{}.sqlite", n);
+      if (fs::exists(copy)) last = copy;
+    }
+    return last;
+  }
+
   // The backend looks every second, also while no request comes; the bound is only for one that never sees it.
   static bool WaitFor(const std::function<bool()>& seen) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -568,6 +587,75 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceIsKeptAndTheSaveWrittenBackWhole) {
     kept = 0;
   }
   EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+}
+
+// Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
+// free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
+TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
+  const support::TemporaryFolder folder;
+  const fs::path file = folder.Path() + "/save.sqlite";
+  std::set<std::int64_t> used;
+  std::int64_t pageCount = 0;
+  {
+    Database database(file);
+    database.Atomically([&] { database.RunScript("CREATE TABLE t (x); INSERT INTO t VALUES (randomblob(200000))"); });
+    database.Atomically([&] { database.RunScript("DELETE FROM t"); });
+    database.Atomically([&] {
+      Rows rows = database.Query("SELECT pageno FROM dbstat");
+      while (rows.Next()) used.insert(rows.Integer(0));
+      pageCount = database.QueryInteger("PRAGMA page_count");
+    });
+  }
+  const std::string header = HeaderOf(file);
+  ASSERT_GT(header.size(), 36u);
+  std::int64_t trunk = 0;
+  for (int i = 32; i < 36; ++i) trunk = (trunk << 8) | static_cast<std::uint8_t>(header[i]);
+  std::set<std::int64_t> leaves;
+  for (std::int64_t page = 1; page <= pageCount; ++page) {
+    if (!used.contains(page) && page != trunk) leaves.insert(page);
+  }
+  ASSERT_NE(trunk, 0);
+  ASSERT_GT(leaves.size(), 10u);
+  ASSERT_TRUE(used.contains(1));
+
+  EXPECT_FALSE(IsAnyNeeded(file, {}));
+  EXPECT_FALSE(IsAnyNeeded(file, leaves));
+  EXPECT_TRUE(IsAnyNeeded(file, {trunk}));
+  for (const std::int64_t page : used) {
+    std::set<std::int64_t> read = leaves;
+    read.insert(page);
+    EXPECT_TRUE(IsAnyNeeded(file, read)) << "page " << page;
+  }
+}
+
+// A save whose rows shrank in an earlier session has free pages, which nothing reads, so the backend holds none of them
+// and copies them from the file when it writes the save back: from the copy that `cp` wrote over it, as many bytes.
+// Their bytes are no part of the save, so it is still written back from what the backend holds, and play goes on in it.
+TEST_F(SaveKilledInPlay, WrittenInPlaceOverASaveWithFreePagesIsWrittenBackWhole) {
+  Transact(R"({"g":"story","b":"diary","c":{"text":")" + std::string(200'000, 'd') + R"("}})");
+  Transact(R"({"g":"story","b":"diary","c":{"text":"short"}})");
+  server.reset();
+  Start();
+  LogIn("anna");
+  const std::string header = HeaderOf(file.Save());
+  ASSERT_GT(header.size(), 40u);
+  ASSERT_NE(header.substr(36, 4), std::string(4, '\0')) << "The save has no free pages";
+  const std::string copy = Bytes(LastCopy());
+  ASSERT_EQ(copy.size(), fs::file_size(file.Save()));
+  EXPECT_TRUE(Stored(SetGold(2)));
+
+  WriteOver(copy);
+  const Json reply = SetGold(3);
+  EXPECT_TRUE(Stored(reply)) << reply.dump();
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  EXPECT_THAT(Notice(reply),
+              AllOf(HasSubstr("is kept as it was, as " + keptAs.string()), HasSubstr("with nothing lost")));
+  EXPECT_TRUE(Bytes(keptAs) == copy);
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.held-1.sqlite"));
+
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 3);
+  EXPECT_EQ(Json::parse(SaveText())["story"]["diary"]["text"], "short");
 }
 
 // A cleaner that deletes the save's log, or its index, while the game plays: the backend goes on writing into the log
