@@ -122,7 +122,9 @@ void OpenSave::Check() {
 
   const std::filesystem::path save = _file.Save();
   const std::optional<FileIdentity> now = FileIdentity::Of(save);
-  const SaveChange change = FindSaveChange(_held, _heldHeader, now, save);
+  const SaveChange change = FindSaveChange(_held, _heldHeader, _heldDigest, now, save);
+  // Its bytes are the ones that it had, so what moved its time alone is no write to tell of.
+  if (change == SaveChange::None) _held.modifiedNs = now->modifiedNs;
   if (change == SaveChange::Removed && FollowMovedFolder()) {
     _notWrittenBack.clear();
     return;
@@ -146,6 +148,7 @@ void OpenSave::Remember() {
   const std::filesystem::path save = _file.Save();
   _held = FileIdentity::Of(save).value_or(FileIdentity());
   _heldHeader = HeaderOf(save);
+  _heldDigest = DigestOf(save);
   _heldLog = FileIdentity::Of(save.string() + kWriteAheadLog).value_or(FileIdentity());
   _heldIndex = FileIdentity::Of(save.string() + kLogIndex).value_or(FileIdentity());
 }

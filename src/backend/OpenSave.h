@@ -68,9 +68,10 @@ class OpenSave : private Database::Keeper {
   SaveFolder _folder;
   SaveFile _file;
   std::optional<Database> _database;
-  // The file that is open, as the backend's own last write into it left it, and its first bytes.
+  // The file that is open, as the backend's own last write into it left it, its first bytes and a digest of them all.
   FileIdentity _held;
   std::string _heldHeader;
+  std::string _heldDigest;
   // The log and its index that the database has open.
   FileIdentity _heldLog;
   FileIdentity _heldIndex;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <fstream>
 
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+
 namespace backend {
 namespace {
 
@@ -16,7 +19,6 @@ constexpr std::int64_t kPageSizeAt = 16;
 constexpr std::int64_t kFirstFreeTrunkAt = 32;
 constexpr std::int64_t kFreeCountAt = 36;
 constexpr std::int64_t kLargestPage = 65536;
-
 
 }  // namespace
 
@@ -38,15 +40,21 @@ std::string HeaderOf(const std::filesystem::path& file) {
   return header;
 }
 
+std::string DigestOf(const std::filesystem::path& file) {
+  const std::optional<std::string> bytes = engine::Files::Read(file);
+  return bytes ? engine::Sha256Hex(*bytes) : std::string();
+}
+
 // The file changes its size and its time of writing only at the backend's own checkpoints, after each of which it is
-// looked at again, so a move of either is another program's write. A cut leaves the header as it was, as far as it
-// reaches; a file written over has a header of its own.
-SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader,
+// looked at again, so a move of either is another program's. A cut leaves the header as it was, as far as it reaches;
+// a file written over has bytes of its own, and one whose time alone moved has the bytes that it had.
+SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
                           const std::optional<FileIdentity>& now, const std::filesystem::path& file) {
   if (!now) return SaveChange::Removed;
   if (now->device != held.device || now->inode != held.inode) return SaveChange::Replaced;
   if (now->size == held.size && now->modifiedNs == held.modifiedNs) return SaveChange::None;
   if (now->size < held.size && heldHeader.starts_with(HeaderOf(file))) return SaveChange::CutShort;
+  if (now->size == held.size && DigestOf(file) == heldDigest) return SaveChange::None;
   return SaveChange::WrittenInPlace;
 }
 

@@ -28,10 +28,13 @@ struct FileIdentity {
 
 // The first bytes of a database, which say what it holds.
 std::string HeaderOf(const std::filesystem::path& file);
+// A digest of every byte of a file, to tell whether they are the ones that it had; empty when it cannot be read.
+std::string DigestOf(const std::filesystem::path& file);
 
-// What became of the file that was `held`, with `heldHeader`, as the backend's own last write into it left it, now that
-// the save's name, `file`, names `now`. The file is read only when its size or its time of writing moved since.
-SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader,
+// What became of the file that was `held`, with `heldHeader` and `heldDigest`, as the backend's own last write into it
+// left it, now that the save's name, `file`, names `now`. The file is read only when its size or its time of writing
+// moved since, and then the bytes decide: a time moved alone, as `touch` moves it, is no change.
+SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
                           const std::optional<FileIdentity>& now, const std::filesystem::path& file);
 
 // Whether any of `pages` is one that the database in `file` needs: any but the leaves of its list of free pages,

@@ -658,6 +658,48 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceOverASaveWithFreePagesIsWrittenBackWhole)
   EXPECT_EQ(Json::parse(SaveText())["story"]["diary"]["text"], "short");
 }
 
+// Only the bytes tell whether another program wrote the save: a time of writing moved alone, as `touch` moves it, or
+// the very bytes that it had written over it again, is no write to tell of and sets nothing aside; a few of its pages
+// written over, with its size and header as they were, is.
+TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
+  int gold = 1;
+  const struct {
+    const char* done;
+    std::function<void()> doIt;
+    bool isWrite;
+  } cases[] = {
+      {"its time moved, as by touch",
+       [&] { fs::last_write_time(file.Save(), fs::file_time_type::clock::now() + std::chrono::hours(1)); }, false},
+      {"the bytes that it has written over it", [&] { WriteOver(Bytes(file.Save())); }, false},
+      {"a few bytes of one page written over", [&] { WriteOver(std::string(16, 'x'), 4096 + 2000); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.done);
+    EXPECT_TRUE(Stored(SetGold(++gold)));
+    const std::string bytes = Bytes(file.Save());
+    c.doIt();
+    const std::string written = Bytes(file.Save());
+    ASSERT_EQ(written == bytes, !c.isWrite);
+
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+    const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+    if (c.isWrite) {
+      EXPECT_THAT(Notice(reply), HasSubstr("Another program wrote another file over the save"));
+      EXPECT_TRUE(Bytes(keptAs) == written);
+    } else {
+      EXPECT_EQ(Notice(reply), "");
+      EXPECT_FALSE(fs::exists(keptAs));
+    }
+    EXPECT_TRUE(Stored(SetGold(++gold)));
+    EXPECT_EQ(Notice(SetGold(++gold)), "");
+
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), gold);
+  }
+  EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+}
+
 // A cleaner that deletes the save's log, or its index, while the game plays: the backend goes on writing into the log
 // that it has open, which no name reaches any more, so a kill would lose every change since. What it holds is written
 // into the save, the two are made again, and the player is told once.
