@@ -545,10 +545,7 @@ void SaveFile::AddCopy(sqlite3* save) const {
   // It may be offered in place of a damaged save one day, so what a disk spoils on the way is found now.
   if (std::holds_alternative<UnusableCopy>(Examine(unfinished))) {
     RemoveWithCompanions(unfinished);
-    throw std::runtime_error(
-        fmt::format("The copy of the save just written to {} reads back damaged, so the disk "
-                    "may be failing. The save itself is unchanged.",
-                    unfinished.string()));
+    throw std::runtime_error(CopyReadBackDamaged{.folder = _folder}.Words());
   }
   fs::rename(unfinished, copy);
 }

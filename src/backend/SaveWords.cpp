@@ -182,6 +182,14 @@ std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t 
 
 }  // namespace
 
+std::string CopyReadBackDamaged::Words() const {
+  return fmt::format(
+      "The copy of the save that each start makes read back damaged as soon as it was written into {0}, so the disk "
+      "that holds that folder may be failing. The copy has been removed, and the save itself is unchanged. Check that "
+      "disk, and copy the folder {0} to another disk while it can still be read.",
+      folder.string());
+}
+
 const char* Label(Replacement replacement) {
   return replacement == Replacement::Copy ? "Play from the copy" : "Start a new game";
 }

@@ -1,8 +1,8 @@
 // What the player is told of their save, in one place for every program that meets it: the game's box, a start without
 // a window and fernhollow-backend say the same words. A start that found the save damaged or missing beside its copies
-// asks what takes its place; a save that another program removed, replaced or cut short while it was open is told as
-// written back, or as why it cannot be yet. What stands in the way of a start, and a write that the disk refused, are
-// the folder's words (SaveFolder.h).
+// asks what takes its place; a start whose copy of the save read back damaged plays nothing; a save that another
+// program removed, replaced or cut short while it was open is told as written back, or as why it cannot be yet. What
+// stands in the way of a start, and a write that the disk refused, are the folder's words (SaveFolder.h).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,14 @@ struct UnusableCopy {
 struct LeftLog {
   std::filesystem::path file;
   std::filesystem::path keptAs;
+};
+
+// The copy that a start makes of a sound save, read back damaged as soon as it was written, as a failing disk leaves
+// it: the copy is gone again, nothing is played, and the save is as it was.
+struct CopyReadBackDamaged {
+  std::filesystem::path folder;  // The save's, where the copy was written.
+
+  std::string Words() const;
 };
 
 // What the player may put in the place of a save that cannot be opened as it is.
