@@ -541,6 +541,7 @@ void SaveFile::AddCopy(sqlite3* save) const {
   const fs::path copy = CopyFile(copies.empty() ? 1 : CopyNumber(copies.front()) + 1);
   const fs::path unfinished = copy.string() + kUnfinished;
   WriteCopy(save, unfinished);
+  GetDisk().AtCopyWritten(unfinished);
 
   // It may be offered in place of a damaged save one day, so what a disk spoils on the way is found now.
   if (std::holds_alternative<UnusableCopy>(Examine(unfinished))) {

@@ -44,6 +44,9 @@ class Disk {
     Moving,   // A file is about to be moved into the save's place, or what stands there moved away; `file` is the save.
   };
   virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
+  // The copy that a start makes of a sound save is on disk and about to be read back, which a failing disk can spoil
+  // on the way. The real disk does nothing here.
+  virtual void AtCopyWritten(const std::filesystem::path& copy) const {}
 };
 
 // The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
@@ -461,6 +462,38 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
     contents[entry.path().filename()] = engine::Files::Read(entry.path()).value_or("unreadable");
   }
   return contents;
+}
+
+// A failing disk can spoil the copy that a start makes of a sound save on its way to the disk, at a moment that no test
+// can time, so the disk's seam spoils it there. The start plays nothing and says so in the save's own words, the spoilt
+// copy is not left to be offered one day in the place of a damaged save, and the folder is as it was.
+TEST_F(SavedGame, ACopyThatReadsBackDamagedEndsTheStartAndLeavesTheFolderAsItWas) {
+  class SpoilingDisk : public Disk {
+    void AtCopyWritten(const fs::path& copy) const override {
+      std::fstream spoilt(copy, std::ios::in | std::ios::out | std::ios::binary);
+      spoilt.seekp(4096);
+      spoilt << std::string(fs::file_size(copy) - 4096, '\0');
+    }
+  };
+  Start();
+  server.reset();
+  const std::map<std::string, std::string> before = Contents(settings.dataDir);
+
+  settings.disk = std::make_shared<SpoilingDisk>();
+  try {
+    Start();
+    ADD_FAILURE() << "it started";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()), CopyReadBackDamaged{.folder = settings.dataDir}.Words());
+    EXPECT_THAT(failure.what(), HasSubstr("Check that disk, and copy the folder " + settings.dataDir.string() +
+                                          " to another disk while it can still be read."));
+  }
+  EXPECT_TRUE(Contents(settings.dataDir) == before);
+
+  settings.disk.reset();
+  Start();
+  LogIn("cleo");
+  EXPECT_EQ(Gold(), 4);
 }
 
 // As a hand or another program leaves the folder while the game is closed: the save gone, and what is kept of it
