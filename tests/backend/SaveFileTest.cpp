@@ -205,7 +205,8 @@ TEST_F(SavedGame, DamagedIsSetAsideUnchangedAndKeptUntilThePlayerChooses) {
                                           ". It has been set aside, unchanged, as " + keptAs.string() + "."));
     EXPECT_EQ(damage->Copy().value_or(SoundCopy()).file, copies.begin()->first);
 
-    // The next start, before the player has chosen, finds no save, and offers the same copy.
+    // Until the player has chosen, the next start finds no save, offers the same copy and leaves the damaged file and
+    // every copy as they were: a start that opened a new save there would set the farm aside without their word.
     const std::optional<MissingSave> missing = StartOnMissing();
     ASSERT_TRUE(missing);
     EXPECT_THAT(missing->what(), HasSubstr("kept, unchanged, as " + keptAs.string() + "."));
@@ -249,7 +250,8 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   EXPECT_EQ(damage->Copy()->file, file.Copies().front());
   EXPECT_NEAR(damage->Copy()->madeAt, std::time(nullptr), 60);
   EXPECT_THAT(damage->Question(), HasSubstr("Play on from that copy?"));
-  // The box breaks its lines at 72 characters, and the copy's date comes just before the 72nd.
+  // The copy's date and hour stay on one line where the box breaks its lines, at 72 characters: here they fall just
+  // before the 72nd, where plain spaces would part the date from its hour.
   const std::string made = engine::DateTime::Local(damage->Copy()->madeAt).ToString("yyyy-MM-dd, at HH:mm");
   EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on " + made + ": "));
   EXPECT_THAT(engine::BreakIntoLines(damage->Paragraphs().back(), 72), HasSubstr("\n" + made + ":"));
@@ -262,7 +264,8 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   LogIn("ben");
   EXPECT_EQ(Gold(), 3);
 
-  // The next start copies the save as it is now.
+  // A sound start copies the save as it then is, so what was played on from a copy is in the copy that the next
+  // damage offers.
   Start();
   server.reset();
   engine::Files::Write(file.Save(), "");
@@ -571,11 +574,12 @@ TEST_F(SavedGame, AMissingSaveBesideWhatIsKeptOfOneIsToldAtEveryStartAndNothingC
       }
     }
 
-    // What fernhollow-backend says to do by hand, done.
+    // Done by hand as fernhollow-backend says, each way plays: the copy put in the save's place plays on, and a
+    // folder emptied of what was kept of a save starts a new game, with every file kept where it was moved.
     const fs::path elsewhere = folder.Path() + "/elsewhere";
     fs::remove_all(elsewhere);
     if (c.offered) {
-      // Both choices that the box offers.
+      // A player without a box is told both of the ways that the box offers.
       EXPECT_THAT(StartOnMissing()->ByHand(),
                   HasSubstr("copy " + c.offered->string() + " to " + file.Save().string() +
                             " to play on from it, or move the copies and the damaged saves out of " +
@@ -995,7 +999,7 @@ TEST_F(SavedGame, NoOtherProgramTakesTheFolderFromTheDamagesFindingToTheOpeningO
   settings.replaceSave = [&](const SaveToReplace& damage) -> std::optional<Replacement> {
     ++asked;
     EXPECT_TRUE(damage.Copy() && damage.Copy()->file == copy);
-    // While the box waits.
+    // A second program started while the box waits is refused: the folder is held for as long as the player takes.
     const support::Child::Ending second = SecondBackendProgram();
     EXPECT_EQ(second.code, 1);
     EXPECT_THAT(second.output, HasSubstr("fernhollow-backend: " + words));

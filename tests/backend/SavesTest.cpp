@@ -247,7 +247,8 @@ TEST_F(Saving, ARealFailingDiskStoresNothingAndKeepsWhatWasConfirmed) {
   LogIn();
   Transact(oneWood);
 
-  // The first try fails to write; the next ones already fail to read what the disk dropped from its cache.
+  // Every try is told the disk's fault in the same words, though only the first fails to write: the ones after
+  // already fail to read what the disk dropped from its cache.
   disk.ShutDown();
   for (int tries = 0; tries < 3; ++tries) {
     const Json reply = Json::parse(Transact(Unit("story", "a", "1")).body);
