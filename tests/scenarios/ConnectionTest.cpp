@@ -431,7 +431,8 @@ TEST_F(Connection, ASaveRemovedWithItsFolderIsToldInOneBoxOnceTheFolderIsBack) {
   EXPECT_EQ(BoxTitle(), "Progress is not being saved");
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("mkdir -p " + folder.string()));
   game.Tap("MessageBoxPanel/OkBtn");
-  // The tries that the backend refuses make the heartbeat ask whether it is there, which it answers.
+  // The player is never told that the server was lost: the tries that the backend refuses make the heartbeat ask
+  // whether it is there, and it answers.
   game.RunFor(40);
   EXPECT_FALSE(game.IsShown("NetHintPanel"));
   EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
