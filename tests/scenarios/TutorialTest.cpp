@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 #include "engine/device/Screen.h"
@@ -9,8 +10,10 @@
 #include "game/inventory/items/ItemTypes.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/livestock/MapItemCattle.h"
+#include "game/missions/tutorial/NewHandEvent.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/missions/tutorial/NewHandTargets.h"
+#include "game/ui/UICollection.h"
 #include "game/world/input/MapPicking.h"
 #include "game/world/map/MapMoudle.h"
 #include "tests/support/GameDriver.h"
@@ -60,6 +63,27 @@ class Tutorial : public support::Scenario {
   void ExpectTheLessonEndedWithHerEgg() {
     EXPECT_EQ(game.Count(kEgg), 1);
     EXPECT_TRUE(NewHandManager::CheckNewHandOver(NewHandID::MARKET));
+  }
+
+  // Whether the running small step lights what it asks to be tapped: its target, drawn, with its middle in the hole.
+  bool LightsItsTarget() const {
+    const Handle<Node> target = NewHandManager::TargetUIObj();
+    if (!target || !target->IsActiveInHierarchy()) return false;
+
+    const Vec2 middle = ScreenRectOf(*target).Center();
+    const Node& canvas = UICollection::GetIns().UICanvas()->GetNode();
+    for (const char* cover : {"NewHandPanel/RectMask", "NewHandPanel/CircleMask"}) {
+      const Handle<Node> mask = game.FindWidget(cover);
+      const Handle<NewHandEvent> hole = mask ? mask->GetComponent<NewHandEvent>() : nullptr;
+      if (!hole || hole->Size.x <= 0) continue;
+
+      const Vec2 centre = Canvas::LocalToScreen(canvas, hole->CenterPos);
+      const Vec2 half = glm::abs(Canvas::LocalToScreen(canvas, hole->CenterPos + hole->Size / 2.0f) - centre);
+      const Vec2 away = glm::abs(middle - centre);
+      if (hole->MaskType == NewHandMaskType::Circle) return glm::length(away) <= half.x;
+      return away.x <= half.x && away.y <= half.y;
+    }
+    return false;
   }
 
   static Rect ScreenRectOf(const Node& widget) {
@@ -238,15 +262,20 @@ TEST_F(Tutorial, APersonWhoTapsTheFedHenAtOnceEndsTheLessonWithHerEgg) {
   ExpectTheLessonEndedWithHerEgg();
 }
 
-// Her speed-up tip goes when she lays, and the light stays where it was.
+// Her speed-up tip goes when she lays, and the lesson goes on to her egg by itself, where its light stayed on the
+// grass beside her with the hand pointing into it.
 TEST_F(Tutorial, APersonWhoseHenLaysWhileTheSpeedUpIsLitEndsTheLessonWithHerEgg) {
   LeadAPersonToTheFedHen();
   player.FollowTo("7.12");
+  EXPECT_TRUE(LightsItsTarget()) << "at 7.12";
   const Ref<MapItemCattle> hen = NewHandTargets::Animal();
   game.RunUntil([&] { return hen->ProductCnt() > 0; });
 
+  EXPECT_EQ(player.Next(), "7.13");
+  EXPECT_TRUE(LightsItsTarget()) << "at 7.13";
+  game.Screenshot("tutorial_hen_laid_while_lit");
   player.FollowThrough("8.3");
-  EXPECT_EQ(player.TakeSeen(), "7.11 7.12 7.13 8.1 8.2 8.3");
+  EXPECT_EQ(player.TakeSeen(), "7.11 7.13 8.1 8.2 8.3");
   ExpectTheLessonEndedWithHerEgg();
 }
 

@@ -8,6 +8,7 @@
 #include "game/mapitems/events/MapItemBaseEvent.h"
 #include "game/mapitems/events/MapItemEventBuilding.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
+#include "game/missions/tutorial/NewHandTargets.h"
 #include "game/production/animals/AnimalTips.h"
 #include "game/production/animals/MapItemAnimal.h"
 #include "game/production/recipes/RecipeEx.h"
@@ -162,6 +163,11 @@ void MapItemCattle::OnProductChange() {
   RefreshProductUI();
   RefreshFoodLackUI();
   MapItemAnimal::OnProductChange();
+}
+
+void MapItemCattle::OnProductCntChange() {
+  RefreshProductUI();
+  NewHandTargets::GoOnToTheProduct(*this);
 }
 
 void MapItemCattle::OnFogStageChange(MSpriteState state) {

@@ -15,7 +15,7 @@ class MapItemCattle : public MapItemAnimal {
   bool SetState(MapItemState state) override;
   bool CheckTipShow(SceneTipType tipType) override;
   void OnProductChange() override;
-  void OnProductCntChange() override { RefreshProductUI(); }
+  void OnProductCntChange() override;
   int StatusEffectFactor() const override { return 70; }
   void movingNotify(bool moved) override;
 

@@ -3,6 +3,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/mapitems/livestock/MapItemCattle.h"
 #include "game/missions/tutorial/NewHandInfo.h"
+#include "game/missions/tutorial/NewHandManager.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
 #include "game/world/scene/SceneInfo.h"
@@ -33,6 +34,16 @@ int NewHandTargets::SkipNeedlessWait(int step, int smallStep) {
 
   const Ref<MapItemCattle> animal = Animal();
   return animal && animal->ProductCnt() > 0 ? MarketLesson::kGather.smallStep : smallStep;
+}
+
+void NewHandTargets::GoOnToTheProduct(const MapItemCattle& animal) {
+  if (!NewHandManager::CheckCurStep(MarketLesson::kSpeedUpAnimal) ||
+      NewHandManager::CurState() != NewHandState::Playing)
+    return;
+
+  const Ref<MapItemCattle> taught = Animal();
+  if (taught && taught->UniqueID() == animal.UniqueID() && animal.ProductCnt() > 0)
+    NewHandManager::CurGuideComplete(/*forceClose=*/false);
 }
 
 }  // namespace Tessel

@@ -22,6 +22,9 @@ class NewHandTargets {
   // The market lesson does not hurry an animal that has its product ready, however long the player took to tap her:
   // it goes on to the gathering. Any other small step stays what it is.
   static int SkipNeedlessWait(int step, int smallStep);
+  // The same for an animal of the lesson whose product comes while her speed-up is lit: her speed-up tip goes with
+  // it, and the lesson goes on to the gathering rather than light the grass where the tip stood.
+  static void GoOnToTheProduct(const MapItemCattle& animal);
 };
 
 }  // namespace Tessel
