@@ -388,6 +388,33 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
   }
 }
 
+// At home the way to the lighthouse's place is the old path east of the farm. Its hint lights each thing on the path in
+// turn, in sight and in reach, and clearing the last opens the place: it marked the place itself before, a ring in the
+// fog or on grass that looked cleared, and the task ended only some clearings later.
+TEST_F(Trails, TheHintForTheLighthouseLightsEachThingOnTheOldPathInTurn) {
+  constexpr int kToTheLighthouse = 290301;
+  constexpr int kMostOnThePath = 6;
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 9}}})");
+  const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(kToTheLighthouse);
+  ASSERT_TRUE(condition);
+  const GridIndex place = PlaceToFind(condition).value();
+  ASSERT_TRUE(IsInFog(place));
+
+  const Target target{"the lighthouse", kToTheLighthouse, {}};
+  for (int ask = 1; IsInFog(place); ++ask) {
+    SCOPED_TRACE(fmt::format("ask {}", ask));
+    ASSERT_LE(ask, kMostOnThePath) << "the path does not end";
+    player.Settle();
+    const std::optional<Pointed> pointed = AskTheHint(target, condition);
+    game.RunFor(1);
+    ASSERT_TRUE(pointed && pointed->item) << "the hint lights no thing to clear";
+    EXPECT_FALSE(pointed->item->MsInfo()->IsInFog()) << "it stands in the fog";
+    EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "");
+    player.Clear(pointed->item);
+  }
+}
+
 // A clearing counts on whatever island it is made, so what a condition counts must look like what it names on every
 // island, those whose trails are not walked as well.
 TEST_F(Trails, EveryConditionOfEveryIslandCountsOnlyWhatItNames) {
