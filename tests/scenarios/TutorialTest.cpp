@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <tuple>
 
 #include "engine/device/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -13,6 +16,7 @@
 #include "game/missions/tutorial/NewHandEvent.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/missions/tutorial/NewHandTargets.h"
+#include "game/staticdata/OptionId.h"
 #include "game/ui/UICollection.h"
 #include "game/world/input/MapPicking.h"
 #include "game/world/map/MapMoudle.h"
@@ -84,6 +88,26 @@ class Tutorial : public support::Scenario {
       return away.x <= half.x && away.y <= half.y;
     }
     return false;
+  }
+
+  // Whether the building is drawn in front of the item and covers its middle.
+  static bool IsDrawnOver(const MapItemBase& item, const MapItemBase& building) {
+    const auto frontOf = [](const Node& drawing) {
+      int front = std::numeric_limits<int>::min();
+      for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
+        front = std::max(front, renderer->SortingOrder());
+      }
+      return front;
+    };
+    const Handle<Node> its = item.MsInfo()->Display().GetNode();
+    const Handle<Node> over = building.MsInfo()->Display().GetNode();
+    if (!its || !over || frontOf(*over) <= frontOf(*its)) return false;
+
+    const Vec3 middle = item.NiceMidPos();
+    return std::ranges::any_of(over->GetComponentsInChildren<Renderer>(), [&](const Handle<Renderer>& renderer) {
+      const Bounds& box = renderer->WorldBounds();
+      return Rect::FromCorners(Vec2(box.min), Vec2(box.max)).Contains(Vec2(middle));
+    });
   }
 
   static Rect ScreenRectOf(const Node& widget) {
@@ -353,6 +377,26 @@ TEST_F(Tutorial, StrayTapsAndHalfStrokesDoNotLoseTheWay) {
     // The tick fetches a building back that has been moved to where it cannot stand.
     if (!game.IsShown("NewHandPanel/HandImg")) game.Tap("Menu5");
   }
+  player.FollowThrough("8.3");
+}
+
+// A hen dropped on the hen house's roof stood on the free ground behind it, hidden under the roof, and the lesson went
+// on to feed a hen that could not be seen. The tick fetches her out to where she can.
+TEST_F(Tutorial, AHenDroppedOnTheHenHouseIsLetOutWhereSheCanBeSeen) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("7.6");
+  const Ref<MapItemBase> house = NewHandTargets::OptionBuilding(OptionId::OP_NEWHAND_ANIMAL_HOME_ID);
+  game.Drag(game.PlaceOf(game.Widget("MarketItem/DragPart")), game.OnScreen(house->MidPos()), 1);
+  EXPECT_EQ(player.Next(), "7.7");
+  game.TapAsAPerson("Menu5");
+  if (player.Next() == "7.7") game.TapAsAPerson("Menu5");
+
+  EXPECT_EQ(player.Next(), "7.8");
+  const Ref<MapItemCattle> hen = NewHandTargets::Animal();
+  ASSERT_TRUE(hen);
+  game.Screenshot("tutorial_hen_let_out_beside_her_house");
+  EXPECT_FALSE(IsDrawnOver(*hen, *house)) << "she stands behind the hen house";
   player.FollowThrough("8.3");
 }
 

@@ -101,7 +101,8 @@ void BuildPlacePanelLogic::OnOkClick() {
   const bool isLesson = IsPlacingLesson();
   if (!isSpotFree && !isLesson) return ShowHint(source == BuildPlaceSource::BombDrag ? kNoBombTargetText : kNoRoomText);
 
-  if (isLesson && !isSpotFree) return MoveToLessonSpot();
+  // The lesson fetches what the player cannot see there as well as what cannot stand there.
+  if (isLesson && (!isSpotFree || IsOutOfSight())) return MoveToLessonSpot();
   if (isLesson) NewHandManager::CurGuideComplete(false);
 
   switch (source) {

@@ -60,6 +60,7 @@ class BuildPlacePanelLogic : public BaseUIPanel {
   void RegisterLessons();
   void RefreshNewHand();
   void MoveToLessonSpot();
+  static bool IsOutOfSight();
 
   Handle<RectTransform> _menuGrid;
   Handle<Node> _sellMenu;
