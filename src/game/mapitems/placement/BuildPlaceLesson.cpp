@@ -86,7 +86,9 @@ std::optional<Vec3> MiddleOf(const Node& drawing) {
 }  // namespace
 
 // A hen let out on the free ground just behind the hen house stood under its roof, and the lesson went on without her.
-bool BuildPlacePanelLogic::IsOutOfSight() {
+bool BuildPlacePanelLogic::IsOutOfSight() const {
+  if (_isFetchedIntoSight) return false;
+
   const Ref<MSpriteInfo> placing = MapMoudle::Get().EdittingSprite();
   const Handle<Node> drawing = placing ? placing->Display().GetNode() : nullptr;
   const std::optional<Vec3> middle = drawing ? MiddleOf(*drawing) : std::nullopt;
@@ -140,6 +142,7 @@ void BuildPlacePanelLogic::RefreshNewHand() {
 }
 
 void BuildPlacePanelLogic::MoveToLessonSpot() {
+  _isFetchedIntoSight = true;
   GameWorld& world = GameWorld::GetIns();
   world.EditMoveObjectTo(SpotFor(*FindLesson()));
   world.ViewTarget(*MapMoudle::Get().EdittingSprite()->Display().GetNode(), kViewSeconds);

@@ -84,6 +84,7 @@ void BuildPlacePanelLogic::OnShow() {
   };
   ListenWhileShown(GameEvents::EVENT_OPERA_UI_VISIBLE, {this, cancelUnlessStory});
   _showDelay = kLessonDelay;
+  _isFetchedIntoSight = false;
   uiData.AddMainUIState(MainUIState::HideFun, UIPanel::BuildPlace, /*showAnim=*/false, /*clickCloseUI=*/false);
 
   // Last, since it may close the panel.

@@ -60,7 +60,9 @@ class BuildPlacePanelLogic : public BaseUIPanel {
   void RegisterLessons();
   void RefreshNewHand();
   void MoveToLessonSpot();
-  static bool IsOutOfSight();
+  // Whether the lesson's tick should fetch what is placed out from behind what hides it: once, since the spot that it
+  // is fetched to may be hidden too.
+  bool IsOutOfSight() const;
 
   Handle<RectTransform> _menuGrid;
   Handle<Node> _sellMenu;
@@ -76,6 +78,7 @@ class BuildPlacePanelLogic : public BaseUIPanel {
   Handle<Node> _titleImg;
   Handle<Image> _halfImg;
   int _showDelay = 0;  // Milliseconds until the tutorial may point at the panel.
+  bool _isFetchedIntoSight = false;
 };
 
 }  // namespace Tessel
