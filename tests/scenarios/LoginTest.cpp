@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/device/Application.h"
+#include "engine/device/Preferences.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "game/events/passport/PassportModule.h"
 #include "game/framework/core/TesselGame.h"
@@ -75,6 +78,26 @@ TEST_F(Login, PlayDoesNotStartWithoutTheSaveAndClosingTheBoxTriesAgain) {
   game.Backend().ClearFaults();
   game.Tap("NetHintPanel/CloseBtn");
   WaitForTheSave();
+}
+
+// The springing start button gives way to the resting one 0.85 s after it shows. A quick player's tap, pressed just
+// before that and lifted just after, still starts the game, and the resting button comes as the finger lifts.
+TEST_F(Login, PlayTappedAsItsButtonSettlesStartsTheGame) {
+  constexpr double kEntranceSeconds = 0.85;
+  constexpr double kPress = support::GameRun::kPressSeconds;
+  // Notices read before, as on a farm played earlier, so that no box opens over the button.
+  game.Backend();
+  engine::Preferences::SetString("noticeKey", R"(["welcome","store"])");
+  game.Launch();
+
+  engine::Node& springing = game.Widget("StartBtn");
+  const engine::Vec2 place =
+      engine::Canvas::LocalToScreen(springing, springing.GetRectTransform()->LocalRect().Center());
+  game.RunFor(kEntranceSeconds - kPress);
+  game.LongPressAt(place, kPress);
+  EXPECT_TRUE(game.IsShown("StartBtn_01"));
+  EXPECT_TRUE(game.TryRunUntil([&] { return !game.IsOpen(UIPanel::EnterGame); }, 10))
+      << "the tap did not start the game";
 }
 
 TEST_F(Login, AFailedSessionCheckSignsInAgain) {

@@ -1,4 +1,3 @@
-#include "engine/ui/Button.h"
 #include "game/boot/BootTrace.h"
 #include "game/boot/screens/LoadingPicItemLogic.h"
 #include "game/framework/core/TesselGame.h"
@@ -11,6 +10,7 @@
 #include "game/staticdata/MapObjectEx.h"
 #include "game/story/StoryMoudle.h"
 #include "game/ui/BaseUIPanel.h"
+#include "game/ui/widgets/MyButton.h"
 #include "game/world/GameWorld.h"
 
 namespace Tessel {
@@ -58,8 +58,8 @@ class EnterGamePanelLogic : public BaseUIPanel {
   void ShowPicture();
   void SetButtonState(ButtonState state, int duration);
 
-  Handle<Button> _startBtn;
-  Handle<Button> _startBtn1;
+  Handle<MyButton> _startBtn;
+  Handle<MyButton> _startBtn1;
   Ref<LoadingPicItemLogic> _picLogic;
   ButtonState _curState = ButtonState::Hidden;
   int _stateTime = 0;
@@ -68,8 +68,10 @@ class EnterGamePanelLogic : public BaseUIPanel {
 const PanelRegistration<EnterGamePanelLogic> kRegistration(UIPanel::EnterGame);
 
 void EnterGamePanelLogic::OnInit() {
-  _startBtn = BindButton("StartBtn", &OnLoginClick);
-  _startBtn1 = BindButton("StartBtn_01", &OnLoginClick);
+  Bind(_startBtn, "StartBtn");
+  Bind(_startBtn1, "StartBtn_01");
+  BindButton("StartBtn", &OnLoginClick);
+  BindButton("StartBtn_01", &OnLoginClick);
   LoadingPicItemLogic::Create(*GetUIGameObject("loadingPicItemRoot"), {this, &EnterGamePanelLogic::OnPictureCreated});
 }
 
@@ -99,6 +101,8 @@ void EnterGamePanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
 
   _stateTime -= delta;
   if (_stateTime > 0) return;
+  // A button takes only the taps begun on it, so a finger on the springing one keeps it until it lifts.
+  if (_curState == ButtonState::Entering && _startBtn->IsPressing()) return;
   SetButtonState(_curState == ButtonState::Hidden ? ButtonState::Entering : ButtonState::Resting, kEntranceTime);
 }
 
