@@ -105,5 +105,18 @@ TEST_F(HttpClient, AwaitedCallsGoOnInALaterFrame) {
   EXPECT_THAT(results, testing::ElementsAre("/later", "127.0.0.1"));
 }
 
+// A loader that asks each frame sees a transfer end at the same frame whether the machine answered it at once or late
+// within the frame that started it, so a stepped game plays the same frames on a busy machine as on an idle one.
+TEST_F(HttpClient, EndsForItsOwnerAtTheNextFrameHoweverSoonItFinished) {
+  for (const char* url : {"file:///dev/null", "/soon"}) {
+    SCOPED_TRACE(url);
+    HttpTransfer transfer(HttpRequest::Get(url[0] == '/' ? Url(url) : url));
+    WaitForPendingWork();
+    EXPECT_FALSE(transfer.IsDone()) << "It ended inside the frame that started it";
+    Clock::BeginFrame();
+    EXPECT_TRUE(transfer.IsDone());
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,7 +29,8 @@ struct Frame {
   double realStart = 0;
   double delta = kFirstFrame;
   double realDelta = kFirstFrame;
-  int count = 0;
+  // Read by other threads too, to tell the frame in which their work ended.
+  std::atomic<int> count = 0;
 };
 
 Steps steps;

@@ -1,8 +1,13 @@
 #include "engine/http/HttpExchange.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Text.h"
 
 namespace engine {
+
+bool HttpExchange::IsDone() const {
+  return _isDone && Clock::FrameCount() > _finishedInFrame;
+}
 
 HttpResponse& HttpExchange::WaitForResponse() {
   _whenFinished.wait();
@@ -17,6 +22,7 @@ void HttpExchange::Finish(HttpResponse response) {
   }
 
   _response = std::move(response);
+  _finishedInFrame = Clock::FrameCount();
   _isDone = true;
   _pendingWork.reset();
   _finished.set_value();

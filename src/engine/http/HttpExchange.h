@@ -16,8 +16,9 @@ class HttpExchange {
  public:
   explicit HttpExchange(HttpRequest request) : request(std::move(request)) {}
 
-  // For the owner.
-  bool IsDone() const { return _isDone; }
+  // For the owner. A transfer ends for it at the start of the frame after the one in which it finished, never inside
+  // that frame, so that the frames of a stepped clock follow each other alike on an idle machine and on a busy one.
+  bool IsDone() const;
   HttpResponse& WaitForResponse();
   void Abandon() { _isAbandoned = true; }
 
@@ -32,6 +33,7 @@ class HttpExchange {
  private:
   HttpResponse _response;
   std::atomic<bool> _isDone = false;
+  std::atomic<int> _finishedInFrame = 0;
   std::atomic<bool> _isAbandoned = false;
   std::promise<void> _finished;
   std::future<void> _whenFinished = _finished.get_future();
