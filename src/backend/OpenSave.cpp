@@ -20,6 +20,10 @@ constexpr std::int64_t kLeastPagesHeld = 500;
 constexpr std::chrono::seconds kWatchGap{1};
 // The log is written into the file once it holds this many pages, as the database does unasked.
 constexpr int kLogPagesWrittenIn = 1000;
+// A program that writes another file over the save, as `cp` does, first empties it and only then writes: a file found
+// empty is told as cut short once it has stayed empty this long, and the closing look waits for that.
+constexpr std::chrono::seconds kEmptyBeforeCut{5};
+constexpr std::chrono::milliseconds kEmptyLookGap{100};
 
 const Disk& DiskOf(const Settings& settings) {
   return settings.disk ? *settings.disk : Disk::Real();
@@ -40,6 +44,10 @@ OpenSave::~OpenSave() {
   _database->Alone([this] {
     try {
       Check();
+      while (_emptySince) {
+        std::this_thread::sleep_for(kEmptyLookGap);
+        Check();
+      }
     } catch (const std::exception&) {
       // What the check could not put right is kept as it is below.
     }
@@ -125,6 +133,7 @@ void OpenSave::Check() {
   const SaveChange change = FindSaveChange(_held, _heldHeader, _heldDigest, now, save);
   // Its bytes are the ones that it had, so what moved its time alone is no write to tell of.
   if (change == SaveChange::None) _held.modifiedNs = now->modifiedNs;
+  if (MayBeFilledYet(change, now)) return;
   if (change == SaveChange::Removed && FollowMovedFolder()) {
     _notWrittenBack.clear();
     return;
@@ -142,6 +151,20 @@ void OpenSave::Check() {
   } catch (const SaveNotWritten& stop) {
     _notWrittenBack = stop.what();
   }
+}
+
+// Until then no look writes the log into the file, and every change goes into the log.
+bool OpenSave::MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now) {
+  if (change != SaveChange::CutShort || now->size > 0) {
+    _emptySince.reset();
+    return false;
+  }
+  const auto lookedAt = std::chrono::steady_clock::now();
+  if (!_emptySince) _emptySince = lookedAt;
+  if (lookedAt - *_emptySince < kEmptyBeforeCut) return true;
+
+  _emptySince.reset();
+  return false;
 }
 
 void OpenSave::Remember() {

@@ -6,6 +6,7 @@
 // holds. A folder of the save moved as a whole on its disk takes the open file with it: the save goes on there.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
@@ -47,6 +48,8 @@ class OpenSave : private Database::Keeper {
 
   // Inside a turn. What cannot be put right is kept for a commit that would change something to throw.
   void Check() override;
+  // True while the file that the database has open lies empty, not yet long enough to be told as cut short.
+  bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
   // The file, its log and the log's index as the backend's own last write left them.
   void Remember();
@@ -81,6 +84,8 @@ class OpenSave : private Database::Keeper {
   std::string _neverWrittenBack;
   // Why the save could not be written back at the last check; empty when the path names the open file.
   std::string _notWrittenBack;
+  // When the file was first found empty, while it may be filled yet.
+  std::optional<std::chrono::steady_clock::time_point> _emptySince;
   std::mutex _noticeMutex;
   std::string _notice;
   // Last, so that it stops before anything that it looks at goes.

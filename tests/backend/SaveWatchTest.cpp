@@ -109,6 +109,16 @@ class SaveInPlay : public BackendFixture {
     return false;
   }
 
+  // The backend looks every second, also while no request comes; the bound is only for one that never sees it.
+  static bool WaitFor(const std::function<bool()>& seen) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!seen()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+  }
+
   // Of the files that a save written back let go: its log is kept for what it held, and the log's index, which holds
   // nothing of the save's own, is not.
   void ExpectEveryLogKeptWithoutItsIndex(int logsKept) const {
@@ -257,7 +267,8 @@ TEST_F(SaveInPlay, WhatStoodInItsPlaceIsKeptAfterTheLastKeptBefore) {
 }
 
 // truncate(1) keeps the file and its name, so only its size tells. What the file lost is still in the backend's memory,
-// which is written back; the cut file is kept as it was, as a damaged save is.
+// which is written back; the cut file is kept as it was, as a damaged save is. One cut to nothing is told only once it
+// has stayed empty, since `cp` leaves the file that it writes over empty for a moment.
 TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
   const struct {
     const char* cut;
@@ -276,10 +287,11 @@ TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
     // Read before the cut, since the backend may write the save back as soon as it is cut.
     const std::string cutBytes = Bytes(file.Save()).substr(0, cutTo);
     fs::resize_file(file.Save(), cutTo);
+    const fs::path kept = settings.dataDir / fmt::format("backend.damaged-{}.sqlite", ++setAside);
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(kept); }));
 
     const Json reply = SetGold(++gold);
     EXPECT_TRUE(Stored(reply)) << reply.dump();
-    const fs::path kept = settings.dataDir / fmt::format("backend.damaged-{}.sqlite", ++setAside);
     EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
                                      HasSubstr(fmt::format("it had {} bytes and has {}", had, cutTo)),
                                      HasSubstr("The cut file is kept as it was, as " + kept.string()),
@@ -525,16 +537,6 @@ class SaveKilledInPlay : public SaveInPlay {
     return last;
   }
 
-  // The backend looks every second, also while no request comes; the bound is only for one that never sees it.
-  static bool WaitFor(const std::function<bool()>& seen) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!seen()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-  }
-
  private:
   int _kills = 0;
 };
@@ -698,6 +700,49 @@ TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
     EXPECT_EQ(GoldOnDisk(), gold);
   }
   EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+}
+
+// `cp` empties the file that it writes over before it writes a byte, and on a busy machine that moment lasts. A look
+// then, and a change made meanwhile, find an empty file that is no save cut short: once written, it is told and kept
+// as written over, and nothing of the backend's is left beside it.
+TEST_F(SaveKilledInPlay, EmptiedBeforeItIsWrittenOverIsToldAsWrittenOver) {
+  const std::string older = CopyOlderThanTheSave();
+  const int descriptor = open(file.Save().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  const Json whileEmpty = SetGold(3);
+  EXPECT_TRUE(Stored(whileEmpty));
+  EXPECT_EQ(Notice(whileEmpty), "");
+  EXPECT_EQ(write(descriptor, older.data(), older.size()), static_cast<ssize_t>(older.size()));
+  close(descriptor);
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  EXPECT_THAT(Notice(SetGold(4)), AllOf(HasSubstr("Another program wrote another file over the save, "),
+                                        HasSubstr("is kept as it was, as " + keptAs.string())));
+  EXPECT_TRUE(Bytes(keptAs) == older);
+  EXPECT_FALSE(fs::exists(keptAs.string() + "-wal"));
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.damaged-1.sqlite"));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 4);
+}
+
+// The game closed while `cp` has emptied the save and not yet written it: the closing look waits for the bytes, and
+// keeps them as written over rather than writing the log into the file that they go into.
+TEST_F(SaveKilledInPlay, EmptiedJustAsTheGameClosesIsKeptAsWrittenOver) {
+  const std::string older = CopyOlderThanTheSave();
+  const int descriptor = open(file.Save().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  std::thread closing([&] { server.reset(); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(write(descriptor, older.data(), older.size()), static_cast<ssize_t>(older.size()));
+  close(descriptor);
+  closing.join();
+
+  EXPECT_TRUE(Bytes(settings.dataDir / "backend.replaced-1.sqlite") == older);
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.damaged-1.sqlite"));
+  ASSERT_NO_THROW(Start());
+  LogIn("anna");
+  EXPECT_EQ(GoldOnDisk(), 2);
 }
 
 // A cleaner that deletes the save's log, or its index, while the game plays: the backend goes on writing into the log
