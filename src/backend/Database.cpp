@@ -25,13 +25,14 @@ int TryOpenToWrite(const std::filesystem::path& file) {
   return 0;
 }
 
-// The errno with which the disk or a file of the save refused what the database asked of it, or 0 for a failure of
-// the backend's own.
+// The errno with which the disk or a file of the save refused what the database asked of it, EAGAIN for a lock that
+// another program holds on it past the wait, or 0 for a failure of the backend's own.
 int DiskError(sqlite3* connection, const std::filesystem::path& save) {
   const int extended = sqlite3_extended_errcode(connection);
   const int primary = extended & 0xff;
   const int refusal = WriteSeam::TakeRefusal();
   const int system = sqlite3_system_errno(connection);
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return EAGAIN;
   if (primary == SQLITE_FULL) return ENOSPC;
   if (primary == SQLITE_IOERR && extended != SQLITE_IOERR_NOMEM) return refusal != 0 ? refusal : EIO;
   // A read that the disk failed with EIO is told as a damaged file, though the file may be sound.
@@ -126,6 +127,11 @@ void Database::KeepWith(Keeper& keeper) {
   const Turn turn(*this);
   _keeper = &keeper;
   CountLogPages();
+}
+
+void Database::TellRefusalsWith(RefusalWords refusalWords) {
+  const Turn turn(*this);
+  _refusalWords = refusalWords;
 }
 
 // In place of the database's own checkpoints, which would write the log into whatever file has its name.

@@ -78,6 +78,9 @@ class Database {
   // From now on `keeper`, which outlives the database, is told at every turn, and the log is written into the file
   // only when the keeper asks for it.
   void KeepWith(Keeper& keeper);
+  // From now on a write that the disk refuses is told in `refusalWords`, such as once a start that opened the file
+  // with its own words plays.
+  void TellRefusalsWith(RefusalWords refusalWords);
 
   // Runs `work` alone, as Atomically does, but in no transaction: for a keeper that checks while no request comes.
   template <typename Work>

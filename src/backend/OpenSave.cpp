@@ -58,8 +58,15 @@ OpenSave::~OpenSave() {
 
 Database& OpenSave::Open() {
   const std::filesystem::path opened = OpenChosen();
+  // What refuses the opening stops a start, which then plays nothing and says so in its own words.
+  constexpr Database::RefusalWords kRefusedAtAStart = RefusedAtAStart;
+  try {
+    _database.emplace(opened, kRefusedAtAStart);
+  } catch (const SaveNotWritten& refused) {
+    throw UnusableSave(refused.what());
+  }
   constexpr Database::RefusalWords kRefusedInPlay = RefusedInPlay;
-  _database.emplace(opened, kRefusedInPlay);
+  _database->TellRefusalsWith(kRefusedInPlay);
   Remember();
   _database->KeepWith(*this);
   _database->Alone([this] { HoldEveryPage(); });

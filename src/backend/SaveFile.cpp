@@ -51,13 +51,34 @@ constexpr const char* kSaveTableCount =
 
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+// The errno with which the disk refused what SQLite asked of a file, EAGAIN for a lock that another program holds on
+// it, or 0 for a failure that is neither's.
+int RefusalOf(sqlite3* connection, int result) {
+  const int primary = result & 0xff;
+  if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return EAGAIN;
+  if (primary == SQLITE_FULL) return ENOSPC;
+  const int system = connection ? sqlite3_system_errno(connection) : 0;
+  if (primary == SQLITE_IOERR) return system != 0 ? system : EIO;
+  if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM) return system;
+  return 0;
+}
+
+// `doing` completes "Cannot ... <file>", for a failure of the backend's own. `bytesToWrite` is what a copy being
+// written needs on the disk. A start's words; play tells the same refusal in its own.
+[[noreturn]] void Refuse(sqlite3* connection, int result, const fs::path& file, const char* doing,
+                         std::uintmax_t bytesToWrite = 0) {
+  if (const int error = RefusalOf(connection, result)) {
+    throw FileRefused(file, error, RefusedAtAStart(file, error, bytesToWrite, Disk::Real()));
+  }
+  const char* words = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
+  throw std::runtime_error(fmt::format("Cannot {} {}: {}", doing, file.string(), words));
+}
+
 Connection Connect(const fs::path& file, int flags) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   Connection owned(connection, sqlite3_close);
-  if (result != SQLITE_OK) {
-    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
-  }
+  if (result != SQLITE_OK) Refuse(connection, result, file, "open");
   return owned;
 }
 
@@ -107,7 +128,7 @@ class Reading {
 };
 
 [[noreturn]] void FailToRead(sqlite3* connection, const fs::path& file) {
-  throw std::runtime_error(fmt::format("Cannot read {}: {}", file.string(), sqlite3_errmsg(connection)));
+  Refuse(connection, sqlite3_extended_errcode(connection), file, "read");
 }
 
 // One statement, its parameters bound, stepped row by row; a failure to read throws.
@@ -241,6 +262,14 @@ void RemoveWithCompanions(const fs::path& file) {
   fs::remove(file);
 }
 
+// What a whole copy of the database takes on the disk.
+std::uintmax_t BytesOf(sqlite3* source) {
+  const Answer pages = AskOnce(source, "PRAGMA page_count");
+  const Answer pageBytes = AskOnce(source, "PRAGMA page_size");
+  if (pages.result != SQLITE_ROW || pageBytes.result != SQLITE_ROW) return 0;
+  return std::stoull(pages.text) * std::stoull(pageBytes.text);
+}
+
 // Writes a whole copy of `source` to a new file.
 void WriteCopy(sqlite3* source, const fs::path& file) {
   RemoveWithCompanions(file);
@@ -250,7 +279,16 @@ void WriteCopy(sqlite3* source, const fs::path& file) {
   if (!backup) FailToRead(target.get(), file);
   const int result = sqlite3_backup_step(backup, -1);
   sqlite3_backup_finish(backup);
-  if (result != SQLITE_DONE) throw std::runtime_error(fmt::format("Cannot copy the save: {}", sqlite3_errstr(result)));
+  if (result != SQLITE_DONE) {
+    // The new file is no one else's to lock, so a lock is another program's on the save. A copy that could not be
+    // written in full is no copy.
+    const int primary = result & 0xff;
+    const bool isSaveLocked = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    const fs::path refused = isSaveLocked ? fs::path(sqlite3_db_filename(source, "main")) : file;
+    const std::uintmax_t bytes = BytesOf(source);
+    RemoveWithCompanions(file);
+    Refuse(target.get(), result, refused, "copy", bytes);
+  }
 
   // A copy is one file on its own, with no log beside it.
   if (AskOnce(target.get(), "PRAGMA journal_mode = DELETE").text != "delete") FailToRead(target.get(), file);

@@ -126,6 +126,10 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
             fmt::format("Check that disk, and copy the folder {} to another disk while it can still be read",
                         folder.string())};
   }
+  if (error == EAGAIN) {
+    return {fmt::format("another program has {} open, and holds it locked while it changes it", named),
+            "Close that program, such as a tool that edits databases", /*isRemedyBeforeAStart=*/true};
+  }
   if (error == EISDIR) {
     return {fmt::format("{} is a folder, not a file", named),
             fmt::format("Move that folder out of {}", path.parent_path().string()),
@@ -331,6 +335,17 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
 
 std::string RefusedInPlay(const fs::path& file, int error) {
   return RefusedInPlay(file, error, Disk::Real());
+}
+
+std::string RefusedAtAStart(const fs::path& file, int error, std::uintmax_t bytesToWrite, const Disk& disk) {
+  if (error == ENOSPC || error == EDQUOT) {
+    return DiskFull(file.parent_path(), /*isFolder=*/true, disk.Room(file.parent_path()), bytesToWrite + kRoomToPlay);
+  }
+  return Refused(file, /*isFolder=*/false, error, disk);
+}
+
+std::string RefusedAtAStart(const fs::path& file, int error) {
+  return RefusedAtAStart(file, error, 0, Disk::Real());
 }
 
 engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) {

@@ -54,6 +54,29 @@ class Disk {
 std::string RefusedInPlay(const std::filesystem::path& file, int error, const Disk& disk);
 // The same for the real disk, as the database is given it for its own writes.
 std::string RefusedInPlay(const std::filesystem::path& file, int error);
+// The words for a file of the save that refused to be read or written with `error` as a start checked, copied or opened
+// the save, before anything was played. A disk that is full is told with the room that it has and what writing
+// `bytesToWrite` and some play needs.
+std::string RefusedAtAStart(const std::filesystem::path& file, int error, std::uintmax_t bytesToWrite,
+                            const Disk& disk);
+// The same for the real disk and no more to write than play's first changes, as the database is given it for its own
+// writes while it opens the save.
+std::string RefusedAtAStart(const std::filesystem::path& file, int error);
+
+// A file of the save that refused to be read or written as the save was checked, copied or written back: `error` is
+// the errno of the disk's refusal, or EAGAIN for a lock that another program holds on it. What() is a start's words.
+class FileRefused : public UnusableSave {
+ public:
+  FileRefused(std::filesystem::path file, int error, const std::string& words)
+      : UnusableSave(words), _file(std::move(file)), _error(error) {}
+
+  const std::filesystem::path& File() const { return _file; }
+  int Error() const { return _error; }
+
+ private:
+  std::filesystem::path _file;
+  int _error;
+};
 
 // Takes the folder for this program, made when missing, and checks that it takes new files. Throws UnusableSave when
 // another program holds it or it refuses writes, and std::runtime_error when it cannot be a folder at all; a folder

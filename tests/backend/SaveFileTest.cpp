@@ -1,6 +1,7 @@
 #include "backend/SaveFile.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "backend/Database.h"
+#include "backend/Exchange.h"
 #include "backend/SaveFolder.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/FolderLock.h"
@@ -943,6 +945,70 @@ TEST_F(SavedGame, ASecondOpenerOfTheSaveIsToldWhichProgramHasIt) {
 
   LogIn("anna");
   EXPECT_EQ(Gold(), 4);
+}
+
+// A second program that opens the save and holds it locked, as a tool that edits databases holds a file while it
+// changes it, until it is ended with its object: the other readers locked out too, or only the other writers. It has
+// the lock once it has said "locked".
+support::Child ProgramThatLocksTheSave(const fs::path& save, bool locksOutReaders) {
+  int toTheTest[2] = {-1, -1};
+  if (pipe(toTheTest) != 0) return support::Child(0);
+  const pid_t process = fork();
+  if (process != 0) {
+    close(toTheTest[1]);
+    return support::Child(process, toTheTest[0]);
+  }
+
+  sqlite3* connection = nullptr;
+  const char* locking = locksOutReaders ? "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                          "UPDATE players SET rowid = rowid WHERE 0; COMMIT"
+                                        : "BEGIN EXCLUSIVE";
+  const bool isLocked = sqlite3_open_v2(save.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(connection, locking, nullptr, nullptr, nullptr) == SQLITE_OK;
+  const std::string said = isLocked ? "locked\n" : std::string(sqlite3_errmsg(connection)) + "\n";
+  if (write(toTheTest[1], said.data(), said.size()) < 0) _exit(1);
+  for (;;) pause();
+}
+
+// While another program holds the save locked, a start plays nothing and says which file that program holds and what
+// to do, in the game's backend and in fernhollow-backend alike, where SQLite's "database is locked" was all they said;
+// play that meets it keeps what it sent, told the same, and saves once that program is closed.
+TEST_F(SavedGame, ASaveThatAnotherProgramHoldsLockedIsToldForWhatItIs) {
+  using namespace std::chrono_literals;
+  const std::string held =
+      "another program has the save " + file.Save().string() + " open, and holds it locked while it changes it";
+  for (const bool locksOutReaders : {true, false}) {
+    SCOPED_TRACE(locksOutReaders ? "readers locked out" : "writers locked out");
+    const support::Child other = ProgramThatLocksTheSave(file.Save(), locksOutReaders);
+    ASSERT_EQ(const_cast<support::Child&>(other).ReadLine(20s).value_or("silent"), "locked");
+    try {
+      Start();
+      ADD_FAILURE() << "it started";
+    } catch (const UnusableSave& refusal) {
+      EXPECT_EQ(std::string(refusal.what()),
+                "Fernhollow cannot keep your progress: " + held +
+                    ". Nothing has been changed. Close that program, such as a tool that edits databases, then start "
+                    "again.");
+    }
+    const support::Child::Ending second = SecondBackendProgram();
+    EXPECT_EQ(second.code, 1);
+    EXPECT_THAT(second.output, HasSubstr("fernhollow-backend: Fernhollow cannot keep your progress: " + held));
+  }
+
+  Start();
+  LogIn("cleo");
+  {
+    support::Child other = ProgramThatLocksTheSave(file.Save(), /*locksOutReaders=*/false);
+    ASSERT_EQ(other.ReadLine(20s).value_or("silent"), "locked");
+    const Json refused = Json::parse(Transact(R"({"g":"role","b":"role_data","c":{"gold":9}})").body);
+    EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+    EXPECT_EQ(refused["message"], "Another program has the save " + file.Save().string() +
+                                      " open, and holds it locked while it changes it. Close that program, such as a "
+                                      "tool that edits databases.");
+  }
+  EXPECT_EQ(Gold(), 4);
+  SetGold(10);
+  EXPECT_EQ(Gold(), 10);
 }
 
 // The real disk, whose first question, asked as the start checks the save's folder, also sets going on a thread of its
