@@ -1,7 +1,9 @@
 #include "backend/SaveFile.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -24,6 +26,7 @@
 #include "tests/backend/BackendFixture.h"
 #include "tests/support/common/AnotherUser.h"
 #include "tests/support/common/Child.h"
+#include "tests/support/common/SmallDisk.h"
 
 namespace backend {
 namespace {
@@ -892,6 +895,51 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
   Start();
   LogIn("cleo");
   EXPECT_EQ(Gold(), 4);
+}
+
+// A disk with room for a damaged save and some play, as a start checks, but not for the copy that the player chose to
+// play from in its place: the start plays nothing, and says how much room the copy needs, where it told SQLite's
+// "database or disk is full"; no part of the copy is left to take room, and once there is room the choice plays.
+TEST_F(SavedGame, ACopyChosenOnADiskWithoutRoomForItIsToldWithTheRoomThatItNeeds) {
+  support::SmallDisk disk;
+  if (!disk.Mount(folder.Path() + "/small-disk", "8m")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  Start();
+  LogIn("anna");
+  const std::string page(100 << 10, 'm');
+  for (int i = 0; i < 14; ++i) Transact(fmt::format(R"({{"g":"story","b":"page{}","c":{{"line":"{}"}}}})", i, page));
+  SetGold(8);
+  // The copy of the large save.
+  Start();
+  server.reset();
+  fs::resize_file(file.Save(), 0);
+  struct statvfs room {};
+  ASSERT_EQ(statvfs(settings.dataDir.c_str(), &room), 0);
+  constexpr std::uintmax_t kRoomLeft = 1200 << 10;
+  const fs::path filler = disk.Path() + "/filler";
+  engine::Files::Write(filler, std::string(room.f_bavail * room.f_frsize - kRoomLeft, 'f'));
+
+  settings.replaceSave = [](const SaveToReplace&) { return std::optional(Replacement::Copy); };
+  try {
+    Start();
+    ADD_FAILURE() << "it started";
+  } catch (const UnusableSave& refusal) {
+    EXPECT_THAT(refusal.what(),
+                AllOf(HasSubstr("Fernhollow cannot keep your progress: the disk that holds the folder " +
+                                settings.dataDir.string() +
+                                " is full. It has room for 1.2 MB more, "
+                                "and the game needs 2.4 MB."),
+                      HasSubstr("Make room on that disk, then start again.")));
+  }
+  EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
+
+  fs::remove(filler);
+  Start();
+  LogIn("anna");
+  EXPECT_EQ(Gold(), 8);
 }
 
 // A folder made, or put, where the save belongs: the player is told what it is and what to do, and once it is moved out
