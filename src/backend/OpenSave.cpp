@@ -88,7 +88,7 @@ std::filesystem::path OpenSave::OpenChosen() const {
       throw;
     }
     if (*choice == Replacement::Copy) {
-      _file.UseCopy();
+      _file.UseCopy(unopened.Copy().value());
       _folder.CheckTakesWrites(DiskOf(_settings));
       return _file.OpenCopyPutInPlace();
     }

@@ -463,13 +463,19 @@ fs::path SaveFile::Open(Copying copying) const {
   return Save();
 }
 
-void SaveFile::UseCopy() const {
-  const std::optional<SoundCopy> copy = FindCopy().sound;
-  if (!copy) throw std::runtime_error("There is no sound copy of the save.");
+void SaveFile::UseCopy(const SoundCopy& offered) const {
+  std::error_code unknown;
+  if (!fs::exists(offered.file, unknown)) {
+    throw std::runtime_error(ChosenCopyUnusable{.copy = offered.file, .problem = "is no longer there"}.Words());
+  }
+  const std::variant<SoundCopy, UnusableCopy> examined = Examine(offered.file);
+  if (const auto* unusable = std::get_if<UnusableCopy>(&examined)) {
+    throw std::runtime_error(ChosenCopyUnusable{.copy = offered.file, .problem = unusable->problem}.Words());
+  }
 
   const fs::path restored = Save().string() + kUnfinished;
   {
-    const Reading reading(copy->file);
+    const Reading reading(offered.file);
     WriteCopy(reading.Get(), restored);
   }
   Install(restored);

@@ -38,8 +38,9 @@ class SaveFile {
   std::filesystem::path OpenCopyPutInPlace() const;
 
   // The player's choices for a save that was set aside or is missing; Open then finds the save that they put in its
-  // place. The copy used is the one that SaveToReplace offered.
-  void UseCopy() const;
+  // place. The copy used is the one that SaveToReplace offered, `offered`: one gone or spoilt since throws
+  // std::runtime_error with ChosenCopyUnusable's words, and nothing takes the save's place.
+  void UseCopy(const SoundCopy& offered) const;
   void StartAfresh() const;
 
   // For a save that another program removed, replaced or cut short while the backend held it open. Writes the whole

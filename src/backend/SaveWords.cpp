@@ -190,6 +190,13 @@ std::string CopyReadBackDamaged::Words() const {
       folder.string());
 }
 
+std::string ChosenCopyUnusable::Words() const {
+  return fmt::format(
+      "The copy {} that you chose to play from {} since it was offered, so nothing has been put in the place of the "
+      "save. Start the game again: it asks again, with what the folder holds then.",
+      copy.string(), problem);
+}
+
 const char* Label(Replacement replacement) {
   return replacement == Replacement::Copy ? "Play from the copy" : "Start a new game";
 }

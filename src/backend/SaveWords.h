@@ -42,6 +42,16 @@ struct CopyReadBackDamaged {
   std::string Words() const;
 };
 
+// The copy that the player chose to play from, gone or spoilt while the box that offered it waited, as another program
+// or their own hand may leave it: nothing is put in the save's place, and no other copy is put there without their
+// word.
+struct ChosenCopyUnusable {
+  std::filesystem::path copy;
+  std::string problem;  // Completes "It ...", such as "is no longer there".
+
+  std::string Words() const;
+};
+
 // What the player may put in the place of a save that cannot be opened as it is.
 enum class Replacement { Copy, NewGame };
 

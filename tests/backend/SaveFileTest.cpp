@@ -261,7 +261,7 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   EXPECT_THAT(damage->what(), HasSubstr("A sound copy of it was made when the game started on " + made + ": "));
   EXPECT_THAT(engine::BreakIntoLines(damage->Paragraphs().back(), 72), HasSubstr("\n" + made + ":"));
 
-  file.UseCopy();
+  file.UseCopy(*damage->Copy());
   Start();
   LogIn("anna");
   EXPECT_EQ(Gold(), 4);
@@ -274,8 +274,7 @@ TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   Start();
   server.reset();
   engine::Files::Write(file.Save(), "");
-  StartOnDamage();
-  file.UseCopy();
+  file.UseCopy(*StartOnDamage().value().Copy());
   Start();
   LogIn("anna");
   EXPECT_EQ(Gold(), 60);
@@ -362,10 +361,10 @@ TEST_F(SavedGame, ACopyThatCannotBeUsedIsPassedOverNamedAndKept) {
     if (c.offersTheOlder) {
       EXPECT_EQ(damage->Copy()->file, older);
       EXPECT_EQ(damage->PassedOver().size(), 1);
-      file.UseCopy();
+      file.UseCopy(*damage->Copy());
     } else {
       EXPECT_EQ(damage->Question(), "Start a new game? The damaged save and its copies are all kept.");
-      EXPECT_THROW(file.UseCopy(), std::runtime_error);
+      EXPECT_THROW(file.UseCopy({.file = older}), std::runtime_error);
       file.StartAfresh();
     }
     // Neither the choice nor the next sound start touches a copy that cannot be used.
@@ -435,7 +434,7 @@ TEST_F(SavedGame, TheOneCopyThatEarlierVersionsKeptIsOfferedAndGoesInTurn) {
   ASSERT_TRUE(damage && damage->Copy());
   EXPECT_EQ(damage->Copy()->file, earlier);
 
-  file.UseCopy();
+  file.UseCopy(*damage->Copy());
   for (int start = 0; start < SaveFile::kCopiesKept; ++start) {
     Start();
     server.reset();
@@ -454,7 +453,7 @@ TEST_F(SavedGame, WithoutASoundCopyANewGameStartsOnlyWhenAsked) {
   EXPECT_FALSE(damage->Copy());
   EXPECT_THAT(damage->what(), HasSubstr("There is no sound copy left."));
   EXPECT_EQ(damage->Question(), "Start a new game? The damaged save and its copy are both kept.");
-  EXPECT_THROW(file.UseCopy(), std::runtime_error);
+  EXPECT_THROW(file.UseCopy({.file = file.Copies().front()}), std::runtime_error);
   EXPECT_TRUE(StartOnMissing());
 
   file.StartAfresh();
@@ -721,7 +720,7 @@ TEST_F(SavedGame, ADamageIsAskedAboutOnlyByTheStartThatFoundIt) {
     std::function<void()> choose;
     bool playsOn;
   } cases[] = {
-      {"played on from the copy", [&] { file.UseCopy(); }, true},
+      {"played on from the copy", [&] { file.UseCopy({.file = copyBeforeDamage}); }, true},
       {"started a new game", [&] { file.StartAfresh(); }, true},
       {"quit", [] {}, false},
   };
@@ -757,7 +756,7 @@ TEST_F(SavedGame, ADamageIsAskedAboutOnlyByTheStartThatFoundIt) {
       EXPECT_EQ(missing->Copy().value_or(SoundCopy()).file, offered);
       EXPECT_TRUE(Bytes(keptAs) == damagedBytes);
     }
-    file.UseCopy();
+    file.UseCopy({.file = offered});
     Start();
     LogIn("anna");
     EXPECT_EQ(Gold(), c.playsOn ? 90 : 4);
@@ -895,6 +894,41 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
   Start();
   LogIn("cleo");
   EXPECT_EQ(Gold(), 4);
+}
+
+// The copy that the box offered, removed by another program or the player's own hand while the box waited: the choice
+// puts nothing in the save's place, where an older copy was played without a word, or the box said only that there is
+// no sound copy; and the next start offers what the folder holds then.
+TEST_F(SavedGame, ACopyChosenThatWentWhileTheBoxWaitedPutsNothingInTheSavesPlace) {
+  Start();
+  Start();
+  server.reset();
+  ASSERT_EQ(file.Copies().size(), 2);
+  const fs::path older = file.Copies().back();
+  WriteRandomBytesInTheMiddle();
+
+  fs::path offered;
+  settings.replaceSave = [&](const SaveToReplace& unopened) {
+    offered = unopened.Copy().value().file;
+    fs::remove(offered);
+    return std::optional(Replacement::Copy);
+  };
+  try {
+    Start();
+    ADD_FAILURE() << "it started";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              "The copy " + offered.string() +
+                  " that you chose to play from is no longer there since it was offered, so nothing has been put in "
+                  "the place of the save. Start the game again: it asks again, with what the folder holds then.");
+  }
+  EXPECT_NE(offered, older);
+  EXPECT_FALSE(fs::exists(file.Save()));
+
+  settings.replaceSave = nullptr;
+  const std::optional<MissingSave> missing = StartOnMissing();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->Copy().value_or(SoundCopy()).file, older);
 }
 
 // A disk with room for a damaged save and some play, as a start checks, but not for the copy that the player chose to
