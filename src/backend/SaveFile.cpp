@@ -466,7 +466,7 @@ fs::path SaveFile::Open(Copying copying) const {
 void SaveFile::UseCopy(const SoundCopy& offered) const {
   std::error_code unknown;
   if (!fs::exists(offered.file, unknown)) {
-    throw std::runtime_error(ChosenCopyUnusable{.copy = offered.file, .problem = "is no longer there"}.Words());
+    throw std::runtime_error(ChosenCopyUnusable{.copy = offered.file, .problem = "is gone"}.Words());
   }
   const std::variant<SoundCopy, UnusableCopy> examined = Examine(offered.file);
   if (const auto* unusable = std::get_if<UnusableCopy>(&examined)) {

@@ -192,8 +192,8 @@ std::string CopyReadBackDamaged::Words() const {
 
 std::string ChosenCopyUnusable::Words() const {
   return fmt::format(
-      "The copy {} that you chose to play from {} since it was offered, so nothing has been put in the place of the "
-      "save. Start the game again: it asks again, with what the folder holds then.",
+      "The copy {} that you chose to play from was sound when it was offered, and {} now, so nothing has been put in "
+      "the place of the save. Start the game again: it asks again, with what the folder holds then.",
       copy.string(), problem);
 }
 

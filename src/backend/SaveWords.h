@@ -47,7 +47,7 @@ struct CopyReadBackDamaged {
 // word.
 struct ChosenCopyUnusable {
   std::filesystem::path copy;
-  std::string problem;  // Completes "It ...", such as "is no longer there".
+  std::string problem;  // Completes "It ...", such as "is gone".
 
   std::string Words() const;
 };

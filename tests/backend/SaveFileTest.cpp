@@ -919,8 +919,9 @@ TEST_F(SavedGame, ACopyChosenThatWentWhileTheBoxWaitedPutsNothingInTheSavesPlace
   } catch (const std::runtime_error& refusal) {
     EXPECT_EQ(std::string(refusal.what()),
               "The copy " + offered.string() +
-                  " that you chose to play from is no longer there since it was offered, so nothing has been put in "
-                  "the place of the save. Start the game again: it asks again, with what the folder holds then.");
+                  " that you chose to play from was sound when it was offered, and is gone now, so nothing has been "
+                  "put in the place of the save. Start the game again: it asks again, with what the folder holds "
+                  "then.");
   }
   EXPECT_NE(offered, older);
   EXPECT_FALSE(fs::exists(file.Save()));
