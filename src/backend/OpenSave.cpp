@@ -250,6 +250,10 @@ void OpenSave::WriteBack(SaveChange change) {
         met = _file.PutBack(*written, _held, change);
       }
     }
+  } catch (const FileRefused& refused) {
+    // Named as the save, which is what the player knows of the file written in its place.
+    stopped.refused = RefusedInPlay(save, refused.Error(), DiskOf(_settings));
+    throw SaveNotWritten(Tell(stopped));
   } catch (const std::exception& failure) {
     stopped.failure = failure.what();
     throw SaveNotWritten(Tell(stopped));

@@ -78,8 +78,14 @@ Connection Connect(const fs::path& file, int flags) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   Connection owned(connection, sqlite3_close);
-  if (result != SQLITE_OK) Refuse(connection, result, file, "open");
-  return owned;
+  if (result == SQLITE_OK) return owned;
+
+  // SQLite tries again to read a file that it could not make, and keeps the errno of that try: the folder is asked.
+  const int refusedNewFile = (flags & SQLITE_OPEN_CREATE) != 0 ? Disk::Real().TryNewFile(file.parent_path()) : 0;
+  if (refusedNewFile != 0 && refusedNewFile != ENOENT) {
+    throw FileRefused(file, refusedNewFile, RefusedAtAStart(file, refusedNewFile, 0, Disk::Real()));
+  }
+  Refuse(connection, result, file, "open");
 }
 
 struct Answer {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "backend/SaveNames.h"
 #include "engine/base/DateTime.h"
@@ -135,6 +136,12 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
   if (stop.room < stop.bytesToWrite) {
     return fmt::format("there is no room for it on the disk that holds {}. {} Free some space on that disk.",
                        folder.string(), kGoesOn);
+  }
+  if (!stop.refused.empty()) {
+    // It follows the colon, and begins with "The", "There", "It" or "Another".
+    std::string refused = stop.refused;
+    refused[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(refused[0])));
+    return fmt::format("{} {}", refused, kGoesOn);
   }
   return fmt::format("{}. {}", stop.failure, kGoesOn);
 }

@@ -203,6 +203,8 @@ struct SaveNotWrittenBack {
   std::optional<std::string> folderTakenBy;
   // Bytes that may still be written to the disk that holds the folder.
   std::uintmax_t room = UINTMAX_MAX;
+  // The disk's refusal of the file written back, or another program's lock on it, as a write refused in play tells it.
+  std::string refused;
   std::string failure;  // The system's own words, for a cause that none of the others is.
 
   std::string Words() const;

@@ -482,6 +482,43 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
   server.reset();
 }
 
+// A disk that has room in bytes but can make no more files, as a small file system's count of files runs out: the
+// save removed cannot be written back, and is told so in the words of a disk without room, where SQLite's "unable to
+// open database file" was told after the name of a file that the player never made; once files can be made, it is.
+TEST_F(SaveInPlay, RemovedOnADiskThatCanMakeNoMoreFilesWaitsUntilItCan) {
+  support::SmallDisk disk;
+  if (!disk.Mount(folder.Path() + "/small-disk", "8m,nr_inodes=64")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  Start();
+  LogIn("anna");
+  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+  const fs::path files = disk.Path() + "/files";
+  fs::create_directory(files);
+  for (int n = 0; engine::Files::Write(files / std::to_string(n), ""); ++n) {
+  }
+  // The backend holds the removed file open, so it keeps its place among the files.
+  fs::remove(file.Save());
+
+  const Json refused = SetGold(5);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused["message"], "Another program removed the save, " + file.Save().string() +
+                                    ", while the game was playing, and it cannot be written again: there is no room "
+                                    "left on the disk that holds the save, " +
+                                    file.Save().string() +
+                                    ". Free some space on that disk. The game holds everything that was saved.");
+  EXPECT_FALSE(fs::exists(file.Save()));
+
+  fs::remove_all(files);
+  const Json reply = SetGold(6);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+  ExpectTheNextStartPlaysOnWithGold(6);
+  server.reset();
+}
+
 // What a kill -9 leaves of the backend's files is what they hold under their names, since the system keeps what was
 // written to them: the save, its log and the log's index, copied as they are. The next start is made on that copy, and
 // the test plays on there.
