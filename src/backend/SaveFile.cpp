@@ -521,7 +521,8 @@ bool SaveFile::MoveIntoPlace(const fs::path& file) const {
   GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   if (MoveUnlessTaken(file, Save()) == Move::Made) return true;
   if (fs::exists(file)) return false;
-  throw std::runtime_error("The file to put in the save's place is gone: " + file.string());
+  throw std::runtime_error(
+      WriteBackKeptOut{.why = WriteBackKeptOut::Why::WrittenFileRemoved, .save = Save(), .written = file}.Words());
 }
 
 const Disk& SaveFile::GetDisk() const {
@@ -644,9 +645,8 @@ std::vector<MetInItsPlace> SaveFile::PutBack(const fs::path& written, const File
     if (MoveIntoPlace(written)) return met;
   }
   throw std::runtime_error(
-      fmt::format("another program puts a file in its place each time the game moves one away, {} times now; each is "
-                  "kept beside it",
-                  kMovesAside));
+      WriteBackKeptOut{.why = WriteBackKeptOut::Why::PutInItsPlaceEachTime, .save = Save(), .times = kMovesAside}
+          .Words());
 }
 
 std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity& wasOpen, SaveChange change,
@@ -696,7 +696,11 @@ SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
   for (;;) {
     kept.held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1);
     if (MoveUnlessTaken(written, kept.held) == Move::Made) return kept;
-    if (!fs::exists(written)) throw std::runtime_error("The save written back is gone: " + written.string());
+    if (!fs::exists(written)) {
+      throw std::runtime_error(
+          WriteBackKeptOut{.why = WriteBackKeptOut::Why::WrittenFileRemoved, .save = Save(), .written = written}
+              .Words());
+    }
   }
 }
 

@@ -328,6 +328,19 @@ std::string SaveNotWrittenBack::Words() const {
                      WhatWasDone(save, change), WhatStopsIt(*this));
 }
 
+std::string WriteBackKeptOut::Words() const {
+  if (why == Why::WrittenFileRemoved) {
+    return fmt::format(
+        "another program removed the file that the game wrote to take its place, {}, before it could be moved there. "
+        "If a program cleans that folder, keep it away from {}: the game writes the file again at its next look",
+        written.string(), save.parent_path().string());
+  }
+  return fmt::format(
+      "another program puts a file in its place each time the game moves one away, {} times now, and each is kept "
+      "beside it in {}. Close that program, or keep it away from {}: the game writes the save again at its next look",
+      times, save.parent_path().string(), save.filename().string());
+}
+
 std::filesystem::path GamesDataFolder::GamesSave() const {
   return folder / kGamesSaveFolder;
 }

@@ -210,6 +210,22 @@ struct SaveNotWrittenBack {
   std::string Words() const;
 };
 
+// What kept a save written back in play out of its place this time, as another program did it: everything that it met
+// there is kept, and the game tries again at its next look.
+struct WriteBackKeptOut {
+  enum class Why {
+    PutInItsPlaceEachTime,  // A file put in the save's place each time the game moved one away, `times` times.
+    WrittenFileRemoved,     // The file written to take the save's place, `written`, removed before it was moved.
+  };
+  Why why = Why::PutInItsPlaceEachTime;
+  std::filesystem::path save;
+  std::filesystem::path written;
+  int times = 0;
+
+  // Completes "It cannot be written again: ", and ends without a full stop.
+  std::string Words() const;
+};
+
 // A game's data folder, given to fernhollow-backend, which serves the game's save in the folder's backend/.
 struct GamesDataFolder {
   std::filesystem::path folder;

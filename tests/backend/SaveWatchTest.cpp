@@ -75,6 +75,18 @@ class SaveInPlay : public BackendFixture {
 
   std::string Bytes(const fs::path& path) const { return engine::Files::Read(path).value_or("none"); }
 
+  // `race` at every move into the save's place or away from it, passing over `passOver` moves before each, until the
+  // disk races no more: every write-back meets it, the watch's own looks too.
+  static void RaceAtEveryMove(RacingDisk& disk, const std::function<void()>& race, int passOver) {
+    disk.RaceOnce(
+        Disk::WriteBackMoment::Moving,
+        [&disk, race, passOver](const fs::path&) {
+          race();
+          RaceAtEveryMove(disk, race, passOver);
+        },
+        passOver);
+  }
+
   // As `mv` puts a file in its place. What was put there, known before the backend could see it.
   std::optional<FileIdentity> MoveIntoPlace(const std::string& bytes) {
     const fs::path made = settings.dataDir / "made-elsewhere";
@@ -480,6 +492,70 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
   EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
   ExpectTheNextStartPlaysOnWithGold(6);
   server.reset();
+}
+
+// Another program that keeps the written-back save out of its place, as a tool that keeps a folder in step with another
+// may: it puts a file there at every move, or removes the file written to take the place. No real program can be timed
+// to those moments, so the backend's seam for the disk does it there. Each is told by what was done and what to do,
+// everything met is kept, and the next look, once it has stopped, writes the save back.
+TEST_F(SaveInPlay, AProgramThatKeepsTheSaveWrittenBackOutOfItsPlaceIsToldAndTheNextLookWritesItBack) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  Start();
+  LogIn("anna");
+  const fs::path written = file.Save().string() + ".part";
+  const std::string removedWritten = "Another program removed the save, " + file.Save().string() +
+                                     ", while the game was playing, and it cannot be written again: another program "
+                                     "removed the file that the game wrote to take its place, " +
+                                     written.string() + ", before it could be moved there.";
+  const std::string putEachTime = "Another program removed the save, " + file.Save().string() +
+                                  ", while the game was playing, and it cannot be written again: another program puts "
+                                  "a file in its place each time the game moves one away, 8 times now, and each is "
+                                  "kept beside it in " +
+                                  settings.dataDir.string() + ". Close that program, or keep it away from " +
+                                  file.Save().filename().string() +
+                                  ": the game writes the save again at its next look.";
+  const struct {
+    const char* race;
+    std::function<void()> arm;
+    std::string words;
+    int keptFiles;  // In each write-back that met it.
+  } cases[] = {
+      {"the file written removed just before it is moved in",
+       [&] {
+         RaceAtEveryMove(
+             *disk, [&] { fs::remove(written); }, 1);
+       },
+       removedWritten, 0},
+      {"a file put in its place at every move",
+       [&] {
+         RaceAtEveryMove(
+             *disk, [&] { MoveIntoPlace("Dear diary,\n"); }, 0);
+       },
+       putEachTime, 8},
+  };
+  int gold = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.race);
+    c.arm();
+    fs::remove(file.Save());
+    const Json refused = SetGold(++gold);
+    EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+    EXPECT_THAT(refused["message"].get<std::string>(), AllOf(HasSubstr(c.words), Not(HasSubstr(" is gone: "))));
+    disk->RaceOnce(Disk::WriteBackMoment::Moving, nullptr);
+    int kept = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+      if (entry.path().filename().string().starts_with("backend.replaced-")) ++kept;
+    }
+    // At least one write-back met it, and the watch's look may have met it too.
+    EXPECT_EQ(kept % 8, 0);
+    EXPECT_EQ(kept >= 8, c.keptFiles > 0) << kept;
+
+    fs::remove(file.Save());
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+  }
+  ExpectTheNextStartPlaysOnWithGold(gold);
 }
 
 // A disk that has room in bytes but can make no more files, as a small file system's count of files runs out: the
