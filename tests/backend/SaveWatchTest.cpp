@@ -87,6 +87,17 @@ class SaveInPlay : public BackendFixture {
         passOver);
   }
 
+  // Plays a save on a small disk of the test's own, of `size` ("4m"); false where none can be mounted.
+  bool PlayOnASmallDisk(support::SmallDisk& disk, const std::string& size) {
+    if (!disk.Mount(folder.Path() + "/small-disk", size)) return false;
+    settings.dataDir = disk.Path() + "/data";
+    file = SaveFile(settings.dataDir);
+    Start();
+    LogIn("anna");
+    Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+    return true;
+  }
+
   // As `mv` puts a file in its place. What was put there, known before the backend could see it.
   std::optional<FileIdentity> MoveIntoPlace(const std::string& bytes) {
     const fs::path made = settings.dataDir / "made-elsewhere";
@@ -467,14 +478,9 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsNotWrittenIntoAFolderThatAnotherProgram
 // The backend holds the removed file open, so its room stays taken, and a full disk has none for the file written back.
 TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
   support::SmallDisk disk;
-  if (!disk.Mount(folder.Path() + "/small-disk", "4m")) {
+  if (!PlayOnASmallDisk(disk, "4m")) {
     GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
   }
-  settings.dataDir = disk.Path() + "/data";
-  file = SaveFile(settings.dataDir);
-  Start();
-  LogIn("anna");
-  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
   disk.Fill();
   fs::remove(file.Save());
 
@@ -563,14 +569,9 @@ TEST_F(SaveInPlay, AProgramThatKeepsTheSaveWrittenBackOutOfItsPlaceIsToldAndTheN
 // open database file" was told after the name of a file that the player never made; once files can be made, it is.
 TEST_F(SaveInPlay, RemovedOnADiskThatCanMakeNoMoreFilesWaitsUntilItCan) {
   support::SmallDisk disk;
-  if (!disk.Mount(folder.Path() + "/small-disk", "8m,nr_inodes=64")) {
+  if (!PlayOnASmallDisk(disk, "8m,nr_inodes=64")) {
     GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
   }
-  settings.dataDir = disk.Path() + "/data";
-  file = SaveFile(settings.dataDir);
-  Start();
-  LogIn("anna");
-  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
   const fs::path files = disk.Path() + "/files";
   fs::create_directory(files);
   for (int n = 0; engine::Files::Write(files / std::to_string(n), ""); ++n) {
