@@ -68,7 +68,7 @@ int RefusalOf(sqlite3* connection, int result) {
 [[noreturn]] void Refuse(sqlite3* connection, int result, const fs::path& file, const char* doing,
                          std::uintmax_t bytesToWrite = 0) {
   if (const int error = RefusalOf(connection, result)) {
-    throw FileRefused(file, error, RefusedAtAStart(file, error, bytesToWrite, Disk::Real()));
+    throw FileRefused(error, RefusedAtAStart(file, error, bytesToWrite, Disk::Real()));
   }
   const char* words = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
   throw std::runtime_error(fmt::format("Cannot {} {}: {}", doing, file.string(), words));
@@ -83,7 +83,7 @@ Connection Connect(const fs::path& file, int flags) {
   // SQLite tries again to read a file that it could not make, and keeps the errno of that try: the folder is asked.
   const int refusedNewFile = (flags & SQLITE_OPEN_CREATE) != 0 ? Disk::Real().TryNewFile(file.parent_path()) : 0;
   if (refusedNewFile != 0 && refusedNewFile != ENOENT) {
-    throw FileRefused(file, refusedNewFile, RefusedAtAStart(file, refusedNewFile, 0, Disk::Real()));
+    throw FileRefused(refusedNewFile, RefusedAtAStart(file, refusedNewFile, 0, Disk::Real()));
   }
   Refuse(connection, result, file, "open");
 }

@@ -67,14 +67,11 @@ std::string RefusedAtAStart(const std::filesystem::path& file, int error);
 // the errno of the disk's refusal, or EAGAIN for a lock that another program holds on it. What() is a start's words.
 class FileRefused : public UnusableSave {
  public:
-  FileRefused(std::filesystem::path file, int error, const std::string& words)
-      : UnusableSave(words), _file(std::move(file)), _error(error) {}
+  FileRefused(int error, const std::string& words) : UnusableSave(words), _error(error) {}
 
-  const std::filesystem::path& File() const { return _file; }
   int Error() const { return _error; }
 
  private:
-  std::filesystem::path _file;
   int _error;
 };
 
