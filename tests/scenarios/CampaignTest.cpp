@@ -34,6 +34,13 @@ constexpr int kCompanions[] = {203111, 203112, 203113};
 // The energy that the mission line leaves in hand at each claim.
 constexpr int kLeastInHand = 100;
 constexpr int kMostInHand = 300;
+constexpr int kHome = 1;
+// The most energy that an island past home takes from what this player brought to it, beyond what the island gives
+// back, from her first clearing there to the least left after one. She taps only what the line needs; a person takes
+// longer roads and taps what stands in front of what she looks for, and one who played the cove spent some 120 more
+// there. What an island takes, and not what was in hand on arrival, which earlier play moves by tens, is the island's
+// own balance.
+constexpr int kMostTakenByAnIsland = 85;
 
 class Campaign : public support::Scenario {
  protected:
@@ -91,8 +98,11 @@ TEST_F(Campaign, ANewPlayerLightsTheLighthouseInAboutAnHour) {
       ASSERT_TRUE(StoryMoudle::Get().GetStoryPlayed(kTheOldCamp)) << "the logbook is found before the camp is shown";
   }
 
-  for (const auto& [sceneId, energy] : player.LowestEnergyByScene()) {
-    fmt::print("scene {}  least energy in hand after a clearing {:3}\n", sceneId, energy);
+  for (const auto& [sceneId, energy] : player.EnergyByScene()) {
+    fmt::print("scene {}  energy in hand before the first clearing {:3}, least after one {:3}\n", sceneId,
+               energy.beforeTheFirst, energy.least);
+    if (sceneId != kHome)
+      EXPECT_LE(energy.beforeTheFirst - energy.least, kMostTakenByAnIsland) << "energy taken by scene " << sceneId;
   }
   game.LogInAgain();
   game.LookAt(game.MapObject("lighthouse")->MidPos());

@@ -93,8 +93,12 @@ class Player {
   // Leaves build/screenshots/<prefix><name>.png of hints and scenes; empty for none.
   std::string picturePrefix;
   int SecondsWaitedForEnergy() const { return _secondsWaitedForEnergy; }
-  // The least energy left in hand after a clearing, by the scene it was made in.
-  const std::map<int, int>& LowestEnergyByScene() const { return _lowestEnergyByScene; }
+  // The energy in hand before the first clearing made in a scene, and the least left after one there.
+  struct EnergyInHand {
+    int beforeTheFirst = 0;
+    int least = 0;
+  };
+  const std::map<int, EnergyInHand>& EnergyByScene() const { return _energyByScene; }
 
  private:
   static constexpr int kYieldOfAField = 2;
@@ -145,7 +149,7 @@ class Player {
   Newcomer _pupil{_game};
   std::string _lastPicture;
   int _secondsWaitedForEnergy = 0;
-  std::map<int, int> _lowestEnergyByScene;
+  std::map<int, EnergyInHand> _energyByScene;
 };
 
 }  // namespace support

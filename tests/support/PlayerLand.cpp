@@ -214,6 +214,7 @@ Ref<MapItemResource> NearestAtTheEdge(const GameDriver& game, GridIndex place) {
 void Player::Clear(const GameDriver::MapItem& item) {
   // A lesson's bomb may have been quicker.
   if (!item->Valid()) return;
+  _energyByScene.try_emplace(GameManager::CurSceneID(), EnergyInHand{_game.Count(kPhyId), _game.Count(kPhyId)});
 
   if (const auto resource = item.As<MapItemNormalResource>()) {
     const int64_t start = Clock::UnixSeconds();
@@ -236,8 +237,8 @@ void Player::Clear(const GameDriver::MapItem& item) {
   }
   WaitUntil([&] { return !item->Valid(); }, Format("resource {0} to be cleared", item->ID()));
 
-  const auto [lowest, isFirst] = _lowestEnergyByScene.try_emplace(GameManager::CurSceneID(), _game.Count(kPhyId));
-  if (!isFirst) lowest->second = std::min(lowest->second, _game.Count(kPhyId));
+  EnergyInHand& here = _energyByScene[GameManager::CurSceneID()];
+  here.least = std::min(here.least, _game.Count(kPhyId));
 }
 
 void Player::Select(const GameDriver::MapItem& resource) {
