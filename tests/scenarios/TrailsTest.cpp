@@ -121,6 +121,16 @@ const Island kIslands[] = {
       {"a golden chest", 0, {kGoldenChest}, WayType::SubType, kWoodenChests + 2}}},
 };
 
+// The cove, with the last mission's two conditions taken the other way round.
+const Island kCoveWithItsPalmsFirst = {"cove",
+                                       kCove,
+                                       {{"shells", 290251, {kShells}},
+                                        {"coconuts", 290252, {kPalm}},
+                                        {"the luggage", 290261, {}},
+                                        {"rocks", 290262, kRocks},
+                                        {"palms", 290272, {kPalm}},
+                                        {"the lampwrights' hall", 290271, {}}}};
+
 // What the conditions that count clearings on the islands that no trail is walked on say, and the map objects that
 // their words name.
 struct NamedOffTheTrails {
@@ -271,23 +281,9 @@ class Trails : public support::Scenario {
     });
   }
 
-  support::Player player{game};
-};
-
-// A person who follows the arrows clears what borders the fog nearest each, or nearest the first mark of the way that a
-// hint shows through the fog, and every such clearing lifts some fog: a trail of glades, never a wall of trees that
-// opens only when its last tree falls. They ask again after each piece of work, so the trail must also lead to the
-// second and the last of what a mission counts, and a mission's hint must show the next glade of it.
-TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
-  // A target left out is never walked to, and its arrow could lie under the fog unseen.
-  for (const Island& island : kIslands) {
-    EXPECT_THAT(ConditionsLeftOut(island), testing::IsEmpty())
-        << "on the " << island.name << ", not among its targets or not set by its missions";
-  }
-
-  for (const Island& island : kIslands) {
+  // Sends the person to each of the island's targets in turn, from where the work before left her, and holds that the
+  // arrow shows what is asked for and that the road to it is nearly the shortest.
+  void Walk(const Island& island) {
     SCOPED_TRACE(island.name);
     game.TravelTo(island.sceneId);
     int spent = 0;
@@ -386,6 +382,36 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
     }
     fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
   }
+
+  support::Player player{game};
+};
+
+// A person who follows the arrows clears what borders the fog nearest each, or nearest the first mark of the way that a
+// hint shows through the fog, and every such clearing lifts some fog: a trail of glades, never a wall of trees that
+// opens only when its last tree falls. They ask again after each piece of work, so the trail must also lead to the
+// second and the last of what a mission counts, and a mission's hint must show the next glade of it.
+TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  // A target left out is never walked to, and its arrow could lie under the fog unseen.
+  for (const Island& island : kIslands) {
+    EXPECT_THAT(ConditionsLeftOut(island), testing::IsEmpty())
+        << "on the " << island.name << ", not among its targets or not set by its missions";
+  }
+
+  for (const Island& island : kIslands) {
+    Walk(island);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// The lampwrights' hall asks for its palms and for the hall itself, in either order: one who takes the palms first
+// meets the grove with the fog still over most of it, and the arrow must show a palm that a person reaches on a nearly
+// shortest road, not the apple trees in front of it.
+TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANearlyShortestRoad) {
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  Walk(kCoveWithItsPalmsFirst);
 }
 
 // At home the way to the lighthouse's place is the old path east of the farm. Its hint lights each thing on the path in
