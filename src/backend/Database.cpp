@@ -228,7 +228,7 @@ void Database::Transaction::Commit() {
   const bool hasChanges = sqlite3_total_changes64(_database._connection.get()) != _changesBefore;
   if (hasChanges && _database._keeper) {
     const std::string whyNot = _database._keeper->WhyNoChange();
-    if (!whyNot.empty()) throw SaveNotWritten(whyNot);
+    if (!whyNot.empty()) throw SaveNotWritten(whyNot, _database._keeper->IsNoChangeUntilRestart());
   }
   _database.RunScript("COMMIT");
   _database.Check();

@@ -44,10 +44,18 @@ class Rows {
 
 // A write that the disk or the database's files refused: a full disk, one that fails or can only be read, a file that
 // may not be written; or a change that the keeper holds back. Nothing of the work that it was part of is kept, and the
-// same work may succeed once the fault is gone. Its words are the database's refusal words, or the keeper's.
+// same work may succeed once the fault is gone, unless it is one that lasts until the program starts again. Its words
+// are the database's refusal words, or the keeper's.
 class SaveNotWritten : public std::runtime_error {
  public:
-  explicit SaveNotWritten(const std::string& words) : std::runtime_error(words) {}
+  explicit SaveNotWritten(const std::string& words, bool isUntilRestart = false)
+      : std::runtime_error(words), _isUntilRestart(isUntilRestart) {}
+
+  // Nothing more can be saved until the program starts again, whatever is done meanwhile: the words say what to do.
+  bool IsUntilRestart() const { return _isUntilRestart; }
+
+ private:
+  bool _isUntilRestart = false;
 };
 
 // Failures throw std::runtime_error, or SaveNotWritten. Statements are run only inside Atomically, which is also the
@@ -66,6 +74,8 @@ class Database {
     // Why a transaction that changed something may not commit now: every such transaction throws SaveNotWritten with
     // these words, and one that only reads is answered from what the database holds. Empty when it may.
     virtual std::string WhyNoChange() const = 0;
+    // Whether that lasts until the program starts again.
+    virtual bool IsNoChangeUntilRestart() const { return false; }
 
    protected:
     ~Keeper() = default;

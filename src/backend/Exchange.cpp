@@ -56,6 +56,12 @@ Reply Reply::Refused(std::string_view reason, int code) {
   return {.body = fmt::format(R"({{"success":false,"code":{},"message":{},"data":null}})", code, Quote(reason))};
 }
 
+Reply Reply::NotStored(std::string_view reason, bool untilRestart) {
+  Reply reply = Refused(reason, kNotStoredCode);
+  if (untilRestart) reply.body.insert(reply.body.size() - 1, R"(,"untilRestart":true)");
+  return reply;
+}
+
 void Reply::AddSaveNotice(std::string_view words) {
   if (words.empty() || !IsEnvelope()) return;
   body.insert(body.size() - 1, R"(,"saveNotice":)" + Quote(words));

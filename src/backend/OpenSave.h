@@ -51,6 +51,7 @@ class OpenSave : private Database::Keeper {
   // True while the file that the database has open lies empty, not yet long enough to be told as cut short.
   bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
+  bool IsNoChangeUntilRestart() const override { return !_neverWrittenBack.empty(); }
   // The file, its log and the log's index as the backend's own last write left them.
   void Remember();
   void HoldEveryPage();

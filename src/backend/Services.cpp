@@ -51,8 +51,9 @@ Reply Services::Answer(const Request& request) {
   } catch (const Refusal& refusal) {
     return Reply::Refused(refusal.what());
   } catch (const SaveNotWritten& refused) {
-    // Not a fault of the connection, nor of the request: the game keeps what it sent, tells the player and tries again.
-    return Reply::NotStored(refused.what());
+    // Not a fault of the connection, nor of the request: the game keeps what it sent, tells the player and tries again,
+    // unless nothing more can be saved until the backend starts again.
+    return Reply::NotStored(refused.what(), refused.IsUntilRestart());
   } catch (const std::exception& failure) {
     // The game drops a refused transaction but sends an unanswered one again.
     Reply reply = Reply::Refused(failure.what());

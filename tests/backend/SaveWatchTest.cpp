@@ -403,6 +403,7 @@ TEST_F(SaveInPlay, ACutSaveThatReadsBackDamagedWhenWrittenBackIsKeptAsItWasForTh
 
   const Json refused = SetGold(3);
   EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused["untilRestart"], true) << "Nothing more can be saved until the backend starts again";
   EXPECT_THAT(refused["message"].get<std::string>(),
               AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
                     HasSubstr("reads back damaged, so nothing more can be saved into it"),
@@ -431,6 +432,7 @@ TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
   const Json refused = SetGold(5);
   EXPECT_FALSE(Stored(refused));
   EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_FALSE(refused.contains("untilRestart")) << "The game is to send it again once the folder is back";
   EXPECT_THAT(refused["message"].get<std::string>(),
               AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
                     HasSubstr("the folder that held it, " + settings.dataDir.string() + ", is gone too"),
@@ -914,6 +916,7 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceIsNeverPlayedOnMixedWithWhatTheBackendHel
   }
   const Json refused = SetGold(3);
   EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused["untilRestart"], true);
   EXPECT_THAT(refused["message"].get<std::string>(),
               AllOf(HasSubstr("cannot be told apart"), HasSubstr("as it was, as " + keptAs.string()),
                     HasSubstr("what the game held, as " + heldAs.string())));

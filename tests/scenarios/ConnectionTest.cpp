@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "backend/SaveFolder.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
@@ -22,6 +24,7 @@
 #include "game/net/NetManager.h"
 #include "game/net/account/AccountManager.h"
 #include "game/net/connection/SaveTaskNewNew.h"
+#include "game/net/connection/UnsavedProgress.h"
 #include "game/net/login/PlayerModule.h"
 #include "game/net/platform/PlatformManager.h"
 #include "game/resources/ResConst.h"
@@ -448,6 +451,78 @@ TEST_F(Connection, ASaveRemovedWithItsFolderIsToldInOneBoxOnceTheFolderIsBack) {
   game.RunFor(2);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+}
+
+// A disk that spoils the save that the backend writes back, as a failing one may; CI cannot make one fail so.
+class SpoilingDisk : public backend::Disk {
+  void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const override {
+    if (moment != WriteBackMoment::Written) return;
+    std::fstream spoilt(file, std::ios::in | std::ios::out | std::ios::binary);
+    spoilt.seekp(kPage);
+    spoilt << std::string(std::filesystem::file_size(file) - kPage, '\0');
+  }
+  static constexpr std::uintmax_t kPage = 4096;
+};
+
+// A save cut short in play whose write-back reads back damaged can take nothing more until the game starts again. The
+// box says so in the backend's words alone, which say to quit, and its button quits; nothing is sent again, and
+// closing the window quits rather than waiting for a save that cannot come.
+TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldSoWithAButtonThatQuits) {
+  game.backendSettings.disk = std::make_shared<SpoilingDisk>();
+  StartSession();
+  NetManager::StartHeartBeat();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+
+  game.Errors().Allow("保存 失败");
+  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+  SendTransaction<Note>("waiting");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  const std::string words = game.TextOf("MessageBoxPanel/ContentLbl");
+  EXPECT_THAT(words, AllOf(HasSubstr("Another program cut the save, " + save.string()),
+                           HasSubstr("reads back damaged, so nothing more can be saved"),
+                           HasSubstr("Quit, and start the game again"), Not(HasSubstr("Keep the game open")),
+                           Not(HasSubstr("as soon as the save takes writes again"))));
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/OkBtn/OkLbl"), "Quit");
+  game.Screenshot("save_stopped_until_restart");
+  game.Tap("MessageBoxPanel/CloseBtn");
+
+  const int tries = game.Backend().RequestCount("PostTransaction");
+  game.RunFor(40);
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction"), tries);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_FALSE(game.IsShown("NetHintPanel"));
+  EXPECT_TRUE(UnsavedProgress::IsSignDue());
+
+  // The sign's tap shows the same box again.
+  UnsavedProgress::ShowBoxAgain();
+  game.RunFor(1);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), words);
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+}
+
+// Closing the window once nothing more can be kept has nothing to wait for.
+TEST_F(Connection, ClosingTheWindowOnceTheSaveCannotBeKeptUntilTheGameStartsAgainQuits) {
+  game.backendSettings.disk = std::make_shared<SpoilingDisk>();
+  StartSession();
+  game.Errors().Allow("保存 失败");
+  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+  SendTransaction<Note>("waiting");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  game.Tap("MessageBoxPanel/CloseBtn");
+  game.RunFor(1);
+
+  Application::RequestClose();
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
 }
 
 // The box that tells of a full disk is taken away unread when something hides every panel, as a lesson or a level

@@ -34,6 +34,8 @@ std::vector<KeptTransaction> keptTransactions;
 std::string endedSession;
 // Game time before which nothing is sent, after the server could not keep a save.
 int64_t nextTryAfterNotStored = 0;
+// The server can keep nothing more until it starts again, so every try could only fail the same way.
+bool isStoppedUntilRestart = false;
 
 bool EndsSession(const Ref<HttpResponse>& reply) {
   return reply && !reply->success && reply->message == NetManager::InvalidSession;
@@ -51,7 +53,8 @@ bool IsAnswered(const Ref<HttpResponse>& reply) {
 void TellOutcome(const Ref<HttpResponse>& reply) {
   if (IsNotStored(reply)) {
     nextTryAfterNotStored = VirtualTime::CurTime + kNotStoredRetryGap;
-    UnsavedProgress::OnNotStored(reply->message);
+    isStoppedUntilRestart = isStoppedUntilRestart || reply->untilRestart;
+    UnsavedProgress::OnNotStored(reply->message, reply->untilRestart);
   } else if (reply && reply->success) {
     UnsavedProgress::OnStored();
   }
@@ -102,13 +105,14 @@ void SaveTaskNewNew::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
 }
 
 // The head stays Closed, so the queue stands until a login brings a new session, or until it is time to try again a
-// save that the server could not keep.
+// save that the server could not keep, if it can ever keep it.
 void SaveTaskNewNew::SendToServer(const Ref<TransactionBase>& curData) {
-  if (IsSessionEnded() || VirtualTime::CurTime < nextTryAfterNotStored) return;
+  if (IsSessionEnded() || isStoppedUntilRestart || VirtualTime::CurTime < nextTryAfterNotStored) return;
   Spawn(this, Send(curData));
 }
 
 void SaveTaskNewNew::SendBeforeQuit() {
+  if (isStoppedUntilRestart) return;
   const float deadline = Clock::RealTime() + kQuitSeconds;
   for (const Ref<TransactionBase>& transaction : TransactionManagerNew::TakeUnconfirmed()) {
     const float secondsLeft = deadline - Clock::RealTime();

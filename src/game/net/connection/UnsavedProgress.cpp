@@ -53,6 +53,8 @@ constexpr float kCloseWaitSeconds = 3;
 // Why the server kept nothing, and why the preferences file on this device cannot be written; empty while it can.
 std::string saveReason;
 std::string preferencesReason;
+// Nothing more can be saved until the server starts again: no wait, and no advice to keep the game open, can help.
+bool isStoppedUntilRestart = false;
 // Told once saving has come back and nothing waits any more.
 bool isRecoveryUntold = false;
 // Held back while a story plays, and while the box is taken by another.
@@ -107,8 +109,21 @@ void OnNotSavedBoxGone() {
   if (IsBlocked() && !quitsWhenSaved && FaultBox::WasTakenUnread()) isNotSavedBoxDue = true;
 }
 
+void QuitNow();
+
+// The server's words say what became of the save and what to do, which begins with quitting; closing the box plays on,
+// with nothing saved, under the sign.
+void ShowStoppedBox() {
+  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
+  box->ok = Localization::Get(kQuitGameLabel);
+  box->okCallback = QuitNow;
+  box->closeCallback = OnNotSavedBoxGone;
+  Tell(kNotSavedTitle, saveReason, box);
+}
+
 void ShowNotSavedBox() {
   isNotSavedBoxDue = false;
+  if (isStoppedUntilRestart) return ShowStoppedBox();
 
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
   box->closeCallback = OnNotSavedBoxGone;
@@ -230,8 +245,17 @@ void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgai
                .onCancel = Application::Quit});
 }
 
-void UnsavedProgress::OnNotStored(const std::string& reason) {
-  Block(saveReason, reason);
+// A stop until the server starts again is news whatever was told before, and its words stand from then on. A player
+// who chose to wait for the save before closing is told instead that it cannot come.
+void UnsavedProgress::OnNotStored(const std::string& reason, bool untilRestart) {
+  if (isStoppedUntilRestart) return;
+  if (!untilRestart) return Block(saveReason, reason);
+
+  isStoppedUntilRestart = true;
+  saveReason = reason;
+  quitsWhenSaved = false;
+  isRecoveryUntold = false;
+  isNotSavedBoxDue = true;
 }
 
 void UnsavedProgress::OnStored() {
@@ -273,9 +297,11 @@ void UnsavedProgress::ShowBoxAgain() {
   ShowNotSavedBox();
 }
 
-// A second request while the box asks is taken for the answer.
+// A second request while the box asks is taken for the answer. Once nothing more can be saved, there is nothing to
+// wait for.
 void UnsavedProgress::RequestClose() {
   if (isCloseBoxShowing || !GameManager::HasLoadedData || !IsAnythingWaiting()) return Application::Quit();
+  if (isStoppedUntilRestart) return Application::Quit();
   if (IsBlocked()) return ShowCloseBox();
 
   TransactionManagerNew::SendLazyNow();

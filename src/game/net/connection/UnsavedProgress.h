@@ -10,11 +10,13 @@ namespace Tessel {
 // fails or can only be read, and while this device cannot write its preferences file, which keeps the account and what
 // the store still owes. The changes wait in the game and are sent or written again until they are kept, and closing the
 // window while some wait asks first whether to wait for them. A preferences file that was found damaged at start is
-// told once too.
+// told once too. A save that the server can keep nothing more of until it starts again is told in the server's words
+// alone, which say what to do, with a button to quit; nothing waits for it.
 class UnsavedProgress {
  public:
-  // The server kept nothing of a save, for the reason that it gives, and takes it again later.
-  static void OnNotStored(const std::string& reason);
+  // The server kept nothing of a save, for the reason that it gives, and takes it again later, or only once it has
+  // started again.
+  static void OnNotStored(const std::string& reason, bool untilRestart = false);
   static void OnStored();
   // Once a frame, after the transactions have had theirs.
   static void Update();

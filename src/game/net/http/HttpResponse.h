@@ -17,6 +17,8 @@ struct HttpResponse : Object {
   std::string data;
   // What the server tells the player once about their save; empty for nothing.
   std::string saveNotice;
+  // Of a save that the server could not keep: nothing more can be kept until it starts again, so nothing is sent again.
+  bool untilRestart = false;
 };
 
 }  // namespace Tessel
