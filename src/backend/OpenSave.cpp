@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <utility>
 
 #include "backend/FolderMove.h"
@@ -16,8 +14,6 @@ namespace {
 
 // The pages that the database keeps in memory at the least: as many as it keeps unasked, 2000 KiB of 4 KiB pages.
 constexpr std::int64_t kLeastPagesHeld = 500;
-// Another program may remove or replace the save while no request comes: it is written back within this time.
-constexpr std::chrono::seconds kWatchGap{1};
 // The log is written into the file once it holds this many pages, as the database does unasked.
 constexpr int kLogPagesWrittenIn = 1000;
 // A program that writes another file over the save, as `cp` does, first empties it and only then writes: a file found
@@ -103,17 +99,20 @@ std::string OpenSave::TakeNotice() {
   return std::exchange(_notice, {});
 }
 
+// Another program may remove, replace or write over the save while no request comes: it is looked at as soon as a
+// name goes from its folder, as the log's does when a cleaner deletes it, and at least once a gap otherwise.
 void OpenSave::Watch(const std::stop_token& stop) {
-  std::mutex mutex;
-  std::condition_variable_any stopped;
-  std::unique_lock lock(mutex);
-  while (!stopped.wait_for(lock, stop, kWatchGap, [] { return false; }) && !stop.stop_requested()) {
-    _database->Alone([this] {
+  NamesGone namesGone;
+  _database->Alone([&] { namesGone.Watch(Folder()); });
+  while (namesGone.Wait(_settings.saveWatchGap, stop)) {
+    _database->Alone([&] {
       try {
         Check();
       } catch (const std::exception&) {
         // The next request meets the same fault, and is answered with its words.
       }
+      // The folder may have been made again since.
+      namesGone.Watch(Folder());
     });
   }
 }

@@ -42,7 +42,8 @@ class OpenSave : private Database::Keeper {
   std::filesystem::path Folder() const { return _file.Save().parent_path(); }
 
  private:
-  // The open file is checked in every turn of the database, and at least this often while no request comes.
+  // The open file is checked in every turn of the database, as soon as a name goes from its folder, and once a
+  // gap (Settings::saveWatchGap) while no request comes.
   void Watch(const std::stop_token& stop);
   std::filesystem::path OpenChosen() const;
 

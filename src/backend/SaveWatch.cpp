@@ -1,8 +1,13 @@
 #include "backend/SaveWatch.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 #include "engine/base/Digest.h"
@@ -19,6 +24,23 @@ constexpr std::int64_t kPageSizeAt = 16;
 constexpr std::int64_t kFirstFreeTrunkAt = 32;
 constexpr std::int64_t kFreeCountAt = 36;
 constexpr std::int64_t kLargestPage = 65536;
+
+// A name removed or moved away, one moved over another, and the folder itself moved or removed. The backend's own
+// writes into its files, which are many, wake nothing.
+constexpr std::uint32_t kNameGone = IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
+
+// A folder removed with everything in it, as `rm -r` does, is many names gone one after another. The save is looked at
+// once they have stopped for this long, not halfway through, when it would be written back into a folder on its way
+// out.
+constexpr int kSettleMs = 20;
+
+// Whether anything came.
+bool Drain(int fd) {
+  std::array<char, 4096> events{};
+  bool isAny = false;
+  while (fd >= 0 && read(fd, events.data(), events.size()) > 0) isAny = true;
+  return isAny;
+}
 
 }  // namespace
 
@@ -87,6 +109,33 @@ bool IsAnyNeeded(const std::filesystem::path& file, std::set<std::int64_t> pages
     trunk = next;
   }
   return !in || !pages.empty();
+}
+
+NamesGone::NamesGone()
+    : _events(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), _stopped(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+NamesGone::~NamesGone() {
+  for (const int fd : {_events, _stopped}) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+// Watching a folder that is watched already changes nothing.
+void NamesGone::Watch(const std::filesystem::path& folder) {
+  if (_events >= 0) inotify_add_watch(_events, folder.c_str(), kNameGone);
+}
+
+bool NamesGone::Wait(std::chrono::milliseconds gap, const std::stop_token& stop) {
+  const std::stop_callback wake(stop, [this] {
+    const std::uint64_t one = 1;
+    if (_stopped >= 0) (void)!write(_stopped, &one, sizeof one);
+  });
+  if (stop.stop_requested()) return false;
+  std::array<pollfd, 2> waitingFor = {pollfd{.fd = _events, .events = POLLIN},
+                                      pollfd{.fd = _stopped, .events = POLLIN}};
+  poll(waitingFor.data(), waitingFor.size(), static_cast<int>(gap.count()));
+  while (Drain(_events) && !stop.stop_requested()) poll(waitingFor.data(), waitingFor.size(), kSettleMs);
+  return !stop.stop_requested();
 }
 
 }  // namespace backend

@@ -5,10 +5,12 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 
 #include "backend/SaveWords.h"
@@ -40,5 +42,25 @@ SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeade
 // Whether any of `pages` is one that the database in `file` needs: any but the leaves of its list of free pages,
 // whose bytes nothing reads. A trunk of that list is needed, since it names the leaves.
 bool IsAnyNeeded(const std::filesystem::path& file, std::set<std::int64_t> pages);
+
+// Wakes the watch of the open save as soon as a name goes from its folder, or the folder itself moves or goes: a log
+// deleted by a cleaner reaches no name any more, and what it holds would be lost to a kill before the watch's next
+// timed look. A folder keeps its watch when it is moved; where the system cannot watch, only the timed looks remain.
+class NamesGone {
+ public:
+  NamesGone();
+  NamesGone(const NamesGone&) = delete;
+  NamesGone& operator=(const NamesGone&) = delete;
+  ~NamesGone();
+
+  // Watches `folder` too, from now on.
+  void Watch(const std::filesystem::path& folder);
+  // Waits until a name goes from a folder watched, `gap` passes or `stop` is asked for. False once it is asked for.
+  bool Wait(std::chrono::milliseconds gap, const std::stop_token& stop);
+
+ private:
+  int _events = -1;
+  int _stopped = -1;
+};
 
 }  // namespace backend

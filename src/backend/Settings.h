@@ -1,6 +1,7 @@
 // What a backend is started with. The shared secrets reach the game through the start configuration.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +27,9 @@ struct Settings {
 
   // Answers for the disk in tests, in place of the real one.
   std::shared_ptr<const Disk> disk;
+  // How long the open save may go unlooked at while no request comes and no name goes from its folder. A test that
+  // needs the second alone makes it long.
+  std::chrono::milliseconds saveWatchGap{1000};
 
   // Asked, while the save's folder is still held, when the save is found damaged or missing beside its copies: the
   // answer, one of its Choices, is put in the save's place and opened. Without it, or when it answers nothing, the

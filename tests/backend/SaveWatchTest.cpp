@@ -888,6 +888,25 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedIsWrittenIntoTheSaveAndMadeAgain) {
   }
 }
 
+// A cleaner's `rm` of the log while no request comes, with a kill soon after: the backend sees the log's name go at
+// once, not at its next timed look, which never comes here, and writes what the log held into the save before the
+// kill can take it.
+TEST_F(SaveKilledInPlay, ItsLogDeletedWhileNoRequestComesIsWrittenIntoTheSaveAtOnce) {
+  settings.saveWatchGap = std::chrono::hours(1);
+  Start();
+  LogIn("anna");
+  ASSERT_TRUE(Stored(SetGold(2)));
+  const fs::path log = file.Save().string() + "-wal";
+  ASSERT_GT(fs::file_size(log), 0U) << "The change is in the log alone";
+
+  fs::remove(log);
+  std::string notice;
+  EXPECT_TRUE(WaitFor([&] { return !(notice += server->TakeSaveNotice()).empty(); }));
+  EXPECT_THAT(notice, HasSubstr("Another program deleted " + log.string()));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 2);
+}
+
 // A session that writes more than the backend holds in memory before the log goes into the save: what it let go of
 // is read from the file again when it is written back, and another program's bytes are there now. Either the save
 // written back is the one that was played, or both files are kept and nothing more is saved into either.
