@@ -134,7 +134,11 @@ bool NamesGone::Wait(std::chrono::milliseconds gap, const std::stop_token& stop)
   std::array<pollfd, 2> waitingFor = {pollfd{.fd = _events, .events = POLLIN},
                                       pollfd{.fd = _stopped, .events = POLLIN}};
   poll(waitingFor.data(), waitingFor.size(), static_cast<int>(gap.count()));
-  while (Drain(_events) && !stop.stop_requested()) poll(waitingFor.data(), waitingFor.size(), kSettleMs);
+  // Names that never stop going hold the look back no longer than a gap.
+  const auto latest = std::chrono::steady_clock::now() + gap;
+  while (Drain(_events) && !stop.stop_requested() && std::chrono::steady_clock::now() < latest) {
+    poll(waitingFor.data(), waitingFor.size(), kSettleMs);
+  }
   return !stop.stop_requested();
 }
 
