@@ -161,6 +161,19 @@ class Connection : public testing::Test {
 
   std::string BoxTitle() { return game.TextOf("MessageBoxPanel/TitleLbl"); }
 
+  // Cuts the save short for real, on a disk that spoils what the backend writes back of it (SpoilingDisk, set before
+  // the session starts), and sends a change, which then can never be kept. The save's name.
+  std::filesystem::path CutTheSaveForGood() {
+    game.Errors().Allow("保存 失败");
+    game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+    const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+    std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+    SendTransaction<Note>("waiting");
+    game.RunFor(2);
+    EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+    return save;
+  }
+
   std::string Save() { return game.Backend().ExportSave(game.Account()); }
 
   support::GameRun game;
@@ -474,13 +487,7 @@ TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldSoWithAButt
   SendTransaction<Note>("confirmed");
   game.RunUntil(TransactionManagerNew::IsIdle);
 
-  game.Errors().Allow("保存 失败");
-  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
-  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
-  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
-  SendTransaction<Note>("waiting");
-  game.RunFor(2);
-  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  const std::filesystem::path save = CutTheSaveForGood();
   const std::string words = game.TextOf("MessageBoxPanel/ContentLbl");
   EXPECT_THAT(words, AllOf(HasSubstr("Another program cut the save, " + save.string()),
                            HasSubstr("reads back damaged, so nothing more can be saved"),
@@ -510,13 +517,7 @@ TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldSoWithAButt
 TEST_F(Connection, ClosingTheWindowOnceTheSaveCannotBeKeptUntilTheGameStartsAgainQuits) {
   game.backendSettings.disk = std::make_shared<SpoilingDisk>();
   StartSession();
-  game.Errors().Allow("保存 失败");
-  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
-  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
-  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
-  SendTransaction<Note>("waiting");
-  game.RunFor(2);
-  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  CutTheSaveForGood();
   game.Tap("MessageBoxPanel/CloseBtn");
   game.RunFor(1);
 
