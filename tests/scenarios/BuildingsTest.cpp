@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RectTransform.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
@@ -10,8 +16,11 @@
 #include "game/hud/UIDataModule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/map/model/MMapConst.h"
+#include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
+#include "game/map/model/editor/MEditorObject.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/MapItemHelper.h"
 #include "game/mapitems/buildings/MapBuildingEx.h"
@@ -23,6 +32,7 @@
 #include "game/ui/BaseUIItem.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
+#include "game/world/input/MapPicking.h"
 #include "game/world/map/MapMoudle.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/tips/SceneTipBase.h"
@@ -38,6 +48,7 @@ constexpr int kPlank = 201071;
 constexpr int kBlossom = 200106;
 constexpr int kFarmhouse = 202001;
 constexpr int kScaffolding = 202151;
+constexpr int kBarn = 202014;
 constexpr int kGrainFeeder = 202023;
 constexpr int kBomb = 202028;
 constexpr int kChest = 202031;
@@ -52,6 +63,24 @@ constexpr char kBuilder[] = R"({
   "gift_bag": {"gift_bag_data": {"gift": [{"t": 3, "i": 3, "c": 270305}]}},
   "bag": {"201001": {"n": 10}, "201003": {"n": 6}, "201071": {"n": 1}, "202028": {"n": 2}}
 })";
+
+// The place in the drawing order of the foremost picture of a map object, as the camera sorts them.
+std::tuple<int, int> FrontOf(const Node& drawing) {
+  std::tuple<int, int> front(-1, std::numeric_limits<int>::min());
+  for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
+    front = std::max(front, std::tuple(renderer->GetSortingLayer().Rank(), renderer->SortingOrder()));
+  }
+  return front;
+}
+
+Vec3 MiddleOf(const Node& drawing) {
+  Bounds box = drawing.GetComponentInChildren<Renderer>()->WorldBounds();
+  for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
+    box.Include(renderer->WorldBounds().min);
+    box.Include(renderer->WorldBounds().max);
+  }
+  return box.Center();
+}
 
 class Buildings : public support::Scenario {
  protected:
@@ -153,6 +182,45 @@ TEST_F(Buildings, ARuinBeyondThePlayersLevelSaysWhichLevelMendsIt) {
   Look("ruin_locked");
   EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "Unlocks at level 5");
   EXPECT_FALSE(game.IsOpen(UIPanel::RepaireBuilding));
+}
+
+// A building bought and let go over another is drawn over it while it is placed, and a short drag from its middle
+// takes it along: a new one comes with its front corner under the finger, as when it left the market.
+TEST_F(Buildings, ABarnLetGoOverTheWorkshopIsSeenAndTakenAlongByAShortDrag) {
+  const Ref<MapItemBase> workshop = game.MapObject("workshop");
+  game.LookAt(workshop->MidPos());
+  GameManager::GetUIDataModule().JumpMarketID = kBarn;
+  game.Tap("ShopBtn");
+  game.WaitFor(UIPanel::Market);
+  game.RunFor(1.5);
+  const Vec2 card(game.PlaceOf(game.Widget("ItemGrid/Arrow")).x, game.PlaceOf(game.Widget("MarketItem/DragPart")).y);
+  game.DragAsAPerson({card, card + Vec2(0, 220), game.OnScreen(workshop->MidPos())});
+  game.WaitFor(UIPanel::BuildPlace);
+  Look("barn_on_workshop");
+
+  const Ref<MSpriteInfo> barn = MapMoudle::Get().EdittingSprite();
+  ASSERT_TRUE(barn);
+  const Node& drawing = *barn->Display().GetNode();
+  EXPECT_GT(FrontOf(drawing), FrontOf(*workshop->MsInfo()->Display().GetNode())) << "drawn behind the workshop";
+  EXPECT_FALSE(MapMoudle::Get().BuildingPlantState()) << "let go over the workshop";
+
+  const MEditorObject& editor = *GameWorld::GetIns().EdObj();
+  for (const Vec2 by : {Vec2(30, 0), Vec2(0, -30)}) {
+    const Vec2 middle = game.OnScreen(MiddleOf(drawing));
+    game.PressAt(middle);
+    game.RunFor(0.1);
+    EXPECT_EQ(MapPicking::SpriteOf(MapPicking::RayCastAllObject()), barn) << "the touch goes past it";
+    const GridIndex before = MapHelper::CurMapData()->getGridIndex(editor.X(), editor.Y());
+    game.MoveFingerTo(middle + by, 0.3);
+    game.Release();
+    game.RunFor(0.5);
+    const GridIndex after = MapHelper::CurMapData()->getGridIndex(editor.X(), editor.Y());
+    EXPECT_NE(after, before) << "a drag by " << by.x << ", " << by.y << " left it where it was";
+    const Vec2 finger =
+        Vec2(Camera::Main()->ScreenToWorldPoint(middle + by)) * static_cast<float>(MMapConst::UNIT_PIXELS);
+    EXPECT_EQ(after, MapHelper::CurMapData()->getGridIndex(finger.x, finger.y)) << "its front corner is not there";
+  }
+  Look("barn_dragged");
 }
 
 TEST_F(Buildings, AMoveIsKeptOnlyWhenItIsConfirmedOnFreeGround) {
