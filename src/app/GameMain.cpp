@@ -229,7 +229,7 @@ void Play(const Options& options) {
   if (backend) {
     Tessel::SaveNotice::ListenTo([&backend, &lock] {
       FollowDataFolder(lock);
-      return backend->TakeSaveNotice();
+      return Tessel::SaveNotice::FromServer{.words = backend->TakeSaveNotice(), .refusal = backend->TakeSaveRefusal()};
     });
   }
   RunFrames(options);

@@ -85,6 +85,10 @@ std::string Backend::TakeSaveNotice() {
   return _services->GetStorage().save.TakeNotice();
 }
 
+std::optional<std::string> Backend::TakeSaveRefusal() {
+  return _services->GetStorage().save.TakeRefusal();
+}
+
 std::string Backend::ExportSave(const std::string& account) {
   Storage& storage = _services->GetStorage();
   return storage.database.Atomically([&] { return storage.saves.Export(storage.players.OfAccount(account)); });

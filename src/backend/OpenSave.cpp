@@ -99,6 +99,11 @@ std::string OpenSave::TakeNotice() {
   return std::exchange(_notice, {});
 }
 
+std::optional<std::string> OpenSave::TakeRefusal() {
+  const std::lock_guard lock(_noticeMutex);
+  return std::exchange(_refusal, std::nullopt);
+}
+
 // Another program may remove, replace or write over the save while no request comes: it is looked at as soon as a
 // name goes from its folder, as the log's does when a cleaner deletes it, and at least once a gap otherwise.
 void OpenSave::Watch(const std::stop_token& stop) {
@@ -128,7 +133,18 @@ void OpenSave::HoldEveryPage() {
   _database->RunScript("PRAGMA quick_check");
 }
 
+// A refusal is told as soon as it is seen, not only to the next change, which may be long in coming: a save whose
+// folder went with it, or that cannot be written back for another reason, is told once by the watch's look.
 void OpenSave::Check() {
+  Look();
+
+  const std::lock_guard lock(_noticeMutex);
+  if (_notWrittenBack == _toldRefusal) return;
+  _toldRefusal = _notWrittenBack;
+  _refusal = _notWrittenBack;
+}
+
+void OpenSave::Look() {
   if (!_neverWrittenBack.empty()) {
     _notWrittenBack = _neverWrittenBack;
     return;

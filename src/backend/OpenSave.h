@@ -37,6 +37,9 @@ class OpenSave : private Database::Keeper {
 
   // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
   std::string TakeNotice();
+  // Why every change is refused now, when that began or its words changed since the last take; empty words when it
+  // ended. The words are those that a refused change throws, so the two are one fault to the player.
+  std::optional<std::string> TakeRefusal();
 
   // The folder that holds the save now, which follows the folder where it was moved. Inside a turn of the database.
   std::filesystem::path Folder() const { return _file.Save().parent_path(); }
@@ -47,8 +50,9 @@ class OpenSave : private Database::Keeper {
   void Watch(const std::stop_token& stop);
   std::filesystem::path OpenChosen() const;
 
-  // Inside a turn. What cannot be put right is kept for a commit that would change something to throw.
+  // Inside a turn. What cannot be put right is kept for a commit that would change something to throw, and told.
   void Check() override;
+  void Look();
   // True while the file that the database has open lies empty, not yet long enough to be told as cut short.
   bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
@@ -90,6 +94,9 @@ class OpenSave : private Database::Keeper {
   std::optional<std::chrono::steady_clock::time_point> _emptySince;
   std::mutex _noticeMutex;
   std::string _notice;
+  // The refusal last told, and one to tell that differs from it.
+  std::string _toldRefusal;
+  std::optional<std::string> _refusal;
   // Last, so that it stops before anything that it looks at goes.
   std::jthread _watcher;
 };

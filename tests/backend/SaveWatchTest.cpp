@@ -450,6 +450,36 @@ TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
   ExpectTheNextStartPlaysOnWithGold(6);
 }
 
+// The same while no request comes: the watch tells the refusal as soon as it sees it, in the words that the next change
+// is then refused with, once, and tells when changes are kept again.
+TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAtOnceInTheWordsThatTheNextChangeIsRefusedWith) {
+  EXPECT_FALSE(server->TakeSaveRefusal()) << "Nothing is refused while the save is in place";
+  const auto refusal = [&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<std::string> taken;
+    while (!(taken = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return taken;
+  };
+  fs::remove_all(settings.dataDir);
+
+  const std::optional<std::string> told = refusal();
+  ASSERT_TRUE(told) << "Never told";
+  EXPECT_THAT(*told, AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                           HasSubstr("mkdir -p " + settings.dataDir.string())));
+  const Json refused = SetGold(5);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused["message"], *told);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_FALSE(server->TakeSaveRefusal()) << "The watch's later looks find the same, and tell nothing more";
+
+  fs::create_directories(settings.dataDir);
+  EXPECT_EQ(refusal(), "") << "Changes are kept again";
+  EXPECT_TRUE(Stored(SetGold(6)));
+  ExpectTheNextStartPlaysOnWithGold(6);
+}
+
 // Another program, such as a second backend, that takes the folder made again before the save is written into it
 // would open the same save: it is written only once that program has let the folder go.
 TEST_F(SaveInPlay, RemovedWithItsFolderIsNotWrittenIntoAFolderThatAnotherProgramTook) {

@@ -174,6 +174,22 @@ class Connection : public testing::Test {
     return save;
   }
 
+  // The save's folder, removed with it, made again: the save is written back, and one box tells both that and that
+  // what waited is saved.
+  void ExpectOneBoxOnceTheFolderIsMadeAgain(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    game.RunUntil(TransactionManagerNew::IsIdle, 10);
+    game.RunFor(1);
+    EXPECT_EQ(BoxTitle(), "About your save");
+    EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+                AllOf(HasSubstr("Another program removed the save, "), HasSubstr("with nothing lost"),
+                      HasSubstr("Everything that you did while it could not be saved has been saved now")));
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+    EXPECT_FALSE(UnsavedProgress::IsSignDue());
+  }
+
   std::string Save() { return game.Backend().ExportSave(game.Account()); }
 
   support::GameRun game;
@@ -453,16 +469,45 @@ TEST_F(Connection, ASaveRemovedWithItsFolderIsToldInOneBoxOnceTheFolderIsBack) {
   EXPECT_FALSE(game.IsShown("NetHintPanel"));
   EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
 
-  std::filesystem::create_directories(folder);
-  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  ExpectOneBoxOnceTheFolderIsMadeAgain(folder);
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+}
+
+// The save removed with its folder, as `rm -r` leaves it and as a move of the folder to another disk does, while the
+// player does nothing: the backend cannot write it back, and says why as soon as its watch sees it, with no change to
+// refuse. The change that it then refuses in the same words is the fault already told, and brings no second box.
+TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnceAndOnce) {
+  StartSession();
+  NetManager::StartHeartBeat();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
   game.RunFor(1);
-  EXPECT_EQ(BoxTitle(), "About your save");
-  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
-              AllOf(HasSubstr("Another program removed the save, "), HasSubstr("with nothing lost"),
-                    HasSubstr("Everything that you did while it could not be saved has been saved now")));
+  const int requests = game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline");
+
+  const std::filesystem::path folder = game.backendSettings.dataDir;
+  game.Errors().Allow("保存 失败");
+  std::filesystem::remove_all(folder);
+  // The backend's watch keeps its own time, which the game's stepped clock does not hold; the heartbeat would ask
+  // only after 30 s of play.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!game.IsShown("MessageBoxPanel") && std::chrono::steady_clock::now() < deadline) {
+    game.RunFor(0.04);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  const std::string told = game.TextOf("MessageBoxPanel/ContentLbl");
+  EXPECT_THAT(told, AllOf(HasSubstr("Another program removed the save, " + (folder / "backend.sqlite").string()),
+                          HasSubstr("mkdir -p " + folder.string())));
+  EXPECT_EQ(game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline"), requests);
   game.Tap("MessageBoxPanel/OkBtn");
-  game.RunFor(2);
-  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+
+  SendTransaction<Note>("waiting");
+  game.RunFor(10);
+  EXPECT_GT(game.Backend().RequestCount("PostTransaction"), requests) << "The change was sent, and refused";
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The same words are not told again";
+  EXPECT_TRUE(UnsavedProgress::IsSignDue());
+
+  ExpectOneBoxOnceTheFolderIsMadeAgain(folder);
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }
 

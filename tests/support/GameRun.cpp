@@ -85,7 +85,9 @@ void GameRun::Configure() {
   _backend.emplace(backendSettings);
   _backend->SetTime(Clock::UnixSeconds());
   // As the game's own program listens to the backend that it runs.
-  Tessel::SaveNotice::ListenTo([this] { return _backend->TakeSaveNotice(); });
+  Tessel::SaveNotice::ListenTo([this] {
+    return Tessel::SaveNotice::FromServer{.words = _backend->TakeSaveNotice(), .refusal = _backend->TakeSaveRefusal()};
+  });
 
   const std::string configFile = DataFolder() + "/config.json";
   Files::Write(configFile, _backend->StartConfiguration());

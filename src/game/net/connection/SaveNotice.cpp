@@ -1,6 +1,7 @@
 #include "game/net/connection/SaveNotice.h"
 
 #include <deque>
+#include <utility>
 
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/net/connection/UnsavedProgress.h"
@@ -16,7 +17,20 @@ constexpr int kTitle = 340935;
 
 // Oldest first.
 std::deque<std::string> untold;
-std::function<std::string()> takeFromServer;
+std::function<SaveNotice::FromServer()> takeFromServer;
+// The server's refusal that the player was last told of, which a refusal that ends ends.
+std::string toldRefusal;
+
+// A refusal is one fault with the change that the server refuses for it, in the same words, so it is told once
+// whichever of the two comes first.
+void OnRefusal(const std::string& words) {
+  if (words.empty()) {
+    UnsavedProgress::OnStoredAgain(std::exchange(toldRefusal, {}));
+    return;
+  }
+  toldRefusal = words;
+  UnsavedProgress::OnNotStored(words);
+}
 
 }  // namespace
 
@@ -24,8 +38,9 @@ void SaveNotice::Tell(const std::string& words) {
   untold.push_back(words);
 }
 
-void SaveNotice::ListenTo(std::function<std::string()> takeNext) {
+void SaveNotice::ListenTo(std::function<FromServer()> takeNext) {
   takeFromServer = std::move(takeNext);
+  toldRefusal.clear();
 }
 
 bool SaveNotice::IsAnyUntold() {
@@ -36,7 +51,9 @@ bool SaveNotice::IsAnyUntold() {
 // came back is told with saving that works again, in the same box, once what waited is saved.
 void SaveNotice::Update() {
   if (takeFromServer) {
-    if (std::string words = takeFromServer(); !words.empty()) Tell(words);
+    FromServer news = takeFromServer();
+    if (news.refusal) OnRefusal(*news.refusal);
+    if (!news.words.empty()) Tell(news.words);
   }
   if (untold.empty() || !GameManager::HasLoadedData || !FaultBox::CanShow()) return;
   if (UnsavedProgress::IsSaveRefused()) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/Prelude.h"
@@ -13,10 +14,19 @@ namespace Tessel {
 // in turn.
 class SaveNotice {
  public:
+  // What the server in this process has to tell at a frame.
+  struct FromServer {
+    // The next notice; empty when there is none.
+    std::string words;
+    // Why the server keeps no change from now on, in the words that a change refused meanwhile is answered with, as
+    // soon as it sees it rather than at the next change; empty words once it keeps them again. Nothing while that is
+    // as it was.
+    std::optional<std::string> refusal;
+  };
+
   static void Tell(const std::string& words);
-  // Asked once a frame for the next notice of the server in this process, empty when there is none; it may be asked
-  // from this thread while the server's own threads work. Nothing stops asking.
-  static void ListenTo(std::function<std::string()> takeNext);
+  // Asked once a frame; it may be asked from this thread while the server's own threads work. Nothing stops asking.
+  static void ListenTo(std::function<FromServer()> takeNext);
   static bool IsAnyUntold();
   // Once a frame.
   static void Update();

@@ -262,6 +262,10 @@ void UnsavedProgress::OnStored() {
   Unblock(saveReason);
 }
 
+void UnsavedProgress::OnStoredAgain(const std::string& reason) {
+  if (saveReason == reason) Unblock(saveReason);
+}
+
 void UnsavedProgress::Update() {
   WatchPreferences();
   TellSetAsidePreferences();

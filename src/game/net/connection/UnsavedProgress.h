@@ -18,6 +18,8 @@ class UnsavedProgress {
   // started again.
   static void OnNotStored(const std::string& reason, bool untilRestart = false);
   static void OnStored();
+  // The server keeps the save again, which it could not for that reason; nothing changes when it has given another.
+  static void OnStoredAgain(const std::string& reason);
   // Once a frame, after the transactions have had theirs.
   static void Update();
 
