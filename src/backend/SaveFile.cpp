@@ -673,6 +673,9 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
 
   const bool isCutFile = met.what == MetInItsPlace::What::CutFile;
   if (isCutFile != wasCutShort) met.keptAs = MoveToFreeName(*aside, isCutFile).value_or(*aside);
+  // Only a plain file is read: opening a pipe would wait for a program to write into it.
+  const bool isFile = met.what == MetInItsPlace::What::File || met.what == MetInItsPlace::What::WrittenOver;
+  met.isNoSave = isFile && isThere && S_ISREG(status.st_mode) && !BeginsAsADatabase(met.keptAs);
   if (isCutFile) RenameCompanions(Save(), met.keptAs);
   return met;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <string_view>
 
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -65,6 +66,11 @@ std::string HeaderOf(const std::filesystem::path& file) {
 std::string DigestOf(const std::filesystem::path& file) {
   const std::optional<std::string> bytes = engine::Files::Read(file);
   return bytes ? engine::Sha256Hex(*bytes) : std::string();
+}
+
+bool BeginsAsADatabase(const std::filesystem::path& file) {
+  static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+  return HeaderOf(file).starts_with(kMagic);
 }
 
 // The file changes its size and its time of writing only at the backend's own checkpoints, after each of which it is

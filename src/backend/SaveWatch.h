@@ -32,6 +32,8 @@ struct FileIdentity {
 std::string HeaderOf(const std::filesystem::path& file);
 // A digest of every byte of a file, to tell whether they are the ones that it had; empty when it cannot be read.
 std::string DigestOf(const std::filesystem::path& file);
+// Whether the file begins as every database does, and so as a save does; a text file, say, holds nothing to play from.
+bool BeginsAsADatabase(const std::filesystem::path& file);
 
 // What became of the file that was `held`, with `heldHeader` and `heldDigest`, as the backend's own last write into it
 // left it, now that the save's name, `file`, names `now`. The file is read only when its size or its time of writing

@@ -165,9 +165,9 @@ std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t 
           save.string(), hadBytes, met.bytes, met.keptAs.string());
     case MetInItsPlace::What::WrittenOver:
       return fmt::format(
-          "Another program wrote another file over the save, {}, while the game was playing. What it wrote there is "
-          "kept as it was, as {}.",
-          save.string(), met.keptAs.string());
+          "Another program wrote {} over the save, {}, while the game was playing. What it wrote there is kept as it "
+          "was, as {}.",
+          met.isNoSave ? "a file that is no save" : "another file", save.string(), met.keptAs.string());
     case MetInItsPlace::What::Folder:
       return fmt::format(
           "Another program put a folder in the place of the save, {}, while the game was playing. That folder is "
@@ -182,9 +182,9 @@ std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t 
     case MetInItsPlace::What::File: break;
   }
   return fmt::format(
-      "Another program put another file in the place of the save, {}, while the game was playing. That file is kept "
-      "as it was, as {}.",
-      save.string(), met.keptAs.string());
+      "Another program put {} in the place of the save, {}, while the game was playing. That file is kept as it was, "
+      "as {}.",
+      met.isNoSave ? "a file that is no save" : "another file", save.string(), met.keptAs.string());
 }
 
 }  // namespace
@@ -313,10 +313,11 @@ std::string SaveWrittenBack::Words() const {
                          met[i].keptAs.string());
   }
   words += " " + writtenAgain;
-  // A file put there may be what the player meant to play from, as a backup put back is; a folder or an empty file
-  // is not.
+  // A file put there may be what the player meant to play from, as a backup put back is; a folder, an empty file or
+  // one that does not begin as a save does is not.
   const MetInItsPlace::What first = met.front().what;
-  if (first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver) {
+  const bool isFile = first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver;
+  if (isFile && !met.front().isNoSave) {
     words += fmt::format(" To play from {} instead, close the game first, then put it in the place of {}.",
                          met.front().keptAs.string(), save.filename().string());
   }

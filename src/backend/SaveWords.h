@@ -173,6 +173,8 @@ struct MetInItsPlace {
   What what = What::File;
   std::filesystem::path keptAs;
   std::uintmax_t bytes = 0;
+  // Of a file, or a file written over the save: it does not begin as a save does, so there is nothing to play from.
+  bool isNoSave = false;
 };
 
 // What became of the save, for a box: `met` is what stood in its place, each kept, in the order it was met. Nothing

@@ -184,8 +184,8 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
       {"an empty file moved into its place", [&] { return MoveIntoPlace(""); },
        "Another program put an empty file in the place of the save, ", "backend.replaced-1.sqlite",
        "That file is kept, as ", ""},
-      {"another file moved into its place", [&] { return MoveIntoPlace("Dear diary,\n"); },
-       "Another program put another file in the place of the save, ", "backend.replaced-2.sqlite",
+      {"a text file moved into its place", [&] { return MoveIntoPlace("Dear diary,\n"); },
+       "Another program put a file that is no save in the place of the save, ", "backend.replaced-2.sqlite",
        "That file is kept as it was, as ", "Dear diary,\n"},
       {"a folder put in its place", [&] { return PutAFolderInPlace(); },
        "Another program put a folder in the place of the save, ", "backend.replaced-3.sqlite",
@@ -206,6 +206,7 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
       EXPECT_THAT(Notice(reply), HasSubstr(c.keptWords + kept.string()));
       EXPECT_EQ(fs::is_directory(kept) ? "a folder" : Bytes(kept), c.keptBytes);
     }
+    EXPECT_THAT(Notice(reply), Not(HasSubstr("To play from"))) << "None of them holds a save to play from";
     EXPECT_EQ(Notice(SetGold(++gold)), "");
     EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
     ExpectEveryLogKeptWithoutItsIndex(++logsKept);
@@ -247,9 +248,10 @@ TEST_F(SaveInPlay, AFilePutInItsPlaceWhileTheSaveIsWrittenBackIsKeptAndTold) {
     const Json reply = SetGold(++gold);
     EXPECT_TRUE(Stored(reply));
     const fs::path kept = settings.dataDir / fmt::format("backend.replaced-{}.sqlite", ++replaced);
-    EXPECT_THAT(Notice(reply),
-                AllOf(HasSubstr("Another program put another file in the place of the save, " + file.Save().string()),
-                      HasSubstr("That file is kept as it was, as " + kept.string()), HasSubstr("with nothing lost")));
+    EXPECT_THAT(
+        Notice(reply),
+        AllOf(HasSubstr("Another program put a file that is no save in the place of the save, " + file.Save().string()),
+              HasSubstr("That file is kept as it was, as " + kept.string()), HasSubstr("with nothing lost")));
     EXPECT_EQ(Bytes(kept), "Dear diary,\n");
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
