@@ -16,8 +16,9 @@ constexpr const char* kFarms = R"sql(
 SELECT accounts.device, accounts.id,
   (SELECT members.content FROM blocks JOIN members ON members.block = blocks.id
     WHERE blocks.player = players.id AND blocks.save_group = 'role' AND members.name = 'level') AS level,
-  coalesce(accounts.signed_in, (SELECT max(day) FROM login_days WHERE player = players.id) * ?, players.created) AS played,
-  accounts.signed_in IS NULL, players.created
+  coalesce(CASE WHEN players.played > accounts.signed_in THEN players.played END, accounts.signed_in, players.played,
+    (SELECT max(day) FROM login_days WHERE player = players.id) * ?, players.created) AS played,
+  accounts.signed_in IS NULL AND players.played IS NULL, players.created
 FROM accounts JOIN players ON players.account = CAST(accounts.id AS TEXT)
 ORDER BY played DESC, accounts.id DESC)sql";
 

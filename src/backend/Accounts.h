@@ -20,7 +20,8 @@ struct DeviceFarm {
   std::string device;
   std::int64_t account = 0;
   int level = 0;
-  // Unix seconds: the latest sign-in, or in a save from before those were kept, the start of the latest UTC day played.
+  // Unix seconds: the latest change kept of the farm, or sign-in when that came later; in a save from before those
+  // were kept, the start of the latest UTC day played.
   std::int64_t lastPlayed = 0;
   bool isDayOnly = false;
   std::int64_t started = 0;  // Unix seconds

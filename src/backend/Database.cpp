@@ -102,6 +102,7 @@ Database::Database(const std::filesystem::path& file, RefusalWords refusalWords)
     RunScript(kSchema);
     if (QueryInteger(kOrderIdColumnCount) == 0) RunScript(kAddOrderIdColumn);
     if (QueryInteger(kSignedInColumnCount) == 0) RunScript(kAddSignedInColumn);
+    if (QueryInteger(kPlayedColumnCount) == 0) RunScript(kAddPlayedColumn);
     RunScript(kOrderIdIndex);
   });
 }

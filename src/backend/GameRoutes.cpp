@@ -51,6 +51,7 @@ Reply PostTransaction(const Call& call) {
   CheckToken(call, transaction["token"].AsString(), call.player.Uid());
 
   for (const RawJson& unit : transaction["datas"].Elements()) call.storage.saves.Apply(call.player, unit);
+  call.storage.players.NotePlayed(call.player);
   return Reply::Success();
 }
 

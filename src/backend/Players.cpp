@@ -45,6 +45,10 @@ void Players::EndSession(const Player& player) {
   _database.Run("UPDATE players SET session_digest = NULL WHERE id = ?", player.id);
 }
 
+void Players::NotePlayed(const Player& player) {
+  _database.Run("UPDATE players SET played = ? WHERE id = ?", _clock.Now(), player.id);
+}
+
 std::int64_t Players::CountLoginDays(const Player& player) {
   return _database.QueryInteger("SELECT count(*) FROM login_days WHERE player = ?", player.id);
 }

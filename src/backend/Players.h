@@ -37,6 +37,8 @@ class Players {
   // Replaces the player's earlier session.
   Login LogIn(std::string_view account);
   void EndSession(const Player& player);
+  // A change to the player's farm is kept now: the farm was last played at this time.
+  void NotePlayed(const Player& player);
 
  private:
   std::int64_t CountLoginDays(const Player& player);

@@ -170,8 +170,8 @@ class Statement {
   int _bound = 0;
 };
 
-// Every column of the tables that the backend makes, by table, but for the order ids' and the sign-in times' columns,
-// which opening a save adds when an older one lacks them.
+// Every column of the tables that the backend makes, by table, but for the order ids', the sign-in times' and the
+// play times' columns, which opening a save adds when an older one lacks them.
 std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
   const Connection expected = Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
   if (sqlite3_exec(expected.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -180,8 +180,8 @@ std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
   Statement columns(expected.get(),
                     "SELECT tables.name, columns.name FROM sqlite_master AS tables, pragma_table_info(tables.name) "
                     "AS columns WHERE tables.type = 'table' AND NOT (tables.name = 'payments' AND columns.name = "
-                    "'order_id') AND NOT (tables.name = 'accounts' AND columns.name = 'signed_in') "
-                    "ORDER BY tables.name, columns.cid",
+                    "'order_id') AND NOT (tables.name = 'accounts' AND columns.name = 'signed_in') AND NOT "
+                    "(tables.name = 'players' AND columns.name = 'played') ORDER BY tables.name, columns.cid",
                     ":memory:");
   std::vector<std::pair<std::string, std::string>> pairs;
   while (columns.Next()) pairs.emplace_back(columns.Text(0), columns.Text(1));

@@ -11,11 +11,13 @@ CREATE TABLE IF NOT EXISTS accounts (
   key_digest TEXT UNIQUE,
   signed_in INTEGER);
 
+-- played: when the latest change to the player's farm was kept; NULL until one is, and in an older save.
 CREATE TABLE IF NOT EXISTS players (
   id INTEGER PRIMARY KEY,
   account TEXT NOT NULL UNIQUE,
   created INTEGER NOT NULL,
-  session_digest TEXT UNIQUE);
+  session_digest TEXT UNIQUE,
+  played INTEGER);
 
 CREATE TABLE IF NOT EXISTS login_days (
   player INTEGER NOT NULL REFERENCES players,
@@ -73,6 +75,10 @@ inline constexpr const char* kAddOrderIdColumn = "ALTER TABLE payments ADD COLUM
 inline constexpr const char* kSignedInColumnCount =
     "SELECT count(*) FROM pragma_table_info('accounts') WHERE name = 'signed_in'";
 inline constexpr const char* kAddSignedInColumn = "ALTER TABLE accounts ADD COLUMN signed_in INTEGER";
+// And the time of each farm's latest change, added when this count is 0.
+inline constexpr const char* kPlayedColumnCount =
+    "SELECT count(*) FROM pragma_table_info('players') WHERE name = 'played'";
+inline constexpr const char* kAddPlayedColumn = "ALTER TABLE players ADD COLUMN played INTEGER";
 inline constexpr const char* kOrderIdIndex =
     "CREATE UNIQUE INDEX IF NOT EXISTS payments_of_order ON payments (account, order_id)";
 

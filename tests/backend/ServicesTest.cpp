@@ -41,8 +41,9 @@ TEST_F(Serving, DeviceKeepsItsAccountAndOnlyTheLatestKeyPasses) {
   EXPECT_EQ(check(first)["data"], (Json{{"status", 0}, {"error", 1129}}));
 }
 
-// They let a device that lost its id find its farm again: which device plays each farm, and which was played last.
-TEST_F(Serving, FarmsAreListedByTheLatestSignInAndReadFromSavesWrittenBeforeSignInsWereTimed) {
+// They let a device that lost its id find its farm again: which device plays each farm, and which was played last, by
+// its latest change kept or its latest sign-in, whichever came later.
+TEST_F(Serving, FarmsAreListedByTheLatestPlayAndReadFromSavesWrittenBeforePlaysWereTimed) {
   const auto play = [&](const std::string& device, int level) {
     const std::string account = SignIn(device, settings.gameKey)["data"]["lkid"];
     LogIn(account);
@@ -67,11 +68,21 @@ TEST_F(Serving, FarmsAreListedByTheLatestSignInAndReadFromSavesWrittenBeforeSign
   EXPECT_THAT(listed(), testing::ElementsAre(Farm{"phone", phone, 7, kNoon + 2 * kSecondsPerDay + 60, false},
                                              Farm{"tablet", tablet, 2, kNoon + 2 * kSecondsPerDay, false}));
 
+  // Played on, five minutes after it signed in.
+  server->SetTime(kNoon + 2 * kSecondsPerDay + 300);
+  LogIn(std::to_string(tablet));
+  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+  EXPECT_THAT(listed(), testing::ElementsAre(Farm{"tablet", tablet, 2, kNoon + 2 * kSecondsPerDay + 300, false},
+                                             Farm{"phone", phone, 7, kNoon + 2 * kSecondsPerDay + 60, false}));
+
   // A save from before: it opens as sound, and its farms go by the last day that each was played.
   server.reset();
   {
     Database save(settings.dataDir / "backend.sqlite");
-    save.Atomically([&] { save.Run("ALTER TABLE accounts DROP COLUMN signed_in"); });
+    save.Atomically([&] {
+      save.Run("ALTER TABLE accounts DROP COLUMN signed_in");
+      save.Run("ALTER TABLE players DROP COLUMN played");
+    });
   }
   Start();
   const std::int64_t tabletDay = (kNoon + 2 * kSecondsPerDay) / kSecondsPerDay * kSecondsPerDay;
