@@ -266,8 +266,9 @@ int main(int argc, char** argv) {
     execv(kOwnProgram, argv);
     throw std::runtime_error("Cannot start again");
   } catch (const backend::SaveToReplace& unopened) {
-    // The player has been asked already, where there was a window to ask in.
-    const std::string told = unopened.WithoutABox();
+    // The player has been asked already, where there was a window to ask in, and chose to quit: the box said what
+    // they may do. Without one, they are told how to choose by hand.
+    const std::string told = options->window.isHeadless ? unopened.WithoutABox() : std::string(unopened.what());
     std::fprintf(stderr, "fernhollow: %s\n", told.c_str());
     if (options->window.isHeadless) Log::Warning(told);
     EndRefusedLog(*options);
