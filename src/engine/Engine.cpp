@@ -66,6 +66,7 @@ void Engine::RunFrame(bool draw) {
   Guarded("rendering", [draw] { Rendering::RenderFrame(draw); });
   Routine::ResumeAll(FramePhase::EndOfFrame);
 
+  Application::KeepOwnFilesInFolderMadeAgain();
   Preferences::Save();
   if (draw) _window.Present();
 }

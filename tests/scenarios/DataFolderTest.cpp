@@ -421,6 +421,49 @@ TEST_F(PlayedDataFolder, MovedInPlayGoesOnWhereItWentAndALaterStartAtTheOldNameS
   EXPECT_THAT(farm.ExportSave(farm.GuestAccount("device")), HasSubstr(R"("gold":777)"));
 }
 
+// The data folder removed while the game plays, as a move to another disk leaves it (a copy, then a removal; CI can
+// mount no disk of its own), and made again at its name, as the box says: the game writes its own files back into it
+// beside the save that the backend writes there, so that a later start there plays on as this device, not as one that
+// lost its id.
+TEST_F(PlayedDataFolder, RemovedInPlayAndMadeAgainGetsTheGamesOwnFilesBack) {
+  const std::string dataFolder = folder.Path() + "/fernhollow";
+  Make(dataFolder);
+  const auto waitUntil = [](const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + 90s;
+    while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(20ms);
+    return condition();
+  };
+  support::Child game = Start(dataFolder, 1'000'000);
+  // In play, with the map read from the downloads, which go with the folder: its log has gone quiet after the login.
+  std::string log;
+  ASSERT_TRUE(waitUntil([&] {
+    const std::string was = std::exchange(log, Files::Read(dataFolder + "/fernhollow.log").value_or(""));
+    if (log.find("login result") == std::string::npos || log != was) return false;
+    std::this_thread::sleep_for(3s);
+    return Files::Read(dataFolder + "/fernhollow.log") == log;
+  }));
+  const std::map<std::string, std::string> own = {
+      {"device-id", Files::Read(dataFolder + "/device-id").value_or("none")},
+      {"private/key", Files::Read(dataFolder + "/private/key").value_or("none")}};
+
+  std::filesystem::remove_all(dataFolder);
+  std::this_thread::sleep_for(2s);
+  std::filesystem::create_directories(dataFolder + "/backend");
+  EXPECT_TRUE(waitUntil([&] {
+    return Files::Exists(dataFolder + "/backend/backend.sqlite") && Files::Exists(dataFolder + "/preferences.json") &&
+           Files::Exists(dataFolder + "/device-id");
+  })) << "The folder made again holds only what the backend wrote";
+  kill(game.Id(), SIGTERM);
+  const Ending ended = WaitFor(game, dataFolder, 60s);
+  EXPECT_EQ(ended.code, 0) << ended.errors;
+  for (const auto& [file, bytes] : own) EXPECT_EQ(Files::Read(dataFolder + "/" + file), bytes) << file;
+
+  const Ending later = Run(dataFolder);
+  EXPECT_EQ(later.code, 0);
+  EXPECT_THAT(later.errors, testing::Not(HasSubstr("device's id is lost")));
+  EXPECT_EQ(Files::Read(dataFolder + "/device-id"), own.at("device-id"));
+}
+
 // A first start on a full disk says that nothing has been changed, and leaves nothing that it made: no data folder, no
 // log. A disk of its own is made only as root; the backend's tests answer for it through the seam for the disk.
 TEST_F(PlayedDataFolder, AFirstStartOnAFullDiskLeavesNothingBehind) {

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/device/Window.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ struct ApplicationState {
   Callback<void(const std::string&)> urlOpener = OpenInBrowser;
   Callback<void()> closeHandler;
   std::string clipboardWithoutWindow;
+  // Seen gone at a frame since it was last there.
+  bool isPersistentFolderGone = false;
 } state;
 
 std::string AbsoluteFolder(const std::string& folder) {
@@ -61,6 +64,20 @@ void Application::FollowPersistentFolder(const std::string& folder) {
   if (preferences.starts_with(was + "/")) {
     Preferences::Follow(Path::Join(PersistentFolder(), preferences.substr(was.size() + 1)));
   }
+}
+
+void Application::KeepOwnFilesInFolderMadeAgain() {
+  if (PersistentFolder().empty()) return;
+  std::error_code unknown;
+  if (!std::filesystem::is_directory(PersistentFolder(), unknown)) {
+    state.isPersistentFolderGone = true;
+    return;
+  }
+  if (!std::exchange(state.isPersistentFolderGone, false)) return;
+
+  Preferences::WriteAgain();
+  // Its copy among the preferences, which the key held for the run still opens, gives it back; none is made up.
+  if (const std::string id = SystemInfo::StoredDeviceId(); !id.empty()) SystemInfo::RestoreDeviceId(id);
 }
 
 const std::string& Application::PackagedFolder() {

@@ -30,6 +30,10 @@ class Application {
   // For a persistent folder that was moved or renamed as a whole while the game ran: its files are kept at `folder`
   // from now on, the preferences among them, and nothing is made at the old name.
   static void FollowPersistentFolder(const std::string& folder);
+  // Once a frame. A persistent folder that went, as one moved to another disk does, and was then made again at its
+  // name gets back the files that the program holds of it: the preferences, the key of what they seal and the
+  // device's id, so that a later start there finds them as they were.
+  static void KeepOwnFilesInFolderMadeAgain();
   // The packaged folder as `Http` reads it.
   static std::string PackagedFolderUrl();
   static std::string StartConfigurationUrl();

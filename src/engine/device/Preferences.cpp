@@ -112,6 +112,11 @@ void Preferences::SaveNow() {
   Log::Error("Cannot write the preferences to " + filePath + ": " + fault.message());
 }
 
+void Preferences::WriteAgain() {
+  hasChanged = true;
+  nextTry = 0;
+}
+
 void Preferences::Load(const std::string& path) {
   filePath = path;
   setAsideFile.clear();

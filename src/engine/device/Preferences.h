@@ -23,6 +23,8 @@ class Preferences {
   static void Save();
   // The same without the pause, for the last chance on the way out.
   static void SaveNow();
+  // The values are written whole at the next save, changed or not, as into a folder made again without the file.
+  static void WriteAgain();
   // Replaces all values by the file's. Until then they are only held in memory. A file that is damaged, or that cannot
   // be read, is set aside whole under a name that says so, and the values start as on a new device.
   static void Load(const std::string& path);

@@ -44,6 +44,13 @@ std::string KeyFile() {
   return Path::Join(KeyFolder(), "key");
 }
 
+// The key last read from its file, which is written again should the file be gone, as with the persistent folder
+// removed and made again: what the preferences held in memory seal could not be opened without it.
+struct KeyRead {
+  std::string path;
+  std::string key;
+} keyRead;
+
 // Without a persistent folder secrets last only for this run. When the folder cannot take the key, the key of this
 // run serves and is tried again the next time.
 DeviceKeyOfRun DeviceKey() {
@@ -53,15 +60,20 @@ DeviceKeyOfRun DeviceKey() {
   const std::string folder = KeyFolder();
   const std::string path = KeyFile();
   std::string stored = Files::Read(path).value_or("");
-  if (stored.size() == kKeySize) return {stored};
+  if (stored.size() == kKeySize) {
+    keyRead = {path, stored};
+    return {stored};
+  }
 
-  const bool isKept = Files::MakeFolders(folder) && chmod(folder.c_str(), S_IRWXU) == 0 &&
-                      Files::Write(path, keyOfThisRun) && chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
+  const bool isGone = keyRead.path == path && !Files::Exists(path);
+  const std::string& key = isGone ? keyRead.key : keyOfThisRun;
+  const bool isKept = Files::MakeFolders(folder) && chmod(folder.c_str(), S_IRWXU) == 0 && Files::Write(path, key) &&
+                      chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0;
   // Told once while it fails, as it may be tried at every frame.
   static bool isToldUnkept = false;
   if (!isKept && !std::exchange(isToldUnkept, true)) Log::Error("Cannot write " + path);
   if (isKept) isToldUnkept = false;
-  return {keyOfThisRun, isKept};
+  return {key, isKept};
 }
 
 unsigned char* Bytes(std::string& text) {
