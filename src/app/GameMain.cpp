@@ -229,7 +229,11 @@ void Play(const Options& options) {
   if (backend) {
     Tessel::SaveNotice::ListenTo([&backend, &lock] {
       FollowDataFolder(lock);
-      return Tessel::SaveNotice::FromServer{.words = backend->TakeSaveNotice(), .refusal = backend->TakeSaveRefusal()};
+      Tessel::SaveNotice::FromServer news{.words = backend->TakeSaveNotice()};
+      if (const std::optional<backend::SaveRefusal> refusal = backend->TakeSaveRefusal()) {
+        news.refusal = {.words = refusal->words, .isUntilRestart = refusal->isUntilRestart};
+      }
+      return news;
     });
   }
   RunFrames(options);

@@ -85,7 +85,7 @@ std::string Backend::TakeSaveNotice() {
   return _services->GetStorage().save.TakeNotice();
 }
 
-std::optional<std::string> Backend::TakeSaveRefusal() {
+std::optional<SaveRefusal> Backend::TakeSaveRefusal() {
   return _services->GetStorage().save.TakeRefusal();
 }
 

@@ -10,6 +10,7 @@
 
 #include "backend/Accounts.h"
 #include "backend/Fault.h"
+#include "backend/SaveWords.h"
 #include "backend/Settings.h"
 
 namespace backend {
@@ -40,7 +41,7 @@ class Backend {
   // Why every change to the save is refused from now on, in the words that a change refused meanwhile is answered
   // with, as soon as the backend has seen it: its folder is gone, say, so that it cannot be written back. Empty words
   // once changes are kept again; nothing while it is as it was at the last take. Safe from any thread.
-  std::optional<std::string> TakeSaveRefusal();
+  std::optional<SaveRefusal> TakeSaveRefusal();
 
   // The rest serves tests.
 

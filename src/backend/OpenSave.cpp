@@ -99,7 +99,7 @@ std::string OpenSave::TakeNotice() {
   return std::exchange(_notice, {});
 }
 
-std::optional<std::string> OpenSave::TakeRefusal() {
+std::optional<SaveRefusal> OpenSave::TakeRefusal() {
   const std::lock_guard lock(_noticeMutex);
   return std::exchange(_refusal, std::nullopt);
 }
@@ -139,9 +139,10 @@ void OpenSave::Check() {
   Look();
 
   const std::lock_guard lock(_noticeMutex);
-  if (_notWrittenBack == _toldRefusal) return;
-  _toldRefusal = _notWrittenBack;
-  _refusal = _notWrittenBack;
+  const SaveRefusal now{.words = _notWrittenBack, .isUntilRestart = IsNoChangeUntilRestart()};
+  if (now == _toldRefusal) return;
+  _toldRefusal = now;
+  _refusal = now;
 }
 
 void OpenSave::Look() {

@@ -39,7 +39,7 @@ class OpenSave : private Database::Keeper {
   std::string TakeNotice();
   // Why every change is refused now, when that began or its words changed since the last take; empty words when it
   // ended. The words are those that a refused change throws, so the two are one fault to the player.
-  std::optional<std::string> TakeRefusal();
+  std::optional<SaveRefusal> TakeRefusal();
 
   // The folder that holds the save now, which follows the folder where it was moved. Inside a turn of the database.
   std::filesystem::path Folder() const { return _file.Save().parent_path(); }
@@ -95,8 +95,8 @@ class OpenSave : private Database::Keeper {
   std::mutex _noticeMutex;
   std::string _notice;
   // The refusal last told, and one to tell that differs from it.
-  std::string _toldRefusal;
-  std::optional<std::string> _refusal;
+  SaveRefusal _toldRefusal;
+  std::optional<SaveRefusal> _refusal;
   // Last, so that it stops before anything that it looks at goes.
   std::jthread _watcher;
 };

@@ -228,6 +228,16 @@ struct WriteBackKeptOut {
   std::string Words() const;
 };
 
+// Why every change to the save is refused from now on, in the words that a refused change is answered with; empty
+// words once changes are kept again.
+struct SaveRefusal {
+  std::string words;
+  // Nothing more can be kept until the program starts again, whatever is done meanwhile.
+  bool isUntilRestart = false;
+
+  bool operator==(const SaveRefusal&) const = default;
+};
+
 // A game's data folder, given to fernhollow-backend, which serves the game's save in the folder's backend/.
 struct GamesDataFolder {
   std::filesystem::path folder;

@@ -410,6 +410,8 @@ TEST_F(SaveInPlay, ACutSaveThatReadsBackDamagedWhenWrittenBackIsKeptAsItWasForTh
               AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
                     HasSubstr("reads back damaged, so nothing more can be saved into it"),
                     HasSubstr("it offers to play on from the newest sound copy")));
+  EXPECT_EQ(server->TakeSaveRefusal(), (SaveRefusal{.words = refused["message"], .isUntilRestart = true}))
+      << "The game in the backend's process is told the same, also while no change comes";
   EXPECT_FALSE(Stored(SetGold(4)));
   server.reset();
   EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
@@ -458,7 +460,7 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAtOnceInTheWordsThatTheNextChangeIs
   EXPECT_FALSE(server->TakeSaveRefusal()) << "Nothing is refused while the save is in place";
   const auto refusal = [&] {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::optional<std::string> taken;
+    std::optional<SaveRefusal> taken;
     while (!(taken = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -466,18 +468,19 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAtOnceInTheWordsThatTheNextChangeIs
   };
   fs::remove_all(settings.dataDir);
 
-  const std::optional<std::string> told = refusal();
+  const std::optional<SaveRefusal> told = refusal();
   ASSERT_TRUE(told) << "Never told";
-  EXPECT_THAT(*told, AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
-                           HasSubstr("mkdir -p " + settings.dataDir.string())));
+  EXPECT_FALSE(told->isUntilRestart) << "The folder may be made again";
+  EXPECT_THAT(told->words, AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                                 HasSubstr("mkdir -p " + settings.dataDir.string())));
   const Json refused = SetGold(5);
   EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
-  EXPECT_EQ(refused["message"], *told);
+  EXPECT_EQ(refused["message"], told->words);
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   EXPECT_FALSE(server->TakeSaveRefusal()) << "The watch's later looks find the same, and tell nothing more";
 
   fs::create_directories(settings.dataDir);
-  EXPECT_EQ(refusal(), "") << "Changes are kept again";
+  EXPECT_EQ(refusal(), SaveRefusal()) << "Changes are kept again";
   EXPECT_TRUE(Stored(SetGold(6)));
   ExpectTheNextStartPlaysOnWithGold(6);
 }

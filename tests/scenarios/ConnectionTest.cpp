@@ -161,6 +161,16 @@ class Connection : public testing::Test {
 
   std::string BoxTitle() { return game.TextOf("MessageBoxPanel/TitleLbl"); }
 
+  // The backend's watch keeps its own time, which the game's stepped clock does not hold; the heartbeat would ask
+  // only after 30 s of play.
+  void RunUntilTheBackendsWatchShowsABox() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!game.IsShown("MessageBoxPanel") && std::chrono::steady_clock::now() < deadline) {
+      game.RunFor(0.04);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
   // Cuts the save short for real, on a disk that spoils what the backend writes back of it (SpoilingDisk, set before
   // the session starts), and sends a change, which then can never be kept. The save's name.
   std::filesystem::path CutTheSaveForGood() {
@@ -487,13 +497,7 @@ TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnc
   const std::filesystem::path folder = game.backendSettings.dataDir;
   game.Errors().Allow("保存 失败");
   std::filesystem::remove_all(folder);
-  // The backend's watch keeps its own time, which the game's stepped clock does not hold; the heartbeat would ask
-  // only after 30 s of play.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!game.IsShown("MessageBoxPanel") && std::chrono::steady_clock::now() < deadline) {
-    game.RunFor(0.04);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  RunUntilTheBackendsWatchShowsABox();
   EXPECT_EQ(BoxTitle(), "Progress is not being saved");
   const std::string told = game.TextOf("MessageBoxPanel/ContentLbl");
   EXPECT_THAT(told, AllOf(HasSubstr("Another program removed the save, " + (folder / "backend.sqlite").string()),
@@ -556,6 +560,33 @@ TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldSoWithAButt
   game.Tap("MessageBoxPanel/OkBtn");
   game.RunFor(1);
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+}
+
+// The same while the player does nothing: the backend's watch sees the cut and tells it at once, as lasting, in the box
+// that quits; the change that the backend then refuses in the same words brings no second box.
+TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldAtOnceWhileThePlayerDoesNothing) {
+  game.backendSettings.disk = std::make_shared<SpoilingDisk>();
+  StartSession();
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+  game.Errors().Allow("保存 失败");
+  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+
+  RunUntilTheBackendsWatchShowsABox();
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  EXPECT_THAT(
+      game.TextOf("MessageBoxPanel/ContentLbl"),
+      AllOf(HasSubstr("Another program cut the save, " + save.string()),
+            HasSubstr("reads back damaged, so nothing more can be saved"), Not(HasSubstr("Keep the game open"))));
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/OkBtn/OkLbl"), "Quit");
+  game.Tap("MessageBoxPanel/CloseBtn");
+
+  SendTransaction<Note>("waiting");
+  game.RunFor(10);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The same words are not told again";
+  EXPECT_TRUE(UnsavedProgress::IsSignDue());
 }
 
 // Closing the window once nothing more can be kept has nothing to wait for.

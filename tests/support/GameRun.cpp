@@ -86,7 +86,11 @@ void GameRun::Configure() {
   _backend->SetTime(Clock::UnixSeconds());
   // As the game's own program listens to the backend that it runs.
   Tessel::SaveNotice::ListenTo([this] {
-    return Tessel::SaveNotice::FromServer{.words = _backend->TakeSaveNotice(), .refusal = _backend->TakeSaveRefusal()};
+    Tessel::SaveNotice::FromServer news{.words = _backend->TakeSaveNotice()};
+    if (const std::optional<backend::SaveRefusal> refusal = _backend->TakeSaveRefusal()) {
+      news.refusal = {.words = refusal->words, .isUntilRestart = refusal->isUntilRestart};
+    }
+    return news;
   });
 
   const std::string configFile = DataFolder() + "/config.json";

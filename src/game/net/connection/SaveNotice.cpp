@@ -23,13 +23,13 @@ std::string toldRefusal;
 
 // A refusal is one fault with the change that the server refuses for it, in the same words, so it is told once
 // whichever of the two comes first.
-void OnRefusal(const std::string& words) {
-  if (words.empty()) {
+void OnRefusal(const SaveNotice::Refusal& refusal) {
+  if (refusal.words.empty()) {
     UnsavedProgress::OnStoredAgain(std::exchange(toldRefusal, {}));
     return;
   }
-  toldRefusal = words;
-  UnsavedProgress::OnNotStored(words);
+  toldRefusal = refusal.words;
+  UnsavedProgress::OnNotStored(refusal.words, refusal.isUntilRestart);
 }
 
 }  // namespace

@@ -14,14 +14,20 @@ namespace Tessel {
 // in turn.
 class SaveNotice {
  public:
+  // Why the server keeps no change from now on, in the words that a change refused meanwhile is answered with; empty
+  // words once it keeps them again.
+  struct Refusal {
+    std::string words;
+    // Nothing more can be kept until the server starts again.
+    bool isUntilRestart = false;
+  };
+
   // What the server in this process has to tell at a frame.
   struct FromServer {
     // The next notice; empty when there is none.
     std::string words;
-    // Why the server keeps no change from now on, in the words that a change refused meanwhile is answered with, as
-    // soon as it sees it rather than at the next change; empty words once it keeps them again. Nothing while that is
-    // as it was.
-    std::optional<std::string> refusal;
+    // As soon as the server sees it, rather than at the next change; nothing while it is as it was.
+    std::optional<Refusal> refusal;
   };
 
   static void Tell(const std::string& words);
