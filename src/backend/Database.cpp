@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -169,6 +170,22 @@ std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& 
   std::set<std::int64_t> pages;
   for (const std::int64_t offset : reads.Offsets()) pages.insert(offset / pageBytes + 1);
   return pages;
+}
+
+std::string Database::FileBytes(std::int64_t offset, std::int64_t count) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return {};
+  }
+  sqlite3_int64 size = 0;
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return {};
+  const std::int64_t reaching = std::clamp<std::int64_t>(size - offset, 0, count);
+  std::string bytes(static_cast<size_t>(reaching), '\0');
+  if (reaching > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(reaching), offset) != SQLITE_OK) {
+    return {};
+  }
+  return bytes;
 }
 
 void Database::KeepLogOnClose() {

@@ -119,6 +119,11 @@ class Database {
   // For a keeper, inside a turn. Runs `work`, and gives the number of each page that it had the connection read from
   // the database's own file, not from its log, not having held it.
   std::set<std::int64_t> PagesReadFromFile(const std::function<void()>& work);
+  // For a keeper, inside a turn. Up to `count` bytes from `offset` of the file that the database has open, as far as
+  // it reaches, read through the database's own handle of it. Another handle of that file, opened and closed beside
+  // it, would end the locks by which other programs see that the backend holds it: a tool that then finds the file
+  // free writes the log into it and removes the log.
+  std::string FileBytes(std::int64_t offset, std::int64_t count);
 
   // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
   // throws there are none.

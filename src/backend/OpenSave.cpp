@@ -153,7 +153,7 @@ void OpenSave::Look() {
 
   const std::filesystem::path save = _file.Save();
   const std::optional<FileIdentity> now = FileIdentity::Of(save);
-  const SaveChange change = FindSaveChange(_held, _heldHeader, _heldDigest, now, save);
+  const SaveChange change = FindSaveChange(_held, _heldHeader, _heldDigest, now, HeldFileBytes());
   // Its bytes are the ones that it had, so what moved its time alone is no write to tell of.
   if (change == SaveChange::None) _held.modifiedNs = now->modifiedNs;
   if (MayBeFilledYet(change, now)) return;
@@ -190,11 +190,17 @@ bool OpenSave::MayBeFilledYet(SaveChange change, const std::optional<FileIdentit
   return false;
 }
 
+// The save is read only through the database's own handle of it, which keeps the locks that tell other programs that
+// it is held; any other handle closed would end them.
+HeldBytes OpenSave::HeldFileBytes() {
+  return [this](std::int64_t offset, std::int64_t count) { return _database->FileBytes(offset, count); };
+}
+
 void OpenSave::Remember() {
   const std::filesystem::path save = _file.Save();
   _held = FileIdentity::Of(save).value_or(FileIdentity());
-  _heldHeader = HeaderOf(save);
-  _heldDigest = DigestOf(save);
+  _heldHeader = HeldFileBytes()(0, kHeaderBytes);
+  _heldDigest = DigestOf(HeldFileBytes(), _held.size);
   _heldLog = FileIdentity::Of(save.string() + kWriteAheadLog).value_or(FileIdentity());
   _heldIndex = FileIdentity::Of(save.string() + kLogIndex).value_or(FileIdentity());
 }

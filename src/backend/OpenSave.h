@@ -59,6 +59,7 @@ class OpenSave : private Database::Keeper {
   bool IsNoChangeUntilRestart() const override { return !_neverWrittenBack.empty(); }
   // The file, its log and the log's index as the backend's own last write left them.
   void Remember();
+  HeldBytes HeldFileBytes();
   void HoldEveryPage();
   void WriteBack(SaveChange change);
   // The log or its index that no longer has its name, if one does not.

@@ -17,8 +17,6 @@
 namespace backend {
 namespace {
 
-// A database's header: its format, its page size and count, and the counters that its writes move.
-constexpr std::streamsize kHeaderBytes = 100;
 // Where the header keeps the size of a page (1 for the largest), the first trunk page of the list of free pages, and
 // how many pages that list holds.
 constexpr std::int64_t kPageSizeAt = 16;
@@ -63,9 +61,8 @@ std::string HeaderOf(const std::filesystem::path& file) {
   return header;
 }
 
-std::string DigestOf(const std::filesystem::path& file) {
-  const std::optional<std::string> bytes = engine::Files::Read(file);
-  return bytes ? engine::Sha256Hex(*bytes) : std::string();
+std::string DigestOf(const HeldBytes& read, std::uintmax_t size) {
+  return engine::Sha256Hex(read(0, static_cast<std::int64_t>(size)));
 }
 
 bool BeginsAsADatabase(const std::filesystem::path& file) {
@@ -77,12 +74,12 @@ bool BeginsAsADatabase(const std::filesystem::path& file) {
 // looked at again, so a move of either is another program's. A cut leaves the header as it was, as far as it reaches;
 // a file written over has bytes of its own, and one whose time alone moved has the bytes that it had.
 SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
-                          const std::optional<FileIdentity>& now, const std::filesystem::path& file) {
+                          const std::optional<FileIdentity>& now, const HeldBytes& read) {
   if (!now) return SaveChange::Removed;
   if (now->device != held.device || now->inode != held.inode) return SaveChange::Replaced;
   if (now->size == held.size && now->modifiedNs == held.modifiedNs) return SaveChange::None;
-  if (now->size < held.size && heldHeader.starts_with(HeaderOf(file))) return SaveChange::CutShort;
-  if (now->size == held.size && DigestOf(file) == heldDigest) return SaveChange::None;
+  if (now->size < held.size && heldHeader.starts_with(read(0, kHeaderBytes))) return SaveChange::CutShort;
+  if (now->size == held.size && DigestOf(read, now->size) == heldDigest) return SaveChange::None;
   return SaveChange::WrittenInPlace;
 }
 

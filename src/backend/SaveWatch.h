@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <stop_token>
@@ -28,18 +29,25 @@ struct FileIdentity {
   static std::optional<FileIdentity> Of(const std::filesystem::path& path);
 };
 
+// A database's header: its format, its page size and count, and the counters that its writes move.
+inline constexpr std::int64_t kHeaderBytes = 100;
+
 // The first bytes of a database, which say what it holds.
 std::string HeaderOf(const std::filesystem::path& file);
-// A digest of every byte of a file, to tell whether they are the ones that it had; empty when it cannot be read.
-std::string DigestOf(const std::filesystem::path& file);
+// Up to `count` bytes from `offset` of the file that the backend holds open, as far as it reaches.
+using HeldBytes = std::function<std::string(std::int64_t offset, std::int64_t count)>;
+// A digest of the first `size` bytes of the file that the backend holds open, to tell whether they are the ones that it
+// had.
+std::string DigestOf(const HeldBytes& read, std::uintmax_t size);
 // Whether the file begins as every database does, and so as a save does; a text file, say, holds nothing to play from.
 bool BeginsAsADatabase(const std::filesystem::path& file);
 
 // What became of the file that was `held`, with `heldHeader` and `heldDigest`, as the backend's own last write into it
-// left it, now that the save's name, `file`, names `now`. The file is read only when its size or its time of writing
-// moved since, and then the bytes decide: a time moved alone, as `touch` moves it, is no change.
+// left it, now that the save's name names `now`. The file is read, through `read`, only when it is still the one held
+// and its size or its time of writing moved since, and then the bytes decide: a time moved alone, as `touch` moves it,
+// is no change.
 SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
-                          const std::optional<FileIdentity>& now, const std::filesystem::path& file);
+                          const std::optional<FileIdentity>& now, const HeldBytes& read);
 
 // Whether any of `pages` is one that the database in `file` needs: any but the leaves of its list of free pages,
 // whose bytes nothing reads. A trunk of that list is needed, since it names the leaves.

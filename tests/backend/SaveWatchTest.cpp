@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <stdio.h>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -851,6 +854,47 @@ TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
     EXPECT_EQ(GoldOnDisk(), gold);
   }
   EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+}
+
+// A tool that only reads the save, as the database's own shell does, ends by writing the log into the file and
+// removing it if it finds no other program holding the file. The backend's locks say that it holds it, and its own
+// reads of the file must not lose them: where they did, such a read was told as another program's write over the save,
+// and the farm set aside as a replaced file.
+// A second program that only reads the save, as the database's own shell does: this test program started again,
+// which does no more than that before its tests would begin. A child that is only forked shares the backend's
+// knowledge of its own locks and would not look at them as another program does.
+constexpr const char* kReadTheSave = "FERNHOLLOW_TEST_READ_THE_SAVE";
+const bool kIsReaderOfTheSave = [] {
+  const char* save = std::getenv(kReadTheSave);
+  if (!save) return false;
+  sqlite3* connection = nullptr;
+  const bool isRead = sqlite3_open_v2(save, &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                      sqlite3_exec(connection, "SELECT count(*) FROM players", nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(connection);
+  _exit(isRead ? 0 : 1);
+}();
+
+TEST_F(SaveKilledInPlay, ReadByAnotherProgramIsNoWriteOverTheSave) {
+  EXPECT_TRUE(Stored(SetGold(2)));
+  const pid_t reader = fork();
+  if (reader == 0) {
+    setenv(kReadTheSave, file.Save().c_str(), 1);
+    execl("/proc/self/exe", "backend_tests", nullptr);
+    _exit(127);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(reader, &status, 0), reader);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  EXPECT_TRUE(fs::exists(file.Save().string() + "-wal"));
+  for (int gold = 3; gold <= 4; ++gold) {
+    const Json reply = SetGold(gold);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_EQ(Notice(reply), "");
+  }
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-1.sqlite"));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 4);
 }
 
 // `cp` empties the file that it writes over before it writes a byte, and on a busy machine that moment lasts. A look
