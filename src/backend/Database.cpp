@@ -98,7 +98,7 @@ std::string Rows::Text(int column) const {
 Database::Database(const std::filesystem::path& file, RefusalWords refusalWords)
     : _file(file), _refusalWords(refusalWords), _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  Connect();
+  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   Atomically([this] {
     RunScript(kSchema);
     if (QueryInteger(kOrderIdColumnCount) == 0) RunScript(kAddOrderIdColumn);
@@ -108,10 +108,9 @@ Database::Database(const std::filesystem::path& file, RefusalWords refusalWords)
   });
 }
 
-void Database::Connect() {
+void Database::Connect(int flags) {
   sqlite3* connection = nullptr;
-  const int result =
-      sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, WriteSeam::Name());
+  const int result = sqlite3_open_v2(_file.c_str(), &connection, flags, WriteSeam::Name());
   _connection.reset(connection);
   if (result != SQLITE_OK) {
     throw std::runtime_error(fmt::format("Cannot open {}: {}", _file.string(), sqlite3_errstr(result)));
@@ -195,14 +194,30 @@ void Database::KeepLogOnClose() {
 void Database::OpenAgain() {
   KeepLogOnClose();
   _connection.reset();
-  Connect();
+  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+// The file written back may go before it is opened, as when another program removes its folder: the connection that
+// the database had is then kept, open on everything that it held, never one that failed to open, and nothing is made
+// in its place. Two connections to one file would share its index, so this is only for another file.
+void Database::OpenWrittenBack() {
+  KeepLogOnClose();
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> held = std::move(_connection);
+  const int heldLogPages = _logPages;
+  try {
+    Connect(SQLITE_OPEN_READWRITE);
+  } catch (...) {
+    _connection = std::move(held);
+    _logPages = heldLogPages;
+    throw;
+  }
 }
 
 void Database::OpenUnder(const std::filesystem::path& file) {
   WriteWholeLogIn();
   _connection.reset();
   _file = file;
-  Connect();
+  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 void Database::Check() {

@@ -105,6 +105,9 @@ class Database {
   void RunScript(const char* sql);
   // Lets the file go, keeping its log as it is beside it, and opens the file that has its name now.
   void OpenAgain();
+  // The same for a file written in the place of the one open: throws, keeping that one open, when no file can be
+  // opened there.
+  void OpenWrittenBack();
   // The same file under the name that it has now, such as once its folder was moved: what the log holds goes into the
   // file, and the file is opened again under `file`, so that nothing is left to be written at the old name.
   void OpenUnder(const std::filesystem::path& file);
@@ -182,7 +185,7 @@ class Database {
     std::int64_t _changesBefore = 0;
   };
 
-  void Connect();
+  void Connect(int flags);
   void CountLogPages();
   void Check();
 

@@ -300,8 +300,16 @@ void OpenSave::WriteBack(SaveChange change) {
     throw SaveNotWritten(_neverWrittenBack);
   }
 
-  // The file let go is gone, or kept as it was beside its log, so nothing is written into it on the way out.
-  _database->OpenAgain();
+  // The file let go is gone, or kept as it was beside its log, so nothing is written into it on the way out. The file
+  // written back may go too before it is opened, as with its folder removed whole: the database then plays on in what
+  // it held, and the next look writes it back again.
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::InPlace, save);
+  try {
+    _database->OpenWrittenBack();
+  } catch (const std::exception& failure) {
+    stopped.failure = failure.what();
+    throw SaveNotWritten(Tell(stopped));
+  }
   Remember();
   HoldEveryPage();
 

@@ -42,6 +42,7 @@ class Disk {
   enum class WriteBackMoment {
     Written,  // The file written back is on disk and about to be read back; `file` is that file.
     Moving,   // A file is about to be moved into the save's place, or what stands there moved away; `file` is the save.
+    InPlace,  // The file written back is in the save's place and about to be opened; `file` is the save.
   };
   virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
   // The copy that a start makes of a sound save is on disk and about to be read back, which a failing disk can spoil

@@ -515,6 +515,35 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsNotWrittenIntoAFolderThatAnotherProgram
   ExpectTheNextStartPlaysOnWithGold(6);
 }
 
+// `rm -r` of the folder that races a write-back may take the file written back with it just after it was moved into
+// the save's place, before the backend opens it: the disk's seam removes the folder at that moment, which no real race
+// can be timed to hit. The backend plays on in what it held, waits for the folder as when it was gone before, and
+// loses nothing that it confirmed.
+TEST_F(SaveInPlay, RemovedWithItsFolderJustAsItIsWrittenBackWaitsUntilTheFolderIsThereAgain) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  Start();
+  LogIn("anna");
+  Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+  EXPECT_TRUE(Stored(SetGold(2)));
+  disk->RaceOnce(Disk::WriteBackMoment::InPlace, [&](const fs::path&) { fs::remove_all(settings.dataDir); });
+  fs::remove(file.Save());
+
+  for (const int gold : {5, 6}) {
+    const Json refused = SetGold(gold);
+    EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+    EXPECT_THAT(refused["message"].get<std::string>(),
+                AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                      HasSubstr("the folder that held it, " + settings.dataDir.string() + ", is gone too")));
+  }
+  EXPECT_EQ(Call("IsOnline")["success"], true);
+
+  fs::create_directories(settings.dataDir);
+  ASSERT_TRUE(WaitForANewFile(std::nullopt));
+  EXPECT_TRUE(Stored(SetGold(7)));
+  ExpectTheNextStartPlaysOnWithGold(7);
+}
+
 // The backend holds the removed file open, so its room stays taken, and a full disk has none for the file written back.
 TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
   support::SmallDisk disk;
