@@ -127,6 +127,21 @@ class Connection : public testing::Test {
     GameManager::HasLoadedData = true;
   }
 
+  int RequestsMade() {
+    return game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline");
+  }
+
+  // A session with the heartbeat on and one change confirmed, then left alone: what the backend shows from then on
+  // comes with no request of the player's to carry it. The requests made so far.
+  int IdleAfterAConfirmedChange() {
+    StartSession();
+    NetManager::StartHeartBeat();
+    SendTransaction<Note>("confirmed");
+    game.RunUntil(TransactionManagerNew::IsIdle);
+    game.RunFor(1);
+    return RequestsMade();
+  }
+
   void CutOff(const std::string& service) {
     game.Errors().Allow("URL uget err");
     game.Errors().Allow("保存 失败");
@@ -425,12 +440,7 @@ TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
 // The backend looks at the save every second, also while the player does nothing: what it saw is shown as it sees it,
 // with no request to carry it, long before the heartbeat's next one.
 TEST_F(Connection, ASaveRemovedWhileThePlayerDoesNothingIsToldAtOnce) {
-  StartSession();
-  NetManager::StartHeartBeat();
-  SendTransaction<Note>("confirmed");
-  game.RunUntil(TransactionManagerNew::IsIdle);
-  game.RunFor(1);
-  const int requests = game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline");
+  const int requests = IdleAfterAConfirmedChange();
 
   const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
   std::filesystem::remove(save);
@@ -450,7 +460,7 @@ TEST_F(Connection, ASaveRemovedWhileThePlayerDoesNothingIsToldAtOnce) {
   EXPECT_EQ(BoxTitle(), "About your save");
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
               AllOf(HasSubstr("Another program removed the save, " + save.string()), HasSubstr("with nothing lost")));
-  EXPECT_EQ(game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline"), requests);
+  EXPECT_EQ(RequestsMade(), requests);
   game.Tap("MessageBoxPanel/OkBtn");
   game.RunFor(35);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
@@ -487,12 +497,7 @@ TEST_F(Connection, ASaveRemovedWithItsFolderIsToldInOneBoxOnceTheFolderIsBack) {
 // player does nothing: the backend cannot write it back, and says why as soon as its watch sees it, with no change to
 // refuse. The change that it then refuses in the same words is the fault already told, and brings no second box.
 TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnceAndOnce) {
-  StartSession();
-  NetManager::StartHeartBeat();
-  SendTransaction<Note>("confirmed");
-  game.RunUntil(TransactionManagerNew::IsIdle);
-  game.RunFor(1);
-  const int requests = game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline");
+  const int requests = IdleAfterAConfirmedChange();
 
   const std::filesystem::path folder = game.backendSettings.dataDir;
   game.Errors().Allow("保存 失败");
@@ -502,7 +507,7 @@ TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnc
   const std::string told = game.TextOf("MessageBoxPanel/ContentLbl");
   EXPECT_THAT(told, AllOf(HasSubstr("Another program removed the save, " + (folder / "backend.sqlite").string()),
                           HasSubstr("mkdir -p " + folder.string())));
-  EXPECT_EQ(game.Backend().RequestCount("PostTransaction") + game.Backend().RequestCount("IsOnline"), requests);
+  EXPECT_EQ(RequestsMade(), requests);
   game.Tap("MessageBoxPanel/OkBtn");
 
   SendTransaction<Note>("waiting");
