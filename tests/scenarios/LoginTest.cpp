@@ -80,22 +80,46 @@ TEST_F(Login, PlayDoesNotStartWithoutTheSaveAndClosingTheBoxTriesAgain) {
   WaitForTheSave();
 }
 
+class PlayButton : public Login {
+ protected:
+  // Until the springing start button shows. Notices read before, as on a farm played earlier, so that no box opens
+  // over it.
+  engine::Node& LaunchUntilPlaySprings() {
+    game.Backend();
+    engine::Preferences::SetString("noticeKey", R"(["welcome","store"])");
+    game.Launch();
+    return game.Widget("StartBtn");
+  }
+  static engine::Vec2 CentreOf(engine::Node& button) {
+    return engine::Canvas::LocalToScreen(button, button.GetRectTransform()->LocalRect().Center());
+  }
+};
+
 // The springing start button gives way to the resting one 0.85 s after it shows. A quick player's tap, pressed just
 // before that and lifted just after, still starts the game, and the resting button comes as the finger lifts.
-TEST_F(Login, PlayTappedAsItsButtonSettlesStartsTheGame) {
+TEST_F(PlayButton, TappedAsItSettlesStartsTheGame) {
   constexpr double kEntranceSeconds = 0.85;
   constexpr double kPress = support::GameRun::kPressSeconds;
-  // Notices read before, as on a farm played earlier, so that no box opens over the button.
-  game.Backend();
-  engine::Preferences::SetString("noticeKey", R"(["welcome","store"])");
-  game.Launch();
-
-  engine::Node& springing = game.Widget("StartBtn");
-  const engine::Vec2 place =
-      engine::Canvas::LocalToScreen(springing, springing.GetRectTransform()->LocalRect().Center());
+  engine::Node& springing = LaunchUntilPlaySprings();
+  const engine::Vec2 place = CentreOf(springing);
   game.RunFor(kEntranceSeconds - kPress);
   game.LongPressAt(place, kPress);
   EXPECT_TRUE(game.IsShown("StartBtn_01"));
+  EXPECT_TRUE(game.TryRunUntil([&] { return !game.IsOpen(UIPanel::EnterGame); }, 10))
+      << "the tap did not start the game";
+}
+
+// The springing start button takes 0.5 s to grow to its size and stays until 0.85 s. A finger held on it then sinks it
+// as a pressed button sinks, where it shrank to a fifth: its size at rest was read as the spring began.
+TEST_F(PlayButton, HeldOnceItHasSprungInIsPressedAtItsFullSize) {
+  constexpr float kPressedScale = 0.85f;
+  engine::Node& springing = LaunchUntilPlaySprings();
+  game.RunFor(0.6);
+  game.PressAt(CentreOf(springing));
+  game.RunFor(1);
+  EXPECT_NEAR(springing.LocalScale().x, kPressedScale, 0.03f);
+
+  game.Release();
   EXPECT_TRUE(game.TryRunUntil([&] { return !game.IsOpen(UIPanel::EnterGame); }, 10))
       << "the tap did not start the game";
 }

@@ -94,6 +94,13 @@ bool Animator::Play(std::string_view name, float normalizedTime) {
   return true;
 }
 
+std::optional<Vec4> Animator::RestValue(const Node& node, Property property) const {
+  for (const Binding& binding : _bindings) {
+    if (binding.node.Get() == &node && binding.track->property == property) return binding.rest;
+  }
+  return std::nullopt;
+}
+
 Ref<AnimationClip> Animator::CurrentClip() const {
   if (_clip) return _clip;
   return _firstClip.empty() ? ElementOr(_clips, 0) : FindClip(_firstClip);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ class Animator : public Component {
   Ref<AnimationClip> CurrentClip() const;
   // Time played over the clip's length; it counts on past 1.
   float NormalizedTime() const;
+
+  // The value that the property of the node has without the current clip, when the clip moves it.
+  std::optional<Vec4> RestValue(const Node& node, AnimationTrack::Property property) const;
 
   float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }

@@ -1,5 +1,6 @@
 #include "game/ui/widgets/MyButton.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
@@ -32,8 +33,14 @@ void MyButton::Describe(Fields& fields) {
   fields.Add("openGray", _openGray);
 }
 
+// A button that springs in starts in the middle of its entrance, so its rest is what the entrance moves from.
 void MyButton::OnStart() {
   _initScale = GetNode().LocalScale();
+  const Handle<Animator> animator = GetNode().GetComponent<Animator>();
+  if (!animator) return;
+  if (const std::optional<Vec4> rest = animator->RestValue(GetNode(), AnimationTrack::Property::Scale)) {
+    _initScale = Vec3(*rest);
+  }
 }
 
 void MyButton::OnDisable() {
