@@ -20,6 +20,7 @@ class MissionActionBase;
 class MSpriteInfo;
 class RecipePlus;
 class SuperItem;
+enum class SceneTipType;
 }  // namespace Tessel
 
 namespace support {
@@ -129,7 +130,9 @@ class Player {
   void Meet(const Tessel::MissionActionBase& condition);
 
   void Select(const GameDriver::MapItem& resource);
-  engine::Node& BubbleOf(const Tessel::MapItemBase& item, const std::string& name);
+  // The item's own bubble of that kind, once it shows: the one nearest to it may be a neighbour's, as a hen's eggs
+  // drawn over the cow beside her.
+  engine::Node& BubbleOf(const Tessel::MapItemBase& item, Tessel::SceneTipType kind);
   // The target of the last hint, once the way to it is clear.
   GameDriver::MapItem ReachPointedObject();
   // The same, or null when what the hint last lit is not on this map, as when an earlier hint lit it.

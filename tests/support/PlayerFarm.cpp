@@ -16,6 +16,7 @@
 #include "game/staticdata/rows/MapBuilding.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
+#include "game/world/tips/SceneTipType.h"
 #include "tests/support/Player.h"
 
 namespace support {
@@ -162,7 +163,7 @@ void Player::Tend(const Ref<MapItemAnimal>& animal) {
   _game.LookAt(animal->MidPos());
   Photograph(Format("animal_{0}", animal->ID()));
   // If a neighbour's bubble lies on top, this round gathers that.
-  TouchAt(_game.PlaceOf(*BubbleOf(*animal, "AnimalProductItem").Find("Icon1")));
+  TouchAt(_game.PlaceOf(*BubbleOf(*animal, SceneTipType::AnimalProduct).Find("Icon1")));
   Settle();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/render/PolygonCollider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/gathering/MapItemNormalResource.h"
@@ -26,8 +25,11 @@
 #include "game/map/view/markers/MMapPoints.h"
 #include "game/map/view/sprites/MMapSprite.h"
 #include "game/map/view/sprites/MapResRender.h"
+#include "game/ui/BaseUIItem.h"
 #include "game/world/input/MapPicking.h"
 #include "game/world/scene/SceneInfo.h"
+#include "game/world/tips/SceneTipBase.h"
+#include "game/world/tips/SceneTipsManager.h"
 #include "tests/support/Player.h"
 
 namespace support {
@@ -225,7 +227,7 @@ void Player::Clear(const GameDriver::MapItem& item) {
     _secondsWaitedForEnergy += static_cast<int>(Clock::UnixSeconds() - start);
 
     Select(item);
-    Touch(*BubbleOf(*item, "ResourcePhyItem").Find("BackImg"));
+    Touch(*BubbleOf(*item, SceneTipType::PhyItem).Find("BackImg"));
   } else {
     // A tap that something wandering in front took is made again, as a person does when nothing happens.
     constexpr int kMostTaps = 3;
@@ -256,15 +258,19 @@ void Player::Select(const GameDriver::MapItem& resource) {
 }
 
 // Its neighbours may show theirs too.
-Node& Player::BubbleOf(const MapItemBase& item, const std::string& name) {
-  const auto distance = [&](const Node& bubble) {
-    return glm::distance(Canvas::LocalToScreen(bubble), _game.OnScreen(item.TopPos()));
+Node& Player::BubbleOf(const MapItemBase& item, SceneTipType kind) {
+  constexpr double kPatienceSeconds = 10;
+  Handle<Node> bubble;
+  const auto isShown = [&] {
+    const Ref<SceneTipBase> tip = SceneTipsManager::FindSceneTip(kind, item.UniqueID());
+    const Handle<BaseUIItem> view = tip ? tip->TipUI() : nullptr;
+    bubble = view ? Handle<Node>(&view->GetNode()) : nullptr;
+    return bubble && bubble->IsActiveInHierarchy();
   };
-  Handle<Node> nearest = &_game.Widget(name);
-  for (int i = 1; const Handle<Node> bubble = _game.FindWidget(Format("{0}[{1}]", name, i)); ++i) {
-    if (distance(*bubble) < distance(*nearest)) nearest = bubble;
-  }
-  return *nearest;
+  if (!_game.TryRunUntil(isShown, kPatienceSeconds))
+    _game.Fail(
+        Format("map object {0} ({1}) shows no bubble of kind {2}", item.ID(), item.UniqueID(), static_cast<int>(kind)));
+  return *bubble;
 }
 
 void Player::ClearWayTo(GridIndex cell) {
