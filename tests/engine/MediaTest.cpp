@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include <chrono>
 #include <cmath>
 #include <thread>
 
@@ -139,7 +140,9 @@ TEST_F(Media, SpatialSoundFadesWithDistanceFromTheCamera) {
   }
 }
 
-TEST_F(Media, SoundReachesTheDevice) {
+// A device plays in the machine's time, which a stepped clock outruns on an idle machine and falls behind on a busy
+// one: a sound ends when the clock says, so that what the frames see never depends on how busy the machine is.
+TEST_F(Media, SoundReachesTheDeviceAndEndsOnTheClock) {
   const std::string recording = folder.Path() + "/heard.wav";
   Files::Write(folder.Path() + "/sound.conf", "[wave]\nfile=" + recording + "\n");
   setenv("ALSOFT_CONF", (folder.Path() + "/sound.conf").c_str(), 1);
@@ -149,7 +152,15 @@ TEST_F(Media, SoundReachesTheDevice) {
     ASSERT_TRUE(device.IsAudible());
     source->SetClip(Tone());
     source->Play();
-    while (source->IsPlaying()) RunFrames(1);
+    RunFrames(9);
+    EXPECT_FALSE(source->IsPlaying()) << "The sound waits for the device";
+
+    // Frames that keep pace with the device let it play the whole sound.
+    source->Play();
+    while (source->IsPlaying()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(125));
+      RunFrames(1);
+    }
     source->SetClip(nullptr);
   }
 

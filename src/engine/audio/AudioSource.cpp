@@ -108,8 +108,8 @@ void AudioSource::OnLateUpdate() {
 
   if (_loop && _clip->Length() > 0) {
     _time = Repeat(_time, _clip->Length());
-  } else if (_voice && _voice->IsSounding()) {
-    _time = _clip->Length();  // The device runs a little behind the clock.
+  } else if (_voice && _voice->IsSounding() && !Clock::IsStepped()) {
+    _time = _clip->Length();  // The device runs a little behind the clock; a stepped clock does not wait for it.
   } else {
     Stop();
   }
