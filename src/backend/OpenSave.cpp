@@ -154,8 +154,11 @@ void OpenSave::Look() {
   const std::filesystem::path save = _file.Save();
   const std::optional<FileIdentity> now = FileIdentity::Of(save);
   const SaveChange change = FindSaveChange(_held, _heldHeader, _heldDigest, now, HeldFileBytes());
-  // Its bytes are the ones that it had, so what moved its time alone is no write to tell of.
-  if (change == SaveChange::None) _held.modifiedNs = now->modifiedNs;
+  // Its bytes are the ones that it had, so what moved its times alone is no write to tell of.
+  if (change == SaveChange::None) {
+    _held.modifiedNs = now->modifiedNs;
+    _held.changedNs = now->changedNs;
+  }
   if (MayBeFilledYet(change, now)) return;
   if (change == SaveChange::Removed && FollowMovedFolder()) {
     _notWrittenBack.clear();
@@ -265,7 +268,8 @@ void OpenSave::WriteBack(SaveChange change) {
           _database->PagesReadFromFile([&] { written = _file.WriteAgain(_database->Connection()); });
       // A page that the database did not hold was read from the file, which is another program's now. Only a free
       // page, whose bytes nothing reads, may come from there; any other would mix the two.
-      const bool mayBeMixed = written && change == SaveChange::WrittenInPlace && IsAnyNeeded(*written, readFromFile);
+      const bool isWrittenOver = change == SaveChange::WrittenInPlace || change == SaveChange::ChangedInside;
+      const bool mayBeMixed = written && isWrittenOver && IsAnyNeeded(*written, readFromFile);
       if (mayBeMixed) {
         keptBoth = _file.KeepBoth(*written);
       } else if (written) {

@@ -667,6 +667,7 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
     // The very file that the backend had open, as the look found it: cut short, or written over in place.
     if (change == SaveChange::CutShort) met.what = MetInItsPlace::What::CutFile;
     if (change == SaveChange::WrittenInPlace) met.what = MetInItsPlace::What::WrittenOver;
+    if (change == SaveChange::ChangedInside) met.what = MetInItsPlace::What::ChangedInside;
   } else if (isThere && S_ISREG(status.st_mode) && status.st_size == 0) {
     met.what = MetInItsPlace::What::EmptyFile;
   }

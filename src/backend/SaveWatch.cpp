@@ -50,7 +50,8 @@ std::optional<FileIdentity> FileIdentity::Of(const std::filesystem::path& path) 
   return FileIdentity{.device = status.st_dev,
                       .inode = status.st_ino,
                       .size = isFile ? static_cast<std::uintmax_t>(status.st_size) : 0,
-                      .modifiedNs = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+                      .modifiedNs = status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec,
+                      .changedNs = status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
 }
 
 std::string HeaderOf(const std::filesystem::path& file) {
@@ -70,17 +71,20 @@ bool BeginsAsADatabase(const std::filesystem::path& file) {
   return HeaderOf(file).starts_with(kMagic);
 }
 
-// The file changes its size and its time of writing only at the backend's own checkpoints, after each of which it is
-// looked at again, so a move of either is another program's. A cut leaves the header as it was, as far as it reaches;
-// a file written over has bytes of its own, and one whose time alone moved has the bytes that it had.
+// The file changes its size and its times only at the backend's own checkpoints, after each of which it is looked at
+// again, so a move of any is another program's. A cut leaves the header as it was, as far as it reaches; so do bytes
+// written into the file past its header, where a file written over begins with a header of its own; and one whose time
+// alone moved has the bytes that it had.
 SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
                           const std::optional<FileIdentity>& now, const HeldBytes& read) {
   if (!now) return SaveChange::Removed;
   if (now->device != held.device || now->inode != held.inode) return SaveChange::Replaced;
-  if (now->size == held.size && now->modifiedNs == held.modifiedNs) return SaveChange::None;
-  if (now->size < held.size && heldHeader.starts_with(read(0, kHeaderBytes))) return SaveChange::CutShort;
+  const bool isTimeKept = now->modifiedNs == held.modifiedNs && now->changedNs == held.changedNs;
+  if (now->size == held.size && isTimeKept) return SaveChange::None;
+  const std::string header = read(0, kHeaderBytes);
+  if (now->size < held.size && heldHeader.starts_with(header)) return SaveChange::CutShort;
   if (now->size == held.size && DigestOf(read, now->size) == heldDigest) return SaveChange::None;
-  return SaveChange::WrittenInPlace;
+  return header == heldHeader ? SaveChange::ChangedInside : SaveChange::WrittenInPlace;
 }
 
 // The list of free pages is a chain of trunk pages, each of which begins with the number of the next and the count of

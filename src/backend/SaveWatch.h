@@ -18,12 +18,15 @@
 
 namespace backend {
 
-// Which file a path names, how many bytes it has and when they were last written.
+// Which file a path names, how many bytes it has, when they were last written, and when the file last changed at all.
+// A program may put the time of writing back as it was, as `cp -p` and `touch -r` do; the time of the last change is
+// the system's own, and moves with that too.
 struct FileIdentity {
   dev_t device = 0;
   ino_t inode = 0;
   std::uintmax_t size = 0;
   std::int64_t modifiedNs = 0;
+  std::int64_t changedNs = 0;
 
   // Nothing when the path names nothing that can be looked at.
   static std::optional<FileIdentity> Of(const std::filesystem::path& path);
@@ -44,8 +47,8 @@ bool BeginsAsADatabase(const std::filesystem::path& file);
 
 // What became of the file that was `held`, with `heldHeader` and `heldDigest`, as the backend's own last write into it
 // left it, now that the save's name names `now`. The file is read, through `read`, only when it is still the one held
-// and its size or its time of writing moved since, and then the bytes decide: a time moved alone, as `touch` moves it,
-// is no change.
+// and its size or either of its times moved since, and then the bytes decide: a time moved alone, as `touch` moves it,
+// is no change, and a file that still begins with the header that the backend left had bytes changed inside it.
 SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
                           const std::optional<FileIdentity>& now, const HeldBytes& read);
 

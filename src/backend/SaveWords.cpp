@@ -101,6 +101,7 @@ std::string WhatWasDone(const fs::path& save, SaveChange change) {
     case SaveChange::Replaced: return fmt::format("put another file in the place of the save, {},", save.string());
     case SaveChange::CutShort: return fmt::format("cut the save, {}, short", save.string());
     case SaveChange::WrittenInPlace: return fmt::format("wrote another file over the save, {},", save.string());
+    case SaveChange::ChangedInside: return fmt::format("changed bytes inside the save, {},", save.string());
     default: return fmt::format("removed the save, {},", save.string());
   }
 }
@@ -168,6 +169,11 @@ std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t 
           "Another program wrote {} over the save, {}, while the game was playing. What it wrote there is kept as it "
           "was, as {}.",
           met.isNoSave ? "a file that is no save" : "another file", save.string(), met.keptAs.string());
+    case MetInItsPlace::What::ChangedInside:
+      return fmt::format(
+          "Another program changed bytes inside the save, {}, while the game was playing. The file as it left it is "
+          "kept as it was, as {}.",
+          save.string(), met.keptAs.string());
     case MetInItsPlace::What::Folder:
       return fmt::format(
           "Another program put a folder in the place of the save, {}, while the game was playing. That folder is "
@@ -313,10 +319,11 @@ std::string SaveWrittenBack::Words() const {
                          met[i].keptAs.string());
   }
   words += " " + writtenAgain;
-  // A file put there may be what the player meant to play from, as a backup put back is; a folder, an empty file or
-  // one that does not begin as a save does is not.
+  // A file put there may be what the player meant to play from, as a backup put back or a save edited by hand is; a
+  // folder, an empty file or one that does not begin as a save does is not.
   const MetInItsPlace::What first = met.front().what;
-  const bool isFile = first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver;
+  const bool isFile = first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver ||
+                      first == MetInItsPlace::What::ChangedInside;
   if (isFile && !met.front().isNoSave) {
     words += fmt::format(" To play from {} instead, close the game first, then put it in the place of {}.",
                          met.front().keptAs.string(), save.filename().string());

@@ -159,13 +159,15 @@ enum class SaveChange {
   Replaced,        // Another file, or a folder, has it.
   CutShort,        // The same file has fewer bytes than it had.
   WrittenInPlace,  // The same file holds bytes that the backend did not write, as `cp` over it leaves it.
+  ChangedInside,   // The same file, its header as the backend left it, has bytes changed past it, as `dd` leaves it.
 };
 
 // What a save written back met in its place, as the move that took it away found it, and where it is kept.
 struct MetInItsPlace {
   enum class What {
-    CutFile,      // The file that the backend had open, cut short.
-    WrittenOver,  // The file that the backend had open, written over in place by another program.
+    CutFile,        // The file that the backend had open, cut short.
+    WrittenOver,    // The file that the backend had open, written over in place by another program.
+    ChangedInside,  // The file that the backend had open, with bytes changed inside it by another program.
     File,
     EmptyFile,
     Folder,

@@ -844,19 +844,31 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceOverASaveWithFreePagesIsWrittenBackWhole)
 }
 
 // Only the bytes tell whether another program wrote the save: a time of writing moved alone, as `touch` moves it, or
-// the very bytes that it had written over it again, is no write to tell of and sets nothing aside; a few of its pages
-// written over, with its size and header as they were, is.
+// the very bytes that it had written over it again, is no write to tell of and sets nothing aside. A few bytes written
+// into it, as `dd conv=notrunc` writes them, with its size and header as they were, are told as what they are, not as
+// another file; so are they with the time of writing put back as it was, as `cp -p` or `touch -r` put it back.
 TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
   int gold = 1;
+  const auto writeKeepingItsTime = [&](const std::string& bytes, std::streamoff at) {
+    const fs::file_time_type time = fs::last_write_time(file.Save());
+    WriteOver(bytes, at);
+    fs::last_write_time(file.Save(), time);
+  };
   const struct {
     const char* done;
     std::function<void()> doIt;
-    bool isWrite;
+    const char* told;  // Nothing for no write.
   } cases[] = {
       {"its time moved, as by touch",
-       [&] { fs::last_write_time(file.Save(), fs::file_time_type::clock::now() + std::chrono::hours(1)); }, false},
-      {"the bytes that it has written over it", [&] { WriteOver(Bytes(file.Save())); }, false},
-      {"a few bytes of one page written over", [&] { WriteOver(std::string(16, 'x'), 4096 + 2000); }, true},
+       [&] { fs::last_write_time(file.Save(), fs::file_time_type::clock::now() + std::chrono::hours(1)); }, nullptr},
+      {"the bytes that it has written over it", [&] { WriteOver(Bytes(file.Save())); }, nullptr},
+      {"four bytes written into one page", [&] { WriteOver("xxxx", 4096 + 2000); },
+       "Another program changed bytes inside the save"},
+      {"four bytes written into one page, its time put back", [&] { writeKeepingItsTime("xxxx", 4096 + 2000); },
+       "Another program changed bytes inside the save"},
+      {"another file of as many bytes written over it, its time put back",
+       [&] { writeKeepingItsTime(std::string(fs::file_size(file.Save()), 'x'), 0); },
+       "Another program wrote a file that is no save over the save"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.done);
@@ -864,13 +876,14 @@ TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
     const std::string bytes = Bytes(file.Save());
     c.doIt();
     const std::string written = Bytes(file.Save());
-    ASSERT_EQ(written == bytes, !c.isWrite);
+    ASSERT_EQ(written == bytes, c.told == nullptr);
 
     const Json reply = SetGold(++gold);
     EXPECT_TRUE(Stored(reply));
     const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
-    if (c.isWrite) {
-      EXPECT_THAT(Notice(reply), HasSubstr("Another program wrote another file over the save"));
+    if (c.told) {
+      EXPECT_THAT(Notice(reply), AllOf(HasSubstr(c.told), HasSubstr("kept as it was, as " + keptAs.string()),
+                                       Not(HasSubstr("another file"))));
       EXPECT_TRUE(Bytes(keptAs) == written);
     } else {
       EXPECT_EQ(Notice(reply), "");
