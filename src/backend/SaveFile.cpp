@@ -344,6 +344,23 @@ void RenameCompanions(const fs::path& file, const fs::path& to) {
   }
 }
 
+// A log or journal of no bytes holds nothing, not even the header that every one begins with: the database makes an
+// empty one as it opens a save, before anything is written.
+bool HoldsNothing(const fs::path& log) {
+  std::error_code unknown;
+  return fs::is_regular_file(log, unknown) && fs::file_size(log, unknown) == 0;
+}
+
+// The log and the journal left beside a save that is gone go to their names beside `to`, but for one that holds
+// nothing, which is removed with the log's index.
+void SetAsideLeftLog(const fs::path& save, const fs::path& to) {
+  for (const char* log : {kWriteAheadLog, kJournal}) {
+    const fs::path beside = save.string() + log;
+    if (HoldsNothing(beside)) fs::remove(beside);
+  }
+  RenameCompanions(save, to);
+}
+
 void RenameWithCompanions(const fs::path& file, const fs::path& to) {
   RenameCompanions(file, to);
   fs::rename(file, to);
@@ -516,8 +533,8 @@ void SaveFile::Install(const fs::path& file) const {
 
 bool SaveFile::MoveIntoPlace(const fs::path& file) const {
   // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
-  // holds the last changes of the save that is gone, so it is kept.
-  RenameCompanions(Save(), LeftLogSetAside());
+  // holds the last changes of the save that is gone, so it is kept, unless it holds nothing at all.
+  SetAsideLeftLog(Save(), LeftLogSetAside());
   GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   if (MoveUnlessTaken(file, Save()) == Move::Made) return true;
   if (fs::exists(file)) return false;
@@ -537,7 +554,8 @@ std::optional<LeftLog> SaveFile::FindLeftLog() const {
   // The log's index holds nothing of the save's own.
   for (const char* log : {kWriteAheadLog, kJournal}) {
     const fs::path beside = Save().string() + log;
-    if (fs::exists(beside)) return LeftLog{.file = beside, .keptAs = LeftLogSetAside().string() + log};
+    if (!fs::exists(beside) || HoldsNothing(beside)) continue;
+    return LeftLog{.file = beside, .keptAs = LeftLogSetAside().string() + log};
   }
   return std::nullopt;
 }
@@ -696,7 +714,7 @@ SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
   KeptBoth kept;
   GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   kept.writtenThere = MoveToFreeName(Save(), false);
-  RenameCompanions(Save(), LeftLogSetAside());
+  SetAsideLeftLog(Save(), LeftLogSetAside());
   for (;;) {
     kept.held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1);
     if (MoveUnlessTaken(written, kept.held) == Move::Made) return kept;

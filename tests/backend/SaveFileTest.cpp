@@ -33,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 // A save with something in it, closed as the game leaves it, to be spoilt as disks and people spoil files.
 class SavedGame : public BackendFixture {
@@ -703,6 +704,21 @@ TEST_F(SavedGame, ALogLeftWithoutItsSaveIsToldKeptAndNotReadIntoWhatTakesItsPlac
     server.reset();
     EXPECT_TRUE(Bytes(keptAs) == played);
   }
+
+  // One of no bytes, as the database makes it before anything is written, holds nothing to keep or to tell of.
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+  for (const auto& [copy, bytes] : copies) engine::Files::Write(copy, bytes);
+  engine::Files::Write(log, "");
+  const std::optional<MissingSave> missing = StartOnMissing();
+  ASSERT_TRUE(missing && missing->Copy());
+  EXPECT_THAT(missing->what(), Not(HasSubstr(log.string())));
+  settings.replaceSave = [&](const SaveToReplace&) { return Replacement::Copy; };
+  Start();
+  settings.replaceSave = nullptr;
+  LogIn("anna");
+  EXPECT_EQ(Gold(), 4);
+  server.reset();
+  EXPECT_FALSE(fs::exists(keptAs));
 }
 
 // Damage is asked about by the start that found it. A later start that finds no save, whatever the player chose then,

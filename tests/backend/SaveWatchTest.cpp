@@ -774,6 +774,33 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceIsKeptAndTheSaveWrittenBackWhole) {
   EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
 }
 
+// A player who puts a copy back twice in a row, with nothing played between: the log of the save written back after
+// the first holds nothing yet, so nothing of it is kept beside the second, while the log of what was played before the
+// first is kept with what it held.
+TEST_F(SaveKilledInPlay, WrittenInPlaceTwiceInARowKeepsOnlyALogThatHoldsSomething) {
+  const std::string older = CopyOlderThanTheSave();
+  for (int kept = 1; kept <= 2; ++kept) {
+    WriteInPlace(older);
+    std::string notice;
+    ASSERT_TRUE(WaitFor([&] { return !(notice += server->TakeSaveNotice()).empty(); }));
+    const fs::path keptAs = settings.dataDir / fmt::format("backend.replaced-{}.sqlite", kept);
+    EXPECT_THAT(notice, AllOf(HasSubstr("Another program wrote another file over the save"),
+                              HasSubstr("as it was, as " + keptAs.string())));
+    EXPECT_TRUE(Bytes(keptAs) == older);
+  }
+
+  EXPECT_TRUE(Stored(SetGold(3)));
+  const fs::path firstLog = settings.dataDir / "backend.log-without-save-1.sqlite-wal";
+  ASSERT_TRUE(fs::exists(firstLog));
+  EXPECT_GT(fs::file_size(firstLog), 0U);
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+    EXPECT_TRUE(!entry.is_regular_file() || entry.file_size() > 0) << entry.path();
+  }
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.log-without-save-2.sqlite-wal"));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 3);
+}
+
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
 // free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
 TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
