@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -1089,6 +1090,44 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceIsNeverPlayedOnMixedWithWhatTheBackendHel
                     HasSubstr("what the game held, as " + heldAs.string())));
   EXPECT_FALSE(fs::exists(file.Save()));
   server.reset();
+  EXPECT_THROW(Start(), MissingSave) << "The next start plays neither without the player's word";
+}
+
+// A copy put back with `cp` while a change larger than what the backend holds in memory is being saved: the pages of
+// the save that the change pushed out of memory can only be read again from the file, whose bytes are the copy's now.
+// The write-back cannot tell them apart, so both are kept, nothing more is saved, and the next start asks. The write is
+// a real one into the file that the backend has open, made once the change has spilt megabytes into the log.
+TEST_F(SaveKilledInPlay, WrittenInPlaceWhileAChangeLargerThanWhatItHoldsIsSavedKeepsBoth) {
+  const std::string older = CopyOlderThanTheSave();
+  const fs::path log = file.Save().string() + "-wal";
+  // The backend holds 2 MB of a save this small; a request carries at most 8.
+  constexpr std::uintmax_t kSpilt = 3 << 20;
+  std::atomic<bool> isSaved = false;
+  std::thread saving([&] {
+    Transact(R"({"g":"story","b":"diary","c":{"text":")" + std::string(7 << 20, 'd') + R"("}})");
+    isSaved = true;
+  });
+  std::error_code unknown;
+  while (!isSaved && (fs::file_size(log, unknown) <= kSpilt || unknown)) std::this_thread::yield();
+  const bool isSpilling = !isSaved;
+  if (isSpilling) WriteInPlace(older);
+  saving.join();
+  ASSERT_TRUE(isSpilling) << "The change was saved before the copy was written";
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  const fs::path heldAs = settings.dataDir / "backend.held-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(heldAs); }));
+  EXPECT_TRUE(Bytes(keptAs) == older);
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused["untilRestart"], true);
+  EXPECT_THAT(
+      refused["message"].get<std::string>(),
+      AllOf(HasSubstr("Another program wrote another file over the save"), HasSubstr("cannot be told apart"),
+            HasSubstr("as it was, as " + keptAs.string()), HasSubstr("what the game held, as " + heldAs.string())));
+  EXPECT_FALSE(fs::exists(file.Save()));
+  server.reset();
+  EXPECT_TRUE(Bytes(keptAs) == older);
   EXPECT_THROW(Start(), MissingSave) << "The next start plays neither without the player's word";
 }
 
