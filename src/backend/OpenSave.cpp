@@ -7,6 +7,8 @@
 
 #include "backend/FolderMove.h"
 #include "backend/SaveNames.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
 #include "engine/base/FolderLock.h"
 
 namespace backend {
@@ -199,6 +201,13 @@ HeldBytes OpenSave::HeldFileBytes() {
   return [this](std::int64_t offset, std::int64_t count) { return _database->FileBytes(offset, count); };
 }
 
+void OpenSave::RememberAsWritten(const FileIdentity& written, const std::string& bytes) {
+  Remember();
+  _held = written;
+  _heldHeader = bytes.substr(0, kHeaderBytes);
+  _heldDigest = engine::Sha256Hex(bytes);
+}
+
 void OpenSave::Remember() {
   const std::filesystem::path save = _file.Save();
   _held = FileIdentity::Of(save).value_or(FileIdentity());
@@ -256,6 +265,8 @@ void OpenSave::WriteBack(SaveChange change) {
   const std::uintmax_t hadBytes = _held.size;
   SaveNotWrittenBack stopped{.save = save, .change = change};
   std::optional<std::filesystem::path> written;
+  std::optional<FileIdentity> writtenAs;
+  std::string writtenBytes;
   std::vector<MetInItsPlace> met;
   std::optional<SaveFile::KeptBoth> keptBoth;
   bool isFolderHeld = false;
@@ -273,6 +284,8 @@ void OpenSave::WriteBack(SaveChange change) {
       if (mayBeMixed) {
         keptBoth = _file.KeepBoth(*written);
       } else if (written) {
+        writtenAs = FileIdentity::Of(*written);
+        writtenBytes = engine::Files::Read(written->string()).value_or("");
         met = _file.PutBack(*written, _held, change);
       }
     }
@@ -314,7 +327,11 @@ void OpenSave::WriteBack(SaveChange change) {
     stopped.failure = failure.what();
     throw SaveNotWritten(Tell(stopped));
   }
-  Remember();
+  if (writtenAs) {
+    RememberAsWritten(*writtenAs, writtenBytes);
+  } else {
+    Remember();
+  }
   HoldEveryPage();
 
   const SaveWrittenBack told{.save = save, .hadBytes = hadBytes, .met = std::move(met)};

@@ -59,6 +59,9 @@ class OpenSave : private Database::Keeper {
   bool IsNoChangeUntilRestart() const override { return !_neverWrittenBack.empty(); }
   // The file, its log and the log's index as the backend's own last write left them.
   void Remember();
+  // The same for a file written back, whose bytes and identity were taken before it was put in the save's place: read
+  // once it is there, they could be what another program wrote into it since.
+  void RememberAsWritten(const FileIdentity& written, const std::string& bytes);
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
   void WriteBack(SaveChange change);

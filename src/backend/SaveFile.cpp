@@ -276,8 +276,12 @@ std::uintmax_t BytesOf(sqlite3* source) {
   return std::stoull(pages.text) * std::stoull(pageBytes.text);
 }
 
+// How the file written keeps its changes: a copy on its own, with no log beside it, or with a log, as the backend plays
+// a save, so that opening it to play writes nothing into it.
+enum class Journal { None, Log };
+
 // Writes a whole copy of `source` to a new file.
-void WriteCopy(sqlite3* source, const fs::path& file) {
+void WriteCopy(sqlite3* source, const fs::path& file, Journal journal = Journal::None) {
   RemoveWithCompanions(file);
 
   const Connection target = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -296,8 +300,10 @@ void WriteCopy(sqlite3* source, const fs::path& file) {
     Refuse(target.get(), result, refused, "copy", bytes);
   }
 
-  // A copy is one file on its own, with no log beside it.
-  if (AskOnce(target.get(), "PRAGMA journal_mode = DELETE").text != "delete") FailToRead(target.get(), file);
+  const char* mode = journal == Journal::Log ? "wal" : "delete";
+  if (AskOnce(target.get(), fmt::format("PRAGMA journal_mode = {}", mode).c_str()).text != mode) {
+    FailToRead(target.get(), file);
+  }
 }
 
 std::int64_t ModificationTime(const fs::path& file) {
@@ -639,7 +645,7 @@ fs::path SaveFile::CopyFile(int number) const {
 std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
   const fs::path written = Save().string() + kUnfinished;
   try {
-    WriteCopy(open, written);
+    WriteCopy(open, written, Journal::Log);
   } catch (...) {
     std::error_code ignored;
     for (const char* companion : kCompanions) fs::remove(written.string() + companion, ignored);

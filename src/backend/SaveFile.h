@@ -44,8 +44,9 @@ class SaveFile {
   void StartAfresh() const;
 
   // For a save that another program removed, replaced or cut short while the backend held it open. Writes the whole
-  // of the open database to a file beside the save, and keeps it when it reads back sound, as a start checks the save.
-  // Nothing when it reads back damaged; throws std::runtime_error, leaving nothing, when it cannot be written.
+  // of the open database to a file beside the save, with a log as the save is played, and keeps it when it reads back
+  // sound, as a start checks the save. Nothing when it reads back damaged; throws std::runtime_error, leaving nothing,
+  // when it cannot be written.
   std::optional<std::filesystem::path> WriteAgain(sqlite3* open) const;
   // Puts that file in the save's place. Whatever stands there is moved away first and kept under a name of its own:
   // the file that was open, cut short, as a damaged save with its log; anything else, a file empty or not or a folder,

@@ -802,6 +802,35 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceTwiceInARowKeepsOnlyALogThatHoldsSomethin
   EXPECT_EQ(GoldOnDisk(), 3);
 }
 
+// Bytes written into the save written back just as it is put in the save's place, before the game has opened it, as a
+// second copy put back right after the first may land: the game knows the bytes that it wrote, and tells these as
+// another program's, where it took them for its own and played on in them.
+TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsTheSaveWrittenBackIsPutInPlaceIsTold) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  Start();
+  LogIn("anna");
+  EXPECT_TRUE(Stored(SetGold(2)));
+  std::string changed;
+  disk->RaceOnce(Disk::WriteBackMoment::InPlace, [&](const fs::path& save) {
+    WriteOver("xxxx", 4096 + 2000);
+    changed = Bytes(save);
+  });
+  fs::remove(file.Save());
+  std::string notice = Notice(SetGold(3));
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  notice += Notice(SetGold(4));
+  EXPECT_THAT(notice, AllOf(HasSubstr("Another program removed the save"),
+                            HasSubstr("Another program changed bytes inside the save"),
+                            HasSubstr("kept as it was, as " + keptAs.string())));
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-2.sqlite"));
+  EXPECT_TRUE(Bytes(keptAs) == changed);
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 4);
+}
+
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
 // free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
 TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
