@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -89,6 +90,15 @@ class SaveInPlay : public BackendFixture {
           RaceAtEveryMove(disk, race, passOver);
         },
         passOver);
+  }
+
+  // Plays the save again on a disk that races its write-back where the test asks it to.
+  std::shared_ptr<RacingDisk> PlayOnARacingDisk() {
+    const auto disk = std::make_shared<RacingDisk>();
+    settings.disk = disk;
+    Start();
+    LogIn("anna");
+    return disk;
   }
 
   // Plays a save on a small disk of the test's own, of `size` ("4m"); false where none can be mounted.
@@ -223,10 +233,7 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
 // file there once nothing stood in the way, just before the save is moved in. No real race can be timed to hit those
 // moments, so the disk's seam does it there. Every file met is kept and told for what it is when the move met it.
 TEST_F(SaveInPlay, AFilePutInItsPlaceWhileTheSaveIsWrittenBackIsKeptAndTold) {
-  const auto disk = std::make_shared<RacingDisk>();
-  settings.disk = disk;
-  Start();
-  LogIn("anna");
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   const struct {
     const char* race;
     std::function<void()> lookFinds;
@@ -392,10 +399,7 @@ TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
 // were with nothing of the backend's written into them, and the next start sets them aside and offers the copy that
 // the start before made.
 TEST_F(SaveInPlay, ACutSaveThatReadsBackDamagedWhenWrittenBackIsKeptAsItWasForTheNextStart) {
-  const auto disk = std::make_shared<RacingDisk>();
-  settings.disk = disk;
-  Start();
-  LogIn("anna");
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   ASSERT_TRUE(Stored(SetGold(2)));
   disk->RaceOnce(Disk::WriteBackMoment::Written, [](const fs::path& written) {
     std::fstream spoilt(written, std::ios::in | std::ios::out | std::ios::binary);
@@ -521,10 +525,7 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsNotWrittenIntoAFolderThatAnotherProgram
 // can be timed to hit. The backend plays on in what it held, waits for the folder as when it was gone before, and
 // loses nothing that it confirmed.
 TEST_F(SaveInPlay, RemovedWithItsFolderJustAsItIsWrittenBackWaitsUntilTheFolderIsThereAgain) {
-  const auto disk = std::make_shared<RacingDisk>();
-  settings.disk = disk;
-  Start();
-  LogIn("anna");
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
   EXPECT_TRUE(Stored(SetGold(2)));
   disk->RaceOnce(Disk::WriteBackMoment::InPlace, [&](const fs::path&) { fs::remove_all(settings.dataDir); });
@@ -575,10 +576,7 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
 // to those moments, so the backend's seam for the disk does it there. Each is told by what was done and what to do,
 // everything met is kept, and the next look, once it has stopped, writes the save back.
 TEST_F(SaveInPlay, AProgramThatKeepsTheSaveWrittenBackOutOfItsPlaceIsToldAndTheNextLookWritesItBack) {
-  const auto disk = std::make_shared<RacingDisk>();
-  settings.disk = disk;
-  Start();
-  LogIn("anna");
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   const fs::path written = file.Save().string() + ".part";
   const std::string removedWritten = "Another program removed the save, " + file.Save().string() +
                                      ", while the game was playing, and it cannot be written again: another program "
@@ -806,10 +804,7 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceTwiceInARowKeepsOnlyALogThatHoldsSomethin
 // second copy put back right after the first may land: the game knows the bytes that it wrote, and tells these as
 // another program's, where it took them for its own and played on in them.
 TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsTheSaveWrittenBackIsPutInPlaceIsTold) {
-  const auto disk = std::make_shared<RacingDisk>();
-  settings.disk = disk;
-  Start();
-  LogIn("anna");
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   EXPECT_TRUE(Stored(SetGold(2)));
   std::string changed;
   disk->RaceOnce(Disk::WriteBackMoment::InPlace, [&](const fs::path& save) {
