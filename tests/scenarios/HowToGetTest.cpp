@@ -20,6 +20,8 @@ using HowToGet = support::Scenario;
 constexpr int kWorkerHouse = 202003;
 constexpr int kBeehive = 202018;
 constexpr int kOreRock = 200124;
+// On the farm, old oaks stand only under the fog.
+constexpr int kOldOak = 200103;
 constexpr int kOrderBoard = 202002;
 constexpr int kHome = 1;
 constexpr int kPinewood = 2;
@@ -50,9 +52,9 @@ TEST_F(HowToGet, TheCameraGoesToABuildingAndAlongATrailInTheFog) {
 TEST_F(HowToGet, AResourceUnderFogIsFoundOnlyWhenThatIsAllowed) {
   game.Start(Save::AfterTutorial);
   std::vector<bool> reports;
-  WayFindData request{.type = WayType::Res, .dataId = kOreRock, .findResult = Callback<void(bool)>([&](bool found) {
-                                                                  reports.push_back(found);
-                                                                })};
+  WayFindData request{.type = WayType::Res, .dataId = kOldOak, .findResult = Callback<void(bool)>([&](bool found) {
+                                                                 reports.push_back(found);
+                                                               })};
   EXPECT_TRUE(GetWayMoudule::Get().FindWays(request));
   EXPECT_TRUE(PointedSprite()->IsInFog());
 

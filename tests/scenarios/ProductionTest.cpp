@@ -26,6 +26,7 @@
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/Player.h"
 
 namespace Tessel {
 namespace {
@@ -263,25 +264,52 @@ TEST_F(Production, AMissingMaterialsFindButtonLeadsOutOfThePanel) {
   EXPECT_FALSE(game.IsOpen(UIPanel::Produce));
 }
 
-// Clay is dug from the brown mounds, which stand beyond the farm: the find button of a brick's clay shows one, in
-// sight and in reach of a tap, and not behind something that a tap there would go to.
-TEST_F(Production, TheFindButtonOfABricksClayShowsAClayMound) {
-  constexpr int kClayMound = 200123;
-  Open("workshop", UIPanel::Produce);
-  game.Tap("ProduceItem[2]/Icon");
-  game.RunFor(0.5);
-  game.Tap("MaterialGroup/GlassImg");
-  game.RunFor(1);
-  game.Screenshot("production_find_clay");
+// A farmer who has reached the nails.
+class ProductionOfNails : public Production {
+ protected:
+  void SetUp() override { game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 4, "phy": 200}}})"); }
+};
 
-  const Ref<MSpriteInfo> found = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
-  ASSERT_TRUE(found) << "the search shows nothing";
-  EXPECT_EQ(found->ResId(), kClayMound);
-  EXPECT_FALSE(game.IsOpen(UIPanel::Produce));
-  const auto mound = game.CurrentScene().FindItemByUniqueID(found->SpriteId());
-  ASSERT_TRUE(mound);
-  EXPECT_TRUE(support::GameDriver::Reaches(game.OnScreen(mound->NiceMidPos()), *mound))
-      << "the mound at " << found->RowIndex() << " " << found->ColIndex() << " stands behind something else";
+// What the workshop's recipes take from the land lies beyond the farm. The find button of a missing one shows where it
+// is dug or broken, in the open, in sight and in reach of a tap, and again after each, for as much as the line's
+// missions at home make of it: three bricks, and the nails that it asks for and those of the lantern.
+TEST_F(ProductionOfNails, TheFindButtonOfAMaterialFromTheLandShowsWhereItLiesForAllThatTheLineMakes) {
+  struct Case {
+    const char* material;
+    int recipe;
+    int itemId;
+    int source;
+    int forTheLine;
+  };
+  const Case cases[] = {{"clay for bricks", 2, 201004, 200123, 3 * 2},
+                        {"copper ore for nails", 3, 201006, 200124, 4 * 2}};
+  support::Player player{game};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.material);
+    // What is dug goes into the workshop's runs, so the material is missing again at the next.
+    for (int found = 0, gathered = 0; gathered < c.forTheLine; ++found) {
+      SCOPED_TRACE(Format("{0} found before", found));
+      Open("workshop", UIPanel::Produce);
+      game.Tap(Format("ProduceItem[{0}]/Icon", c.recipe));
+      game.RunFor(0.5);
+      game.Tap("MaterialGroup/GlassImg");
+      game.RunFor(1);
+      game.Screenshot(Format("production_find_{0}_{1}", c.source, found));
+
+      EXPECT_FALSE(game.IsOpen(UIPanel::Produce));
+      const Ref<MSpriteInfo> shown = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
+      ASSERT_TRUE(shown) << "the search shows nothing";
+      ASSERT_EQ(shown->ResId(), c.source);
+      ASSERT_FALSE(shown->IsInFog()) << "it shows " << shown->RowIndex() << " " << shown->ColIndex() << " in the fog";
+      const auto source = game.CurrentScene().FindItemByUniqueID(shown->SpriteId());
+      ASSERT_TRUE(source);
+      ASSERT_TRUE(support::GameDriver::Reaches(game.OnScreen(source->NiceMidPos()), *source))
+          << "what is shown at " << shown->RowIndex() << " " << shown->ColIndex() << " stands behind something else";
+      player.Clear(source);
+      gathered += game.Count(c.itemId);
+      GameManager::UseItem(c.itemId, game.Count(c.itemId), "test");
+    }
+  }
 }
 
 TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
