@@ -12,8 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/EventSystem.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/inventory/gathering/MapItemResource.h"
 #include "game/map/model/GridIndex.h"
@@ -29,9 +31,12 @@
 #include "game/missions/MissionActionBase.h"
 #include "game/missions/actions/MissionActionFactory.h"
 #include "game/staticdata/MapResourceType.h"
+#include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/MapResource.h"
 #include "game/staticdata/rows/Mission.h"
+#include "game/world/GameWorld.h"
+#include "game/world/input/MapPicking.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/Player.h"
 
@@ -383,6 +388,31 @@ class Trails : public support::Scenario {
     fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
   }
 
+  // The island's resources that look like any of these.
+  std::vector<Ref<MapItemResource>> ResourcesOf(const std::vector<int>& looks) const {
+    std::vector<Ref<MapItemResource>> found;
+    for (const int look : looks) {
+      const Ref<MapResource> row = StaticDataFactory::findMapResource(look);
+      if (!row) continue;
+      for (const Ref<MapItemResource>& item :
+           game.CurrentScene().FindResourceByTypeAndSubType(row->getType(), row->getSubType())) {
+        if (item->ID() == look) found.push_back(item);
+      }
+    }
+    return found;
+  }
+
+  // What a tap on the middle of the thing goes to on the map; none when the interface lies over it.
+  Ref<MSpriteInfo> TakerOfATapOnTheMiddleOf(const MapItemBase& item) {
+    game.LookAt(item.MidPos());
+    const Vec2 middle = game.OnScreen(item.NiceMidPos());
+    if (EventSystem::Raycast(middle)) return nullptr;
+
+    Input::QueueTouchMove(0, middle);
+    Input::Sample();
+    return MapPicking::SpriteOf(MapPicking::RayCastAllObject());
+  }
+
   support::Player player{game};
 };
 
@@ -412,6 +442,35 @@ TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANear
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
   Walk(kCoveWithItsPalmsFirst);
+}
+
+// A hint that finds only what stands under the fog marks it there, up to five at once, and a person sees the mark and
+// whatever is drawn in front of it: a tree that the mission does not count, standing before a palm or a crystal, takes
+// the mark and the tap meant for what is behind it. So a tap on the middle of each tall thing that an island's
+// missions ask to fell or break goes to something that the mission counts.
+TEST_F(Trails, NothingThatAMissionDoesNotCountStandsInFrontOfTheTallThingsThatItAsksFor) {
+  const std::vector<int> tall = {kPine, kFrostPine, kPalm, kGlowcap, kCrystal};
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"level": 8}}})");
+  for (const Island& island : kIslands) {
+    SCOPED_TRACE(island.name);
+    game.TravelTo(island.sceneId);
+    player.Settle();
+    // What the fog hides is drawn in the same order, so lifting it shows what stands in front of what.
+    GameWorld::GetIns().HideCloud();
+    game.RunFor(1);
+    for (const Target& target : island.targets) {
+      for (const Ref<MapItemResource>& item : ResourcesOf(target.looks)) {
+        if (std::ranges::find(tall, item->ID()) == tall.end()) continue;
+
+        const Ref<MSpriteInfo> taker = TakerOfATapOnTheMiddleOf(*item);
+        EXPECT_THAT(target.looks, testing::Contains(taker ? taker->ResId() : 0))
+            << target.name << ": a tap on " << item->ID() << " at " << item->MsInfo()->RowIndex() << " "
+            << item->MsInfo()->ColIndex() << " goes to " << (taker ? taker->ResId() : 0) << " at "
+            << (taker ? taker->RowIndex() : 0) << " " << (taker ? taker->ColIndex() : 0);
+      }
+    }
+  }
 }
 
 // At home the way to the lighthouse's place is the old path east of the farm. Its hint lights each thing on the path in
