@@ -287,8 +287,9 @@ class Trails : public support::Scenario {
   }
 
   // Sends the person to each of the island's targets in turn, from where the work before left her, and holds that the
-  // arrow shows what is asked for and that the road to it is nearly the shortest.
-  void Walk(const Island& island) {
+  // arrow shows what is asked for and that the road to it is nearly the shortest; with `marksToo`, also that every mark
+  // which the hint puts on a thing under the fog stands on what is asked for.
+  void Walk(const Island& island, bool marksToo = false) {
     SCOPED_TRACE(island.name);
     game.TravelTo(island.sceneId);
     int spent = 0;
@@ -328,6 +329,10 @@ class Trails : public support::Scenario {
         const std::optional<Pointed> pointed = AskTheHint(target, condition);
         ASSERT_TRUE(pointed) << "the hint shows nothing";
         game.RunFor(1);
+        if (marksToo) {
+          EXPECT_THAT(WhatItsMarksStandOn(target.looks), testing::IsEmpty())
+              << "marks that a person takes for another thing";
+        }
 
         const std::string row = fmt::format("{:10}  {:23} {:2} at {:2} {:2}", island.name, target.name, ask,
                                             pointed->arrow.Row, pointed->arrow.Col);
@@ -388,6 +393,27 @@ class Trails : public support::Scenario {
     fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
   }
 
+  // A hint that finds only what lies under the fog marks each thing found where its view stands, and a person takes
+  // the mark for whatever is drawn there: each as "resource R at row col", for a thing that looks like none of these.
+  std::vector<std::string> WhatItsMarksStandOn(const std::vector<int>& looks) {
+    std::vector<Vec3> places;
+    for (const support::Player::Mark& mark : player.MarksOnTheMap()) {
+      if (!mark.isOnAWay) places.push_back(mark.place);
+    }
+    if (places.empty()) return {};
+
+    std::vector<std::string> found;
+    GameWorld::GetIns().HideCloud();
+    for (const Vec3 place : places) {
+      game.LookAt(place);
+      const Ref<MSpriteInfo> taker = TakerOfATapAt(game.OnScreen(place));
+      if (taker && std::ranges::find(looks, taker->ResId()) == looks.end())
+        found.push_back(fmt::format("resource {} at {} {}", taker->ResId(), taker->RowIndex(), taker->ColIndex()));
+    }
+    GameWorld::GetIns().ShowCloud();
+    return found;
+  }
+
   // The island's resources that look like any of these.
   std::vector<Ref<MapItemResource>> ResourcesOf(const std::vector<int>& looks) const {
     std::vector<Ref<MapItemResource>> found;
@@ -402,13 +428,16 @@ class Trails : public support::Scenario {
     return found;
   }
 
-  // What a tap on the middle of the thing goes to on the map; none when the interface lies over it.
   Ref<MSpriteInfo> TakerOfATapOnTheMiddleOf(const MapItemBase& item) {
     game.LookAt(item.MidPos());
-    const Vec2 middle = game.OnScreen(item.NiceMidPos());
-    if (EventSystem::Raycast(middle)) return nullptr;
+    return TakerOfATapAt(game.OnScreen(item.NiceMidPos()));
+  }
 
-    Input::QueueTouchMove(0, middle);
+  // What a tap at this place goes to on the map; none when the interface lies over it.
+  static Ref<MSpriteInfo> TakerOfATapAt(Vec2 place) {
+    if (EventSystem::Raycast(place)) return nullptr;
+
+    Input::QueueTouchMove(0, place);
     Input::Sample();
     return MapPicking::SpriteOf(MapPicking::RayCastAllObject());
   }
@@ -437,11 +466,12 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
 
 // The lampwrights' hall asks for its palms and for the hall itself, in either order: one who takes the palms first
 // meets the grove with the fog still over most of it, and the arrow must show a palm that a person reaches on a nearly
-// shortest road, not the apple trees in front of it.
+// shortest road, not the apple trees in front of it, and each of the marks that the hint puts on the palms under the
+// fog must stand on a palm.
 TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
-  Walk(kCoveWithItsPalmsFirst);
+  Walk(kCoveWithItsPalmsFirst, /*marksToo=*/true);
 }
 
 // A hint that finds only what stands under the fog marks it there, up to five at once, and a person sees the mark and

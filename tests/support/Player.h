@@ -69,6 +69,8 @@ class Player {
   // What a hint draws on the map, where it is drawn.
   struct Mark {
     Tessel::GridIndex cell;
+    // Where it stands on the map, in world units.
+    engine::Vec3 place;
     // One of the marks that lead along a way through the fog, rather than one on a target.
     bool isOnAWay = false;
   };

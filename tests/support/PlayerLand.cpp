@@ -309,6 +309,7 @@ std::vector<Player::Mark> Player::MarksOnTheMap() const {
 
     const Vec3 place = mark->Position() / MMapConst::VIEW_PIXEL_FACTOR;
     marks.push_back({.cell = MapHelper::CurMapData()->getGridIndex(place.x, place.y),
+                     .place = mark->Position(),
                      .isOnAWay = static_cast<bool>(mark->Find(kMarkOnAWay))});
   }
   return marks;
