@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "backend/Schema.h"
 #include "backend/WriteSeam.h"
@@ -44,6 +47,24 @@ int DiskError(sqlite3* connection, const std::filesystem::path& save) {
   // The database tells no errno for a file that it holds read-only, or that was taken away under it.
   const int opening = TryOpenToWrite(save);
   return opening != 0 ? opening : EACCES;
+}
+
+// Up to `count` bytes from `offset` of the file that `connection` has open, as far as it reaches, read through its own
+// handle of it; nothing when it cannot be read.
+std::optional<std::string> BytesOf(sqlite3* connection, std::int64_t offset, std::int64_t count) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return std::nullopt;
+  }
+  sqlite3_int64 size = 0;
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return std::nullopt;
+  const std::int64_t reaching = std::clamp<std::int64_t>(size - offset, 0, std::min<std::int64_t>(count, INT_MAX));
+  std::string bytes(static_cast<size_t>(reaching), '\0');
+  if (reaching > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(reaching), offset) != SQLITE_OK) {
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 [[noreturn]] void Fail(sqlite3* connection, Database::RefusalWords refusalWords) {
@@ -98,7 +119,8 @@ std::string Rows::Text(int column) const {
 Database::Database(const std::filesystem::path& file, RefusalWords refusalWords)
     : _file(file), _refusalWords(refusalWords), _connection(nullptr, sqlite3_close) {
   std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  _connection = Open(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  Settle();
   Atomically([this] {
     RunScript(kSchema);
     if (QueryInteger(kOrderIdColumnCount) == 0) RunScript(kAddOrderIdColumn);
@@ -108,15 +130,18 @@ Database::Database(const std::filesystem::path& file, RefusalWords refusalWords)
   });
 }
 
-void Database::Connect(int flags) {
-  sqlite3* connection = nullptr;
-  const int result = sqlite3_open_v2(_file.c_str(), &connection, flags, WriteSeam::Name());
-  _connection.reset(connection);
+Database::OwnedConnection Database::Open(const std::filesystem::path& file, int flags) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(file.c_str(), &opened, flags, WriteSeam::Name());
+  OwnedConnection connection(opened, sqlite3_close);
   if (result != SQLITE_OK) {
-    throw std::runtime_error(fmt::format("Cannot open {}: {}", _file.string(), sqlite3_errstr(result)));
+    throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), sqlite3_errstr(result)));
   }
+  return connection;
+}
 
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+void Database::Settle() {
+  sqlite3_busy_timeout(_connection.get(), kBusyTimeoutMs);
   _logPages = 0;
   if (_keeper) CountLogPages();
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
@@ -172,52 +197,49 @@ std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& 
 }
 
 std::string Database::FileBytes(std::int64_t offset, std::int64_t count) {
-  sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-      !file->pMethods) {
-    return {};
-  }
-  sqlite3_int64 size = 0;
-  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return {};
-  const std::int64_t reaching = std::clamp<std::int64_t>(size - offset, 0, count);
-  std::string bytes(static_cast<size_t>(reaching), '\0');
-  if (reaching > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(reaching), offset) != SQLITE_OK) {
-    return {};
-  }
-  return bytes;
+  return BytesOf(_connection.get(), offset, count).value_or("");
 }
 
 void Database::KeepLogOnClose() {
   sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-void Database::OpenAgain() {
+// Another program may remove the file, replace it or move its folder again just before it is opened: the file open
+// now is then kept, with everything that it holds, and nothing is made under its name. Two connections to one file
+// would share the log's index, and one deleted would stay in use, so the one opened runs no statement, which would
+// open the log and the index, until the one held has let go of them.
+bool Database::OpenAgain(const std::filesystem::path& file) {
+  OwnedConnection opened(nullptr, sqlite3_close);
+  try {
+    opened = Open(file, SQLITE_OPEN_READWRITE);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  const std::optional<std::string> held = BytesOf(_connection.get(), 0, INT_MAX);
+  if (!held || BytesOf(opened.get(), 0, INT_MAX) != held) return false;
+
   KeepLogOnClose();
-  _connection.reset();
-  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  _connection = std::move(opened);
+  _file = file;
+  Settle();
+  return true;
 }
 
 // The file written back may go before it is opened, as when another program removes its folder: the connection that
-// the database had is then kept, open on everything that it held, never one that failed to open, and nothing is made
-// in its place. Two connections to one file would share its index, so this is only for another file.
+// the database had is then kept, open on everything that it held, and nothing is made in its place. It is another
+// file, so the two share no index.
 void Database::OpenWrittenBack() {
+  OwnedConnection opened = Open(_file, SQLITE_OPEN_READWRITE);
   KeepLogOnClose();
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> held = std::move(_connection);
+  OwnedConnection held = std::exchange(_connection, std::move(opened));
   const int heldLogPages = _logPages;
   try {
-    Connect(SQLITE_OPEN_READWRITE);
+    Settle();
   } catch (...) {
     _connection = std::move(held);
     _logPages = heldLogPages;
     throw;
   }
-}
-
-void Database::OpenUnder(const std::filesystem::path& file) {
-  WriteWholeLogIn();
-  _connection.reset();
-  _file = file;
-  Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
 void Database::Check() {

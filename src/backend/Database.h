@@ -103,14 +103,14 @@ class Database {
   sqlite3* Connection() { return _connection.get(); }
   // Statements without values, such as pragmas, every row of them.
   void RunScript(const char* sql);
-  // Lets the file go, keeping its log as it is beside it, and opens the file that has its name now.
-  void OpenAgain();
-  // The same for a file written in the place of the one open: throws, keeping that one open, when no file can be
-  // opened there.
+  // Opens the file that is open again, under `file`, the name that it has now: its own, or the one that a move of its
+  // folder gave it. What the log holds must be in the file first, as WriteWholeLogIn leaves it, and the log is kept
+  // beside it as it is. The file open now is let go only once the one under `file` is open and has the same bytes:
+  // false, with nothing let go, when no file can be opened there or the one there is another.
+  bool OpenAgain(const std::filesystem::path& file);
+  // Lets the file go, keeping its log as it is beside it, and opens the file written in its place: throws, keeping the
+  // file open as it was, when no file can be opened there.
   void OpenWrittenBack();
-  // The same file under the name that it has now, such as once its folder was moved: what the log holds goes into the
-  // file, and the file is opened again under `file`, so that nothing is left to be written at the old name.
-  void OpenUnder(const std::filesystem::path& file);
   // On the way out, the log is kept beside the file as it is, not written into it.
   void KeepLogOnClose();
   // For a keeper, inside a turn. The pages that the log holds since it was last written into the file.
@@ -185,13 +185,19 @@ class Database {
     std::int64_t _changesBefore = 0;
   };
 
-  void Connect(int flags);
+  using OwnedConnection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+  // A connection to `file` that has read nothing of it yet, and so opened neither its log nor the log's index; a
+  // connection that failed to open is closed, never kept. Throws when it cannot be opened.
+  static OwnedConnection Open(const std::filesystem::path& file, int flags);
+  // Sets the connection up for play, which reads the file and opens its log and their index.
+  void Settle();
   void CountLogPages();
   void Check();
 
   std::filesystem::path _file;
   RefusalWords _refusalWords;
-  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  OwnedConnection _connection;
   Keeper* _keeper = nullptr;
   int _logPages = 0;
   std::mutex _queueMutex;

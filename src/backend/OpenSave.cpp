@@ -162,11 +162,11 @@ void OpenSave::Look() {
     _held.changedNs = now->changedNs;
   }
   if (MayBeFilledYet(change, now)) return;
-  if (change == SaveChange::Removed && FollowMovedFolder()) {
-    _notWrittenBack.clear();
-    return;
-  }
   try {
+    if (change == SaveChange::Removed && FollowMovedFolder()) {
+      _notWrittenBack.clear();
+      return;
+    }
     if (change != SaveChange::None) {
       WriteBack(change);
     } else if (const std::optional<std::filesystem::path> deleted = DeletedLog()) {
@@ -209,12 +209,16 @@ void OpenSave::RememberAsWritten(const FileIdentity& written, const std::string&
 }
 
 void OpenSave::Remember() {
+  RememberFile();
   const std::filesystem::path save = _file.Save();
-  _held = FileIdentity::Of(save).value_or(FileIdentity());
-  _heldHeader = HeldFileBytes()(0, kHeaderBytes);
-  _heldDigest = DigestOf(HeldFileBytes(), _held.size);
   _heldLog = FileIdentity::Of(save.string() + kWriteAheadLog).value_or(FileIdentity());
   _heldIndex = FileIdentity::Of(save.string() + kLogIndex).value_or(FileIdentity());
+}
+
+void OpenSave::RememberFile() {
+  _held = FileIdentity::Of(_file.Save()).value_or(FileIdentity());
+  _heldHeader = HeldFileBytes()(0, kHeaderBytes);
+  _heldDigest = DigestOf(HeldFileBytes(), _held.size);
 }
 
 std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
@@ -229,9 +233,13 @@ std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
 
 // What the database writes into a log that no name reaches is lost at a kill. The save has just been found as the
 // backend left it, so the log is written into it whole, and opening the save again makes the log and its index anew.
+// Another program may remove or replace the save just before it is opened again: the next look then writes it back
+// from what the database holds, as for a save removed or replaced at any other moment.
 void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
   _database->WriteWholeLogIn();
-  _database->OpenAgain();
+  RememberFile();
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, _file.Save());
+  if (!_database->OpenAgain(_file.Save())) return;
   Remember();
   HoldEveryPage();
   AddNotice(SaveLogDeleted{.save = _file.Save(), .log = deleted}.Words());
@@ -338,7 +346,9 @@ void OpenSave::WriteBack(SaveChange change) {
   AddNotice(told.Words());
 }
 
-// Only the very file that the database has open is followed, into the folder that is held.
+// Only the very file that the database has open is followed, into the folder that is held. What the log holds goes
+// into the file first, so that nothing is left to be written at the old name. A folder moved again, or removed, just
+// before the save is opened where it went is followed at the next look, to where it is then.
 bool OpenSave::FollowMovedFolder() {
   const std::optional<std::filesystem::path> folder = _folder.MovedTo();
   if (!folder) return false;
@@ -347,7 +357,9 @@ bool OpenSave::FollowMovedFolder() {
   if (!there || there->device != _held.device || there->inode != _held.inode) return false;
 
   const SaveFolderMoved told = FindFolderMoved(Folder(), *folder);
-  _database->OpenUnder(moved.Save());
+  _database->WriteWholeLogIn();
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, moved.Save());
+  if (!_database->OpenAgain(moved.Save())) return true;
   _file = moved;
   _folder.FollowTo(*folder);
   Remember();

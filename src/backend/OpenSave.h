@@ -62,6 +62,8 @@ class OpenSave : private Database::Keeper {
   // The same for a file written back, whose bytes and identity were taken before it was put in the save's place: read
   // once it is there, they could be what another program wrote into it since.
   void RememberAsWritten(const FileIdentity& written, const std::string& bytes);
+  // The file alone.
+  void RememberFile();
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
   void WriteBack(SaveChange change);

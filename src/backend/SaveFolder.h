@@ -36,13 +36,16 @@ class Disk {
   virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
 
-  // Moments of a save written back in play that another program, or a failing disk, can come between, and that no
-  // real race can be timed to hit. The real disk does nothing at them; a test does there what such a program or disk
-  // could do.
+  // Moments of a save written back or opened again in play that another program, or a failing disk, can come between,
+  // and that no real race can be timed to hit. The real disk does nothing at them; a test does there what such a
+  // program or disk could do.
   enum class WriteBackMoment {
     Written,  // The file written back is on disk and about to be read back; `file` is that file.
     Moving,   // A file is about to be moved into the save's place, or what stands there moved away; `file` is the save.
     InPlace,  // The file written back is in the save's place and about to be opened; `file` is the save.
+    // The save, its log just written into it, is about to be opened again under the name that it has now, as once its
+    // log was deleted or its folder moved; `file` is that name.
+    OpeningAgain,
   };
   virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
   // The copy that a start makes of a sound save is on disk and about to be read back, which a failing disk can spoil

@@ -9,6 +9,7 @@
 #include "backend/FolderMove.h"
 #include "backend/SaveFile.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/backend/RacingDisk.h"
 
 namespace backend {
 namespace {
@@ -86,6 +87,31 @@ TEST_F(FolderMoved, TheSaveGoesOnWhereItsFolderWentAndALaterStartAtTheOldNameSay
     }
     EXPECT_FALSE(fs::exists(SaveFile(c.saveFolder).Save()));
   }
+}
+
+// The folder moved a second time just as the backend opens the save where the first move took it: the disk's seam moves
+// it at that moment, which no real race can be timed to hit. The backend keeps what it held until the save is opened
+// where it is, follows it to the second place, and makes nothing at either earlier name.
+TEST_F(FolderMoved, MovedAgainJustAsItIsFollowedGoesOnWhereItWentLast) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  const fs::path first = folder.Path() + "/first";
+  const fs::path second = folder.Path() + "/second";
+  StartAt(settings.dataDir);
+  ASSERT_EQ(SetGold(1)["success"], true);
+  disk->RaceOnce(Disk::WriteBackMoment::OpeningAgain, [&](const fs::path&) { fs::rename(first, second); });
+  fs::rename(settings.dataDir, first);
+
+  const Json reply = SetGold(2);
+  EXPECT_EQ(reply["success"], true) << reply.dump();
+  const Json next = SetGold(3);
+  EXPECT_EQ(next["success"], true) << next.dump();
+  EXPECT_THAT(reply.value("saveNotice", "") + next.value("saveNotice", ""),
+              HasSubstr("with the save in it, was moved to " + second.string()));
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_FALSE(fs::exists(SaveFile(settings.dataDir).Save()));
+  StartAt(second);
+  EXPECT_EQ(Gold(), 3) << "Every change is in the save where the folder went last";
 }
 
 // The player's answer to that start: a new game where the old one was, with the moved one left as it is; and the note

@@ -27,6 +27,7 @@
 #include "backend/SaveWatch.h"
 #include "engine/base/FolderLock.h"
 #include "tests/backend/BackendFixture.h"
+#include "tests/backend/RacingDisk.h"
 #include "tests/support/common/SmallDisk.h"
 
 namespace backend {
@@ -36,33 +37,6 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
-
-// Does, the first time that a save written back in play comes to the moment asked for once it has passed over as many
-// of those moments as asked, what another program or a failing disk does then.
-class RacingDisk : public Disk {
- public:
-  void RaceOnce(WriteBackMoment moment, std::function<void(const fs::path&)> race, int passOver = 0) {
-    const std::lock_guard lock(_mutex);
-    _moment = moment;
-    _race = std::move(race);
-    _passOver = passOver;
-  }
-
-  void AtWriteBack(WriteBackMoment moment, const fs::path& file) const override {
-    std::function<void(const fs::path&)> race;
-    {
-      const std::lock_guard lock(_mutex);
-      if (moment == _moment && _race && _passOver-- == 0) race = std::exchange(_race, {});
-    }
-    if (race) race(file);
-  }
-
- private:
-  mutable std::mutex _mutex;
-  mutable WriteBackMoment _moment = WriteBackMoment::Moving;
-  mutable std::function<void(const fs::path&)> _race;
-  mutable int _passOver = 0;
-};
 
 class SaveInPlay : public BackendFixture {
  protected:
@@ -1078,6 +1052,43 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedWhileNoRequestComesIsWrittenIntoTheSaveAtO
   EXPECT_THAT(notice, HasSubstr("Another program deleted " + log.string()));
   KillAndStartAgain();
   EXPECT_EQ(GoldOnDisk(), 2);
+}
+
+// The save, or its folder with it, removed as `rm -r` takes it just as the backend, having written a deleted log into
+// the save, opens the save again: the disk's seam removes it at that moment, which no real race can be timed to hit.
+// The backend keeps what it held until the file there is opened, so it writes the save back whole, once the folder is
+// there again, and never plays on in a new empty file or a connection that failed to open.
+TEST_F(SaveKilledInPlay, ItsLogDeletedJustAsTheSaveGoesIsWrittenBackWhole) {
+  const struct {
+    const char* removed;
+    bool isFolder;
+  } cases[] = {{"the save alone", false}, {"the save's folder", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.removed);
+    const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+    ASSERT_TRUE(Stored(SetGold(2)));
+    disk->RaceOnce(Disk::WriteBackMoment::OpeningAgain,
+                   [&](const fs::path& save) { fs::remove_all(c.isFolder ? save.parent_path() : save); });
+    fs::remove(file.Save().string() + "-wal");
+
+    const Json reply = SetGold(3);
+    EXPECT_TRUE(Stored(reply)) << reply.dump();
+    if (c.isFolder) {
+      const Json refused = SetGold(4);
+      EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+      EXPECT_THAT(refused["message"].get<std::string>(),
+                  AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+                        HasSubstr("the folder that held it, " + settings.dataDir.string() + ", is gone too")));
+      fs::create_directories(settings.dataDir);
+      ASSERT_TRUE(WaitForANewFile(std::nullopt));
+    }
+    const Json written = SetGold(5);
+    EXPECT_TRUE(Stored(written));
+    EXPECT_THAT(Notice(reply) + Notice(written), HasSubstr("Another program removed the save, "));
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), 5);
+    EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
+  }
 }
 
 // A session that writes more than the backend holds in memory before the log goes into the save: what it let go of
