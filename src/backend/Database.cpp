@@ -21,12 +21,10 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 
-// 0 when the file opens for writing, left unchanged; otherwise the errno that refused it.
-int TryOpenToWrite(const std::filesystem::path& file) {
-  const int descriptor = open(file.c_str(), O_WRONLY | O_CLOEXEC);
-  if (descriptor < 0) return errno;
-  close(descriptor);
-  return 0;
+// 0 when the file may be written, otherwise the errno that would refuse it. The file is asked without a handle of it:
+// closing one would end the locks by which other programs see that the database holds it.
+int MayWrite(const std::filesystem::path& file) {
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 // The errno with which the disk or a file of the save refused what the database asked of it, EAGAIN for a lock that
@@ -45,8 +43,8 @@ int DiskError(sqlite3* connection, const std::filesystem::path& save) {
   if (primary != SQLITE_READONLY) return 0;
 
   // The database tells no errno for a file that it holds read-only, or that was taken away under it.
-  const int opening = TryOpenToWrite(save);
-  return opening != 0 ? opening : EACCES;
+  const int writing = MayWrite(save);
+  return writing != 0 ? writing : EACCES;
 }
 
 // Up to `count` bytes from `offset` of the file that `connection` has open, as far as it reaches, read through its own

@@ -924,10 +924,6 @@ TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
   EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
 }
 
-// A tool that only reads the save, as the database's own shell does, ends by writing the log into the file and
-// removing it if it finds no other program holding the file. The backend's locks say that it holds it, and its own
-// reads of the file must not lose them: where they did, such a read was told as another program's write over the save,
-// and the farm set aside as a replaced file.
 // A second program that only reads the save, as the database's own shell does: this test program started again,
 // which does no more than that before its tests would begin. A child that is only forked shares the backend's
 // knowledge of its own locks and would not look at them as another program does.
@@ -942,17 +938,26 @@ const bool kIsReaderOfTheSave = [] {
   _exit(isRead ? 0 : 1);
 }();
 
-TEST_F(SaveKilledInPlay, ReadByAnotherProgramIsNoWriteOverTheSave) {
-  EXPECT_TRUE(Stored(SetGold(2)));
+// Such a program ends by writing the log into the file and removing it if it finds no other program holding the file.
+// The backend's locks say that it holds it; any handle of the file that the backend opens and closes beside the
+// database's own ends them.
+void ReadInAnotherProgram(const fs::path& save) {
   const pid_t reader = fork();
   if (reader == 0) {
-    setenv(kReadTheSave, file.Save().c_str(), 1);
+    setenv(kReadTheSave, save.c_str(), 1);
     execl("/proc/self/exe", "backend_tests", nullptr);
     _exit(127);
   }
   int status = -1;
   ASSERT_EQ(waitpid(reader, &status, 0), reader);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The backend's own reads of the file must not lose its locks: where they did, such a read was told as another
+// program's write over the save, and the farm set aside as a replaced file.
+TEST_F(SaveKilledInPlay, ReadByAnotherProgramIsNoWriteOverTheSave) {
+  EXPECT_TRUE(Stored(SetGold(2)));
+  ReadInAnotherProgram(file.Save());
 
   EXPECT_TRUE(fs::exists(file.Save().string() + "-wal"));
   for (int gold = 3; gold <= 4; ++gold) {
@@ -963,6 +968,19 @@ TEST_F(SaveKilledInPlay, ReadByAnotherProgramIsNoWriteOverTheSave) {
   EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-1.sqlite"));
   KillAndStartAgain();
   EXPECT_EQ(GoldOnDisk(), 4);
+}
+
+// Nor must the words for a write that the database refuses as read-only, which it gives without an errno: the database
+// is told to take no writes, as it holds a file opened read-only, and the words are found without a handle of the file.
+TEST(HeldSave, AWriteRefusedAsReadOnlyKeepsTheLocksThatSayThatTheFileIsHeld) {
+  const support::TemporaryFolder folder;
+  const fs::path save = folder.Path() + "/backend.sqlite";
+  Database database(save);
+  database.Alone([&] { database.RunScript("PRAGMA query_only = ON"); });
+  EXPECT_THROW(database.Atomically([] {}), SaveNotWritten);
+
+  ReadInAnotherProgram(save);
+  EXPECT_TRUE(fs::exists(save.string() + "-wal")) << "The other program found the file free and took its log";
 }
 
 // `cp` empties the file that it writes over before it writes a byte, and on a busy machine that moment lasts. A look
