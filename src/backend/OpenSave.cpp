@@ -106,12 +106,15 @@ std::optional<SaveRefusal> OpenSave::TakeRefusal() {
   return std::exchange(_refusal, std::nullopt);
 }
 
-// Another program may remove, replace or write over the save while no request comes: it is looked at as soon as a
-// name goes from its folder, as the log's does when a cleaner deletes it, and at least once a gap otherwise.
+// Another program may remove, replace or write over the save while no request comes: it is looked at as soon as
+// names have stopped going from its folder, and at least once a gap otherwise. A log that a cleaner deleted is written
+// into the save before that, as soon as its name goes, since a kill would take what it holds.
 void OpenSave::Watch(const std::stop_token& stop) {
   NamesGone namesGone;
   _database->Alone([&] { namesGone.Watch(Folder()); });
   while (namesGone.Wait(_settings.saveWatchGap, stop)) {
+    const auto writeDeletedLogIn = [&] { _database->Alone([&] { WriteDeletedLogIn(); }); };
+    if (!namesGone.Settle(_settings.saveWatchGap, stop, writeDeletedLogIn)) return;
     _database->Alone([&] {
       try {
         Check();
@@ -221,6 +224,13 @@ void OpenSave::RememberFile() {
   _heldDigest = DigestOf(HeldFileBytes(), _held.size);
 }
 
+// A file that another program removed, replaced or moved away meanwhile keeps the identity that it had, by which the
+// next look finds what became of it, and follows a moved folder.
+void OpenSave::RememberWrittenIn() {
+  const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
+  if (now && now->device == _held.device && now->inode == _held.inode) RememberFile();
+}
+
 std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
   for (const auto& [suffix, held] : {std::pair{kWriteAheadLog, _heldLog}, std::pair{kLogIndex, _heldIndex}}) {
     if (held.inode == 0) continue;
@@ -237,7 +247,7 @@ std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
 // from what the database holds, as for a save removed or replaced at any other moment.
 void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
   _database->WriteWholeLogIn();
-  RememberFile();
+  RememberWrittenIn();
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, _file.Save());
   if (!_database->OpenAgain(_file.Save())) return;
   Remember();
@@ -245,11 +255,25 @@ void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
   AddNotice(SaveLogDeleted{.save = _file.Save(), .log = deleted}.Words());
 }
 
+// Only into the file that the database has open, and only while it is as the backend left it: no name is made or moved
+// here, so a folder on its way out, halfway through `rm -r`, is left to go. The look after makes the log again.
+void OpenSave::WriteDeletedLogIn() {
+  if (!_notWrittenBack.empty() || !_neverWrittenBack.empty() || !DeletedLog()) return;
+  const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
+  if (FindSaveChange(_held, _heldHeader, _heldDigest, now, HeldFileBytes()) != SaveChange::None) return;
+  try {
+    _database->WriteWholeLogIn();
+    RememberWrittenIn();
+  } catch (const SaveNotWritten&) {
+    // The look after meets the same refusal, and tells it.
+  }
+}
+
 void OpenSave::WriteLogInWhenLong() {
   if (_database->LogPages() < kLogPagesWrittenIn) return;
 
   _database->WriteLogIn();
-  Remember();
+  RememberWrittenIn();
 }
 
 void OpenSave::AddNotice(const std::string& words) {

@@ -64,12 +64,16 @@ class OpenSave : private Database::Keeper {
   void RememberAsWritten(const FileIdentity& written, const std::string& bytes);
   // The file alone.
   void RememberFile();
+  // The file alone, just after the backend wrote its log into it, while the save's name still names it.
+  void RememberWrittenIn();
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
   void WriteBack(SaveChange change);
   // The log or its index that no longer has its name, if one does not.
   std::optional<std::filesystem::path> DeletedLog() const;
   void KeepTheLog(const std::filesystem::path& deleted);
+  // What a deleted log holds, written into the save as soon as its name goes, before the look.
+  void WriteDeletedLogIn();
   // The log is written into the file here, just after the file was found as the backend left it.
   void WriteLogInWhenLong();
   // False when the save's name is gone for another reason than a move of a folder that holds it.

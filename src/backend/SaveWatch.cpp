@@ -133,6 +133,21 @@ void NamesGone::Watch(const std::filesystem::path& folder) {
 }
 
 bool NamesGone::Wait(std::chrono::milliseconds gap, const std::stop_token& stop) {
+  return PollFor(static_cast<int>(gap.count()), stop);
+}
+
+bool NamesGone::Settle(std::chrono::milliseconds gap, const std::stop_token& stop,
+                       const std::function<void()>& meanwhile) {
+  // Names that never stop going hold the look back no longer than a gap.
+  const auto latest = std::chrono::steady_clock::now() + gap;
+  while (Drain(_events) && !stop.stop_requested() && std::chrono::steady_clock::now() < latest) {
+    meanwhile();
+    PollFor(kSettleMs, stop);
+  }
+  return !stop.stop_requested();
+}
+
+bool NamesGone::PollFor(int ms, const std::stop_token& stop) {
   const std::stop_callback wake(stop, [this] {
     const std::uint64_t one = 1;
     if (_stopped >= 0) (void)!write(_stopped, &one, sizeof one);
@@ -140,12 +155,7 @@ bool NamesGone::Wait(std::chrono::milliseconds gap, const std::stop_token& stop)
   if (stop.stop_requested()) return false;
   std::array<pollfd, 2> waitingFor = {pollfd{.fd = _events, .events = POLLIN},
                                       pollfd{.fd = _stopped, .events = POLLIN}};
-  poll(waitingFor.data(), waitingFor.size(), static_cast<int>(gap.count()));
-  // Names that never stop going hold the look back no longer than a gap.
-  const auto latest = std::chrono::steady_clock::now() + gap;
-  while (Drain(_events) && !stop.stop_requested() && std::chrono::steady_clock::now() < latest) {
-    poll(waitingFor.data(), waitingFor.size(), kSettleMs);
-  }
+  poll(waitingFor.data(), waitingFor.size(), ms);
   return !stop.stop_requested();
 }
 

@@ -70,8 +70,15 @@ class NamesGone {
   void Watch(const std::filesystem::path& folder);
   // Waits until a name goes from a folder watched, `gap` passes or `stop` is asked for. False once it is asked for.
   bool Wait(std::chrono::milliseconds gap, const std::stop_token& stop);
+  // Waits, after that, until names have stopped going for a moment, as they do one after another while a folder is
+  // removed whole, but no longer than `gap`, doing `meanwhile` each time that some went. False once `stop` is asked
+  // for.
+  bool Settle(std::chrono::milliseconds gap, const std::stop_token& stop, const std::function<void()>& meanwhile);
 
  private:
+  // Until something comes, `ms` pass or `stop` is asked for. False once it is asked for.
+  bool PollFor(int ms, const std::stop_token& stop);
+
   int _events = -1;
   int _stopped = -1;
 };

@@ -1072,6 +1072,38 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedWhileNoRequestComesIsWrittenIntoTheSaveAtO
   EXPECT_EQ(GoldOnDisk(), 2);
 }
 
+// A cleaner that goes on removing other names in the folder after the log, as one that clears many files does: the
+// backend writes what the log held into the save at once, not only once the names have stopped going, which a kill
+// would not wait for.
+TEST_F(SaveKilledInPlay, ItsLogDeletedAmongNamesThatGoOnGoingIsWrittenIntoTheSaveAtOnce) {
+  settings.saveWatchGap = std::chrono::hours(1);
+  Start();
+  LogIn("anna");
+  ASSERT_TRUE(Stored(SetGold(2)));
+  const fs::path here = settings.dataDir / "cache.tmp";
+  const fs::path there = settings.dataDir / "cache.old";
+  engine::Files::Write(here, "cached");
+  const std::optional<FileIdentity> before = FileIdentity::Of(file.Save());
+
+  std::atomic<bool> isClearing = true;
+  std::thread cleaner([&] {
+    while (isClearing) {
+      fs::rename(here, there);
+      fs::rename(there, here);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  fs::remove(file.Save().string() + "-wal");
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (FileIdentity::Of(file.Save())->modifiedNs == before->modifiedNs && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  KillAndStartAgain();
+  isClearing = false;
+  cleaner.join();
+  EXPECT_EQ(GoldOnDisk(), 2);
+}
+
 // The save, or its folder with it, removed as `rm -r` takes it just as the backend, having written a deleted log into
 // the save, opens the save again: the disk's seam removes it at that moment, which no real race can be timed to hit.
 // The backend keeps what it held until the file there is opened, so it writes the save back whole, once the folder is
