@@ -247,8 +247,8 @@ std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
 // from what the database holds, as for a save removed or replaced at any other moment.
 void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
   _database->WriteWholeLogIn();
-  RememberWrittenIn();
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, _file.Save());
+  RememberWrittenIn();
   if (!_database->OpenAgain(_file.Save())) return;
   Remember();
   HoldEveryPage();

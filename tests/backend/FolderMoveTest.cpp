@@ -114,6 +114,28 @@ TEST_F(FolderMoved, MovedAgainJustAsItIsFollowedGoesOnWhereItWentLast) {
   EXPECT_EQ(Gold(), 3) << "Every change is in the save where the folder went last";
 }
 
+// The folder moved just as the backend, having written a log that a cleaner deleted into the save, opens the save
+// again: the save is followed to where the folder went, and no folder is asked for at the old name.
+TEST_F(FolderMoved, MovedJustAsADeletedLogIsWrittenInIsFollowed) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  const fs::path moved = folder.Path() + "/moved";
+  StartAt(settings.dataDir);
+  ASSERT_EQ(SetGold(1)["success"], true);
+  disk->RaceOnce(Disk::WriteBackMoment::OpeningAgain, [&](const fs::path&) { fs::rename(settings.dataDir, moved); });
+  fs::remove(SaveFile(settings.dataDir).Save().string() + "-wal");
+
+  const Json reply = SetGold(2);
+  EXPECT_EQ(reply["success"], true) << reply.dump();
+  const Json next = SetGold(3);
+  EXPECT_EQ(next["success"], true) << next.dump();
+  EXPECT_THAT(reply.value("saveNotice", "") + next.value("saveNotice", ""),
+              AllOf(HasSubstr("with the save in it, was moved to " + moved.string()), Not(HasSubstr("mkdir"))));
+  EXPECT_FALSE(fs::exists(settings.dataDir));
+  StartAt(moved);
+  EXPECT_EQ(Gold(), 3);
+}
+
 // The player's answer to that start: a new game where the old one was, with the moved one left as it is; and the note
 // of the move goes with it, as it does once the folder is moved back.
 TEST_F(FolderMoved, ANewGameAtTheOldNameOrTheFolderMovedBackEndsTheTelling) {
