@@ -701,7 +701,10 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
   // Only a plain file is read: opening a pipe would wait for a program to write into it.
   const bool isFile = met.what == MetInItsPlace::What::File || met.what == MetInItsPlace::What::WrittenOver;
   met.isNoSave = isFile && isThere && S_ISREG(status.st_mode) && !BeginsAsADatabase(met.keptAs);
-  if (isCutFile) RenameCompanions(Save(), met.keptAs);
+  // A file cut to nothing is no database that its log could be read into, and a program that emptied it, as `cp` does
+  // before it writes, may fill it later, with which the log would be read mixed: that log is set aside on its own, as
+  // any log left without its save is.
+  if (isCutFile && met.bytes > 0) RenameCompanions(Save(), met.keptAs);
   return met;
 }
 

@@ -280,13 +280,16 @@ TEST_F(SaveInPlay, WhatStoodInItsPlaceIsKeptAfterTheLastKeptBefore) {
 // which is written back; the cut file is kept as it was, as a damaged save is. One cut to nothing is told only once it
 // has stayed empty, since `cp` leaves the file that it writes over empty for a moment.
 TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
+  // The log is kept beside a cut file that it can be read into. A file of no bytes is none, and a program that emptied
+  // it, as a stalled `cp` does, may fill it later, with which the log would be read mixed: that log is kept apart.
   const struct {
     const char* cut;
     std::function<std::uintmax_t(std::uintmax_t)> toBytes;
+    bool isLogBeside;
   } cases[] = {
-      {"to half", [](std::uintmax_t had) { return had / 2; }},
-      {"by its last page", [](std::uintmax_t had) { return had - 4096; }},
-      {"to nothing", [](std::uintmax_t) { return 0; }},
+      {"to half", [](std::uintmax_t had) { return had / 2; }, true},
+      {"by its last page", [](std::uintmax_t had) { return had - 4096; }, true},
+      {"to nothing", [](std::uintmax_t) { return 0; }, false},
   };
   int gold = 1;
   int setAside = 0;
@@ -308,6 +311,8 @@ TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
                                      HasSubstr("with nothing lost")));
     EXPECT_TRUE(Bytes(kept) == cutBytes);
     EXPECT_FALSE(fs::exists(kept.string() + "-shm"));
+    EXPECT_EQ(fs::exists(kept.string() + "-wal"), c.isLogBeside);
+    EXPECT_EQ(fs::exists(settings.dataDir / "backend.log-without-save-1.sqlite-wal"), !c.isLogBeside);
     EXPECT_EQ(Notice(SetGold(++gold)), "");
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
