@@ -505,7 +505,9 @@ TEST_F(Trails, NothingThatAMissionDoesNotCountStandsInFrontOfTheTallThingsThatIt
 
 // At home the way to the lighthouse's place is the old path east of the farm. Its hint lights each thing on the path in
 // turn, in sight and in reach, and clearing the last opens the place: it marked the place itself before, a ring in the
-// fog or on grass that looked cleared, and the task ended only some clearings later.
+// fog or on grass that looked cleared, and the task ended only some clearings later. The path's end opens the
+// lighthouse too, which the next mission asks to repair: a berry bush at its foot kept it in the fog after the task
+// had ended, where a tap on it did nothing.
 TEST_F(Trails, TheHintForTheLighthouseLightsEachThingOnTheOldPathInTurn) {
   constexpr int kToTheLighthouse = 290301;
   constexpr int kMostOnThePath = 6;
@@ -528,6 +530,10 @@ TEST_F(Trails, TheHintForTheLighthouseLightsEachThingOnTheOldPathInTurn) {
     EXPECT_EQ(WhatKeepsItFromAPerson(pointed->item), "");
     player.Clear(pointed->item);
   }
+
+  const support::GameDriver::MapItem lighthouse = game.MapObject("lighthouse");
+  EXPECT_FALSE(lighthouse->MsInfo()->IsInFog()) << "the path has ended with the lighthouse in the fog";
+  EXPECT_EQ(WhatKeepsItFromAPerson(lighthouse), "");
 }
 
 // A clearing counts on whatever island it is made, so what a condition counts must look like what it names on every
