@@ -38,12 +38,14 @@
 #include "game/ui/UIPanelPrefabConfig.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "tests/support/GameRun.h"
+#include "tests/support/SpoilingDisk.h"
 
 namespace Tessel {
 namespace {
 
 using backend::Fault;
 using backend::FaultKind;
+using support::SpoilingDisk;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -519,17 +521,6 @@ TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnc
   ExpectOneBoxOnceTheFolderIsMadeAgain(folder);
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }
-
-// A disk that spoils the save that the backend writes back, as a failing one may; CI cannot make one fail so.
-class SpoilingDisk : public backend::Disk {
-  void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const override {
-    if (moment != WriteBackMoment::Written) return;
-    std::fstream spoilt(file, std::ios::in | std::ios::out | std::ios::binary);
-    spoilt.seekp(kPage);
-    spoilt << std::string(std::filesystem::file_size(file) - kPage, '\0');
-  }
-  static constexpr std::uintmax_t kPage = 4096;
-};
 
 // A save cut short in play whose write-back reads back damaged can take nothing more until the game starts again. The
 // box says so in the backend's words alone, which say to quit, and its button quits; nothing is sent again, and

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/scene/RectTransform.h"
@@ -16,6 +18,7 @@
 #include "game/staticdata/rows/Item.h"
 #include "game/ui/UICollection.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/SpoilingDisk.h"
 
 namespace Tessel {
 namespace {
@@ -285,6 +288,41 @@ TEST_P(LoginOnAFullDisk, IsToldInTheServersWordsAndGoesOnOnceThereIsRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, LoginOnAFullDisk, testing::Values("guest", "LoginGame", "PostTransaction"));
+
+// Once the save can take nothing more until the game starts again, as when what the backend writes back of a save cut
+// short reads back damaged, a sign-in can only be refused the same way: its box says the backend's words alone, which
+// say to quit and start again, with the one button that quits.
+TEST_F(Login, ASignInOnceTheSaveCannotBeKeptUntilTheGameStartsAgainOffersOnlyToQuit) {
+  game.backendSettings.disk = std::make_shared<support::SpoilingDisk>();
+  OpenTheWoodAfterTheSessionEnded();
+  game.Tap("ItemTipPanel/AddBtn");
+  game.Tap("ItemTipPanel/SellBtn");
+  game.RunUntil([&] { return game.IsOpen(UIPanel::NetHint); });
+
+  game.Errors().Allow("507|");
+  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+  const int tries = game.Backend().RequestCount("LoginGame");
+  game.Tap("NetHintPanel/OkBtn");
+  game.RunUntil([&] {
+    return game.Backend().RequestCount("LoginGame") > tries && game.IsShown("NetHintPanel") &&
+           game.TextOf("NetHintPanel/ContentLbl").find("cut the save") != std::string::npos;
+  });
+  EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
+  EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"),
+              AllOf(HasSubstr("Another program cut the save, " + save.string()),
+                    HasSubstr("Quit, and start the game again"), Not(HasSubstr("try again"))));
+  EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Quit");
+  EXPECT_FALSE(game.IsShown("NetHintPanel/CancelBtn"));
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The sign-in's box alone tells it";
+  game.Screenshot("login_stopped_until_restart");
+
+  game.Tap("NetHintPanel/OkBtn");
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  EXPECT_EQ(game.Backend().RequestCount("LoginGame"), tries + 1);
+}
 
 TEST_F(Login, QuittingALoginOnAFullDiskEndsTheApplication) {
   game.Errors().Allow("507|");

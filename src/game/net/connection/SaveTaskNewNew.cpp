@@ -137,7 +137,7 @@ void SaveTaskNewNew::KeepUnconfirmed() {
   }
 }
 
-Task<bool> SaveTaskNewNew::SendKept(std::string* notStoredReason) {
+Task<bool> SaveTaskNewNew::SendKept(Ref<HttpResponse>* notStored) {
   const std::string owner = GameManager::UID();
   const auto isOwners = [&](const KeptTransaction& kept) { return kept.owner == owner; };
 
@@ -146,8 +146,8 @@ Task<bool> SaveTaskNewNew::SendKept(std::string* notStoredReason) {
     const KeptTransaction transaction = *next;
     const Ref<HttpResponse> reply =
         co_await PlatformManager::Platform().PostUserData(transaction.cmd, transaction.conditions, transaction.datas);
-    if (notStoredReason && IsNotStored(reply)) {
-      *notStoredReason = reply->message;
+    if (notStored && IsNotStored(reply)) {
+      *notStored = reply;
     } else {
       TellOutcome(reply);
     }

@@ -6,6 +6,7 @@
 namespace Tessel {
 
 class TransactionBase;
+struct HttpResponse;
 
 // Drives the transaction manager and sends what it hands over. A transaction that gets no reply is sent again, which
 // is harmless because its values are absolute; one that the server refuses is dropped. A refusal of the session is
@@ -29,8 +30,8 @@ class SaveTaskNewNew : public SimpleTask {
   static void KeepUnconfirmed();
   // For a login, before the save is fetched: sends, oldest first, what was kept for the player now logged in, and
   // nothing of any other player. False when the server did not take it; then it is kept for the next try. When the
-  // server could keep nothing, its reason goes to `notStoredReason` and is the caller's to tell.
-  static Task<bool> SendKept(std::string* notStoredReason = nullptr);
+  // server could keep nothing, its refusal goes to `notStored` and is the caller's to tell.
+  static Task<bool> SendKept(Ref<HttpResponse>* notStored = nullptr);
 };
 
 }  // namespace Tessel

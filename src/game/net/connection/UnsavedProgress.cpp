@@ -233,16 +233,23 @@ void TellSetAsidePreferences() {
 
 // In the net hint box, which is there from the start: a sign-in may meet a full disk before anything is downloaded. It
 // shows the server's code behind the words, as for any other refused login.
-void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgain) {
-  const std::string words = TextOr(kLoginNotStoredText, kLoginNotStoredWords, reason);
+void UnsavedProgress::OnLoginNotStored(const std::string& reason, Action tryAgain, bool untilRestart) {
+  isStoppedUntilRestart = isStoppedUntilRestart || untilRestart;
+  const std::string words = isStoppedUntilRestart ? reason : TextOr(kLoginNotStoredText, kLoginNotStoredWords, reason);
   Debug::LogWarning(words);
-  ShowNetHint({.title = TextOr(kLoginNotStoredTitle, kLoginNotStoredTitleWords),
+  NetHint hint{.title = TextOr(kLoginNotStoredTitle, kLoginNotStoredTitleWords),
                .errorText = words,
                .errorCode = NetManager::NotStoredCode,
                .okLabel = TextOr(kTryAgainLabel, "Try again"),
                .cancelLabel = TextOr(kQuitGameLabel, "Quit"),
                .onOk = std::move(tryAgain),
-               .onCancel = Application::Quit});
+               .onCancel = Application::Quit};
+  if (isStoppedUntilRestart) {
+    hint.okLabel = hint.cancelLabel;
+    hint.cancelLabel.clear();
+    hint.onOk = Application::Quit;
+  }
+  ShowNetHint(hint);
 }
 
 // A stop until the server starts again is news whatever was told before, and its words stand from then on. A player
@@ -269,7 +276,8 @@ void UnsavedProgress::OnStoredAgain(const std::string& reason) {
 void UnsavedProgress::Update() {
   WatchPreferences();
   TellSetAsidePreferences();
-  if (isNotSavedBoxDue && FaultBox::CanShow()) ShowNotSavedBox();
+  // At the sign-in, with no save loaded, the sign-in's own box tells what the server refuses.
+  if (isNotSavedBoxDue && FaultBox::CanShow() && GameManager::HasLoadedData) ShowNotSavedBox();
   if (isRecoveryUntold && TransactionManagerNew::IsIdle() && !SaveNotice::IsAnyUntold()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;
 

@@ -40,8 +40,9 @@ class UnsavedProgress {
 
   // A login that the server could keep nothing of, for the reason that it gives. The player is asked to put it right
   // and try again, or to quit (the box's close button quits too); nothing is tried again before they answer, since it
-  // could only fail the same way.
-  static void OnLoginNotStored(const std::string& reason, Action tryAgain);
+  // could only fail the same way. Once nothing can be kept until the server starts again, the box says the server's
+  // words alone, with a button that quits, since no try could succeed.
+  static void OnLoginNotStored(const std::string& reason, Action tryAgain, bool untilRestart = false);
 };
 
 }  // namespace Tessel

@@ -146,16 +146,16 @@ Task<> CheckLoginStage::TryLogin() {
   if (_loginSuccess) co_return;
 
   const Ref<HttpResponse> login = co_await PlatformManager::Platform().Login(kLoginThroughSdk);
-  if (IsNotStored(login)) co_return TellNotStored(login->message);
+  if (IsNotStored(login)) co_return TellNotStored(*login);
   if (!login) co_return RetryLogin();
   // The save that comes next must hold what was done before the session was lost.
-  std::string notStoredReason;
-  if (!co_await SaveTaskNewNew::SendKept(&notStoredReason)) {
-    co_return notStoredReason.empty() ? RetryLogin() : TellNotStored(notStoredReason);
+  Ref<HttpResponse> notStored;
+  if (!co_await SaveTaskNewNew::SendKept(&notStored)) {
+    co_return notStored ? TellNotStored(*notStored) : RetryLogin();
   }
 
   const Ref<HttpResponse> save = co_await PlatformManager::Platform().GetUserData();
-  if (IsNotStored(save)) co_return TellNotStored(save->message);
+  if (IsNotStored(save)) co_return TellNotStored(*save);
   if (!save || !save->success) co_return RetryLogin();
 
   TraceLoginSuccess();
@@ -175,9 +175,9 @@ void CheckLoginStage::RetryLogin() {
 }
 
 // A full disk is no lost connection, and trying again by itself could only fail the same way until there is room.
-void CheckLoginStage::TellNotStored(const std::string& reason) {
+void CheckLoginStage::TellNotStored(const HttpResponse& refusal) {
   _needRetry = false;
-  UnsavedProgress::OnLoginNotStored(reason, {this, [this] { StartRoad(TryLogin()); }});
+  UnsavedProgress::OnLoginNotStored(refusal.message, {this, [this] { StartRoad(TryLogin()); }}, refusal.untilRestart);
 }
 
 void CheckLoginStage::RetrySdkLoginLater() {

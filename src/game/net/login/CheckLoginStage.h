@@ -6,9 +6,12 @@
 
 namespace Tessel {
 
+struct HttpResponse;
+
 // Turns a signed-in account into a running game: checks its session, logs in, imports the save and enters the world.
 // Every failure leads to another try, by itself or through the net hint box; a server that cannot keep the login, as on
-// a full disk, is told in its own words and tried again when the player asks.
+// a full disk, is told in its own words and tried again when the player asks, unless it can keep nothing until it
+// starts again.
 class CheckLoginStage : public BaseStage {
  public:
   CheckLoginStage();
@@ -25,7 +28,7 @@ class CheckLoginStage : public BaseStage {
   Task<> TryLogin();
 
   void RetryLogin();
-  void TellNotStored(const std::string& reason);
+  void TellNotStored(const HttpResponse& refusal);
   void RetrySdkLoginLater();
   void ShowNoNetBox();
 
