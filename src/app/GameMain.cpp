@@ -27,6 +27,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Node.h"
 #include "game/framework/startup/GameEnterance.h"
+#include "game/net/connection/SaveNewsPoll.h"
 #include "game/net/connection/SaveNotice.h"
 #include "game/resources/ResConst.h"
 
@@ -226,6 +227,7 @@ void Play(const Options& options) {
   Log::OpenFile(LogFile(options));
   // What the backend sees of the save is told as it sees it, without waiting for a request to carry it; the game's own
   // files follow a data folder that was moved as soon as the frame sees it, before anything is written at the old name.
+  // A backend in another program is asked what it sees every second.
   if (backend) {
     Tessel::SaveNotice::ListenTo([&backend, &lock] {
       FollowDataFolder(lock);
@@ -235,6 +237,8 @@ void Play(const Options& options) {
       }
       return news;
     });
+  } else {
+    Tessel::SaveNotice::ListenTo(Tessel::SaveNewsPoll::Listener());
   }
   RunFrames(options);
   Tessel::SaveNotice::ListenTo(nullptr);

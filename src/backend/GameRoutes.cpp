@@ -64,6 +64,16 @@ Reply Acknowledge(const Call&) {
   return Reply::Success();
 }
 
+// Asked every second by a game that runs in another program than the backend, so that it learns as soon as the
+// backend's watch does why its changes are refused, in the words that a refused change gets, and what the player is to
+// be told of a save written back, which comes with every reply.
+Reply SaveNews(const Call& call) {
+  const SaveRefusal refusal = call.storage.save.Refusal();
+  ObjectText data;
+  data.String("refused", refusal.words).Boolean("untilRestart", refusal.isUntilRestart);
+  return Reply::Success(data.Finish());
+}
+
 Reply ServerTime(const Call& call) {
   return Reply::Success(ObjectText().Integer("ts", call.storage.clock.Now()).Finish());
 }
@@ -110,6 +120,7 @@ constexpr Route kRoutes[] = {
     {"GET", "EnterMap", Access::Session, Acknowledge},
     {"GET", "GetMapData", Access::Session, GetMapData},
     {"GET", "IsOnline", Access::Session, Acknowledge},
+    {"GET", "SaveNews", Access::Session, SaveNews},
     {"GET", "ServerTime", Access::Session, ServerTime},
     {"GET", "PaymentLog", Access::Session, PaymentLog},
     {"GET", "MaxPay", Access::Session, MaxPay},

@@ -106,6 +106,11 @@ std::optional<SaveRefusal> OpenSave::TakeRefusal() {
   return std::exchange(_refusal, std::nullopt);
 }
 
+SaveRefusal OpenSave::Refusal() {
+  const std::lock_guard lock(_noticeMutex);
+  return _toldRefusal;
+}
+
 // Another program may remove, replace or write over the save while no request comes: it is looked at as soon as
 // names have stopped going from its folder, and at least once a gap otherwise. A log that a cleaner deleted is written
 // into the save before that, as soon as its name goes, since a kill would take what it holds.

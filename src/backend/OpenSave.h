@@ -40,6 +40,8 @@ class OpenSave : private Database::Keeper {
   // Why every change is refused now, when that began or its words changed since the last take; empty words when it
   // ended. The words are those that a refused change throws, so the two are one fault to the player.
   std::optional<SaveRefusal> TakeRefusal();
+  // Why every change is refused now, as the last look found it, whoever took it; empty words while changes are kept.
+  SaveRefusal Refusal();
 
   // The folder that holds the save now, which follows the folder where it was moved. Inside a turn of the database.
   std::filesystem::path Folder() const { return _file.Save().parent_path(); }

@@ -23,6 +23,8 @@
 #include "game/framework/startup/StaticDataConst.h"
 #include "game/net/NetManager.h"
 #include "game/net/account/AccountManager.h"
+#include "game/net/connection/SaveNewsPoll.h"
+#include "game/net/connection/SaveNotice.h"
 #include "game/net/connection/SaveTaskNewNew.h"
 #include "game/net/connection/UnsavedProgress.h"
 #include "game/net/login/PlayerModule.h"
@@ -518,6 +520,41 @@ TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnc
   EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The same words are not told again";
   EXPECT_TRUE(UnsavedProgress::IsSignDue());
 
+  ExpectOneBoxOnceTheFolderIsMadeAgain(folder);
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+}
+
+// A game that plays with the backend in another program asks it every second what its watch has seen, so it is told
+// of its save as soon as the backend sees it, with no change of the player's to carry it: a save removed as written
+// back, and one removed with its folder as not kept until the folder is back. The change then refused in the same
+// words brings no second box.
+TEST_F(Connection, AGameWithTheBackendInAnotherProgramIsToldOfItsSaveAtOnceWhileThePlayerDoesNothing) {
+  const int requests = IdleAfterAConfirmedChange();
+  SaveNotice::ListenTo(SaveNewsPoll::Listener());
+
+  const std::filesystem::path folder = game.backendSettings.dataDir;
+  const std::filesystem::path save = folder / "backend.sqlite";
+  std::filesystem::remove(save);
+  RunUntilTheBackendsWatchShowsABox();
+  EXPECT_EQ(BoxTitle(), "About your save");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("Another program removed the save, " + save.string()), HasSubstr("with nothing lost")));
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+
+  game.Errors().Allow("保存 失败");
+  std::filesystem::remove_all(folder);
+  RunUntilTheBackendsWatchShowsABox();
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  EXPECT_THAT(
+      game.TextOf("MessageBoxPanel/ContentLbl"),
+      AllOf(HasSubstr("Another program removed the save, " + save.string()), HasSubstr("mkdir -p " + folder.string())));
+  EXPECT_EQ(RequestsMade(), requests);
+  game.Tap("MessageBoxPanel/OkBtn");
+
+  SendTransaction<Note>("waiting");
+  game.RunFor(10);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The same words are not told again";
   ExpectOneBoxOnceTheFolderIsMadeAgain(folder);
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }

@@ -20,6 +20,8 @@ class SaveNotice {
     std::string words;
     // Nothing more can be kept until the server starts again.
     bool isUntilRestart = false;
+
+    bool operator==(const Refusal&) const = default;
   };
 
   // What the server in this process has to tell at a frame.
