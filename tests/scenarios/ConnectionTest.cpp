@@ -596,10 +596,17 @@ TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldSoWithAButt
 }
 
 // The same while the player does nothing: the backend's watch sees the cut and tells it at once, as lasting, in the box
-// that quits; the change that the backend then refuses in the same words brings no second box.
-TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldAtOnceWhileThePlayerDoesNothing) {
+// that quits, to the game in its process and to one that asks it from another program; the change that the backend
+// then refuses in the same words brings no second box.
+class SaveStoppedWhileThePlayerDoesNothing : public Connection, public testing::WithParamInterface<bool> {
+ protected:
+  bool IsTheBackendInAnotherProgram() const { return GetParam(); }
+};
+
+TEST_P(SaveStoppedWhileThePlayerDoesNothing, IsToldAtOnceInTheBoxThatQuits) {
   game.backendSettings.disk = std::make_shared<SpoilingDisk>();
   StartSession();
+  if (IsTheBackendInAnotherProgram()) SaveNotice::ListenTo(SaveNewsPoll::Listener());
   SendTransaction<Note>("confirmed");
   game.RunUntil(TransactionManagerNew::IsIdle);
   game.Errors().Allow("保存 失败");
@@ -621,6 +628,11 @@ TEST_F(Connection, ASaveThatCannotBeKeptUntilTheGameStartsAgainIsToldAtOnceWhile
   EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The same words are not told again";
   EXPECT_TRUE(UnsavedProgress::IsSignDue());
 }
+
+INSTANTIATE_TEST_SUITE_P(Connection, SaveStoppedWhileThePlayerDoesNothing, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& backend) {
+                           return backend.param ? "BackendInAnotherProgram" : "BackendInTheGame";
+                         });
 
 // Closing the window once nothing more can be kept has nothing to wait for.
 TEST_F(Connection, ClosingTheWindowOnceTheSaveCannotBeKeptUntilTheGameStartsAgainQuits) {
