@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
   try {
     backend::Settings settings;
     settings.contentDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+    // A game that plays with this program cannot start it again by starting again itself.
+    settings.startedAgain = "fernhollow-backend";
 
     CLI::App app("Fernhollow's local backend. Its first line of output is the start configuration for a game.");
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });

@@ -292,6 +292,7 @@ std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
   std::error_code unknown;
   stopped.isFolderGone = !std::filesystem::is_directory(folder, unknown);
   stopped.room = DiskOf(_settings).Room(folder);
+  stopped.startedAgain = _settings.startedAgain;
   return stopped.Words();
 }
 

@@ -113,9 +113,9 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
     return fmt::format(
         "some of what the game holds of it had to be read again from the file written there, so the two cannot be "
         "told apart. Both are kept: that file as it was, as {}, and what the game held, as {}. Nothing more can be "
-        "saved into either. Quit, put the one to play on from in the place of {}, and start the game again.",
-        stop.writtenThereKeptAs.value_or(fs::path()).string(), stop.heldKeptAs->string(),
-        stop.save.filename().string());
+        "saved into either. Quit, put the one to play on from in the place of {}, and start {} again.",
+        stop.writtenThereKeptAs.value_or(fs::path()).string(), stop.heldKeptAs->string(), stop.save.filename().string(),
+        stop.startedAgain);
   }
   if (stop.isFolderGone) {
     return fmt::format(
@@ -131,8 +131,10 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
         *stop.folderTakenBy, folder.string(), kGoesOn);
   }
   if (stop.readsBackDamaged) {
-    return "what the game holds of it reads back damaged, so nothing more can be saved into it. The cut file is kept "
-           "as it was. Quit, and start the game again: it offers to play on from the newest sound copy of the save.";
+    return fmt::format(
+        "what the game holds of it reads back damaged, so nothing more can be saved into it. The cut file is kept as "
+        "it was. Quit, and start {} again: it offers to play on from the newest sound copy of the save.",
+        stop.startedAgain);
   }
   if (stop.room < stop.bytesToWrite) {
     return fmt::format("there is no room for it on the disk that holds {}. {} Free some space on that disk.",

@@ -210,6 +210,8 @@ struct SaveNotWrittenBack {
   // The disk's refusal of the file written back, or another program's lock on it, as a write refused in play tells it.
   std::string refused;
   std::string failure;  // The system's own words, for a cause that none of the others is.
+  // The program to start again when nothing more can be saved until then (Settings::startedAgain).
+  std::string startedAgain = "the game";
 
   std::string Words() const;
 };

@@ -376,8 +376,10 @@ TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
 // Every page is held, so what the backend writes back of a save cut short reads back damaged only when the disk
 // spoils it, which the disk's seam does here. Then nothing more is saved, the cut file and its log are kept as they
 // were with nothing of the backend's written into them, and the next start sets them aside and offers the copy that
-// the start before made.
+// the start before made. A backend that runs as a program of its own says to start that program again, since starting
+// the game again would meet the same refusal.
 TEST_F(SaveInPlay, ACutSaveThatReadsBackDamagedWhenWrittenBackIsKeptAsItWasForTheNextStart) {
+  settings.startedAgain = "fernhollow-backend";
   const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   ASSERT_TRUE(Stored(SetGold(2)));
   disk->RaceOnce(Disk::WriteBackMoment::Written, [](const fs::path& written) {
@@ -396,7 +398,8 @@ TEST_F(SaveInPlay, ACutSaveThatReadsBackDamagedWhenWrittenBackIsKeptAsItWasForTh
   EXPECT_THAT(refused["message"].get<std::string>(),
               AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
                     HasSubstr("reads back damaged, so nothing more can be saved into it"),
-                    HasSubstr("it offers to play on from the newest sound copy")));
+                    HasSubstr("Quit, and start fernhollow-backend again: it offers to play on from the newest sound "
+                              "copy")));
   EXPECT_EQ(server->TakeSaveRefusal(), (SaveRefusal{.words = refused["message"], .isUntilRestart = true}))
       << "The game in the backend's process is told the same, also while no change comes";
   EXPECT_FALSE(Stored(SetGold(4)));
