@@ -9,9 +9,9 @@
 namespace Tessel {
 
 // What the server tells the player once about their save, such as that another program removed its file and the
-// server wrote it again with nothing lost. A server elsewhere sends it with whatever reply it sends next; the one that
-// runs in the game's own process hands it over as soon as it has it. It is shown as soon as the box can be read, each
-// in turn.
+// server wrote it again with nothing lost. A server elsewhere sends it with whatever reply it sends next, and is asked
+// for it every second (SaveNewsPoll); the one that runs in the game's own process hands it over as soon as it has it.
+// It is shown as soon as the box can be read, each in turn.
 class SaveNotice {
  public:
   // Why the server keeps no change from now on, in the words that a change refused meanwhile is answered with; empty
