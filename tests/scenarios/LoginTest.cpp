@@ -265,7 +265,11 @@ TEST_P(LoginOnAFullDisk, IsToldInTheServersWordsAndGoesOnOnceThereIsRoom) {
   EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
   EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Try again");
   EXPECT_EQ(game.TextOf("NetHintPanel/CancelLbl"), "Quit");
-  if (service == "LoginGame") game.Screenshot("login_not_stored");
+  if (service == "LoginGame") {
+    // Once the box has opened.
+    game.RunFor(1);
+    game.Screenshot("login_not_stored");
+  }
 
   // Nothing is tried again before the player asks, since it could only fail the same way.
   tries = game.Backend().RequestCount(service);
