@@ -13,6 +13,8 @@
 #include "game/framework/json/JsonParser.h"
 #include "game/inventory/items/ItemTypes.h"
 #include "game/net/account/AccountManager.h"
+#include "game/net/connection/SaveNewsPoll.h"
+#include "game/net/connection/SaveNotice.h"
 #include "game/net/login/LoginInfo.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/Item.h"
@@ -48,6 +50,26 @@ class Login : public support::Scenario {
     game.RunUntil([] { return !GameManager::HasLoadedData; });
     WaitForTheSave();
     game.WaitForTheMap();
+  }
+  // The sign-in's box of a save that can take nothing more until the backend starts again, cut short at `save`: the
+  // backend's words alone, with the one button that quits, which quits.
+  void ExpectOnlyQuittingIsOfferedFor(const std::filesystem::path& save, const std::string& picture) {
+    game.RunUntil([&] {
+      return game.IsShown("NetHintPanel") &&
+             game.TextOf("NetHintPanel/ContentLbl").find("cut the save") != std::string::npos;
+    });
+    EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
+    EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"),
+                AllOf(HasSubstr("Another program cut the save, " + save.string()),
+                      HasSubstr("Quit, and start the game again"), Not(HasSubstr("try again"))));
+    EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Quit");
+    EXPECT_FALSE(game.IsShown("NetHintPanel/CancelBtn"));
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The sign-in's box alone tells it";
+    game.Screenshot(picture);
+
+    game.Tap("NetHintPanel/OkBtn");
+    EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
   }
   // Ends the session of a player with some wood and opens the wood's tip in the bag, where it can be sold.
   void OpenTheWoodAfterTheSessionEnded() {
@@ -309,23 +331,24 @@ TEST_F(Login, ASignInOnceTheSaveCannotBeKeptUntilTheGameStartsAgainOffersOnlyToQ
   std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
   const int tries = game.Backend().RequestCount("LoginGame");
   game.Tap("NetHintPanel/OkBtn");
-  game.RunUntil([&] {
-    return game.Backend().RequestCount("LoginGame") > tries && game.IsShown("NetHintPanel") &&
-           game.TextOf("NetHintPanel/ContentLbl").find("cut the save") != std::string::npos;
-  });
-  EXPECT_EQ(game.TextOf("NetHintPanel/TitleLbl"), "Your farm cannot be saved");
-  EXPECT_THAT(game.TextOf("NetHintPanel/ContentLbl"),
-              AllOf(HasSubstr("Another program cut the save, " + save.string()),
-                    HasSubstr("Quit, and start the game again"), Not(HasSubstr("try again"))));
-  EXPECT_EQ(game.TextOf("NetHintPanel/OkLbl"), "Quit");
-  EXPECT_FALSE(game.IsShown("NetHintPanel/CancelBtn"));
-  game.RunFor(1);
-  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "The sign-in's box alone tells it";
-  game.Screenshot("login_stopped_until_restart");
-
-  game.Tap("NetHintPanel/OkBtn");
-  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  ExpectOnlyQuittingIsOfferedFor(save, "login_stopped_until_restart");
   EXPECT_EQ(game.Backend().RequestCount("LoginGame"), tries + 1);
+}
+
+// The same at a game's first sign-in, as when the game alone is started again beside a backend in another program
+// whose save can take nothing more: the account's sign-in is refused so, before the game could learn it otherwise.
+TEST_F(Login, AFirstSignInOnceTheSaveCannotBeKeptUntilTheBackendStartsAgainOffersOnlyToQuit) {
+  game.backendSettings.disk = std::make_shared<support::SpoilingDisk>();
+  // A save that has been played: its log holds what changed last.
+  game.Backend().GuestAccount("another device");
+  SaveNotice::ListenTo(SaveNewsPoll::Listener());
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
+
+  game.Errors().Allow("507|");
+  game.Launch();
+  ExpectOnlyQuittingIsOfferedFor(save, "first_sign_in_stopped_until_restart");
+  EXPECT_EQ(game.Backend().RequestCount("LoginGame"), 0);
 }
 
 TEST_F(Login, QuittingALoginOnAFullDiskEndsTheApplication) {

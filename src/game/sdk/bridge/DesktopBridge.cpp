@@ -9,6 +9,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/mapitems/MapItemBase.h"
+#include "game/net/connection/UnsavedProgress.h"
 #include "game/sdk/SdkErrors.h"
 #include "game/sdk/bridge/QLRequest.h"
 #include "game/sdk/wrapper/QLSettings.h"
@@ -99,6 +100,9 @@ Task<> DesktopBridge::LogIn() {
   _isLoggingIn = true;
   const QLRequest::SignIn result = co_await QLRequest::SignInAsGuest();
   _isLoggingIn = false;
+  // The account server is the game's own backend, whose save may take nothing more until it starts again: the box of
+  // the refused sign-in then offers no try, which could only fail the same way.
+  if (result.isUntilRestart) UnsavedProgress::OnNotStored(result.notStoredReason, /*untilRestart=*/true);
   if (!result.session) co_return AnswerError("OnAccountLoginError", result.errorCode, result.notStoredReason);
 
   _session = result.session;

@@ -34,7 +34,9 @@ QLRequest::SignIn ReadSignIn(const std::string& body) {
     const SdkJson reply = ParseMessage(body);
     // The account server shares the save's disk, and answers as the game server does when it could keep nothing.
     if (reply.contains("code") && IntegerOf(reply, "code") == NetManager::NotStoredCode) {
-      return {.errorCode = NetManager::NotStoredCode, .notStoredReason = TextOf(reply, "message")};
+      return {.errorCode = NetManager::NotStoredCode,
+              .notStoredReason = TextOf(reply, "message"),
+              .isUntilRestart = reply.value("untilRestart", false)};
     }
     if (IntegerOf(reply, "status") != 1) return {.errorCode = static_cast<int>(IntegerOf(reply, "error"))};
 

@@ -14,6 +14,8 @@ class QLRequest {
     int errorCode = 0;
     // Why the account server could keep nothing of the sign-in, such as a full disk, in its own words.
     std::string notStoredReason;
+    // It can keep nothing more until it starts again, whatever is done meanwhile.
+    bool isUntilRestart = false;
   };
 
   // The same device always gets the same account.
