@@ -298,8 +298,14 @@ std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
 
 // Everything that can fail is done before the open file is let go: until then, a failure leaves it open and whole for
 // the next try. The file written holds what the open one held, and its log too.
-void OpenSave::WriteBack(SaveChange change) {
+void OpenSave::WriteBack(SaveChange found) {
   const std::filesystem::path save = _file.Save();
+  // A file kept at an earlier try left the save's name empty, and the change is still the one found then.
+  const SaveChange change = _keptMeanwhile && found == SaveChange::Removed ? _keptMeanwhile->change : found;
+  const auto isWrittenOver = [](SaveChange c) {
+    return c == SaveChange::WrittenInPlace || c == SaveChange::ChangedInside;
+  };
+  const bool wasWrittenOver = isWrittenOver(change) || (_keptMeanwhile && isWrittenOver(_keptMeanwhile->change));
   const std::uintmax_t hadBytes = _held.size;
   SaveNotWrittenBack stopped{.save = save, .change = change};
   std::optional<std::filesystem::path> written;
@@ -317,8 +323,7 @@ void OpenSave::WriteBack(SaveChange change) {
           _database->PagesReadFromFile([&] { written = _file.WriteAgain(_database->Connection()); });
       // A page that the database did not hold was read from the file, which is another program's now. Only a free
       // page, whose bytes nothing reads, may come from there; any other would mix the two.
-      const bool isWrittenOver = change == SaveChange::WrittenInPlace || change == SaveChange::ChangedInside;
-      const bool mayBeMixed = written && isWrittenOver && IsAnyNeeded(*written, readFromFile);
+      const bool mayBeMixed = written && wasWrittenOver && IsAnyNeeded(*written, readFromFile);
       if (mayBeMixed) {
         keptBoth = _file.KeepBoth(*written);
       } else if (written) {
@@ -330,9 +335,11 @@ void OpenSave::WriteBack(SaveChange change) {
   } catch (const FileRefused& refused) {
     // Named as the save, which is what the player knows of the file written in its place.
     stopped.refused = RefusedInPlay(save, refused.Error(), DiskOf(_settings));
-    throw SaveNotWritten(Tell(stopped));
+    throw SaveNotWritten(Tell(KeepMeanwhile(change, isFolderHeld, stopped)));
   } catch (const std::exception& failure) {
+    // Such as another program that keeps the save's place taken: what the moves met there is kept already.
     stopped.failure = failure.what();
+    if (_keptMeanwhile) stopped.keptMeanwhile = _keptMeanwhile->met.front();
     throw SaveNotWritten(Tell(stopped));
   }
   if (!isFolderHeld) {
@@ -343,6 +350,7 @@ void OpenSave::WriteBack(SaveChange change) {
     // Neither is written into on the way out.
     _database->KeepLogOnClose();
     stopped.writtenThereKeptAs = keptBoth->writtenThere;
+    if (_keptMeanwhile) stopped.writtenThereKeptAs = _keptMeanwhile->met.front().keptAs;
     stopped.heldKeptAs = keptBoth->held;
     _neverWrittenBack = Tell(stopped);
     throw SaveNotWritten(_neverWrittenBack);
@@ -365,6 +373,10 @@ void OpenSave::WriteBack(SaveChange change) {
     stopped.failure = failure.what();
     throw SaveNotWritten(Tell(stopped));
   }
+  if (_keptMeanwhile) {
+    met.insert(met.begin(), _keptMeanwhile->met.begin(), _keptMeanwhile->met.end());
+    _keptMeanwhile.reset();
+  }
   if (writtenAs) {
     RememberAsWritten(*writtenAs, writtenBytes);
   } else {
@@ -374,6 +386,27 @@ void OpenSave::WriteBack(SaveChange change) {
 
   const SaveWrittenBack told{.save = save, .hadBytes = hadBytes, .met = std::move(met)};
   AddNotice(told.Words());
+}
+
+// Another program's file left in the save's place would be read with the log beside it, which holds the backend's
+// latest changes and not that file's: by the next start, should the game close before the save can be written back,
+// and the farm would be a mix of the two. It is kept under a name of its own at once instead, with a rename, which
+// needs no room on a full disk, and the save's name is left as for a save removed.
+SaveNotWrittenBack& OpenSave::KeepMeanwhile(SaveChange change, bool isFolderHeld, SaveNotWrittenBack& stopped) {
+  const bool isAnotherFileThere =
+      change == SaveChange::Replaced || change == SaveChange::WrittenInPlace || change == SaveChange::ChangedInside;
+  if (isFolderHeld && isAnotherFileThere) {
+    try {
+      if (std::optional<MetInItsPlace> met = _file.KeepWhatIsInPlace(_held, change)) {
+        if (!_keptMeanwhile) _keptMeanwhile = KeptMeanwhile{.change = change};
+        _keptMeanwhile->met.push_back(std::move(*met));
+      }
+    } catch (const std::exception&) {
+      // It stays where it is, and the next look tries again.
+    }
+  }
+  if (_keptMeanwhile) stopped.keptMeanwhile = _keptMeanwhile->met.front();
+  return stopped;
 }
 
 // Only the very file that the database has open is followed, into the folder that is held. What the log holds goes

@@ -14,6 +14,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "backend/Database.h"
 #include "backend/SaveFile.h"
@@ -70,7 +71,10 @@ class OpenSave : private Database::Keeper {
   void RememberWrittenIn();
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
-  void WriteBack(SaveChange change);
+  void WriteBack(SaveChange found);
+  // For a write-back that the disk refused, as a full one does: keeps another program's file that stands in the save's
+  // place, and gives `stopped` with what has been kept so.
+  SaveNotWrittenBack& KeepMeanwhile(SaveChange change, bool isFolderHeld, SaveNotWrittenBack& stopped);
   // The log or its index that no longer has its name, if one does not.
   std::optional<std::filesystem::path> DeletedLog() const;
   void KeepTheLog(const std::filesystem::path& deleted);
@@ -98,6 +102,14 @@ class OpenSave : private Database::Keeper {
   FileIdentity _heldIndex;
   // The pages that the cache holds, made to hold every page of the file and its log.
   std::int64_t _pagesHeld = 0;
+  // What other programs wrote or put in the save's place, each kept under a name of its own while the save could not
+  // be written back, in the order they were met, and the change that the look found first; until the save is written
+  // back.
+  struct KeptMeanwhile {
+    SaveChange change = SaveChange::Removed;
+    std::vector<MetInItsPlace> met;
+  };
+  std::optional<KeptMeanwhile> _keptMeanwhile;
   // Why a save cut short can never be written back whole; each later change throws it.
   std::string _neverWrittenBack;
   // Why the save could not be written back at the last check; empty when the path names the open file.

@@ -673,6 +673,10 @@ std::vector<MetInItsPlace> SaveFile::PutBack(const fs::path& written, const File
           .Words());
 }
 
+std::optional<MetInItsPlace> SaveFile::KeepWhatIsInPlace(const FileIdentity& wasOpen, SaveChange change) const {
+  return MoveAsideWhatIsInPlace(wasOpen, change, /*isFirst=*/true);
+}
+
 std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity& wasOpen, SaveChange change,
                                                               bool isFirst) const {
   // The name is chosen by what the look found; what the move met may be something else, and is then named for that.

@@ -56,6 +56,10 @@ class SaveFile {
   // file as the backend last saw it, `change` what the look found.
   std::vector<MetInItsPlace> PutBack(const std::filesystem::path& written, const FileIdentity& wasOpen,
                                      SaveChange change) const;
+  // For a save written over or replaced that cannot be written back yet, as on a full disk: what stands in its place
+  // is moved away now, in a rename that needs no room, and kept as PutBack keeps it, so that it is never read with the
+  // log that the file which was open left beside its name. Nothing when nothing has the save's name.
+  std::optional<MetInItsPlace> KeepWhatIsInPlace(const FileIdentity& wasOpen, SaveChange change) const;
   // For a save written over in place, when the file written from the open database had to read pages again: the two
   // cannot be told apart, so neither is put in the save's place. What stands there is kept as another file put there
   // is, the file written beside it, and the log, which belongs to neither, as a left log; each with a rename that

@@ -106,6 +106,31 @@ std::string WhatWasDone(const fs::path& save, SaveChange change) {
   }
 }
 
+// Where what another program wrote or put in the save's place is kept while the save waits to be written back, and
+// what that means for quitting meanwhile, as no file under the save's name holds the farm any more. In the place of
+// the words that say the game holds everything.
+std::string KeptMeanwhile(const MetInItsPlace& met, const fs::path& save) {
+  std::string words;
+  switch (met.what) {
+    case MetInItsPlace::What::WrittenOver: words = "What it wrote there"; break;
+    case MetInItsPlace::What::ChangedInside: words = "The file as it left it"; break;
+    case MetInItsPlace::What::Folder: words = "The folder that it put there"; break;
+    case MetInItsPlace::What::EmptyFile: words = "The empty file that it put there"; break;
+    default: words = "The file that it put there"; break;
+  }
+  words += fmt::format(" is kept as it was, as {}.", met.keptAs.string());
+  const bool isFile = met.what == MetInItsPlace::What::File || met.what == MetInItsPlace::What::WrittenOver ||
+                      met.what == MetInItsPlace::What::ChangedInside;
+  if (isFile && !met.isNoSave) {
+    words += fmt::format(" To play from that file instead, close the game, then put it in the place of {}.",
+                         save.filename().string());
+  }
+  return fmt::format(
+      "{} {} Until the save is written again nothing else does: quitting before then loses what was played since the "
+      "game started.",
+      words, kGoesOn);
+}
+
 // What stopped a save from being written back, and what the player can do, completing "It cannot be written again: ".
 std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
   const fs::path folder = stop.save.parent_path();
@@ -136,17 +161,18 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
         "it was. Quit, and start {} again: it offers to play on from the newest sound copy of the save.",
         stop.startedAgain);
   }
+  const std::string goesOn = stop.keptMeanwhile ? KeptMeanwhile(*stop.keptMeanwhile, stop.save) : kGoesOn;
   if (stop.room < stop.bytesToWrite) {
     return fmt::format("there is no room for it on the disk that holds {}. {} Free some space on that disk.",
-                       folder.string(), kGoesOn);
+                       folder.string(), goesOn);
   }
   if (!stop.refused.empty()) {
     // It follows the colon, and begins with "The", "There", "It" or "Another".
     std::string refused = stop.refused;
     refused[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(refused[0])));
-    return fmt::format("{} {}", refused, kGoesOn);
+    return fmt::format("{} {}", refused, goesOn);
   }
-  return fmt::format("{}. {}", stop.failure, kGoesOn);
+  return fmt::format("{}. {}", stop.failure, goesOn);
 }
 
 // Such as "another file", for what stood in the save's place and was not the file that the backend had open.

@@ -203,6 +203,9 @@ struct SaveNotWrittenBack {
   // there: where each of the two is kept.
   std::optional<std::filesystem::path> writtenThereKeptAs;
   std::optional<std::filesystem::path> heldKeptAs;
+  // What another program wrote or put in the save's place, kept under a name of its own while the save waits to be
+  // written back.
+  std::optional<MetInItsPlace> keptMeanwhile;
   // The program that took the save's folder once it was made again, such as "fernhollow-backend (process 4711)".
   std::optional<std::string> folderTakenBy;
   // Bytes that may still be written to the disk that holds the folder.

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <thread>
 
@@ -1235,6 +1236,98 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsKept) {
   ASSERT_NO_THROW(Start());
   LogIn("anna");
   EXPECT_EQ(GoldOnDisk(), 2);
+}
+
+// A player restoring a copy onto a full disk, with `cp`, which writes it into the file that the backend has open, or
+// with `mv`, which puts it in the save's place: there is no room to write the save back. What was put there is kept at
+// once, byte for byte, by a rename, which needs no room, so that it is never read with the log that the backend's own
+// file left under the save's name: not once room comes and the save is written back, nor when the game is closed
+// first.
+struct PutBackOnAFullDisk {
+  const char* name;
+  bool isInPlace;
+  const char* toldAsDone;
+  const char* toldAsKept;
+
+  friend void PrintTo(const PutBackOnAFullDisk& way, std::ostream* out) { *out << way.name; }
+};
+
+class SaveOverwrittenOnAFullDisk : public SaveKilledInPlay, public testing::WithParamInterface<PutBackOnAFullDisk> {
+ protected:
+  ~SaveOverwrittenOnAFullDisk() override { server.reset(); }
+
+  // Puts the copy that the last start made in the save's place once the disk is full, and waits for the game to be
+  // told, with no request. False where no small disk can be mounted.
+  bool PutTheCopyBackOnAFullDisk() {
+    if (!PlayOnASmallDisk(disk, "4m")) return false;
+    older = CopyOlderThanTheSave();
+    // A file moved into place is on the disk before it fills.
+    const fs::path moved = settings.dataDir / "restored";
+    if (!GetParam().isInPlace) engine::Files::Write(moved, older);
+    disk.Fill();
+    if (GetParam().isInPlace) {
+      WriteInPlace(older);
+    } else {
+      fs::rename(moved, file.Save());
+    }
+    EXPECT_TRUE(WaitFor([&] {
+      const std::optional<SaveRefusal> refusal = server->TakeSaveRefusal();
+      if (refusal) told = refusal->words;
+      return !told.empty();
+    }));
+    keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+    return true;
+  }
+
+  support::SmallDisk disk;
+  std::string older;
+  std::string told;
+  fs::path keptAs;
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SaveOverwrittenOnAFullDisk,
+                         testing::Values(PutBackOnAFullDisk{"WrittenInPlace", true, "wrote another file over the save",
+                                                            "What it wrote there"},
+                                         PutBackOnAFullDisk{"MovedIntoPlace", false,
+                                                            "put another file in the place of the save",
+                                                            "The file that it put there"}),
+                         [](const testing::TestParamInfo<PutBackOnAFullDisk>& way) { return way.param.name; });
+
+TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceAndTheSaveWrittenBackOnceThereIsRoom) {
+  if (!PutTheCopyBackOnAFullDisk()) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  EXPECT_THAT(told,
+              AllOf(HasSubstr(std::string("Another program ") + GetParam().toldAsDone + ", " + file.Save().string()),
+                    HasSubstr("there is no room for it on the disk"),
+                    HasSubstr(std::string(GetParam().toldAsKept) + " is kept as it was, as " + keptAs.string()),
+                    HasSubstr("quitting before then loses what was played since the game started")));
+  EXPECT_TRUE(Bytes(keptAs) == older);
+  EXPECT_FALSE(fs::exists(file.Save()));
+  EXPECT_EQ(SetGold(3)["code"], Reply::kNotStoredCode);
+
+  disk.MakeRoom();
+  const Json reply = SetGold(4);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), AllOf(HasSubstr(std::string("Another program ") + GetParam().toldAsDone),
+                                   HasSubstr("kept as it was, as " + keptAs.string()), HasSubstr("with nothing lost")));
+  EXPECT_TRUE(Bytes(keptAs) == older);
+  ExpectTheNextStartPlaysOnWithGold(4);
+}
+
+// Closing writes nothing into the kept file and leaves no file beside the log, so the next start asks, as for a save
+// removed, and plays neither file mixed with the log.
+TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceWhenTheGameClosesBeforeThereIsRoom) {
+  if (!PutTheCopyBackOnAFullDisk()) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  server.reset();
+  EXPECT_TRUE(Bytes(keptAs) == older);
+  EXPECT_FALSE(fs::exists(file.Save()));
+
+  disk.MakeRoom();
+  EXPECT_THROW(Start(), MissingSave);
+  EXPECT_TRUE(Bytes(keptAs) == older);
 }
 
 }  // namespace
