@@ -586,7 +586,7 @@ DamagedSave SaveFile::Damaged(const std::string& problem, const fs::path& keptAs
 }
 
 bool SaveFile::HoldsAnythingOfASave() const {
-  return !Copies().empty() || LatestSetAsideNumber() > 0;
+  return !Copies().empty() || LatestSetAsideNumber() > 0 || FindLeftLog();
 }
 
 std::vector<fs::path> SaveFile::Copies() const {

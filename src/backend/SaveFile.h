@@ -88,7 +88,8 @@ class SaveFile {
   // 0 when none has been set aside.
   int LatestSetAsideNumber() const;
   DamagedSave Damaged(const std::string& problem, const std::filesystem::path& keptAs) const;
-  // Whether the folder holds any copy, sound or not, or a save set aside: what a player would not have lost.
+  // Whether the folder holds any copy, sound or not, a save set aside or a log left without its save: what a player
+  // would not have lost.
   bool HoldsAnythingOfASave() const;
 
   // The newest sound copy, and the newer ones that cannot be used.

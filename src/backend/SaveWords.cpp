@@ -256,8 +256,10 @@ SaveToReplace::SaveToReplace(Telling telling, std::optional<SoundCopy> copy, std
 
 std::string SaveToReplace::ByHand() const {
   if (!_byHand.empty()) return _byHand;
-  const std::string afresh =
-      fmt::format("move the copies and the damaged saves out of {} to start a new game", _save.parent_path().string());
+  // A log left there would make the next start ask again.
+  const std::string log = _leftLog ? _leftLog->file.string() + ", " : "";
+  const std::string afresh = fmt::format("move {}the copies and the damaged saves out of {} to start a new game", log,
+                                         _save.parent_path().string());
   if (!_copy) return "Without a box to choose in: " + afresh + ", then start again.";
 
   std::string choices = fmt::format("copy {} to {} to play on from it", _copy->file.string(), _save.string());

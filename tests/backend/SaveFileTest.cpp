@@ -721,6 +721,30 @@ TEST_F(SavedGame, ALogLeftWithoutItsSaveIsToldKeptAndNotReadIntoWhatTakesItsPlac
   EXPECT_FALSE(fs::exists(keptAs));
 }
 
+// A log left alone, as a first session leaves it whose save another program took away, on a disk without room to
+// write it back, before any start could copy it: it holds what was played, so no new game takes its place unasked.
+TEST_F(SavedGame, ALogLeftWithoutItsSaveOrAnyCopyIsAskedAbout) {
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string played = PlayIntoTheLog();
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) fs::remove_all(entry.path());
+  engine::Files::Write(log, played);
+
+  const std::optional<MissingSave> missing = StartOnMissing();
+  ASSERT_TRUE(missing);
+  EXPECT_FALSE(missing->Copy());
+  EXPECT_THAT(missing->what(), HasSubstr("The log of its last changes, " + log.string() + ", is there without it."));
+  EXPECT_THAT(missing->ByHand(), HasSubstr("move " + log.string() + ", the copies and the damaged saves out of " +
+                                           settings.dataDir.string() + " to start a new game"));
+  EXPECT_TRUE(Bytes(log) == played);
+
+  settings.replaceSave = [](const SaveToReplace&) { return Replacement::NewGame; };
+  Start();
+  settings.replaceSave = nullptr;
+  EXPECT_EQ(LogIn("anna")["isnewbie"], true);
+  server.reset();
+  EXPECT_TRUE(Bytes(settings.dataDir / "backend.log-without-save-1.sqlite-wal") == played);
+}
+
 // Damage is asked about by the start that found it. A later start that finds no save, whatever the player chose then,
 // tells the save missing and offers the newest copy as a copy of the last save, not of the damaged one.
 TEST_F(SavedGame, ADamageIsAskedAboutOnlyByTheStartThatFoundIt) {
