@@ -559,6 +559,40 @@ TEST_F(Connection, AGameWithTheBackendInAnotherProgramIsToldOfItsSaveAtOnceWhile
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }
 
+// The window closed while the backend cannot write the save back, with nothing waiting: no file holds what was played
+// since the game started, so closing asks, as with a change waiting, where it quit and lost all of it.
+TEST_F(Connection, ClosingTheWindowWhileTheSaveIsHeldByTheGameAloneAsksAndWaitsForIt) {
+  IdleAfterAConfirmedChange();
+  const std::filesystem::path folder = game.backendSettings.dataDir;
+  game.Errors().Allow("保存 失败");
+  // The picture of the close box's second button comes with the downloads, which this client has not made.
+  game.Errors().Allow("资源无配置：UI/common/common_anniu3");
+  std::filesystem::remove_all(folder);
+  RunUntilTheBackendsWatchShowsABox();
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  ASSERT_TRUE(TransactionManagerNew::IsIdle());
+
+  Application::RequestClose();
+  game.RunFor(1);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+  EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("mkdir -p " + folder.string()));
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(2);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None) << "Waiting waits for the save to be written back";
+
+  std::filesystem::create_directories(folder);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Application::RequestedExit() == ExitRequest::None && std::chrono::steady_clock::now() < deadline) {
+    game.RunFor(0.04);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+  EXPECT_THAT(Save(), HasSubstr("confirmed"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "backend.sqlite"));
+}
+
 // A save cut short in play whose write-back reads back damaged can take nothing more until the game starts again. The
 // box says so in the backend's words alone, which say to quit, and its button quits; nothing is sent again, and
 // closing the window quits rather than waiting for a save that cannot come.

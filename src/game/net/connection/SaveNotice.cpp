@@ -47,14 +47,21 @@ bool SaveNotice::IsAnyUntold() {
   return !untold.empty();
 }
 
+bool SaveNotice::IsSaveHeldHereAlone() {
+  return !toldRefusal.empty();
+}
+
 // The box and its texts come with the downloads; a story holds it back. A save written again once its folder or room
 // came back is told with saving that works again, in the same box, once what waited is saved.
+void SaveNotice::TakeNews() {
+  if (!takeFromServer) return;
+  FromServer news = takeFromServer();
+  if (news.refusal) OnRefusal(*news.refusal);
+  if (!news.words.empty()) Tell(news.words);
+}
+
 void SaveNotice::Update() {
-  if (takeFromServer) {
-    FromServer news = takeFromServer();
-    if (news.refusal) OnRefusal(*news.refusal);
-    if (!news.words.empty()) Tell(news.words);
-  }
+  TakeNews();
   if (untold.empty() || !GameManager::HasLoadedData || !FaultBox::CanShow()) return;
   if (UnsavedProgress::IsSaveRefused()) return;
   const bool isRecoveryUntold = UnsavedProgress::IsRecoveryUntold();

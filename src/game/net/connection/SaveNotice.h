@@ -36,6 +36,12 @@ class SaveNotice {
   // Asked once a frame; it may be asked from this thread while the server's own threads work. Nothing stops asking.
   static void ListenTo(std::function<FromServer()> takeNext);
   static bool IsAnyUntold();
+  // Takes what the server in this process has to tell now, as each frame does, for a decision that cannot wait for
+  // the next.
+  static void TakeNews();
+  // The server has told, as soon as it saw it, that it cannot write the save back, and has not told since that it has:
+  // no file holds what was played since the game started, and only the running game does.
+  static bool IsSaveHeldHereAlone();
   // Once a frame.
   static void Update();
 };

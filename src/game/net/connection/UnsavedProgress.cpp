@@ -97,6 +97,11 @@ bool IsAnythingWaiting() {
   return !TransactionManagerNew::IsIdle() || ArePreferencesWaiting();
 }
 
+// Closing loses what waits, and, while the save is held by the game alone, all that was played since it started.
+bool IsAnythingLostOnClose() {
+  return IsAnythingWaiting() || SaveNotice::IsSaveHeldHereAlone();
+}
+
 std::string PreferencesReason(const std::error_code& fault) {
   const std::string& file = Preferences::FilePath();
   const bool isFull = fault == std::errc::no_space_on_device || fault.value() == EDQUOT;
@@ -278,11 +283,13 @@ void UnsavedProgress::Update() {
   TellSetAsidePreferences();
   // At the sign-in, with no save loaded, the sign-in's own box tells what the server refuses.
   if (isNotSavedBoxDue && FaultBox::CanShow() && GameManager::HasLoadedData) ShowNotSavedBox();
+  // The player asked to close, and what the box asked them about is saved now.
+  if (isCloseBoxShowing && !IsAnythingLostOnClose()) return Application::Quit();
   if (isRecoveryUntold && TransactionManagerNew::IsIdle() && !SaveNotice::IsAnyUntold()) ShowSavedAgainBox();
   if (!quitsWhenSaved) return;
 
   const bool isPastDeadline = closeDeadline > 0 && Clock::RealTime() > closeDeadline;
-  if (!IsAnythingWaiting() || (isPastDeadline && !IsBlocked())) Application::Quit();
+  if (!IsAnythingLostOnClose() || (isPastDeadline && !IsBlocked())) Application::Quit();
 }
 
 bool UnsavedProgress::IsRecoveryUntold() {
@@ -312,7 +319,9 @@ void UnsavedProgress::ShowBoxAgain() {
 // A second request while the box asks is taken for the answer. Once nothing more can be saved, there is nothing to
 // wait for.
 void UnsavedProgress::RequestClose() {
-  if (isCloseBoxShowing || !GameManager::HasLoadedData || !IsAnythingWaiting()) return Application::Quit();
+  // The backend may have written the save back since the last frame.
+  SaveNotice::TakeNews();
+  if (isCloseBoxShowing || !GameManager::HasLoadedData || !IsAnythingLostOnClose()) return Application::Quit();
   if (isStoppedUntilRestart) return Application::Quit();
   if (IsBlocked()) return ShowCloseBox();
 
