@@ -36,6 +36,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -565,17 +566,20 @@ TEST_F(SaveInPlay, AProgramThatKeepsTheSaveWrittenBackOutOfItsPlaceIsToldAndTheN
                                      ", while the game was playing, and it cannot be written again: another program "
                                      "removed the file that the game wrote to take its place, " +
                                      written.string() + ", before it could be moved there.";
-  const std::string putEachTime = "Another program removed the save, " + file.Save().string() +
-                                  ", while the game was playing, and it cannot be written again: another program puts "
-                                  "a file in its place each time the game moves one away, 8 times now, and each is "
-                                  "kept beside it in " +
-                                  settings.dataDir.string() + ". Close that program, or keep it away from " +
-                                  file.Save().filename().string() +
-                                  ": the game writes the save again at its next look.";
+  const std::string putEachTime =
+      ", while the game was playing, and it cannot be written again: another program puts "
+      "a file in its place each time the game moves one away, 8 times now, and each is "
+      "kept beside it in " +
+      settings.dataDir.string() + ". Close that program, or keep it away from " + file.Save().filename().string() +
+      ": the game writes the save again at its next look.";
+  // The watch's own look may meet the removal first and give up; the change's look then finds the last file put there.
+  const testing::Matcher<std::string> removedOrPutThere = AnyOf(
+      HasSubstr("Another program removed the save, " + file.Save().string() + putEachTime),
+      HasSubstr("Another program put another file in the place of the save, " + file.Save().string() + putEachTime));
   const struct {
     const char* race;
     std::function<void()> arm;
-    std::string words;
+    testing::Matcher<std::string> words;
     int keptFiles;  // In each write-back that met it.
   } cases[] = {
       {"the file written removed just before it is moved in",
@@ -583,13 +587,13 @@ TEST_F(SaveInPlay, AProgramThatKeepsTheSaveWrittenBackOutOfItsPlaceIsToldAndTheN
          RaceAtEveryMove(
              *disk, [&] { fs::remove(written); }, 1);
        },
-       removedWritten, 0},
+       HasSubstr(removedWritten), 0},
       {"a file put in its place at every move",
        [&] {
          RaceAtEveryMove(
              *disk, [&] { MoveIntoPlace("Dear diary,\n"); }, 0);
        },
-       putEachTime, 8},
+       removedOrPutThere, 8},
   };
   int gold = 1;
   for (const auto& c : cases) {
@@ -598,7 +602,7 @@ TEST_F(SaveInPlay, AProgramThatKeepsTheSaveWrittenBackOutOfItsPlaceIsToldAndTheN
     fs::remove(file.Save());
     const Json refused = SetGold(++gold);
     EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
-    EXPECT_THAT(refused["message"].get<std::string>(), AllOf(HasSubstr(c.words), Not(HasSubstr(" is gone: "))));
+    EXPECT_THAT(refused["message"].get<std::string>(), AllOf(c.words, Not(HasSubstr(" is gone: "))));
     disk->RaceOnce(Disk::WriteBackMoment::Moving, nullptr);
     int kept = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
