@@ -287,9 +287,9 @@ class Trails : public support::Scenario {
   }
 
   // Sends the person to each of the island's targets in turn, from where the work before left her, and holds that the
-  // arrow shows what is asked for and that the road to it is nearly the shortest; with `marksToo`, also that every mark
-  // which the hint puts on a thing under the fog stands on what is asked for.
-  void Walk(const Island& island, bool marksToo = false) {
+  // arrow shows what is asked for, that the road to it is nearly the shortest, and that every mark which the hint puts
+  // on a thing under the fog stands on what is asked for.
+  void Walk(const Island& island) {
     SCOPED_TRACE(island.name);
     game.TravelTo(island.sceneId);
     int spent = 0;
@@ -329,10 +329,8 @@ class Trails : public support::Scenario {
         const std::optional<Pointed> pointed = AskTheHint(target, condition);
         ASSERT_TRUE(pointed) << "the hint shows nothing";
         game.RunFor(1);
-        if (marksToo) {
-          EXPECT_THAT(WhatItsMarksStandOn(target.looks), testing::IsEmpty())
-              << "marks that a person takes for another thing";
-        }
+        EXPECT_THAT(WhatItsMarksStandOn(target.looks), testing::IsEmpty())
+            << "marks that a person takes for another thing";
 
         const std::string row = fmt::format("{:10}  {:23} {:2} at {:2} {:2}", island.name, target.name, ask,
                                             pointed->arrow.Row, pointed->arrow.Col);
@@ -394,21 +392,24 @@ class Trails : public support::Scenario {
   }
 
   // A hint that finds only what lies under the fog marks each thing found where its view stands, and a person takes
-  // the mark for whatever is drawn there: each as "resource R at row col", for a thing that looks like none of these.
+  // the mark for whatever is drawn there: each as "resource R at row col over the mark at row col", for a thing that
+  // looks like none of these.
   std::vector<std::string> WhatItsMarksStandOn(const std::vector<int>& looks) {
-    std::vector<Vec3> places;
+    std::vector<support::Player::Mark> marks;
     for (const support::Player::Mark& mark : player.MarksOnTheMap()) {
-      if (!mark.isOnAWay) places.push_back(mark.place);
+      if (!mark.isOnAWay) marks.push_back(mark);
     }
-    if (places.empty()) return {};
+    if (marks.empty()) return {};
 
     std::vector<std::string> found;
     GameWorld::GetIns().HideCloud();
-    for (const Vec3 place : places) {
-      game.LookAt(place);
-      const Ref<MSpriteInfo> taker = TakerOfATapAt(game.OnScreen(place));
-      if (taker && std::ranges::find(looks, taker->ResId()) == looks.end())
-        found.push_back(fmt::format("resource {} at {} {}", taker->ResId(), taker->RowIndex(), taker->ColIndex()));
+    for (const support::Player::Mark& mark : marks) {
+      game.LookAt(mark.place);
+      const Ref<MSpriteInfo> taker = TakerOfATapAt(game.OnScreen(mark.place));
+      if (taker && std::ranges::find(looks, taker->ResId()) == looks.end()) {
+        found.push_back(fmt::format("resource {} at {} {} over the mark at {} {}", taker->ResId(), taker->RowIndex(),
+                                    taker->ColIndex(), mark.cell.Row, mark.cell.Col));
+      }
     }
     GameWorld::GetIns().ShowCloud();
     return found;
@@ -448,7 +449,9 @@ class Trails : public support::Scenario {
 // A person who follows the arrows clears what borders the fog nearest each, or nearest the first mark of the way that a
 // hint shows through the fog, and every such clearing lifts some fog: a trail of glades, never a wall of trees that
 // opens only when its last tree falls. They ask again after each piece of work, so the trail must also lead to the
-// second and the last of what a mission counts, and a mission's hint must show the next glade of it.
+// second and the last of what a mission counts, and a mission's hint must show the next glade of it. A person takes a
+// mark in the fog for whatever is drawn over it, so nothing else may stand in front of a mark: a chest before the
+// place of the camp, pines before mushrooms, mushrooms and stones before crystals.
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
@@ -471,7 +474,7 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
 TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
-  Walk(kCoveWithItsPalmsFirst, /*marksToo=*/true);
+  Walk(kCoveWithItsPalmsFirst);
 }
 
 // A hint that finds only what stands under the fog marks it there, up to five at once, and a person sees the mark and
