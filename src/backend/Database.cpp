@@ -55,8 +55,8 @@ std::optional<std::string> BytesOf(sqlite3* connection, std::int64_t offset, std
       !file->pMethods) {
     return std::nullopt;
   }
-  sqlite3_int64 size = 0;
-  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return std::nullopt;
+  const std::int64_t size = WriteSeam::SizeOnDisk(file);
+  if (size < 0) return std::nullopt;
   const std::int64_t reaching = std::clamp<std::int64_t>(size - offset, 0, std::min<std::int64_t>(count, INT_MAX));
   std::string bytes(static_cast<size_t>(reaching), '\0');
   if (reaching > 0 && file->pMethods->xRead(file, bytes.data(), static_cast<int>(reaching), offset) != SQLITE_OK) {

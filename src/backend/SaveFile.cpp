@@ -707,8 +707,9 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
   met.isNoSave = isFile && isThere && S_ISREG(status.st_mode) && !BeginsAsADatabase(met.keptAs);
   // A file cut to nothing is no database that its log could be read into, and a program that emptied it, as `cp` does
   // before it writes, may fill it later, with which the log would be read mixed: that log is set aside on its own, as
-  // any log left without its save is.
-  if (isCutFile && met.bytes > 0) RenameCompanions(Save(), met.keptAs);
+  // any log left without its save is. A log that holds nothing, as a save's holds just after it was opened or written
+  // back, is not kept beside it.
+  if (isCutFile && met.bytes > 0) SetAsideLeftLog(Save(), met.keptAs);
   return met;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -26,9 +27,20 @@ int Noted(int result) {
   return result;
 }
 
-// The file of the layer below lies right behind ours, in the space that the layer's file size asks for.
+// A file of this layer. The one of the layer below lies right behind it, in the space that the layer's file size asks
+// for.
+struct LayerFile {
+  sqlite3_file base;
+  // For a database's own file, the size that its own writes left it at; -1 for its log and the log's index.
+  sqlite3_int64 sizeLeft;
+};
+
+LayerFile& Layer(sqlite3_file* file) {
+  return *reinterpret_cast<LayerFile*>(file);
+}
+
 sqlite3_file* Below(sqlite3_file* file) {
-  return file + 1;
+  return &(reinterpret_cast<LayerFile*>(file) + 1)->base;
 }
 
 const sqlite3_io_methods& MethodsBelow(sqlite3_file* file) {
@@ -49,19 +61,32 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
     lastRefusal = failingWith;
     return failingWith == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
   }
-  return Noted(MethodsBelow(file).xWrite(Below(file), bytes, count, offset));
+  const int result = Noted(MethodsBelow(file).xWrite(Below(file), bytes, count, offset));
+  LayerFile& layer = Layer(file);
+  if (result == SQLITE_OK && layer.sizeLeft >= 0) layer.sizeLeft = std::max(layer.sizeLeft, offset + count);
+  return result;
 }
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
-  return Noted(MethodsBelow(file).xTruncate(Below(file), size));
+  const int result = Noted(MethodsBelow(file).xTruncate(Below(file), size));
+  LayerFile& layer = Layer(file);
+  if (result == SQLITE_OK && layer.sizeLeft >= 0) layer.sizeLeft = size;
+  return result;
 }
 
 int Sync(sqlite3_file* file, int flags) {
   return Noted(MethodsBelow(file).xSync(Below(file), flags));
 }
 
+// A database whose log is empty takes its size from its file at the start of every read. Another program that cuts the
+// file short would then cut what the database holds in memory too, and nothing of the pages that went could be read
+// or written back: every page past the cut would be no page, and every read fail as a damaged file. So a database's
+// own file is told to it as no shorter than its own writes left it, as its log tells it when it holds something; the
+// pages that the cut took are the ones that it holds, and the owner of the file finds the cut by looking at it.
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
-  return MethodsBelow(file).xFileSize(Below(file), size);
+  const int result = MethodsBelow(file).xFileSize(Below(file), size);
+  if (result == SQLITE_OK) *size = std::max(*size, Layer(file).sizeLeft);
+  return result;
 }
 
 int Lock(sqlite3_file* file, int level) {
@@ -140,6 +165,11 @@ int Open(sqlite3_vfs* layer, sqlite3_filename name, sqlite3_file* file, int flag
   const int result = below->xOpen(below, name, Below(file), flags, flagsOut);
   // The database closes a file whose methods are set, even when opening it failed.
   file->pMethods = Below(file)->pMethods ? &kMethods : nullptr;
+  Layer(file).sizeLeft = -1;
+  if (result == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB) != 0 &&
+      MethodsBelow(file).xFileSize(Below(file), &Layer(file).sizeLeft) != SQLITE_OK) {
+    Layer(file).sizeLeft = 0;
+  }
   return result;
 }
 
@@ -148,7 +178,7 @@ sqlite3_vfs* Register() {
     sqlite3_initialize();
     sqlite3_vfs* below = sqlite3_vfs_find(nullptr);
     sqlite3_vfs own = *below;
-    own.szOsFile = static_cast<int>(sizeof(sqlite3_file)) + below->szOsFile;
+    own.szOsFile = static_cast<int>(sizeof(LayerFile)) + below->szOsFile;
     own.pNext = nullptr;
     own.zName = kName;
     own.pAppData = below;
@@ -164,6 +194,11 @@ sqlite3_vfs* Register() {
 
 const char* WriteSeam::Name() {
   return Register()->zName;
+}
+
+std::int64_t WriteSeam::SizeOnDisk(sqlite3_file* file) {
+  sqlite3_int64 size = 0;
+  return MethodsBelow(file).xFileSize(Below(file), &size) == SQLITE_OK ? size : -1;
 }
 
 int WriteSeam::TakeRefusal() {

@@ -1,5 +1,6 @@
 // The layer between the database and its files. It passes everything through, noting the errno with which the disk
-// refused a call, which the database does not keep, except that a test can make the writes
+// refused a call, which the database does not keep, except that a database's own file is told to it as no shorter than
+// its own writes left it, and that a test can make the writes
 // of one thread fail as a disk that is full, failing or read-only fails them, to see what the services make of the real
 // fault where the test cannot make it.
 #pragma once
@@ -15,6 +16,10 @@ class WriteSeam {
  public:
   // The name to open a database with.
   static const char* Name();
+
+  // The size of `file`, a file of a database opened with this layer, as it is on the disk now, which another program
+  // may have cut shorter than the database is told; -1 when the disk cannot tell it.
+  static std::int64_t SizeOnDisk(sqlite3_file* file);
 
   // The errno with which the disk last refused a read, write or sync of this thread, 0 for none; asking clears it.
   static int TakeRefusal();

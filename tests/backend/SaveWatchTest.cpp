@@ -375,6 +375,49 @@ TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
   for (int i = 0; i < kPages; ++i) EXPECT_TRUE(diary[fmt::format("page-{}", i)]["text"] == page(i)) << "page " << i;
 }
 
+// A save's log holds nothing just after a start has opened it, and again just after the backend wrote it back, until
+// the next change. Cut then, it is written back as at any other moment, where the database took its size from the cut
+// file: every request failed in the database's own words ("database disk image is malformed"), and the cut file stayed
+// as the save. Only a log that holds something is kept beside the cut file.
+TEST_F(SaveInPlay, CutShortWhileItsLogIsEmptyIsWrittenBackAsAtAnyOtherMoment) {
+  const struct {
+    const char* when;
+    std::function<std::uintmax_t(std::uintmax_t)> toBytes;
+  } cuts[] = {
+      {"to half, just after a start", [](std::uintmax_t had) { return had / 2; }},
+      {"to half, just after a write-back", [](std::uintmax_t had) { return had / 2; }},
+      {"to nothing, just after a write-back", [](std::uintmax_t) { return 0; }},
+  };
+  server.reset();
+  Start();
+  const fs::path log = file.Save().string() + "-wal";
+  int setAside = 0;
+  for (const auto& cut : cuts) {
+    SCOPED_TRACE(cut.when);
+    ASSERT_EQ(fs::file_size(log), 0U);
+    const std::string cutBytes = Bytes(file.Save()).substr(0, cut.toBytes(fs::file_size(file.Save())));
+    fs::resize_file(file.Save(), cutBytes.size());
+    const fs::path kept = settings.dataDir / fmt::format("backend.damaged-{}.sqlite", ++setAside);
+    std::string told;
+    ASSERT_TRUE(WaitFor([&] { return !(told += server->TakeSaveNotice()).empty(); }));
+    EXPECT_THAT(
+        told, AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
+                    HasSubstr("The cut file is kept as it was, as " + kept.string()), HasSubstr("with nothing lost")));
+    EXPECT_TRUE(Bytes(kept) == cutBytes);
+    EXPECT_FALSE(fs::exists(kept.string() + "-wal"));
+  }
+
+  LogIn("anna");
+  const Json reply = SetGold(3);
+  EXPECT_TRUE(Stored(reply)) << reply.dump();
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+    const bool isCutToNothing = entry.path().filename() == fmt::format("backend.damaged-{}.sqlite", setAside);
+    EXPECT_TRUE(!entry.is_regular_file() || entry.file_size() > 0 || entry.path() == log || isCutToNothing)
+        << entry.path();
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectTheNextStartPlaysOnWithGold(3));
+}
+
 // Every page is held, so what the backend writes back of a save cut short reads back damaged only when the disk
 // spoils it, which the disk's seam does here. Then nothing more is saved, the cut file and its log are kept as they
 // were with nothing of the backend's written into them, and the next start sets them aside and offers the copy that
@@ -907,6 +950,10 @@ TEST_F(SaveKilledInPlay, OnlyBytesOfItsOwnAreAWriteInPlace) {
        "Another program changed bytes inside the save"},
       {"another file of as many bytes written over it, its time put back",
        [&] { writeKeepingItsTime(std::string(fs::file_size(file.Save()), 'x'), 0); },
+       "Another program wrote a file that is no save over the save"},
+      // Shorter than a save's header, where it was read as far as the database is told the file reaches, and so as
+      // nothing, and told as the save cut short.
+      {"a line written over it, as by a shell's >", [&] { WriteInPlace("my notes\n"); },
        "Another program wrote a file that is no save over the save"},
   };
   for (const auto& c : cases) {
