@@ -27,6 +27,11 @@ int MayWrite(const std::filesystem::path& file) {
   return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// Whether the database would open the file that is there for reading alone, as it does one that it may not write.
+bool IsOpenedOnlyToRead(int writing) {
+  return writing == EACCES || writing == EPERM || writing == EROFS;
+}
+
 // The errno with which the disk or a file of the save refused what the database asked of it, EAGAIN for a lock that
 // another program holds on it past the wait, or 0 for a failure of the backend's own.
 int DiskError(sqlite3* connection, const std::filesystem::path& save) {
@@ -65,12 +70,14 @@ std::optional<std::string> BytesOf(sqlite3* connection, std::int64_t offset, std
   return bytes;
 }
 
+[[noreturn]] void Refuse(const std::filesystem::path& file, int error, Database::RefusalWords refusalWords) {
+  if (refusalWords) throw SaveNotWritten(refusalWords(file, error));
+  throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)));
+}
+
 [[noreturn]] void Fail(sqlite3* connection, Database::RefusalWords refusalWords) {
   const std::filesystem::path file = sqlite3_db_filename(connection, "main");
-  if (const int error = DiskError(connection, file)) {
-    if (refusalWords) throw SaveNotWritten(refusalWords(file, error));
-    throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)));
-  }
+  if (const int error = DiskError(connection, file)) Refuse(file, error, refusalWords);
   throw std::runtime_error(fmt::format("The backend's database failed: {}", sqlite3_errmsg(connection)));
 }
 
@@ -205,8 +212,11 @@ void Database::KeepLogOnClose() {
 // Another program may remove the file, replace it or move its folder again just before it is opened: the file open
 // now is then kept, with everything that it holds, and nothing is made under its name. Two connections to one file
 // would share the log's index, and one deleted would stay in use, so the one opened runs no statement, which would
-// open the log and the index, until the one held has let go of them.
+// open the log and the index, until the one held has let go of them. A file that may not be written would be opened
+// for reading alone, with a log and an index made in its mode, and the connection would stay so after the file were
+// allowed to be written: it is refused until it may be, the file open now kept.
 bool Database::OpenAgain(const std::filesystem::path& file) {
+  if (const int writing = MayWrite(file); IsOpenedOnlyToRead(writing)) Refuse(file, writing, _refusalWords);
   OwnedConnection opened(nullptr, sqlite3_close);
   try {
     opened = Open(file, SQLITE_OPEN_READWRITE);

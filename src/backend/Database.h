@@ -106,7 +106,8 @@ class Database {
   // Opens the file that is open again, under `file`, the name that it has now: its own, or the one that a move of its
   // folder gave it. What the log holds must be in the file first, as WriteWholeLogIn leaves it, and the log is kept
   // beside it as it is. The file open now is let go only once the one under `file` is open and has the same bytes:
-  // false, with nothing let go, when no file can be opened there or the one there is another.
+  // false, with nothing let go, when no file can be opened there or the one there is another; SaveNotWritten, with
+  // nothing let go, while that file may not be written.
   bool OpenAgain(const std::filesystem::path& file);
   // Lets the file go, keeping its log as it is beside it, and opens the file written in its place: throws, keeping the
   // file open as it was, when no file can be opened there.

@@ -29,6 +29,7 @@
 #include "engine/base/FolderLock.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/backend/RacingDisk.h"
+#include "tests/support/common/AnotherUser.h"
 #include "tests/support/common/SmallDisk.h"
 
 namespace backend {
@@ -1111,6 +1112,72 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedIsWrittenIntoTheSaveAndMadeAgain) {
     EXPECT_EQ(GoldOnDisk(), gold);
     EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
   }
+}
+
+// A save that the player made read-only while the game plays, as `chmod a-w` makes it, still takes every change
+// through the file that the backend has open, until a cleaner deletes its log. What the log held goes into the save,
+// but the save opened again could only be read, and a log made for it could not be written either, so the backend
+// keeps the file that it has open and refuses changes, at once, in words that say to allow writing to the save with
+// the game open. Once the player has, the next change makes the log again and is saved, and what a kill leaves then
+// holds it. Root writes every file whatever its mode says, so there the game is played by a child that has dropped to
+// a user with no rights of its own, to whom the folder is handed first; that child asks the backend directly, since
+// the requests of the test program go through a thread of its own.
+TEST(SaveOfAPlayer, MadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) {
+  const support::TemporaryFolder folder;
+  const Settings settings{.dataDir = folder.Path() + "/data", .contentDir = support::BuildFolder() + "/content"};
+  const fs::path save = SaveFile(settings.dataDir).Save();
+  const fs::path log = save.string() + "-wal";
+  if (geteuid() == 0) ASSERT_EQ(chown(folder.Path().c_str(), support::kNobody, support::kNobody), 0);
+
+  const std::string played = support::AsAUserWithNoRights([&] {
+    std::string told;
+    std::optional<Backend> server(std::in_place, settings);
+    const std::string account = server->GuestAccount("device");
+    const auto change = [&](int gold) {
+      try {
+        server->ImportSave(account, fmt::format(R"({{"role":{{"role_data":{{"gold":{}}}}}}})", gold));
+        told += fmt::format("{}: stored\n", gold);
+      } catch (const SaveNotWritten& refused) {
+        told += fmt::format("{}: {}\n", gold, refused.what());
+      }
+    };
+    change(2);
+    fs::permissions(save, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    change(3);
+    fs::remove(log);
+    std::optional<SaveRefusal> refusal;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(refusal = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    told += "told: " + (refusal ? refusal->words : "nothing") + "\n";
+    change(4);
+    fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
+    change(5);
+    told += server->TakeSaveNotice() + "\n";
+    change(6);
+
+    const fs::path left = folder.Path() + "/after-a-kill";
+    fs::create_directory(left);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      const fs::path named = save.string() + suffix;
+      if (fs::exists(named)) fs::copy_file(named, left / named.filename());
+    }
+    try {
+      Backend afterAKill({.dataDir = left, .contentDir = settings.contentDir});
+      told += "after a kill: " + afterAKill.ExportSave(account);
+    } catch (const std::exception& refused) {
+      told += std::string("after a kill: ") + refused.what();
+    }
+    return told;
+  });
+
+  const std::string readOnly = "The save " + save.string() +
+                               " is read-only. Allow writing to it (for example: chmod u+w " + save.string() + ").";
+  EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\ntold: " + readOnly + "\n4: " + readOnly + "\n5: stored\n"));
+  EXPECT_THAT(played, HasSubstr("Another program deleted " + log.string()));
+  EXPECT_THAT(played, HasSubstr("6: stored\nafter a kill: {\"role\":{\"role_data\":{\"gold\":6}}}"));
 }
 
 // A cleaner's `rm` of the log while no request comes, with a kill soon after: the backend sees the log's name go at
