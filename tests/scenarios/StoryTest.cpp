@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "backend/Fault.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -21,6 +26,7 @@
 #include "game/missions/MissionModule.h"
 #include "game/missions/MissionTypes.h"
 #include "game/missions/actions/MissionActionFactory.h"
+#include "game/net/connection/UnsavedProgress.h"
 #include "game/resources/loading/ResourceExplorer.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
@@ -192,9 +198,9 @@ TEST_F(Stories, EachCardShowsTheLighthouseAsItsWordsTellOfIt) {
 }
 
 // The disk fills at the news of a first start, and the first save after the start button is refused just before the
-// opening begins. The story hides every panel as it begins, the box that tells of the disk with them; it is there again
-// once the story is over, through the first lesson, until the player answers it.
-TEST_F(Stories, AFullDiskToldAsTheOpeningBeginsIsToldAgainOnceItIsOver) {
+// opening begins. The box that tells of the disk stays over the opening as it begins, to be answered there; the story
+// then goes on, and the sign stands for the box once the story is over.
+TEST_F(Stories, AFullDiskToldAsTheOpeningBeginsStaysOverItUntilItIsAnswered) {
   // CI cannot fill a disk of its own, so the backend's seam refuses every save as a full disk does.
   game.Errors().Allow("保存 失败");
   game.Launch();
@@ -207,21 +213,61 @@ TEST_F(Stories, AFullDiskToldAsTheOpeningBeginsIsToldAgainOnceItIsOver) {
   EXPECT_FALSE(IsPlaying());
 
   game.WaitFor(UIPanel::ScreenText);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Progress is not being saved");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk"));
+  game.Screenshot("story_over_save_not_kept");
+  game.TapAsAPerson("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+
   game.WaitFor(UIPanel::Video);
   game.RunFor(1);
   game.Tap("MoviePanel/view");
   game.Tap("MoviePanel/Skip");
   ReadToTheEnd(kOpening);
-
   game.RunFor(3);
-  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Progress is not being saved");
-  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk"));
-  game.Screenshot("story_then_save_not_kept");
-  game.TapAsAPerson("MessageBoxPanel/OkBtn");
-  game.RunFor(10);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_TRUE(UnsavedProgress::IsSignDue());
   EXPECT_FALSE(TransactionManagerNew::IsIdle());
+}
+
+// Another program writes a few bytes into the save while the opening's dialogue waits for a tap, as `dd conv=notrunc`
+// writes them. The backend sees it within a second or so and writes the save back; the box that says so comes at once,
+// over the dialogue, with no tap needed, and takes its own tap: the dialogue stays on its line and goes on after.
+TEST_F(Stories, ASaveWrittenIntoWhileADialogueWaitsIsToldOverItAtOnce) {
+  StartWithPlayed("");
+  game.WaitFor(UIPanel::Video);
+  game.RunFor(1);
+  game.Tap("MoviePanel/view");
+  game.Tap("MoviePanel/Skip");
+  game.RunUntil([&] { return game.IsShown("NPCTalkPanelNew/TalkContentTxt"); });
+  // A dialogue writes its line out letter by letter.
+  std::string line = game.TextOf("NPCTalkPanelNew/TalkContentTxt");
+  for (game.RunFor(0.5); game.TextOf("NPCTalkPanelNew/TalkContentTxt") != line; game.RunFor(0.5)) {
+    line = game.TextOf("NPCTalkPanelNew/TalkContentTxt");
+  }
+
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  std::fstream(save, std::ios::binary | std::ios::in | std::ios::out).seekp(4096 + 2000) << "xxxx";
+  // The backend's watch keeps its own time, which the game's stepped clock does not hold.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!game.IsShown("MessageBoxPanel") && std::chrono::steady_clock::now() < deadline) {
+    game.RunFor(0.04);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(game.IsShown("MessageBoxPanel")) << "No box while the story plays";
+  EXPECT_TRUE(IsPlaying());
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "About your save");
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
+              AllOf(HasSubstr("Another program changed bytes inside the save"), HasSubstr(save.string())));
+  game.Screenshot("story_save_written_into");
+
+  game.TapAsAPerson("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  EXPECT_EQ(game.TextOf("NPCTalkPanelNew/TalkContentTxt"), line);
+  ReadToTheEnd(kOpening);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
 }
 
 TEST_F(Stories, OneThatWaitsInTheQueueSurvivesANewLogin) {

@@ -51,7 +51,8 @@ std::vector<PanelDeclaration> PanelDeclarations() {
         PartnerProductItem, BuildingOrderItem,  ConvertProductItem, GiftBuildingDetail,  GiftBuildingProduct}},
       {UIPanel::Important, "Prefab/UI/Common/ItemDetailPanel", UIOrder::Top},
       {UIPanel::ShowPicture, "Prefab/UI/Common/ShowPicturePanel", UIOrder::Top},
-      {UIPanel::MessageBox2, "Prefab/UI/Common/MessageBoxPanel", UIOrder::Tip, {MaterialItem}},
+      // The box of a fault that lasts, above everything: a story hides the layers below the top one while it plays.
+      {UIPanel::MessageBox2, "Prefab/UI/Common/MessageBoxPanel", UIOrder::Top, {MaterialItem}},
       {UIPanel::LevelUp, "Prefab/UI/LevelUpPanel", UIOrder::Pop, {AwardPageItem, AwardItem}},
       {UIPanel::Arrow, "Prefab/UI/Common/ArrowPanel", UIOrder::Map},
       {UIPanel::SwitchMap, "Prefab/UI/Map/SwitchMapPanel", UIOrder::Pop, {PassItem, ActivityPassItem}},

@@ -51,8 +51,6 @@ bool SaveNotice::IsSaveHeldHereAlone() {
   return !toldRefusal.empty();
 }
 
-// The box and its texts come with the downloads; a story holds it back. A save written again once its folder or room
-// came back is told with saving that works again, in the same box, once what waited is saved.
 void SaveNotice::TakeNews() {
   if (!takeFromServer) return;
   FromServer news = takeFromServer();
@@ -60,6 +58,9 @@ void SaveNotice::TakeNews() {
   if (!news.words.empty()) Tell(news.words);
 }
 
+// The box and its texts come with the downloads; once they are in, it shows over whatever plays, a story too. A save
+// written again once its folder or room came back is told with saving that works again, in the same box, once what
+// waited is saved.
 void SaveNotice::Update() {
   TakeNews();
   if (untold.empty() || !GameManager::HasLoadedData || !FaultBox::CanShow()) return;

@@ -57,7 +57,7 @@ std::string preferencesReason;
 bool isStoppedUntilRestart = false;
 // Told once saving has come back and nothing waits any more.
 bool isRecoveryUntold = false;
-// Held back while a story plays, and while the box is taken by another.
+// Held back while the box is taken by another.
 bool isNotSavedBoxDue = false;
 bool isCloseBoxShowing = false;
 // The damaged preferences file that the player has been told of.
@@ -203,7 +203,7 @@ void Unblock(std::string& part) {
 
   part.clear();
   if (IsBlocked()) return;
-  // A player who was never told that saving stopped, because a story held the box back, needs no news.
+  // A player who was never told that saving stopped, because another box held its place, needs no news.
   isRecoveryUntold = !quitsWhenSaved && !isNotSavedBoxDue;
   isNotSavedBoxDue = false;
 }

@@ -7,8 +7,8 @@ namespace Tessel {
 
 // Whether the disk that holds the downloads has room for them. A download that a full disk refuses is not fetched
 // again, and no other is fetched, until that disk has room for it: every try would only fail the same way. The
-// player is told in a box which folder's disk is full and what to do, and told again if a story, a lesson or another
-// box took it away unread.
+// player is told in a box which folder's disk is full and what to do, and told again if a lesson or another box took it
+// away unread.
 class DownloadRoom {
  public:
   // Any thread. Whether a write that failed with `error` (an errno) failed for want of room.
@@ -23,7 +23,7 @@ class DownloadRoom {
   static std::string WordsToTell();
   static bool IsKnownFull();
 
-  // Main thread, once a frame: shows the box once the texts are in and no story plays.
+  // Main thread, once a frame: shows the box once the texts are in and no other box holds its place.
   static void Update();
 
   // While one lives, every download is written as on a disk that is full. For tests, which cannot fill a disk of their

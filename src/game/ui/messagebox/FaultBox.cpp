@@ -6,13 +6,11 @@
 #include "game/ui/UIPanelPrefabConfig.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "game/ui/messagebox/MessageBoxPanelLogic.h"
-#include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
 
 bool FaultBox::CanShow() {
-  return !PopTaskManager::CurrentIsType(PopTaskType::TaskStory) &&
-         !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
+  return !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
 }
 
 void FaultBox::Show(const Ref<MessageBoxInfo>& box) {

@@ -9,13 +9,12 @@ class MessageBoxInfo;
 // The box that tells the player of a fault of the machine that lasts, such as a full disk, for as long as it lasts.
 class FaultBox {
  public:
-  // Whether it can be read now: no story plays, and no other box holds its place, which showing it would close
-  // unanswered.
+  // Whether it can be read now: no other box holds its place, which showing it would close unanswered.
   static bool CanShow();
-  // Logs its words, which the player may want to read again and a report takes, and shows it above all else, the
-  // lessons' mask too, so that it can be answered at any moment.
+  // Logs its words, which the player may want to read again and a report takes, and shows it above all else, a story
+  // that plays and the lessons' mask too, so that it can be answered at any moment.
   static void Show(const Ref<MessageBoxInfo>& box);
-  // In its close callback: whether it went unread, hidden by a story, a lesson or another box in its place, or closed
+  // In its close callback: whether it went unread, hidden by a lesson or another box in its place, or closed
   // by a tap beside it, which may have been meant for a lesson's step beneath. Its own buttons clear the panel's wish
   // to be open before it goes; whatever else hides it leaves that wish standing.
   static bool WasTakenUnread();
