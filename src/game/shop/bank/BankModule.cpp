@@ -97,10 +97,7 @@ void BankModule::CheckAllStatus() {
     hasFreeProduct |= CheckRedIcon(*product);
   }
 
-  if (!hasFreeProduct) {
-    SetRedIcon(BankType::Coin, false);
-    SetRedIcon(BankType::Diamond, false);
-  }
+  HideAllRedIcon(hasFreeProduct);
   if (hasNewCycle) UpdateBank();
 }
 
@@ -125,7 +122,7 @@ bool BankModule::CheckRedIcon(BankItemVO& product) {
   CheckItemVisible(product);
   if (!product.isFree || !product.visibleFlag) return false;
 
-  SetRedIcon(product.bankType, true);
+  ShowRedIcon(product.bankType);
   return true;
 }
 
@@ -133,13 +130,29 @@ void BankModule::CheckItemVisible(BankItemVO& product) {
   product.visibleFlag = BankUtil::ValidateLimitCount(RecordOf(product).purchasedCount, product.limitCount);
 }
 
-void BankModule::SetRedIcon(BankType bankType, bool isOn) {
-  if (bankType == BankType::Coin && std::exchange(_coinRedFlag, isOn) != isOn) {
-    BroadcastData(GameEvents::EVENT_COIN_BANK_UNREAD, isOn);
+void BankModule::ShowRedIcon(BankType bankType) {
+  if (bankType == BankType::Coin && !std::exchange(_coinRedFlag, true)) {
+    BroadcastData(GameEvents::EVENT_COIN_BANK_UNREAD, true);
   }
-  if (bankType == BankType::Diamond && std::exchange(_diamondRedFlag, isOn) != isOn) {
-    BroadcastData(GameEvents::EVENT_DIAMOND_BANK_UNREAD, isOn);
+  if (bankType == BankType::Diamond && !std::exchange(_diamondRedFlag, true)) {
+    BroadcastData(GameEvents::EVENT_DIAMOND_BANK_UNREAD, true);
   }
+}
+
+void BankModule::HideRedIcon(BankType bankType) {
+  if (bankType == BankType::Coin && std::exchange(_coinRedFlag, false)) {
+    BroadcastData(GameEvents::EVENT_COIN_BANK_UNREAD, false);
+  }
+  if (bankType == BankType::Diamond && std::exchange(_diamondRedFlag, false)) {
+    BroadcastData(GameEvents::EVENT_DIAMOND_BANK_UNREAD, false);
+  }
+}
+
+void BankModule::HideAllRedIcon(bool hasFreeProduct) {
+  if (hasFreeProduct) return;
+
+  HideRedIcon(BankType::Coin);
+  HideRedIcon(BankType::Diamond);
 }
 
 void BankModule::UpdateBank() {

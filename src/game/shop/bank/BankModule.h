@@ -60,7 +60,11 @@ class BankModule : public BaseGameModule {
   void CheckNewFlag(BankItemVO& product);
   // True when the product can be taken for free.
   bool CheckRedIcon(BankItemVO& product);
-  void SetRedIcon(BankType bankType, bool isOn);
+  // The HUD's mark of a bank type. Other types have none.
+  void ShowRedIcon(BankType bankType);
+  void HideRedIcon(BankType bankType);
+  // Only while no free product of any type can be taken.
+  void HideAllRedIcon(bool hasFreeProduct);
   static void UpdateBank();
 
   void PaySuccess(const Ref<BankItemVO>& product);

@@ -33,13 +33,16 @@ class DiscountProPanelLogic : public OfferPanel {
     const DiscountProVO& offer = *DiscountProManager::Info().currentVO;
     UpdateNpcImg(Count(offer.packageIdList));
 
-    _packageItems->DestroyChildren();
+    ClearPackageItems();
     for (const int id : offer.packageIdList) {
       if (const Ref<DiscountProPackageVO> package = DiscountProManager::Info().GetPackageById(id)) {
         AddCard(offer, package);
       }
     }
   }
+
+  // Each showing makes its cards anew.
+  void ClearPackageItems() { _packageItems->DestroyChildren(); }
 
   void AddCard(const DiscountProVO& offer, const Ref<DiscountProPackageVO>& package) {
     const bool isAlone = offer.packageIdList.size() == 1;
