@@ -28,8 +28,21 @@ Task<> CallService(std::string service, std::string parameters) {
   co_await HttpHelper::GetGameServiceAsync(service, parameters, GameManager::SessionID(), /*hangUp=*/true);
 }
 
+// The server is told and not waited for: the change on the device stands whatever it answers.
 void TellServer(std::string service, std::string_view parameter, int id) {
   Spawn(nullptr, CallService(std::move(service), Format("{0}={1}", parameter, id)));
+}
+
+void SendReadMail(int mailId) {
+  TellServer("ReadMail", "mail_id", mailId);
+}
+
+void SendGiftMail(int mailId) {
+  TellServer("MarkMailExtracted", "mail_id", mailId);
+}
+
+void SendDelMail(int mailId) {
+  TellServer("MarkMailDeleted", "param", mailId);
 }
 
 // Null when the text is damaged.
@@ -94,7 +107,7 @@ void MailModule::SetMailReaded(const Ref<MailInfo>& mail) {
   if (!mail || mail->r) return;
 
   mail->r = true;
-  TellServer("ReadMail", "mail_id", mail->mid);
+  SendReadMail(mail->mid);
   SaveMailsDataToLocal();
   BroadcastData(GameEvents::EVENT_MAIL_HAS_UNREAD);
 }
@@ -103,7 +116,7 @@ void MailModule::AddMailReward(const Ref<MailInfo>& mail) {
   if (!mail || mail->et) return;
 
   mail->et = true;
-  TellServer("MarkMailExtracted", "mail_id", mail->mid);
+  SendGiftMail(mail->mid);
   SaveMailsDataToLocal();
   BroadcastData(GameEvents::EVENT_MAIL_HAS_UNREAD);
   if (mail->atms.value_or("").empty()) return;
@@ -114,7 +127,7 @@ void MailModule::AddMailReward(const Ref<MailInfo>& mail) {
 
 void MailModule::DeleteMailById(const Ref<MailInfo>& mail) {
   Debug::Log("删除邮件！！！", mail->mid);
-  TellServer("MarkMailDeleted", "param", mail->mid);
+  SendDelMail(mail->mid);
   mail->de = true;
   RemoveFirst(_mailList, mail);
   SaveMailsDataToLocal();

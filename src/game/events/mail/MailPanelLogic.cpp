@@ -72,7 +72,11 @@ class MailPanelLogic : public BaseUIPanel {
     const MailModule::Mails& mails = MailModule::Get().mailList();
     _mailList->SetActive(!mails.empty());
     _noMail->SetActive(mails.empty());
+    RefreshList(mails);
+  }
 
+  // Rows made before are used again, in list order.
+  void RefreshList(const MailModule::Mails& mails) {
     _rows.HideAll();
     for (const Ref<MailInfo>& mail : mails) _rows.ShowNext().RefreshUI(mail);
   }
