@@ -21,6 +21,7 @@ namespace Tessel {
 namespace {
 
 constexpr float kUnlockCheckSeconds = 3;
+constexpr float kShowCheckSeconds = 1;
 
 Ref<BankItemVO> FindProduct(const std::string& productId) {
   return ValueOr(GameManager::GetBankModule().Info().candyDict, productId);
@@ -37,8 +38,10 @@ void CandyManager::InitCandy(const Handle<Text>& fullTxt, const Handle<Text>& ph
   _mainCandyPhyTxt = phyTxt;
   _mainCandyTimerTxt = timerTxt;
   CandyBtnVisible(false);
-  if (Jar().candySwitch == 0) return;
+  if (Jar().candySwitch != 0) StartCandyOpenTimer();
+}
 
+void CandyManager::StartCandyOpenTimer() {
   XTime::Instance()->RemoveTimer(_candyTimer);
   _candyTimer = XTime::Instance()->AddTimer(kUnlockCheckSeconds, {this, &CandyManager::CheckCandyOpen});
   CheckCandyOpen();
@@ -72,9 +75,12 @@ void CandyManager::CandyFunctionOpen() {
     CommonHelper::SaveCandy();
   }
   CandyBtnVisible(Jar().IsOpen());
+  StartCandyShowTimer();
+}
 
+void CandyManager::StartCandyShowTimer() {
   XTime::Instance()->RemoveTimer(_candyShowTimerId);
-  _candyShowTimerId = XTime::Instance()->AddTimer(1, {this, &CandyManager::CheckCandyShow});
+  _candyShowTimerId = XTime::Instance()->AddTimer(kShowCheckSeconds, {this, &CandyManager::CheckCandyShow});
   CheckCandyShow();
 }
 

@@ -47,8 +47,11 @@ class CandyManager : public XSingleton<CandyManager> {
   void CandyTutorialClose();
 
  private:
+  // Until its mission is complete the jar stays shut; then its window opens and closes by turns.
+  void StartCandyOpenTimer();
   void CheckCandyOpen();
   void CandyFunctionOpen();
+  void StartCandyShowTimer();
   void CheckCandyShow();
   void CandyBtnVisible(bool flag);
   void UpdateMainUICandyInfo();

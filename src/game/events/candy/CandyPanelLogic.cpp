@@ -50,6 +50,10 @@ class CandyPanelLogic : public BaseUIPanel {
   void OnShow() override {
     RefreshWhileShown({GameEvents::EVENT_UPDATE_CANDY_PHY}, {this, &CandyPanelLogic::UpdatePhy});
     GameManager::SetUISprite(GameManager::GetMoneyIconStr(kPhyId), _progressExpIcon.Get());
+    RefreshUI();
+  }
+
+  void RefreshUI() {
     _titleTxt->SetText(GameManager::GetCandyModule().Info().title);
     _phaseTxt1->SetText(ToText(CandyManager::Jar().step1));
     _phaseTxt2->SetText(ToText(CandyManager::Jar().step2));
@@ -59,8 +63,7 @@ class CandyPanelLogic : public BaseUIPanel {
     }
 
     UpdatePhy();
-    ShowRemainingTime();
-    _remainingTimerId = XTime::Instance()->AddTimer(1, {this, &CandyPanelLogic::RemainingHandler});
+    StartRemainingTimer();
   }
 
   void OnHide() override { XTime::Instance()->RemoveTimer(_remainingTimerId); }
@@ -71,11 +74,18 @@ class CandyPanelLogic : public BaseUIPanel {
     const CandyVO& jar = CandyManager::Jar();
     _barMask->SetFillAmount(jar.FillAmount());
     GameManager::SetUISprite(jar.GetJarIcon(), _jarIcon.Get());
-    SetGreenButtonEnabled(*_buyBtn, jar.CanBuy());
+    UpdateBuyBtnState();
     _desTxt->SetText(jar.ProgressAvailable() ? Localization::Get(kReadyText)
                                              : Localization::Get(kNeedMoreText, jar.NeedPhy()));
     _candyRewardCount->SetText(ToText(jar.currentProgress));
     Layout::RebuildNow(*_candyRewardRect);
+  }
+
+  void UpdateBuyBtnState() { SetGreenButtonEnabled(*_buyBtn, CandyManager::Jar().CanBuy()); }
+
+  void StartRemainingTimer() {
+    ShowRemainingTime();
+    _remainingTimerId = XTime::Instance()->AddTimer(1, {this, &CandyPanelLogic::RemainingHandler});
   }
 
   void ShowRemainingTime() {
