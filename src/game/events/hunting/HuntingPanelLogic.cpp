@@ -81,7 +81,7 @@ void HuntingPanelLogic::OnShow() {
   RefreshWhileShown({GameEvents::EVENT_UPDATE_GOLD, GameEvents::EVENT_UPDATE_DIAMOND, GameEvents::EVENT_UPDATE_PHY},
                     {this, &HuntingPanelLogic::UpdateExpendTxt});
   GameManager::PlaySoundByEnum(SoundID::Open_panel);
-  SetRolling(false);
+  RollStop();
 }
 
 void HuntingPanelLogic::OnClose() {
@@ -124,9 +124,14 @@ void HuntingPanelLogic::DragHandler() {
     RollHandler();
   } else if (cost.RewardType() == MissionRewardType::Item) {
     ItemNotEnough();
-  } else if (cost.RewardType() == MissionRewardType::Money && cost.ID() == kPhyId) {
-    GameManager::OpenResShopPanel(kStrengthShop, ItemSource::HUNT);
+  } else if (cost.RewardType() == MissionRewardType::Money) {
+    MoneyNotEnough();
   }
+}
+
+// Only strength can be bought here.
+void HuntingPanelLogic::MoneyNotEnough() {
+  if (_hunt->expendItem->ID() == kPhyId) GameManager::OpenResShopPanel(kStrengthShop, ItemSource::HUNT);
 }
 
 void HuntingPanelLogic::ItemNotEnough() {
@@ -158,7 +163,7 @@ void HuntingPanelLogic::BuyMissingCost(int price) {
 void HuntingPanelLogic::RollHandler() {
   if (_hunt->IsFinished()) return;
 
-  SetRolling(true);
+  RollPlaying();
   UIEx::SetActiveEx(_highLight, false);
   const int value = GameManager::GetHuntingModule().Roll();
   UpdateExpendTxt();
@@ -170,7 +175,7 @@ void HuntingPanelLogic::RollHandler() {
 }
 
 void HuntingPanelLogic::ShowHit(int value) {
-  SetRolling(false);
+  RollStop();
   _highLighTxt->SetText(CheckRollTxt(value));
   UIEx::SetAlpha(*_highLight, 0);
   UIEx::SetActiveEx(_highLight, true);
@@ -186,13 +191,14 @@ void HuntingPanelLogic::UpdateCompleteState() {
     site->UpdateHuntingState(_hunt->newItemList);
 }
 
-void HuntingPanelLogic::SetRolling(bool isRolling) {
-  _isRolling = isRolling;
-  if (isRolling) {
-    _dragLogic->StopDrag();
-  } else {
-    _dragLogic->StartDrag();
-  }
+void HuntingPanelLogic::RollPlaying() {
+  _isRolling = true;
+  _dragLogic->StopDrag();
+}
+
+void HuntingPanelLogic::RollStop() {
+  _isRolling = false;
+  _dragLogic->StartDrag();
 }
 
 }  // namespace Tessel

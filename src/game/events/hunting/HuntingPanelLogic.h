@@ -23,11 +23,14 @@ class HuntingPanelLogic : public BaseUIPanel {
 
   void DragHandler();
   void ItemNotEnough();
+  void MoneyNotEnough();
   void BuyMissingCost(int price);
   void RollHandler();
   void ShowHit(int value);
   void UpdateCompleteState();
-  void SetRolling(bool isRolling);
+  // While the wheel turns, the panel can be neither closed nor dropped on.
+  void RollPlaying();
+  void RollStop();
 
   Handle<Node> _panelRoot;
   Handle<Text> _titleTxt;
