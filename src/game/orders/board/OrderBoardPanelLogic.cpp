@@ -106,9 +106,12 @@ void OrderBoardPanelLogic::OnShow() {
                     {this, &OrderBoardPanelLogic::RefreshUI});
   if (!SelectedOrder()) SelectedOrder() = GameManager::GetOrderModule().GetOrdersByIdx(0);
   RefreshUI();
-
-  _hasAssGuide = !NewHandManager::CheckNewHandOver(kSpecialOrderStep) && FirstSpecialOrder();
+  CheckNeedAssGuide();
   GameManager::PlaySoundByEnum(SoundID::Open_panel);
+}
+
+void OrderBoardPanelLogic::CheckNeedAssGuide() {
+  _hasAssGuide = !NewHandManager::CheckNewHandOver(kSpecialOrderStep) && FirstSpecialOrder();
 }
 
 void OrderBoardPanelLogic::OnHide() {

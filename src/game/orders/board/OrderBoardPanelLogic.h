@@ -37,6 +37,8 @@ class OrderBoardPanelLogic : public BaseUIPanel {
   void ResetFinish();
 
   Handle<OrderPageItemLogic> FirstSpecialOrder() const;
+  // Until its lesson is over, a special order on the page is explained once the panel is in.
+  void CheckNeedAssGuide();
   void PointAtSpecialOrder(const SmallStep& at) const;
 
   Handle<Node> _offset;

@@ -71,9 +71,10 @@ void ShipOrderPanelLogic::BindNextItem(int index) {
 }
 
 void ShipOrderPanelLogic::OnShow() {
-  RefreshAndHintIfFull();
+  RefreshUI();
+  ShowFullHint();
   GameManager::PlaySoundByEnum(SoundID::Open_panel);
-  RefreshWhileShown({GameEvents::EVENT_SHIP_EXCHANGE_STATE_CHANGE}, {this, &ShipOrderPanelLogic::RefreshAndHintIfFull});
+  RefreshWhileShown({GameEvents::EVENT_SHIP_EXCHANGE_STATE_CHANGE}, {this, &ShipOrderPanelLogic::ExchangeStateChange});
   RefreshWhileShown({GameEvents::EVENT_SHIP_STATE_CHANGE}, {this, &ShipOrderPanelLogic::StateChange});
   RefreshWhileShown({GameEvents::EVENT_UPDATE_ITEM}, {this, &ShipOrderPanelLogic::RefreshUI});
 }
@@ -109,8 +110,12 @@ void ShipOrderPanelLogic::RefreshTime() {
   if (Ship().State() == ShipState::Ship_Wait_Order) _waitTimeLeftTxt->SetText(time);
 }
 
-void ShipOrderPanelLogic::RefreshAndHintIfFull() {
+void ShipOrderPanelLogic::ExchangeStateChange() {
   RefreshUI();
+  ShowFullHint();
+}
+
+void ShipOrderPanelLogic::ShowFullHint() {
   if (Ship().IsFull()) UIManager().OpenUI(UIPanel::ShipOrderHint, /*anim=*/true);
 }
 

@@ -23,7 +23,9 @@ class ShipOrderPanelLogic : public BaseUIPanel {
   void RefreshUI();
   void RefreshWaitPart();
   void RefreshTime();
-  void RefreshAndHintIfFull();
+  void ExchangeStateChange();
+  // Once every line is filled, the player is offered the delivery.
+  void ShowFullHint();
   void StateChange();
   void OnDeliveryClick();
   void OnCloseClick();
