@@ -109,7 +109,11 @@ void ProducePanelLogic::BindMachineArea() {
   Bind(_workerTxt, "WorkerTxt");
   Bind(_redImg, "RedImg");
   Bind(_addWorkerBtn, "AddWorkerBtn");
-  _addWorkerFullBtn = BindButton("AddWorkerFullBtn", [] { GameManager::OpenResShopPanel(kWorkerShop, "生产界面"); });
+  _addWorkerFullBtn = BindButton("AddWorkerFullBtn", &OnAddWorkerClick);
+}
+
+void ProducePanelLogic::OnAddWorkerClick() {
+  GameManager::OpenResShopPanel(kWorkerShop, "生产界面");
 }
 
 void ProducePanelLogic::BindRecipeRow() {
@@ -155,7 +159,7 @@ void ProducePanelLogic::Listen() {
                      GameEvents::EVENT_MACHINE_END_RECIPE},
                     {this, [this] { _dirty = true; }});
   RefreshWhileShown({GameEvents::EVENT_MACHINE_SLOT_UNLOCK}, {this, &ProducePanelLogic::ShowSlotUnlockAnim});
-  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_PREVIEW_REFRESH}, {this, [this] { RefreshSlot(); }});
+  RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_PREVIEW_REFRESH}, {this, &ProducePanelLogic::RefreshPreview});
   RefreshWhileShown({GameEvents::EVENT_WORKER_CNT_REFRESH}, {this, &ProducePanelLogic::RefreshWorker});
   RefreshWhileShown({GameEvents::EVENT_MACHINE_SHOW_END_ANIM}, {this, &ProducePanelLogic::EndAnim});
 
@@ -163,8 +167,21 @@ void ProducePanelLogic::Listen() {
   RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_START_DRAG}, {this, &ProducePanelLogic::MStartDrag});
   ListenWhileShown(GameEvents::EVENT_PRODUCE_MACHINE_END_DRAG, withIndex(&ProducePanelLogic::MEndDrag));
   RefreshWhileShown({GameEvents::EVENT_PRODUCE_MACHINE_POINT_UP}, {this, &ProducePanelLogic::MPointUp});
-  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_DOWN}, {this, [this] { _tips->SetCountingDown(false); }});
-  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_UP}, {this, [this] { _tips->SetCountingDown(true); }});
+  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_DOWN}, {this, &ProducePanelLogic::OnMaterialDown});
+  RefreshWhileShown({GameEvents::EVENT_MATERIAL_ITEM_ON_UP}, {this, &ProducePanelLogic::OnMaterialUp});
+}
+
+void ProducePanelLogic::RefreshPreview() {
+  RefreshSlot();
+}
+
+// A material's tip stays while the player holds its cell.
+void ProducePanelLogic::OnMaterialDown() {
+  _tips->SetCountingDown(false);
+}
+
+void ProducePanelLogic::OnMaterialUp() {
+  _tips->SetCountingDown(true);
 }
 
 void ProducePanelLogic::OnInAnim() {

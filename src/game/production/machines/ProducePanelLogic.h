@@ -38,6 +38,9 @@ class ProducePanelLogic : public BaseUIPanel {
   void RefreshSlot(bool showWorkingAnim = false, bool moveLeft = false);
   void ShowSlotUnlockAnim();
   void RefreshWorker();
+  static void OnAddWorkerClick();
+  // The machine's preview changed: the slots are redrawn without their working animation.
+  void RefreshPreview();
   bool LacksWorkers() const;
   void BlinkAddWorker() const;
   void ResetProductIcon() const;
@@ -60,6 +63,8 @@ class ProducePanelLogic : public BaseUIPanel {
   void MEndDrag(int index);
   void MPointUp();
   void OnCloseTipClick();
+  void OnMaterialDown();
+  void OnMaterialUp();
   bool CheckCanStart();
   void OfferMaterials(const Ref<RecipePlus>& recipe);
   void BuyMaterials(const Ref<RecipePlus>& recipe);
