@@ -71,10 +71,15 @@ void MarketPanelLogic::OnInit() {
 
   _cards.Init(UIItem::MarketItem, GetUIGameObject("ItemRect/ItemGrid"));
   _tabs.Init(UIItem::MarketTopMenuItem, GetUIGameObject("TopMenu"));
+  InitMenu();
+  RegisterTutorialTargets();
+}
+
+// One tab for each view type, in the order of the types.
+void MarketPanelLogic::InitMenu() {
   ToggleGroup* group = _tabs.Parent().FindComponent<ToggleGroup>();
   _tabs.Show(MarketViewType::kLast,
              [group](MarketTopMenuItemLogic& tab, int index) { tab.RefreshUI(index + 1, group); });
-  RegisterTutorialTargets();
 }
 
 void MarketPanelLogic::RegisterTutorialTargets() {
@@ -120,6 +125,10 @@ void MarketPanelLogic::OnHide() {
 }
 
 void MarketPanelLogic::OnFrameUpdate(int64_t /*time*/, int /*delta*/) {
+  CheckRefreshUI();
+}
+
+void MarketPanelLogic::CheckRefreshUI() {
   if (_needRefresh) RefreshByTag();
 }
 
@@ -166,6 +175,10 @@ void MarketPanelLogic::RefreshByTag() {
   Layout::RebuildNow(_cards.Parent());
   _scrollrect->StopMovement();
   _scrollrect->SetHorizontalNormalizedPosition(scroll);
+  RefreshMenuRed();
+}
+
+void MarketPanelLogic::RefreshMenuRed() {
   for (const Handle<MarketTopMenuItemLogic>& tab : _tabs.Shown()) tab->RefreshRed();
 }
 

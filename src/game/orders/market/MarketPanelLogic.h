@@ -30,13 +30,17 @@ class MarketPanelLogic : public BaseUIPanel {
   void OnShow() override;
   void OnHide() override;
 
+  void InitMenu();
   void RegisterTutorialTargets();
   void ResetState();
   // The cards are rebuilt in the next frame.
   void RefreshUI();
   void RefreshMenu();
   void RefreshNewHand(bool force);
+  // The cards are made again at most once a frame, however often they were asked for.
+  void CheckRefreshUI();
   void RefreshByTag();
+  void RefreshMenuRed();
   float ScrollToCentre(int card, int cardCnt) const;
 
   void MarketRefreshUI();

@@ -51,8 +51,8 @@ void ResShopPanelLogic::OnInit() {
   _scrollpage = _scrollRect->GetNode().AddComponent<ScrollPage>();
   _scrollpage->EndDragHandler = {this, &ResShopPanelLogic::OnDragEnd};
 
-  BindButton("Left", {this, [this] { TurnPage(-1); }});
-  BindButton("Right", {this, [this] { TurnPage(1); }});
+  BindButton("Left", {this, &ResShopPanelLogic::OnLeftClick});
+  BindButton("Right", {this, &ResShopPanelLogic::OnRightClick});
   BindCloseButton("BackImg");
   BindCloseButton("CloseBtn");
 }
@@ -97,6 +97,14 @@ void ResShopPanelLogic::OnDragEnd(int page) {
   pageIndex = page;
   _leftArrows->SetActive(page > 0);
   _rightArrows->SetActive(page < pageMax - 1);
+}
+
+void ResShopPanelLogic::OnLeftClick() {
+  TurnPage(-1);
+}
+
+void ResShopPanelLogic::OnRightClick() {
+  TurnPage(1);
 }
 
 void ResShopPanelLogic::TurnPage(int step) {

@@ -21,6 +21,9 @@ class ResShopPanelLogic : public BaseUIPanel {
 
   void refreshItem(uint8_t type);
   void OnDragEnd(int page);
+  void OnLeftClick();
+  void OnRightClick();
+  // Nothing happens past the first page or the last.
   void TurnPage(int step);
   void BlurBgShowHandler();
 

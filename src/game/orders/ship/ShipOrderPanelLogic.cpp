@@ -84,14 +84,22 @@ void ShipOrderPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
 }
 
 void ShipOrderPanelLogic::RefreshUI() {
-  _shipOrderItems.Show(ShipOrderModule::kLineCnt, [](ShipOrderItemLogic& item, int line) { item.RefreshUI(line); });
+  RefreshOrderItem();
+  RefreshRight();
+  RefreshTime();
+}
 
+void ShipOrderPanelLogic::RefreshOrderItem() {
+  _shipOrderItems.Show(ShipOrderModule::kLineCnt, [](ShipOrderItemLogic& item, int line) { item.RefreshUI(line); });
+}
+
+// The tiers that a full load earns while the ship waits to be filled, and what it asks for next while it is away.
+void ShipOrderPanelLogic::RefreshRight() {
   const ShipState state = Ship().State();
   _normalPart->SetActive(state == ShipState::Ship_Wait_Fill);
   _waitPart->SetActive(state == ShipState::Ship_Wait_Order);
   if (state == ShipState::Ship_Wait_Fill) ShipRwardItemLogic::ShowTiers(_shipRewardItems);
   if (state == ShipState::Ship_Wait_Order) RefreshWaitPart();
-  RefreshTime();
 }
 
 void ShipOrderPanelLogic::RefreshWaitPart() {

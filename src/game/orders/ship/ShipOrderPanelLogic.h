@@ -21,6 +21,8 @@ class ShipOrderPanelLogic : public BaseUIPanel {
 
   void BindNextItem(int index);
   void RefreshUI();
+  void RefreshOrderItem();
+  void RefreshRight();
   void RefreshWaitPart();
   void RefreshTime();
   void ExchangeStateChange();

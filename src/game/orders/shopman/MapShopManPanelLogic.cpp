@@ -70,7 +70,7 @@ void MapShopManPanelLogic::OnInit() {
   const Handle<LongPressButton> award = _awardBtn->GetComponent<LongPressButton>();
   award->onClick.Add({this, &MapShopManPanelLogic::OnDrawClick});
   award->onDown.Add({this, &MapShopManPanelLogic::OnAwardDown});
-  award->onUp.Add({this, [this] { _awardObj->SetActive(false); }});
+  award->onUp.Add({this, &MapShopManPanelLogic::OnAwardUp});
 }
 
 void MapShopManPanelLogic::OnShow() {
@@ -186,6 +186,10 @@ void MapShopManPanelLogic::StopAnim() {
 
 void MapShopManPanelLogic::OnAwardDown() {
   if (!_mem || !_mem->CanDraw()) _awardObj->SetActive(true);
+}
+
+void MapShopManPanelLogic::OnAwardUp() {
+  _awardObj->SetActive(false);
 }
 
 void MapShopManPanelLogic::OnDrawClick() {

@@ -33,7 +33,9 @@ class MapShopManPanelLogic : public BaseUIPanel {
   void PlayAnim();
   void StopAnim();
 
+  // Until the award can be taken, holding its button shows what it holds.
   void OnAwardDown();
+  void OnAwardUp();
   void OnDrawClick();
   void OnCloseClick();
 
