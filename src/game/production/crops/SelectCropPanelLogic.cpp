@@ -191,11 +191,16 @@ void SelectCropPanelLogic::ScanMapObj() {
 
   if (isFirst) UIData().SetIsCropActive(true);
   if (!field->TrySeed(UIData().CropDetailData)) {
-    _goldNotEnough = true;
-    ResetUI();
+    GoldNotEnough();
   } else if (isFirst) {
     ShowMyOutAnim(/*close=*/false);
   }
+}
+
+// The stroke ends with the first field that could not be paid for, and the panel closes.
+void SelectCropPanelLogic::GoldNotEnough() {
+  _goldNotEnough = true;
+  ResetUI();
 }
 
 void SelectCropPanelLogic::CropDragEnd() {

@@ -28,6 +28,7 @@ class SelectCropPanelLogic : public BaseUIPanel {
   void LightField(bool light) const;
 
   void ScanMapObj();
+  void GoldNotEnough();
   void CropDragEnd();
   void ResetCropUI();
   void ResetUI();

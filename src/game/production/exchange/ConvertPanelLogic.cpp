@@ -87,14 +87,22 @@ void ConvertPanelLogic::Listen() {
       {this, &ConvertPanelLogic::RefreshPhy});
 
   // The tutorial's hand acts a use out.
-  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM},
-                    {this, [this] { ShowFlyAnim(UIData().ExchangeFirstIcon, _guideIndex, {}); }});
-  const auto pressGuidedButton = [this] {
-    AssistGuideManager::AddGuideTimes(kExchangeGuideId);
-    GuidedButton().Down();
-  };
-  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM2}, {this, pressGuidedButton});
-  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM3}, {this, [this] { GuidedButton().Up(); }});
+  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM}, {this, &ConvertPanelLogic::ShowNewHandFly});
+  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM2}, {this, &ConvertPanelLogic::DownFirst});
+  RefreshWhileShown({GameEvents::EVENT_NEWHAND_SHOW_EXCHANGE_ANIM3}, {this, &ConvertPanelLogic::UpFirst});
+}
+
+void ConvertPanelLogic::ShowNewHandFly() {
+  ShowFlyAnim(UIData().ExchangeFirstIcon, _guideIndex, {});
+}
+
+void ConvertPanelLogic::DownFirst() {
+  AssistGuideManager::AddGuideTimes(kExchangeGuideId);
+  GuidedButton().Down();
+}
+
+void ConvertPanelLogic::UpFirst() {
+  GuidedButton().Up();
 }
 
 void ConvertPanelLogic::OnInAnim() {

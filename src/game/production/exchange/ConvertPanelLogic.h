@@ -15,6 +15,10 @@ class ConvertPanelLogic : public BaseUIPanel {
   void OnInit() override;
   void OnShow() override;
   void Listen();
+  // The tutorial presses and lets go of the guided material's button, and shows its flight.
+  void ShowNewHandFly();
+  void DownFirst();
+  void UpFirst();
   void OnInAnim() override;
   void OnHide() override;
   Handle<Node> AnimTran() const override { return _offset; }
