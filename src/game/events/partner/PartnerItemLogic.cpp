@@ -92,7 +92,7 @@ void PartnerItemLogic::UpdateUnlockBar() {
 void PartnerItemLogic::UpdateStatus() {
   _itemVO->UpdateStatus();
   ShowControl();
-  _titleTxt->SetText(Format(_itemVO->IsLocked() ? kLockedName : kUnlockedName, _itemVO->name));
+  UpdateTitle();
   UpdatePortraits();
   UpdateInviteCD();
 }
@@ -107,20 +107,37 @@ void PartnerItemLogic::ShowControl() {
   _restBtn->SetActive(status == PartnerStatus::ShowRest);
 }
 
+void PartnerItemLogic::UpdateTitle() {
+  _titleTxt->SetText(Format(_itemVO->IsLocked() ? kLockedName : kUnlockedName, _itemVO->name));
+}
+
+// A companion unlocked since the list was last shown comes into colour once.
 void PartnerItemLogic::UpdatePortraits() {
-  if (std::exchange(_itemVO->needAnim, false)) {
-    FadePortrait(_colour, 0, 1, kColourFadeSeconds);
-    FadePortrait(_grey, 1, 0, kGreyFadeSeconds);
-  } else {
-    ShowPortrait(_colour, !_itemVO->IsLocked(), 1);
-    ShowPortrait(_grey, _itemVO->IsLocked(), kLockedAlpha);
-  }
+  if (std::exchange(_itemVO->needAnim, false)) return PlayUnlockAnim();
+  _itemVO->IsLocked() ? SetLockStatus() : SetUnlockStatus();
+}
+
+void PartnerItemLogic::PlayUnlockAnim() {
+  FadePortrait(_colour, 0, 1, kColourFadeSeconds);
+  FadePortrait(_grey, 1, 0, kGreyFadeSeconds);
+}
+
+void PartnerItemLogic::SetLockStatus() {
+  ShowPortrait(_colour, false, 1);
+  ShowPortrait(_grey, true, kLockedAlpha);
+}
+
+void PartnerItemLogic::SetUnlockStatus() {
+  ShowPortrait(_colour, true, 1);
+  ShowPortrait(_grey, false, kLockedAlpha);
 }
 
 void PartnerItemLogic::UpdateInviteCD() {
   RemoveInviteTimer();
-  if (_itemVO->status != PartnerStatus::ShowInviteCD) return;
+  if (_itemVO->status == PartnerStatus::ShowInviteCD) StartInviteTimer();
+}
 
+void PartnerItemLogic::StartInviteTimer() {
   _inviteTimerId = XTime::Instance()->AddTimer(1, {this, &PartnerItemLogic::InviteTimerHandler});
   InviteTimerHandler();
 }

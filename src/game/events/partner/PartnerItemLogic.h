@@ -27,9 +27,14 @@ class PartnerItemLogic : public BaseUIItem {
   void UpdateUnlockBar();
   void UpdateStatus();
   void ShowControl();
+  void UpdateTitle();
   void UpdatePortraits();
+  void PlayUnlockAnim();
+  void SetLockStatus();
+  void SetUnlockStatus();
 
   void UpdateInviteCD();
+  void StartInviteTimer();
   void InviteTimerHandler();
   void PartnerComingHandler();
 

@@ -94,6 +94,10 @@ class PartnerManager : public XSingleton<PartnerManager> {
 
   void UpdateItemUI(PartnerItemVO& vo);
   void ShowTips(const std::string& title, const std::string& content, Node& parent);
+  // Shows the tip box over the card that asked for it, for a few seconds.
+  void UpdateTipsPos(Node& parent);
+  void StartTipsTimer();
+  void RemoveTipsTimer();
 
   Handle<Node> _itemTips;
   Handle<Text> _tipsTitle;

@@ -71,7 +71,10 @@ void PartnerManager::ShowUnlockTips(const PartnerItemVO& vo, Node& parent) {
 void PartnerManager::ShowTips(const std::string& title, const std::string& content, Node& parent) {
   _tipsTitle->SetText(title);
   _tipsContent->SetText(content);
+  UpdateTipsPos(parent);
+}
 
+void PartnerManager::UpdateTipsPos(Node& parent) {
   // An earlier fade may have left its group half transparent.
   if (const auto group = _itemTips->GetComponent<CanvasGroup>()) group->DestroyNow();
   _itemTips->SetParent(&parent);
@@ -79,9 +82,16 @@ void PartnerManager::ShowTips(const std::string& title, const std::string& conte
   _itemTips->SetLocalPosition(kTipsPosition);
   _itemTips->SetActive(true);
   UIEx::ShowQTanIn(*_itemTips);
+  StartTipsTimer();
+}
 
-  XTime::Instance()->RemoveTimer(_tipsTimerId);
+void PartnerManager::StartTipsTimer() {
+  RemoveTipsTimer();
   _tipsTimerId = XTime::Instance()->AddTimer(kTipsSeconds, 1, {this, &PartnerManager::HideTips});
+}
+
+void PartnerManager::RemoveTipsTimer() {
+  XTime::Instance()->RemoveTimer(std::exchange(_tipsTimerId, 0));
 }
 
 void PartnerManager::HideTips() {

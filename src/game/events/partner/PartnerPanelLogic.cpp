@@ -33,8 +33,10 @@ class PartnerPanelLogic : public BaseUIPanel {
     BindCloseButton("BackBtn");
     BindCloseButton("CloseBtn");
     PartnerManager::Instance().InitItemTips(*GetUIGameObject("ItemTips"));
-    GetUIComponet<ScrollRect>("ItemRoot")->onValueChanged.Add([](Vec2) { PartnerManager::Instance().HideTips(); });
+    GetUIComponet<ScrollRect>("ItemRoot")->onValueChanged.Add(&OnItemScroll);
   }
+
+  static void OnItemScroll(Vec2 /*position*/) { PartnerManager::Instance().HideTips(); }
 
   void OnShow() override {
     const PartnerInfo& info = GameManager::GetPartnerModule().Info();
