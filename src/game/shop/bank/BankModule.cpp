@@ -131,20 +131,20 @@ void BankModule::CheckItemVisible(BankItemVO& product) {
 }
 
 void BankModule::ShowRedIcon(BankType bankType) {
-  if (bankType == BankType::Coin && !std::exchange(_coinRedFlag, true)) {
-    BroadcastData(GameEvents::EVENT_COIN_BANK_UNREAD, true);
-  }
-  if (bankType == BankType::Diamond && !std::exchange(_diamondRedFlag, true)) {
-    BroadcastData(GameEvents::EVENT_DIAMOND_BANK_UNREAD, true);
-  }
+  SetRedIcon(bankType, true);
 }
 
 void BankModule::HideRedIcon(BankType bankType) {
-  if (bankType == BankType::Coin && std::exchange(_coinRedFlag, false)) {
-    BroadcastData(GameEvents::EVENT_COIN_BANK_UNREAD, false);
+  SetRedIcon(bankType, false);
+}
+
+// The HUD hears of a change only.
+void BankModule::SetRedIcon(BankType bankType, bool isOn) {
+  if (bankType == BankType::Coin && std::exchange(_coinRedFlag, isOn) != isOn) {
+    BroadcastData(GameEvents::EVENT_COIN_BANK_UNREAD, isOn);
   }
-  if (bankType == BankType::Diamond && std::exchange(_diamondRedFlag, false)) {
-    BroadcastData(GameEvents::EVENT_DIAMOND_BANK_UNREAD, false);
+  if (bankType == BankType::Diamond && std::exchange(_diamondRedFlag, isOn) != isOn) {
+    BroadcastData(GameEvents::EVENT_DIAMOND_BANK_UNREAD, isOn);
   }
 }
 

@@ -63,6 +63,7 @@ class BankModule : public BaseGameModule {
   // The HUD's mark of a bank type. Other types have none.
   void ShowRedIcon(BankType bankType);
   void HideRedIcon(BankType bankType);
+  void SetRedIcon(BankType bankType, bool isOn);
   // Only while no free product of any type can be taken.
   void HideAllRedIcon(bool hasFreeProduct);
   static void UpdateBank();
