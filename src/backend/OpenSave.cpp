@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 #include "backend/FolderMove.h"
@@ -419,7 +420,14 @@ bool OpenSave::FollowMovedFolder() {
   const std::optional<FileIdentity> there = FileIdentity::Of(moved.Save());
   if (!there || there->device != _held.device || there->inode != _held.inode) return false;
 
-  const SaveFolderMoved told = FindFolderMoved(Folder(), *folder);
+  // Told from where the save was at the start, where a later start looks for it, so that a folder moved on again is
+  // named, and noted there, by where it is now; one moved back there, or renamed at two levels, by this move alone.
+  SaveFolderMoved told = FindFolderMoved(_settings.dataDir, *folder);
+  std::error_code unknown;
+  if (std::filesystem::equivalent(told.from, told.to, unknown) ||
+      !std::filesystem::exists(told.from.parent_path(), unknown)) {
+    told = FindFolderMoved(Folder(), *folder);
+  }
   _database->WriteWholeLogIn();
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, moved.Save());
   if (!_database->OpenAgain(moved.Save())) return true;

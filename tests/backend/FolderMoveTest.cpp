@@ -89,6 +89,48 @@ TEST_F(FolderMoved, TheSaveGoesOnWhereItsFolderWentAndALaterStartAtTheOldNameSay
   }
 }
 
+// The data folder moved on again in play: each move is told from where the save was at the start, which is where a
+// later start looks for it, so that the note there names where the farm is now and no note is left at a name between.
+TEST_F(FolderMoved, MovedAgainInPlayIsToldAndNotedFromWhereTheGameStarted) {
+  const fs::path game = folder.Path() + "/game";
+  const fs::path saveFolder = game / "backend";
+  const fs::path first = folder.Path() + "/first";
+  const fs::path second = folder.Path() + "/second";
+  StartAt(saveFolder);
+  ASSERT_EQ(SetGold(1)["success"], true);
+  fs::rename(game, first);
+  ASSERT_EQ(SetGold(2)["success"], true);
+  fs::rename(first, second);
+
+  const Json reply = SetGold(3);
+  EXPECT_EQ(reply["success"], true) << reply.dump();
+  EXPECT_THAT(reply.value("saveNotice", ""),
+              AllOf(HasSubstr("The folder " + game.string() + ", with the save in it, was moved to " + second.string()),
+                    HasSubstr("move it back to " + game.string())));
+  EXPECT_EQ(engine::Files::Read(game.string() + ".moved-to"), second.string() + "\n");
+  EXPECT_FALSE(fs::exists(first.string() + ".moved-to"));
+
+  server.reset();
+  settings.dataDir = saveFolder;
+  try {
+    Start();
+    ADD_FAILURE() << "A start at the old name began a new game";
+  } catch (const MovedSave& moved) {
+    EXPECT_THAT(moved.what(), HasSubstr("The save is there, as " + SaveFile(second / "backend").Save().string()));
+  }
+  StartAt(second / "backend");
+  EXPECT_EQ(Gold(), 3);
+
+  // Moved on and then back to where this start found it, it is where it was.
+  fs::rename(second, first);
+  ASSERT_EQ(SetGold(4)["success"], true);
+  fs::rename(first, second);
+  ASSERT_EQ(SetGold(5)["success"], true);
+  EXPECT_FALSE(fs::exists(second.string() + ".moved-to"));
+  StartAt(second / "backend");
+  EXPECT_EQ(Gold(), 5);
+}
+
 // The folder moved a second time just as the backend opens the save where the first move took it: the disk's seam moves
 // it at that moment, which no real race can be timed to hit. The backend keeps what it held until the save is opened
 // where it is, follows it to the second place, and makes nothing at either earlier name.
