@@ -578,9 +578,12 @@ TEST_F(Connection, ClosingTheWindowWhileTheSaveIsHeldByTheGameAloneAsksAndWaitsF
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
   EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("mkdir -p " + folder.string()));
+  // Quitting loses what no file holds, which is more than what came after saving stopped: the box says no less.
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), Not(HasSubstr("since it stopped saving")));
   game.Tap("MessageBoxPanel/OkBtn");
   game.RunFor(2);
   EXPECT_EQ(Application::RequestedExit(), ExitRequest::None) << "Waiting waits for the save to be written back";
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), Not(HasSubstr("since it stopped saving")));
 
   std::filesystem::create_directories(folder);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -42,6 +42,8 @@ constexpr int kPreferencesResetTitle = 340925;
 constexpr int kPreferencesResetText = 340926;
 constexpr int kPreferencesFolderText = 340927;
 constexpr int kPreferencesUnreadText = 340928;
+constexpr int kCloseHeldAloneText = 340929;
+constexpr int kWaitingHeldAloneText = 340930;
 constexpr std::string_view kLoginNotStoredTitleWords = "Your farm cannot be saved";
 constexpr std::string_view kLoginNotStoredWords =
     "{0}\n\nNothing that was saved is lost. Put that right, then try again.";
@@ -102,6 +104,11 @@ bool IsAnythingLostOnClose() {
   return IsAnythingWaiting() || SaveNotice::IsSaveHeldHereAlone();
 }
 
+// What quitting now loses: what came after saving stopped, or, while no file holds it, all since the game started.
+std::string WhatQuittingLoses(int whileWaiting, int whileHeldAlone) {
+  return Localization::Get(SaveNotice::IsSaveHeldHereAlone() ? whileHeldAlone : whileWaiting, BlockedReason());
+}
+
 std::string PreferencesReason(const std::error_code& fault) {
   const std::string& file = Preferences::FilePath();
   const bool isFull = fault == std::errc::no_space_on_device || fault.value() == EDQUOT;
@@ -159,7 +166,7 @@ void ShowWaitingBox() {
   box->ok = Localization::Get(kQuitLabel);
   box->okCallback = QuitNow;
   box->closeCallback = PlayOn;
-  Tell(kWaitingTitle, Localization::Get(kWaitingText, BlockedReason()), box);
+  Tell(kWaitingTitle, WhatQuittingLoses(kWaitingText, kWaitingHeldAloneText), box);
 }
 
 void Wait() {
@@ -180,7 +187,7 @@ void ShowCloseBox() {
   box->okCallback = Wait;
   box->cancelCallback = QuitNow;
   box->closeCallback = PlayOn;
-  Tell(kCloseTitle, Localization::Get(kCloseText, BlockedReason()), box);
+  Tell(kCloseTitle, WhatQuittingLoses(kCloseText, kCloseHeldAloneText), box);
   isNotSavedBoxDue = false;
 }
 
