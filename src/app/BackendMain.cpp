@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/Backend.h"
+#include "backend/SaveFolder.h"
 #include "backend/SaveNames.h"
 #include "backend/SaveWords.h"
 
@@ -19,19 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr int kHighestPort = 65535;
 
-// The files of a save in that folder, sorted: the save, its log, its copies and whatever was set aside, all named after
-// it.
-std::vector<fs::path> FilesOfASave(const fs::path& folder) {
-  std::vector<fs::path> files;
-  std::error_code error;
-  const std::string prefix = fs::path(backend::kSaveName).stem().string() + ".";
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-    if (entry->path().filename().string().starts_with(prefix)) files.push_back(entry->path());
-  }
-  std::ranges::sort(files);
-  return files;
-}
-
 // A game's data folder, given as it is, keeps its farm in backend/: that farm is served, as the game serves it, where a
 // new save beside it would seem to have lost it. One that holds another save beside its backend/ is refused, with
 // nothing changed, since which of the two is meant cannot be told.
@@ -40,9 +28,9 @@ std::optional<backend::GamesDataFolder> GamesDataFolderIn(const fs::path& given)
   std::error_code error;
   if (!fs::is_directory(games.GamesSave(), error)) return std::nullopt;
 
-  games.saveBeside = FilesOfASave(given);
+  games.saveBeside = backend::FilesOfASave(given);
   if (games.saveBeside.empty()) return games;
-  if (FilesOfASave(games.GamesSave()).empty()) return std::nullopt;
+  if (backend::FilesOfASave(games.GamesSave()).empty()) return std::nullopt;
   throw std::runtime_error(games.Refused());
 }
 
@@ -88,6 +76,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     const std::optional<backend::GamesDataFolder> games = GamesDataFolderIn(settings.dataDir);
     if (games) settings.dataDir = games->GamesSave();
+    // The folder above a game's data folder, given in its place.
+    if (!games) backend::RefuseANewSaveBesideAFarm(settings.dataDir, settings.dataDir);
 
     ServeUntilStopped(settings, games);
     return EXIT_SUCCESS;

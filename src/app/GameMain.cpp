@@ -189,11 +189,15 @@ void CheckOtherServers(const Options& options) {
 
 void Play(const Options& options) {
   CheckOtherServers(options);
+  // The folder above the game's data folder, given in its place.
+  const bool usesOwnBackend = options.configFile.empty();
+  if (usesOwnBackend) {
+    backend::RefuseANewSaveBesideAFarm(Path::Join(options.dataFolder, backend::kGamesSaveFolder), options.dataFolder);
+  }
   const bool isNewFolder = !std::filesystem::exists(options.dataFolder);
   const FolderLock lock = TakeDataFolder(options.dataFolder);
 
   const std::string content = std::filesystem::read_symlink(kOwnProgram).parent_path() / "content";
-  const bool usesOwnBackend = options.configFile.empty();
   const std::string configFile = usesOwnBackend ? Path::Join(options.dataFolder, "config.json") : options.configFile;
 
   Application::Configure({.packagedFolder = Path::Join(content, "package"),
@@ -244,15 +248,16 @@ void Play(const Options& options) {
   Tessel::SaveNotice::ListenTo(nullptr);
 }
 
-// A player who started the game from the desktop sees no stderr. The box is logged as it is shown.
-void ReportFailure(const std::string& text, const Options& options) {
+// A player who started the game from the desktop sees no stderr. The box is logged as it is shown, but in a folder
+// that is not the game's to write in.
+void ReportFailure(const std::string& text, const Options& options, bool isOwnFolder = true) {
   std::fprintf(stderr, "fernhollow: %s\n", text.c_str());
   if (options.window.isHeadless) {
     Log::Warning(Format("{0}: {1}", kStartFailureTitle, text));
   } else {
     SystemDialogs::Show({.title = kStartFailureTitle, .text = text});
   }
-  EndRefusedLog(options);
+  if (isOwnFolder) EndRefusedLog(options);
 }
 
 }  // namespace
@@ -280,6 +285,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "fernhollow: %s\n", told.c_str());
     if (options->window.isHeadless) Log::Warning(told);
     EndRefusedLog(*options);
+    return EXIT_FAILURE;
+  } catch (const backend::AboveAFarm& refused) {
+    ReportFailure(refused.what(), *options, /*isOwnFolder=*/false);
     return EXIT_FAILURE;
   } catch (const std::exception& error) {
     ReportFailure(error.what(), *options);

@@ -32,7 +32,9 @@ class Rows {
  private:
   friend class Database;
 
-  using RefusalWords = std::string (*)(const std::filesystem::path& file, int error);
+  // The player's words for a file of the database that the disk refused with `error`, an errno, as the disk that the
+  // backend is given answers for it.
+  using RefusalWords = std::function<std::string(const std::filesystem::path& file, int error)>;
   Rows(sqlite3* connection, const char* sql, RefusalWords refusalWords);
   void Bind(std::int64_t value);
   void Bind(std::string_view value);

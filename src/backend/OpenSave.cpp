@@ -58,14 +58,13 @@ OpenSave::~OpenSave() {
 Database& OpenSave::Open() {
   const std::filesystem::path opened = OpenChosen();
   // What refuses the opening stops a start, which then plays nothing and says so in its own words.
-  constexpr Database::RefusalWords kRefusedAtAStart = RefusedAtAStart;
+  const Disk& disk = DiskOf(_settings);
   try {
-    _database.emplace(opened, kRefusedAtAStart);
+    _database.emplace(opened, RefusedAtAStartOn(disk));
   } catch (const SaveNotWritten& refused) {
     throw UnusableSave(refused.what());
   }
-  constexpr Database::RefusalWords kRefusedInPlay = RefusedInPlay;
-  _database->TellRefusalsWith(kRefusedInPlay);
+  _database->TellRefusalsWith(RefusedInPlayOn(disk));
   Remember();
   _database->KeepWith(*this);
   _database->Alone([this] { HoldEveryPage(); });

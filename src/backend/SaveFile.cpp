@@ -64,28 +64,28 @@ int RefusalOf(sqlite3* connection, int result) {
 }
 
 // `doing` completes "Cannot ... <file>", for a failure of the backend's own. `bytesToWrite` is what a copy being
-// written needs on the disk. A start's words; play tells the same refusal in its own.
-[[noreturn]] void Refuse(sqlite3* connection, int result, const fs::path& file, const char* doing,
+// written needs on the disk. A start's words, as `disk` answers for the file; play tells the same refusal in its own.
+[[noreturn]] void Refuse(sqlite3* connection, int result, const fs::path& file, const Disk& disk, const char* doing,
                          std::uintmax_t bytesToWrite = 0) {
   if (const int error = RefusalOf(connection, result)) {
-    throw FileRefused(error, RefusedAtAStart(file, error, bytesToWrite, Disk::Real()));
+    throw FileRefused(error, RefusedAtAStart(file, error, bytesToWrite, disk));
   }
   const char* words = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result);
   throw std::runtime_error(fmt::format("Cannot {} {}: {}", doing, file.string(), words));
 }
 
-Connection Connect(const fs::path& file, int flags) {
+Connection Connect(const fs::path& file, const Disk& disk, int flags) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   Connection owned(connection, sqlite3_close);
   if (result == SQLITE_OK) return owned;
 
   // SQLite tries again to read a file that it could not make, and keeps the errno of that try: the folder is asked.
-  const int refusedNewFile = (flags & SQLITE_OPEN_CREATE) != 0 ? Disk::Real().TryNewFile(file.parent_path()) : 0;
+  const int refusedNewFile = (flags & SQLITE_OPEN_CREATE) != 0 ? disk.TryNewFile(file.parent_path()) : 0;
   if (refusedNewFile != 0 && refusedNewFile != ENOENT) {
-    throw FileRefused(refusedNewFile, RefusedAtAStart(file, refusedNewFile, 0, Disk::Real()));
+    throw FileRefused(refusedNewFile, RefusedAtAStart(file, refusedNewFile, 0, disk));
   }
-  Refuse(connection, result, file, "open");
+  Refuse(connection, result, file, disk, "open");
 }
 
 struct Answer {
@@ -109,9 +109,9 @@ Answer AskOnce(sqlite3* connection, const char* sql) {
 // there were none; they hold nothing, so they go when the reading is done.
 class Reading {
  public:
-  explicit Reading(fs::path file) : _file(std::move(file)) {
+  Reading(fs::path file, const Disk& disk) : _file(std::move(file)) {
     for (size_t i = 0; i < kCompanions.size(); ++i) _wasThere[i] = fs::exists(Companion(i));
-    _connection = Connect(_file, SQLITE_OPEN_READONLY);
+    _connection = Connect(_file, disk, SQLITE_OPEN_READONLY);
   }
   Reading(const Reading&) = delete;
 
@@ -133,15 +133,15 @@ class Reading {
   Connection _connection{nullptr, sqlite3_close};
 };
 
-[[noreturn]] void FailToRead(sqlite3* connection, const fs::path& file) {
-  Refuse(connection, sqlite3_extended_errcode(connection), file, "read");
+[[noreturn]] void FailToRead(sqlite3* connection, const fs::path& file, const Disk& disk) {
+  Refuse(connection, sqlite3_extended_errcode(connection), file, disk, "read");
 }
 
 // One statement, its parameters bound, stepped row by row; a failure to read throws.
 class Statement {
  public:
-  Statement(sqlite3* connection, const char* sql, const fs::path& file) : _file(file) {
-    if (sqlite3_prepare_v2(connection, sql, -1, &_prepared, nullptr) != SQLITE_OK) FailToRead(connection, _file);
+  Statement(sqlite3* connection, const char* sql, const fs::path& file, const Disk& disk) : _file(file), _disk(disk) {
+    if (sqlite3_prepare_v2(connection, sql, -1, &_prepared, nullptr) != SQLITE_OK) FailToRead(connection, _file, _disk);
   }
   Statement(const Statement&) = delete;
   ~Statement() { sqlite3_finalize(_prepared); }
@@ -153,7 +153,7 @@ class Statement {
 
   bool Next() {
     const int result = sqlite3_step(_prepared);
-    if (result != SQLITE_ROW && result != SQLITE_DONE) FailToRead(sqlite3_db_handle(_prepared), _file);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) FailToRead(sqlite3_db_handle(_prepared), _file, _disk);
     return result == SQLITE_ROW;
   }
 
@@ -167,13 +167,14 @@ class Statement {
  private:
   sqlite3_stmt* _prepared = nullptr;
   fs::path _file;
+  const Disk& _disk;
   int _bound = 0;
 };
 
 // Every column of the tables that the backend makes, by table, but for the order ids', the sign-in times' and the
 // play times' columns, which opening a save adds when an older one lacks them.
-std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
-  const Connection expected = Connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+std::vector<std::pair<std::string, std::string>> ExpectedColumns(const Disk& disk) {
+  const Connection expected = Connect(":memory:", disk, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
   if (sqlite3_exec(expected.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
     throw std::logic_error(fmt::format("The save's schema does not build: {}", sqlite3_errmsg(expected.get())));
   }
@@ -182,7 +183,7 @@ std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
                     "AS columns WHERE tables.type = 'table' AND NOT (tables.name = 'payments' AND columns.name = "
                     "'order_id') AND NOT (tables.name = 'accounts' AND columns.name = 'signed_in') AND NOT "
                     "(tables.name = 'players' AND columns.name = 'played') ORDER BY tables.name, columns.cid",
-                    ":memory:");
+                    ":memory:", disk);
   std::vector<std::pair<std::string, std::string>> pairs;
   while (columns.Next()) pairs.emplace_back(columns.Text(0), columns.Text(1));
   return pairs;
@@ -191,9 +192,9 @@ std::vector<std::pair<std::string, std::string>> ExpectedColumns() {
 // Every save has had each table that the backend makes, with every column that it reads. One made anew would be
 // empty, and what it held (the player's gold and letters, the store's ledger, which device plays which account) would
 // be gone from the game without a word.
-bool HasExpectedColumns(sqlite3* connection, const fs::path& file) {
-  for (const auto& [table, column] : ExpectedColumns()) {
-    Statement present(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2", file);
+bool HasExpectedColumns(sqlite3* connection, const fs::path& file, const Disk& disk) {
+  for (const auto& [table, column] : ExpectedColumns(disk)) {
+    Statement present(connection, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2", file, disk);
     present.Bind(table).Bind(column).Next();
     if (present.Integer(0) == 0) return false;
   }
@@ -205,8 +206,8 @@ constexpr const char* kStoredJson =
     "SELECT content, 0 FROM blocks WHERE content IS NOT NULL UNION ALL SELECT content, 0 FROM members "
     "UNION ALL SELECT letter, 1 FROM mails";
 
-bool HoldsOnlyJson(sqlite3* connection, const fs::path& file) {
-  Statement values(connection, kStoredJson, file);
+bool HoldsOnlyJson(sqlite3* connection, const fs::path& file, const Disk& disk) {
+  Statement values(connection, kStoredJson, file, disk);
   while (values.Next()) {
     if (values.IsNull(0)) return false;
     const std::string text = values.Text(0);
@@ -222,30 +223,30 @@ bool HoldsOnlyJson(sqlite3* connection, const fs::path& file) {
 
 // Damage that leaves the pages whole: changed bytes inside a row, or tables that lack what the backend reads. The
 // page check cannot see it, and the game would be sent text that is not JSON.
-std::optional<std::string> FindContentProblem(sqlite3* connection, const fs::path& file) {
-  if (!HasExpectedColumns(connection, file)) return "is damaged";
-  if (!HoldsOnlyJson(connection, file)) return "is damaged";
+std::optional<std::string> FindContentProblem(sqlite3* connection, const fs::path& file, const Disk& disk) {
+  if (!HasExpectedColumns(connection, file, disk)) return "is damaged";
+  if (!HoldsOnlyJson(connection, file, disk)) return "is damaged";
   return std::nullopt;
 }
 
 // What is wrong with the save, completing "The save ...", or nothing when it is sound. Reads the log beside it too,
 // and writes neither.
-std::optional<std::string> FindProblem(sqlite3* connection, const fs::path& file) {
+std::optional<std::string> FindProblem(sqlite3* connection, const fs::path& file, const Disk& disk) {
   const Answer check = AskOnce(connection, "PRAGMA integrity_check");
   switch (check.result & 0xff) {
     case SQLITE_ROW: break;
     case SQLITE_NOTADB: return "is damaged, or is some other file";
     case SQLITE_CORRUPT: return "is damaged";
-    default: FailToRead(connection, file);
+    default: FailToRead(connection, file, disk);
   }
   if (check.text != "ok") return "is damaged";
 
   const Answer saveTables = AskOnce(connection, kSaveTableCount);
-  if (saveTables.result != SQLITE_ROW) FailToRead(connection, file);
-  if (std::stoll(saveTables.text) > 0) return FindContentProblem(connection, file);
+  if (saveTables.result != SQLITE_ROW) FailToRead(connection, file, disk);
+  if (std::stoll(saveTables.text) > 0) return FindContentProblem(connection, file, disk);
 
   const Answer anyTables = AskOnce(connection, "SELECT count(*) FROM sqlite_master");
-  if (anyTables.result != SQLITE_ROW) FailToRead(connection, file);
+  if (anyTables.result != SQLITE_ROW) FailToRead(connection, file, disk);
   return anyTables.text == "0" ? kEmpty : "holds no save of this game";
 }
 
@@ -256,11 +257,11 @@ bool IsEmptyFile(const fs::path& file) {
   return fs::file_size(file, unknown) == 0;
 }
 
-std::optional<std::string> ReadProblem(const fs::path& file) {
+std::optional<std::string> ReadProblem(const fs::path& file, const Disk& disk) {
   if (IsEmptyFile(file)) return kEmpty;
 
-  const Reading reading(file);
-  return FindProblem(reading.Get(), file);
+  const Reading reading(file, disk);
+  return FindProblem(reading.Get(), file, disk);
 }
 
 void RemoveWithCompanions(const fs::path& file) {
@@ -281,12 +282,12 @@ std::uintmax_t BytesOf(sqlite3* source) {
 enum class Journal { None, Log };
 
 // Writes a whole copy of `source` to a new file.
-void WriteCopy(sqlite3* source, const fs::path& file, Journal journal = Journal::None) {
+void WriteCopy(sqlite3* source, const fs::path& file, const Disk& disk, Journal journal = Journal::None) {
   RemoveWithCompanions(file);
 
-  const Connection target = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  const Connection target = Connect(file, disk, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source, "main");
-  if (!backup) FailToRead(target.get(), file);
+  if (!backup) FailToRead(target.get(), file, disk);
   const int result = sqlite3_backup_step(backup, -1);
   sqlite3_backup_finish(backup);
   if (result != SQLITE_DONE) {
@@ -297,12 +298,12 @@ void WriteCopy(sqlite3* source, const fs::path& file, Journal journal = Journal:
     const fs::path refused = isSaveLocked ? fs::path(sqlite3_db_filename(source, "main")) : file;
     const std::uintmax_t bytes = BytesOf(source);
     RemoveWithCompanions(file);
-    Refuse(target.get(), result, refused, "copy", bytes);
+    Refuse(target.get(), result, refused, disk, "copy", bytes);
   }
 
   const char* mode = journal == Journal::Log ? "wal" : "delete";
   if (AskOnce(target.get(), fmt::format("PRAGMA journal_mode = {}", mode).c_str()).text != mode) {
-    FailToRead(target.get(), file);
+    FailToRead(target.get(), file, disk);
   }
 }
 
@@ -406,7 +407,7 @@ int CopyNumber(const fs::path& file) {
 }
 
 // Whether a copy could take the save's place, and if not, why, completing "It ...".
-std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file) {
+std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file, const Disk& disk) {
   const std::int64_t madeAt = ModificationTime(file);
   const auto unusable = [&](std::string problem) { return UnusableCopy{file, madeAt, std::move(problem)}; };
 
@@ -420,7 +421,7 @@ std::variant<SoundCopy, UnusableCopy> Examine(const fs::path& file) {
     return unusable("cannot be read: " + std::generic_category().message(errno));
   }
   try {
-    if (std::optional<std::string> problem = ReadProblem(file)) return unusable(*problem);
+    if (std::optional<std::string> problem = ReadProblem(file, disk)) return unusable(*problem);
   } catch (const std::exception&) {
     return unusable("cannot be read");
   }
@@ -474,15 +475,15 @@ fs::path SaveFile::Open(Copying copying) const {
     const int latest = LatestSetAsideNumber();
     CopyOnOffer copy = FindCopy();
     throw MissingSave(Save(), latest ? std::optional(SetAsideFile(latest)) : std::nullopt, std::move(copy.sound),
-                      std::move(copy.passedOver), FindLeftLog());
+                      std::move(copy.passedOver), FindLeftLog(), FindReplacement());
   }
 
   std::optional<std::string> problem;
   if (IsEmptyFile(Save())) {
     problem = kEmpty;
   } else {
-    const Reading reading(Save());
-    problem = FindProblem(reading.Get(), Save());
+    const Reading reading(Save(), GetDisk());
+    problem = FindProblem(reading.Get(), Save(), GetDisk());
     if (!problem && copying == Copying::OfASoundSave) AddCopy(reading.Get());
   }
   if (problem) throw Damaged(*problem, SetAside());
@@ -497,15 +498,15 @@ void SaveFile::UseCopy(const SoundCopy& offered) const {
   if (!fs::exists(offered.file, unknown)) {
     throw std::runtime_error(ChosenCopyUnusable{.copy = offered.file, .problem = "is gone"}.Words());
   }
-  const std::variant<SoundCopy, UnusableCopy> examined = Examine(offered.file);
+  const std::variant<SoundCopy, UnusableCopy> examined = Examine(offered.file, GetDisk());
   if (const auto* unusable = std::get_if<UnusableCopy>(&examined)) {
     throw std::runtime_error(ChosenCopyUnusable{.copy = offered.file, .problem = unusable->problem}.Words());
   }
 
   const fs::path restored = Save().string() + kUnfinished;
   {
-    const Reading reading(offered.file);
-    WriteCopy(reading.Get(), restored);
+    const Reading reading(offered.file, GetDisk());
+    WriteCopy(reading.Get(), restored, GetDisk());
   }
   Install(restored);
 }
@@ -515,8 +516,7 @@ void SaveFile::StartAfresh() const {
   RemoveWithCompanions(fresh);
   {
     // Closing it writes all of it into the one file.
-    constexpr Database::RefusalWords kRefusedInPlay = RefusedInPlay;
-    const Database database(fresh, kRefusedInPlay);
+    const Database database(fresh, RefusedAtAStartOn(GetDisk()));
   }
   KeepCopiesOfTheGameBefore();
   Install(fresh);
@@ -528,7 +528,7 @@ void SaveFile::KeepCopiesOfTheGameBefore() const {
   const std::vector<fs::path> newestFirst = Copies();
   for (auto copy = newestFirst.rbegin(); copy != newestFirst.rend(); ++copy) {
     // One that cannot be used is never removed, and keeps the name that the player was told.
-    if (!std::holds_alternative<SoundCopy>(Examine(*copy))) continue;
+    if (!std::holds_alternative<SoundCopy>(Examine(*copy, GetDisk()))) continue;
     RenameWithCompanions(*copy, _folder / fmt::format(kEarlierGameName, ++number));
   }
 }
@@ -566,6 +566,16 @@ std::optional<LeftLog> SaveFile::FindLeftLog() const {
   return std::nullopt;
 }
 
+std::optional<KeptReplacement> SaveFile::FindReplacement() const {
+  const int latest = LatestNumber(_folder, kReplacedPattern);
+  if (latest == 0) return std::nullopt;
+
+  const fs::path file = _folder / fmt::format(kReplacedName, latest);
+  const std::variant<SoundCopy, UnusableCopy> examined = Examine(file, GetDisk());
+  const auto* unusable = std::get_if<UnusableCopy>(&examined);
+  return KeptReplacement{.file = file, .problem = unusable ? unusable->problem : ""};
+}
+
 fs::path SaveFile::SetAside() const {
   const fs::path kept = SetAsideFile(LatestSetAsideNumber() + 1);
   RenameWithCompanions(Save(), kept);
@@ -601,7 +611,7 @@ std::vector<fs::path> SaveFile::Copies() const {
 SaveFile::CopyOnOffer SaveFile::FindCopy() const {
   CopyOnOffer found;
   for (const fs::path& file : Copies()) {
-    std::variant<SoundCopy, UnusableCopy> examined = Examine(file);
+    std::variant<SoundCopy, UnusableCopy> examined = Examine(file, GetDisk());
     if (auto* sound = std::get_if<SoundCopy>(&examined)) {
       found.sound = std::move(*sound);
       break;
@@ -615,11 +625,11 @@ void SaveFile::AddCopy(sqlite3* save) const {
   const std::vector<fs::path> copies = Copies();
   const fs::path copy = CopyFile(copies.empty() ? 1 : CopyNumber(copies.front()) + 1);
   const fs::path unfinished = copy.string() + kUnfinished;
-  WriteCopy(save, unfinished);
+  WriteCopy(save, unfinished, GetDisk());
   GetDisk().AtCopyWritten(unfinished);
 
   // It may be offered in place of a damaged save one day, so what a disk spoils on the way is found now.
-  if (std::holds_alternative<UnusableCopy>(Examine(unfinished))) {
+  if (std::holds_alternative<UnusableCopy>(Examine(unfinished, GetDisk()))) {
     RemoveWithCompanions(unfinished);
     throw std::runtime_error(CopyReadBackDamaged{.folder = _folder}.Words());
   }
@@ -629,7 +639,7 @@ void SaveFile::AddCopy(sqlite3* save) const {
 void SaveFile::RemoveOldCopies() const {
   std::vector<SoundCopy> sound;
   for (const fs::path& file : Copies()) {
-    const std::variant<SoundCopy, UnusableCopy> examined = Examine(file);
+    const std::variant<SoundCopy, UnusableCopy> examined = Examine(file, GetDisk());
     if (const auto* copy = std::get_if<SoundCopy>(&examined)) sound.push_back(*copy);
   }
   const std::vector<fs::path> kept = CopiesToKeep(sound);
@@ -645,7 +655,7 @@ fs::path SaveFile::CopyFile(int number) const {
 std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
   const fs::path written = Save().string() + kUnfinished;
   try {
-    WriteCopy(open, written, Journal::Log);
+    WriteCopy(open, written, GetDisk(), Journal::Log);
   } catch (...) {
     std::error_code ignored;
     for (const char* companion : kCompanions) fs::remove(written.string() + companion, ignored);
@@ -653,7 +663,7 @@ std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
     throw;
   }
   GetDisk().AtWriteBack(Disk::WriteBackMoment::Written, written);
-  if (!ReadProblem(written)) return written;
+  if (!ReadProblem(written, GetDisk())) return written;
 
   RemoveWithCompanions(written);
   return std::nullopt;

@@ -119,6 +119,8 @@ class SaveFile {
   std::optional<std::filesystem::path> MoveToFreeName(const std::filesystem::path& file, bool asSetAside) const;
   // The log found where the save is missing, and the name that it is set aside under.
   std::optional<LeftLog> FindLeftLog() const;
+  // The newest file that another program put in the save's place, and whether it can be played from.
+  std::optional<KeptReplacement> FindReplacement() const;
   // The name, but for the companion's suffix, that Install sets the next left log aside under.
   std::filesystem::path LeftLogSetAside() const;
   // Where what stood in the save's place is kept next.

@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "backend/SaveNames.h"
+#include "backend/SaveWords.h"
 
 namespace backend {
 namespace {
@@ -333,10 +335,6 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
   return words;
 }
 
-std::string RefusedInPlay(const fs::path& file, int error) {
-  return RefusedInPlay(file, error, Disk::Real());
-}
-
 std::string RefusedAtAStart(const fs::path& file, int error, std::uintmax_t bytesToWrite, const Disk& disk) {
   if (error == ENOSPC || error == EDQUOT) {
     return DiskFull(file.parent_path(), /*isFolder=*/true, disk.Room(file.parent_path()), bytesToWrite + kRoomToPlay);
@@ -344,8 +342,38 @@ std::string RefusedAtAStart(const fs::path& file, int error, std::uintmax_t byte
   return Refused(file, /*isFolder=*/false, error, disk);
 }
 
-std::string RefusedAtAStart(const fs::path& file, int error) {
-  return RefusedAtAStart(file, error, 0, Disk::Real());
+std::vector<fs::path> FilesOfASave(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  const std::string prefix = fs::path(kSaveName).stem().string() + ".";
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with(prefix)) files.push_back(entry->path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+void RefuseANewSaveBesideAFarm(const fs::path& saveFolder, const fs::path& holder) {
+  if (!FilesOfASave(saveFolder).empty()) return;
+
+  FarmWithin within{.given = holder};
+  std::error_code error;
+  for (fs::directory_iterator entry(holder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code unknown;
+    if (!entry->is_directory(unknown) || entry->path() == saveFolder) continue;
+    if (!FilesOfASave(entry->path() / kGamesSaveFolder).empty()) within.dataFolders.push_back(entry->path());
+  }
+  if (within.dataFolders.empty()) return;
+  std::ranges::sort(within.dataFolders);
+  throw AboveAFarm(within.Words());
+}
+
+std::function<std::string(const fs::path&, int)> RefusedInPlayOn(const Disk& disk) {
+  return [&disk](const fs::path& file, int error) { return RefusedInPlay(file, error, disk); };
+}
+
+std::function<std::string(const fs::path&, int)> RefusedAtAStartOn(const Disk& disk) {
+  return [&disk](const fs::path& file, int error) { return RefusedAtAStart(file, error, 0, disk); };
 }
 
 engine::FolderLock TakeWritableFolder(const fs::path& folder, const Disk& disk) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -56,16 +57,16 @@ class Disk {
 // The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with
 // it and what puts it right, as a start that met the same fault says it.
 std::string RefusedInPlay(const std::filesystem::path& file, int error, const Disk& disk);
-// The same for the real disk, as the database is given it for its own writes.
-std::string RefusedInPlay(const std::filesystem::path& file, int error);
 // The words for a file of the save that refused to be read or written with `error` as a start checked, copied or opened
 // the save, before anything was played. A disk that is full is told with the room that it has and what writing
 // `bytesToWrite` and some play needs.
 std::string RefusedAtAStart(const std::filesystem::path& file, int error, std::uintmax_t bytesToWrite,
                             const Disk& disk);
-// The same for the real disk and no more to write than play's first changes, as the database is given it for its own
-// writes while it opens the save.
-std::string RefusedAtAStart(const std::filesystem::path& file, int error);
+
+// The two for a database's own writes, with no more to write at a start than play's first changes. The disk outlives
+// the words.
+std::function<std::string(const std::filesystem::path&, int)> RefusedInPlayOn(const Disk& disk);
+std::function<std::string(const std::filesystem::path&, int)> RefusedAtAStartOn(const Disk& disk);
 
 // A file of the save that refused to be read or written as the save was checked, copied or written back: `error` is
 // the errno of the disk's refusal, or EAGAIN for a lock that another program holds on it. What() is a start's words.
@@ -83,6 +84,22 @@ class FileRefused : public UnusableSave {
 // another program holds it or it refuses writes, and std::runtime_error when it cannot be a folder at all; a folder
 // that it made is then gone again.
 engine::FolderLock TakeWritableFolder(const std::filesystem::path& folder, const Disk& disk = Disk::Real());
+
+// The files of a save in the folder, sorted: the save, its log, its copies and whatever was set aside, all named after
+// it.
+std::vector<std::filesystem::path> FilesOfASave(const std::filesystem::path& folder);
+
+// A folder given for a save that holds none, but a game's data folder with a farm in it, as the folder above the
+// game's own does. Nothing has been made in it, not even a log.
+class AboveAFarm : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// For a save to be kept in `saveFolder`, inside `holder` (the folder itself, or the game's data folder above it):
+// throws AboveAFarm, with FarmWithin's words, when `saveFolder` holds nothing of a save and a folder in `holder` is a
+// game's data folder with a farm in it.
+void RefuseANewSaveBesideAFarm(const std::filesystem::path& saveFolder, const std::filesystem::path& holder);
 
 class SaveFolder {
  public:

@@ -68,16 +68,31 @@ std::string DescribeLeftLog(const LeftLog& left) {
       left.file.string(), left.keptAs.string());
 }
 
+// Playing from it by hand takes the left log out of the way first, which would otherwise be read into it.
+std::string DescribeReplacement(const KeptReplacement& replaced, const fs::path& save,
+                                const std::optional<LeftLog>& leftLog) {
+  const std::string kept = fmt::format(
+      "The file that another program wrote over the save, or put in its place, while the game was playing is kept as "
+      "it was, as {}.",
+      replaced.file.string());
+  if (!replaced.problem.empty()) return fmt::format("{} It {}.", kept, replaced.problem);
+  const std::string log = leftLog ? fmt::format("move {} out of the folder, then ", leftLog->file.string()) : "";
+  return fmt::format("{} To play from it instead, quit, {}put it in the place of {}.", kept, log,
+                     save.filename().string());
+}
+
 // Told at every start that finds no save where something of one is kept, whatever became of it: a damaged save is
 // asked about only by the start that found it, and a copy is never offered as a copy of a save that it did not come
 // from.
 std::vector<std::string> DescribeMissing(const fs::path& save, const std::optional<fs::path>& setAside,
                                          const std::optional<SoundCopy>& copy,
                                          const std::vector<UnusableCopy>& passedOver,
-                                         const std::optional<LeftLog>& leftLog) {
+                                         const std::optional<LeftLog>& leftLog,
+                                         const std::optional<KeptReplacement>& replaced) {
   std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
                                                      save.parent_path().string(), save.filename().string())};
   if (leftLog) paragraphs.push_back(DescribeLeftLog(*leftLog));
+  if (replaced) paragraphs.push_back(DescribeReplacement(*replaced, save, leftLog));
   if (setAside) {
     paragraphs.push_back(
         fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
@@ -93,7 +108,23 @@ std::string OnOneLine(const std::vector<std::string>& paragraphs) {
   return engine::Replace(line, engine::kNoBreakSpace, " ");
 }
 
-constexpr const char* kGoesOn = "The game holds everything that was saved.";
+// What holds everything that was saved while the save cannot be written, `holder` (Settings::startedAgain): the game,
+// which runs its own backend, or the backend's program, which holds the save for a game that plays with it.
+std::string HoldsEverything(const std::string& holder) {
+  if (holder == kTheGame) return "The game holds everything that was saved.";
+  return fmt::format("{} holds everything that was saved: keep it running.", holder);
+}
+
+// Such as "close the game": what lets the save go.
+std::string Closing(const std::string& holder) {
+  return holder == kTheGame ? "close the game" : fmt::format("close the game and stop {}", holder);
+}
+
+// Completes "quitting ... loses", or its like: what ends the program that holds what was played.
+std::string EndingIt(const std::string& holder) {
+  if (holder == kTheGame) return "quitting before then loses what was played since the game started";
+  return fmt::format("stopping {} before then loses what was played since it started", holder);
+}
 
 // Completes "Another program ... while the game was playing".
 std::string WhatWasDone(const fs::path& save, SaveChange change) {
@@ -109,7 +140,7 @@ std::string WhatWasDone(const fs::path& save, SaveChange change) {
 // Where what another program wrote or put in the save's place is kept while the save waits to be written back, and
 // what that means for quitting meanwhile, as no file under the save's name holds the farm any more. In the place of
 // the words that say the game holds everything.
-std::string KeptMeanwhile(const MetInItsPlace& met, const fs::path& save) {
+std::string KeptMeanwhile(const MetInItsPlace& met, const fs::path& save, const std::string& holder) {
   std::string words;
   switch (met.what) {
     case MetInItsPlace::What::WrittenOver: words = "What it wrote there"; break;
@@ -122,13 +153,11 @@ std::string KeptMeanwhile(const MetInItsPlace& met, const fs::path& save) {
   const bool isFile = met.what == MetInItsPlace::What::File || met.what == MetInItsPlace::What::WrittenOver ||
                       met.what == MetInItsPlace::What::ChangedInside;
   if (isFile && !met.isNoSave) {
-    words += fmt::format(" To play from that file instead, close the game, then put it in the place of {}.",
+    words += fmt::format(" To play from that file instead, {}, then put it in the place of {}.", Closing(holder),
                          save.filename().string());
   }
-  return fmt::format(
-      "{} {} Until the save is written again nothing else does: quitting before then loses what was played since the "
-      "game started.",
-      words, kGoesOn);
+  return fmt::format("{} {} Until the save is written again nothing else does: {}.", words, HoldsEverything(holder),
+                     EndingIt(holder));
 }
 
 // What stopped a save from being written back, and what the player can do, completing "It cannot be written again: ".
@@ -142,18 +171,19 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
         stop.writtenThereKeptAs.value_or(fs::path()).string(), stop.heldKeptAs->string(), stop.save.filename().string(),
         stop.startedAgain);
   }
+  const std::string holdsEverything = HoldsEverything(stop.startedAgain);
   if (stop.isFolderGone) {
     return fmt::format(
         "the folder that held it, {0}, is gone too. {1} Make that folder again (for example: mkdir -p {0}), and "
-        "the game writes the save into it. If the folder was moved to another disk, the copy there lacks what is "
-        "played from now on: once the save is written here, close the game, then put this folder in its place.",
-        folder.string(), kGoesOn);
+        "{2} writes the save into it. If the folder was moved to another disk, the copy there lacks what is "
+        "played from now on: once the save is written here, {3}, then put this folder in its place.",
+        folder.string(), holdsEverything, stop.startedAgain, Closing(stop.startedAgain));
   }
   if (stop.folderTakenBy) {
     return fmt::format(
         "another program, {}, took the folder that held it, {}, once that folder was made again. {} Close that "
-        "program, and the game writes the save into the folder.",
-        *stop.folderTakenBy, folder.string(), kGoesOn);
+        "program, and {} writes the save into the folder.",
+        *stop.folderTakenBy, folder.string(), holdsEverything, stop.startedAgain);
   }
   if (stop.readsBackDamaged) {
     return fmt::format(
@@ -161,7 +191,8 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
         "it was. Quit, and start {} again: it offers to play on from the newest sound copy of the save.",
         stop.startedAgain);
   }
-  const std::string goesOn = stop.keptMeanwhile ? KeptMeanwhile(*stop.keptMeanwhile, stop.save) : kGoesOn;
+  const std::string goesOn =
+      stop.keptMeanwhile ? KeptMeanwhile(*stop.keptMeanwhile, stop.save, stop.startedAgain) : holdsEverything;
   if (stop.room < stop.bytesToWrite) {
     return fmt::format("there is no room for it on the disk that holds {}. {} Free some space on that disk.",
                        folder.string(), goesOn);
@@ -281,11 +312,11 @@ DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std:
 
 MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
                          std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver,
-                         std::optional<LeftLog> leftLog)
+                         std::optional<LeftLog> leftLog, std::optional<KeptReplacement> replaced)
     : SaveToReplace(
           {.save = save,
            .headline = "There is no save",
-           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog),
+           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog, replaced),
            .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
                             : "Start a new game? Every file in the folder is kept.",
            .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},
@@ -395,6 +426,19 @@ std::string GamesDataFolder::Refused() const {
       "has been changed. To serve the game's farm, name {1} with --data-dir; to serve the other, move its files into a "
       "folder of their own and name that.",
       folder.string(), GamesSave().string(), engine::Join(named, ", "));
+}
+
+std::string FarmWithin::Words() const {
+  std::vector<std::string> farms;
+  for (const fs::path& dataFolder : dataFolders) {
+    farms.push_back(
+        fmt::format("{}, whose farm is in {}", dataFolder.string(), (dataFolder / kGamesSaveFolder).string()));
+  }
+  return fmt::format(
+      "The folder {} holds no save of its own, and holds {}: {}. A new save here would stand beside that farm, so "
+      "nothing has been made or changed. To play on that farm, name its data folder with --data-dir.",
+      given.string(), dataFolders.size() == 1 ? "a game's data folder" : "games' data folders",
+      engine::Join(farms, "; "));
 }
 
 std::string SaveLogDeleted::Words() const {

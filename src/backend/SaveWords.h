@@ -14,6 +14,9 @@
 
 namespace backend {
 
+// The program to start again, and that holds the save, when the game runs its own backend.
+inline constexpr const char* kTheGame = "the game";
+
 // A copy made at a start that found the save sound, and found sound again now.
 struct SoundCopy {
   std::filesystem::path file;
@@ -32,6 +35,13 @@ struct UnusableCopy {
 struct LeftLog {
   std::filesystem::path file;
   std::filesystem::path keptAs;
+};
+
+// What another program wrote over the save or put in its place while the game played, kept under a name of its own,
+// as a start finds it where the save is missing.
+struct KeptReplacement {
+  std::filesystem::path file;
+  std::string problem;  // Completes "It ...", such as "holds no save of this game"; empty when it can be played from.
 };
 
 // The copy that a start makes of a sound save, read back damaged as soon as it was written, as a failing disk leaves
@@ -128,9 +138,11 @@ class DamagedSave : public SaveToReplace {
 // aside by an earlier start whose player did not choose what takes its place.
 class MissingSave : public SaveToReplace {
  public:
-  // `setAside` is the newest save set aside there, when there is one.
+  // `setAside` is the newest save set aside there, and `replaced` the newest file that another program put in the
+  // save's place, when there is one.
   MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
-              std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt);
+              std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt,
+              std::optional<KeptReplacement> replaced = std::nullopt);
 };
 
 // A folder that held the save, the save's own or one above it such as the game's data folder, moved or renamed as a
@@ -214,7 +226,7 @@ struct SaveNotWrittenBack {
   std::string refused;
   std::string failure;  // The system's own words, for a cause that none of the others is.
   // The program to start again when nothing more can be saved until then (Settings::startedAgain).
-  std::string startedAgain = "the game";
+  std::string startedAgain = kTheGame;
 
   std::string Words() const;
 };
@@ -256,6 +268,17 @@ struct GamesDataFolder {
   std::string Served() const;
   // Why the folder is refused, while it holds a save beside the game's.
   std::string Refused() const;
+};
+
+// A folder that holds no save of its own, given as the folder for one, that holds a game's data folder with a farm in
+// it, as the folder above the game's own does: a new save there would stand beside that farm and seem to have lost
+// it, so nothing is made there.
+struct FarmWithin {
+  std::filesystem::path given;
+  // Each game's data folder in it that holds a farm, sorted.
+  std::vector<std::filesystem::path> dataFolders;
+
+  std::string Words() const;
 };
 
 // The log that holds the save's latest changes, or its index, deleted while the backend had it open: everything in the

@@ -26,7 +26,7 @@ struct Settings {
   std::string featureSwitches;  // Sent at login, for example "sys_mail_off=1;".
   // The program that the player starts again once nothing more can be saved until this one starts again: the game,
   // which runs its own backend, unless the backend runs as a program of its own.
-  std::string startedAgain = "the game";
+  std::string startedAgain = kTheGame;
 
   // Answers for the disk in tests, in place of the real one.
   std::shared_ptr<const Disk> disk;

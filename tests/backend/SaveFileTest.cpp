@@ -1011,6 +1011,16 @@ TEST_F(SavedGame, ACopyChosenOnADiskWithoutRoomForItIsToldWithTheRoomThatItNeeds
   }
   EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
 
+  // The room is the one that the backend's disk answers, as for every other check of a start.
+  settings.disk = std::make_shared<RefusingDisk>("", 0, std::nullopt, 1100 << 10);
+  try {
+    Start();
+    ADD_FAILURE() << "it started";
+  } catch (const UnusableSave& refusal) {
+    EXPECT_THAT(refusal.what(), HasSubstr("It has room for 1.1 MB more, and the game needs 2.4 MB."));
+  }
+  settings.disk.reset();
+
   fs::remove(filler);
   Start();
   LogIn("anna");

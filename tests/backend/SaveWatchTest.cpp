@@ -490,6 +490,37 @@ TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
   ExpectTheNextStartPlaysOnWithGold(6);
 }
 
+// The words name what holds what was played meanwhile: the game, which runs its own backend, or the backend's own
+// program, which a game plays with from a process of its own and which the player is to keep running.
+TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAsHeldByTheProgramThatHoldsIt) {
+  const struct {
+    const char* startedAgain;
+    const char* holds;
+    const char* other;
+  } cases[] = {
+      {"the game", "is gone too. The game holds everything that was saved. Make that folder again",
+       "fernhollow-backend"},
+      {"fernhollow-backend",
+       "is gone too. fernhollow-backend holds everything that was saved: keep it running. Make that folder again",
+       "The game holds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startedAgain);
+    settings.startedAgain = c.startedAgain;
+    Start();
+    LogIn("anna");
+    fs::remove_all(settings.dataDir);
+
+    const std::string told = SetGold(5)["message"];
+    EXPECT_THAT(told,
+                AllOf(HasSubstr(c.holds), HasSubstr(std::string("and ") + c.startedAgain + " writes the save into it"),
+                      Not(HasSubstr(c.other))));
+    fs::create_directories(settings.dataDir);
+    ASSERT_TRUE(WaitForANewFile(std::nullopt));
+    EXPECT_TRUE(Stored(SetGold(6)));
+  }
+}
+
 // The same while no request comes: the watch tells the refusal as soon as it sees it, in the words that the next change
 // is then refused with, once, and tells when changes are kept again.
 TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAtOnceInTheWordsThatTheNextChangeIsRefusedWith) {
@@ -1444,7 +1475,16 @@ TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceWhenTheGameClosesBeforeThereIsRoo
   EXPECT_FALSE(fs::exists(file.Save()));
 
   disk.MakeRoom();
-  EXPECT_THROW(Start(), MissingSave);
+  try {
+    Start();
+    ADD_FAILURE() << "The next start played without asking";
+  } catch (const MissingSave& missing) {
+    EXPECT_THAT(missing.what(),
+                HasSubstr("another program wrote over the save, or put in its place, while the game was playing is "
+                          "kept as it was, as " +
+                          keptAs.string() + ". To play from it instead, quit, move " + file.Save().string() +
+                          "-wal out of the folder, then put it in the place of backend.sqlite."));
+  }
   EXPECT_TRUE(Bytes(keptAs) == older);
 }
 

@@ -337,6 +337,21 @@ TEST_F(Saving, TheProgramGivenAGamesDataFolderServesTheFarmInIt) {
                                 " with --data-dir; to serve the other, move its files into a folder of their own and "
                                 "name that.\n");
   EXPECT_FALSE(engine::Files::Exists(game / "backend.sqlite-wal"));
+
+  // The folder above it, given in its place, holds nothing of a save, where a new one would stand beside the farm.
+  std::filesystem::remove(game / "backend.sqlite");
+  const std::filesystem::path above = folder.Path();
+  const support::Child::Ending refusedAbove =
+      support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", above.string(),
+                             "--content-dir", settings.contentDir.string()})
+          .WaitFor(std::chrono::seconds(20));
+  EXPECT_EQ(refusedAbove.code, 1);
+  EXPECT_EQ(refusedAbove.output, "fernhollow-backend: The folder " + above.string() +
+                                     " holds no save of its own, and holds a game's data folder: " + game.string() +
+                                     ", whose farm is in " + (game / "backend").string() +
+                                     ". A new save here would stand beside that farm, so nothing has been made or "
+                                     "changed. To play on that farm, name its data folder with --data-dir.\n");
+  EXPECT_FALSE(engine::Files::Exists(above / "backend.sqlite"));
 }
 
 }  // namespace

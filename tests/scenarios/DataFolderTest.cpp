@@ -376,6 +376,31 @@ TEST_F(PlayedDataFolder, WithItsSaveRemovedBesideACopyIsToldAtEveryStartAndLeftA
   }
 }
 
+// The folder above a data folder, given in its place: a new farm there would stand beside the one in it, so the game
+// names where that farm is and makes nothing there, not even its log; fernhollow-backend says the same.
+TEST_F(PlayedDataFolder, TheFolderAboveItGivenInItsPlaceIsRefusedNamingItsFarm) {
+  const std::string above = folder.Path() + "/share";
+  const std::string dataFolder = above + "/fernhollow";
+  Make(dataFolder);
+  const std::map<std::string, std::string> before = Contents(above);
+
+  const Ending ending = Run(above);
+  EXPECT_EQ(ending.code, 1);
+  EXPECT_THAT(ending.errors, HasSubstr("fernhollow: The folder " + above +
+                                       " holds no save of its own, and holds a game's data folder: " + dataFolder +
+                                       ", whose farm is in " + dataFolder +
+                                       "/backend. A new save here would stand "
+                                       "beside that farm, so nothing has been made or changed."));
+  EXPECT_TRUE(Contents(above) == before);
+
+  const support::Child::Ending backend = RunBackend(above);
+  EXPECT_EQ(backend.code, 1);
+  const size_t told = ending.errors.find("fernhollow: ") + std::strlen("fernhollow: ");
+  const std::string game = ending.errors.substr(told, ending.errors.find('\n', told) + 1 - told);
+  EXPECT_EQ("fernhollow-backend: " + game, backend.output);
+  EXPECT_TRUE(Contents(above) == before);
+}
+
 // The data folder moved as a whole while the game plays, as `mv` does on one disk: the game goes on in it where it
 // went, makes nothing at the old name, and a later start there says where the farm went instead of starting a new one.
 TEST_F(PlayedDataFolder, MovedInPlayGoesOnWhereItWentAndALaterStartAtTheOldNameSaysWhere) {
