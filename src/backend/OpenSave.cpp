@@ -384,7 +384,8 @@ void OpenSave::WriteBack(SaveChange found) {
   }
   HoldEveryPage();
 
-  const SaveWrittenBack told{.save = save, .hadBytes = hadBytes, .met = std::move(met)};
+  const SaveWrittenBack told{
+      .save = save, .hadBytes = hadBytes, .met = std::move(met), .holder = _settings.startedAgain};
   AddNotice(told.Words());
 }
 

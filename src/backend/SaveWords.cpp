@@ -367,8 +367,8 @@ std::string SaveToReplace::WithoutABox() const {
 }
 
 std::string SaveWrittenBack::Words() const {
-  const std::string writtenAgain =
-      "The save has been written again from what the game holds, with nothing lost, and the game goes on in it.";
+  const std::string writtenAgain = fmt::format(
+      "The save has been written again from what {} holds, with nothing lost, and the game goes on in it.", holder);
   if (met.empty()) {
     return fmt::format("Another program removed the save, {}, while the game was playing. {}", save.string(),
                        writtenAgain);
@@ -386,8 +386,8 @@ std::string SaveWrittenBack::Words() const {
   const bool isFile = first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver ||
                       first == MetInItsPlace::What::ChangedInside;
   if (isFile && !met.front().isNoSave) {
-    words += fmt::format(" To play from {} instead, close the game first, then put it in the place of {}.",
-                         met.front().keptAs.string(), save.filename().string());
+    words += fmt::format(" To play from {} instead, {} first, then put it in the place of {}.",
+                         met.front().keptAs.string(), Closing(holder), save.filename().string());
   }
   return words;
 }

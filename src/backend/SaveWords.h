@@ -197,6 +197,8 @@ struct SaveWrittenBack {
   std::filesystem::path save;
   std::uintmax_t hadBytes = 0;
   std::vector<MetInItsPlace> met;
+  // The program that held the save meanwhile and wrote it back (Settings::startedAgain).
+  std::string holder = kTheGame;
 
   std::string Words() const;
 };

@@ -490,8 +490,9 @@ TEST_F(SaveInPlay, RemovedWithItsFolderWaitsUntilTheFolderIsThereAgain) {
   ExpectTheNextStartPlaysOnWithGold(6);
 }
 
-// The words name what holds what was played meanwhile: the game, which runs its own backend, or the backend's own
-// program, which a game plays with from a process of its own and which the player is to keep running.
+// The words name what holds what was played meanwhile and writes the save back: the game, which runs its own backend,
+// or the backend's own program, which a game plays with from a process of its own and which the player is to keep
+// running.
 TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAsHeldByTheProgramThatHoldsIt) {
   const struct {
     const char* startedAgain;
@@ -517,7 +518,9 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAsHeldByTheProgramThatHoldsIt) {
                       Not(HasSubstr(c.other))));
     fs::create_directories(settings.dataDir);
     ASSERT_TRUE(WaitForANewFile(std::nullopt));
-    EXPECT_TRUE(Stored(SetGold(6)));
+    const Json reply = SetGold(6);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply), HasSubstr(std::string("written again from what ") + c.startedAgain + " holds"));
   }
 }
 
