@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backend/SaveNames.h"
 #include "backend/Schema.h"
 #include "backend/WriteSeam.h"
 
@@ -214,9 +215,15 @@ void Database::KeepLogOnClose() {
 // would share the log's index, and one deleted would stay in use, so the one opened runs no statement, which would
 // open the log and the index, until the one held has let go of them. A file that may not be written would be opened
 // for reading alone, with a log and an index made in its mode, and the connection would stay so after the file were
-// allowed to be written: it is refused until it may be, the file open now kept.
+// allowed to be written; so would one whose folder may not take the log made again, or whose index may not be written,
+// and it could not even read once the file was. Each is refused until it may be, the file open now kept.
 bool Database::OpenAgain(const std::filesystem::path& file) {
-  if (const int writing = MayWrite(file); IsOpenedOnlyToRead(writing)) Refuse(file, writing, _refusalWords);
+  const std::filesystem::path index = file.string() + kLogIndex;
+  std::error_code unknown;
+  for (const std::filesystem::path& written : {file, file.parent_path(), index}) {
+    if (written == index && !std::filesystem::exists(index, unknown)) continue;
+    if (const int writing = MayWrite(written); IsOpenedOnlyToRead(writing)) Refuse(written, writing, _refusalWords);
+  }
   OwnedConnection opened(nullptr, sqlite3_close);
   try {
     opened = Open(file, SQLITE_OPEN_READWRITE);

@@ -326,7 +326,10 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
     return fmt::format("There is no room left on the disk that holds the save, {}. Free some space on that disk.",
                        file.string());
   }
-  Unwritable unwritable = Describe(file, /*isFolder=*/false, error, disk, /*toMake=*/{});
+  // The folder that holds the save refuses the log made again in it.
+  std::error_code unknown;
+  const bool isFolder = fs::is_directory(file, unknown);
+  Unwritable unwritable = Describe(file, isFolder, error, disk, /*toMake=*/{});
   if (error == EROFS) unwritable.remedy = MakeWritableAgain(file);
   std::string words = unwritable.fault + ".";
   // Each description begins in lower case, with "the" or "it".

@@ -1214,6 +1214,79 @@ TEST(SaveOfAPlayer, MadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) 
   EXPECT_THAT(played, HasSubstr("6: stored\nafter a kill: {\"role\":{\"role_data\":{\"gold\":6}}}"));
 }
 
+// The same with the whole folder made read-only, as `chmod -R a-w` makes it, and the log deleted by a cleaner that may
+// write there: the log cannot be made again until the folder may be written, and its index until it may be, and the
+// words name each in turn. What only reads, as the game's heartbeat does, is answered meanwhile: opened again once the
+// save alone could be written, the database could not even read, and the game told the player to check the network.
+TEST(SaveOfAPlayer, InAFolderMadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) {
+  const support::TemporaryFolder folder;
+  const Settings settings{.dataDir = folder.Path() + "/data", .contentDir = support::BuildFolder() + "/content"};
+  const fs::path save = SaveFile(settings.dataDir).Save();
+  const fs::path log = save.string() + "-wal";
+  if (geteuid() == 0) ASSERT_EQ(chown(folder.Path().c_str(), support::kNobody, support::kNobody), 0);
+  const auto setWriting = [&](bool isAllowed) {
+    const auto options = isAllowed ? fs::perm_options::add : fs::perm_options::remove;
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+      fs::permissions(entry.path(), fs::perms::owner_write, options);
+    }
+    fs::permissions(settings.dataDir, fs::perms::owner_write, options);
+  };
+
+  const std::string played = support::AsAUserWithNoRights([&] {
+    std::string told;
+    std::optional<Backend> server(std::in_place, settings);
+    const std::string account = server->GuestAccount("device");
+    const auto change = [&](int gold) {
+      try {
+        server->ImportSave(account, fmt::format(R"({{"role":{{"role_data":{{"gold":{}}}}}}})", gold));
+        told += fmt::format("{}: stored\n", gold);
+      } catch (const SaveNotWritten& refused) {
+        told += fmt::format("{}: {}\n", gold, refused.what());
+      }
+    };
+    const auto read = [&] {
+      try {
+        told += "read: " + server->ExportSave(account) + "\n";
+      } catch (const std::exception& refused) {
+        told += std::string("read: ") + refused.what() + "\n";
+      }
+    };
+    change(2);
+    setWriting(false);
+    change(3);
+    fs::permissions(settings.dataDir, fs::perms::owner_write, fs::perm_options::add);
+    fs::remove(log);
+    fs::permissions(settings.dataDir, fs::perms::owner_write, fs::perm_options::remove);
+    std::optional<SaveRefusal> refusal;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(refusal = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    told += "told: " + (refusal ? refusal->words : "nothing") + "\n";
+    change(4);
+    read();
+    fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
+    change(5);
+    read();
+    setWriting(true);
+    change(6);
+    told += server->TakeSaveNotice() + "\n";
+    change(7);
+    return told;
+  });
+
+  const auto readOnly = [](const std::string& what, const fs::path& path) {
+    return what + " " + path.string() + " is read-only. Allow writing to it (for example: chmod u+w " + path.string() +
+           ").";
+  };
+  const std::string saved = "read: {\"role\":{\"role_data\":{\"gold\":3}}}\n";
+  EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\ntold: " + readOnly("The save", save) +
+                                "\n4: " + readOnly("The save", save) + "\n" + saved +
+                                "5: " + readOnly("The folder", settings.dataDir) + "\n" + saved + "6: stored\n"));
+  EXPECT_THAT(played, HasSubstr("Another program deleted " + log.string()));
+  EXPECT_THAT(played, HasSubstr("7: stored\n"));
+}
+
 // A cleaner's `rm` of the log while no request comes, with a kill soon after: the backend sees the log's name go at
 // once, not at its next timed look, which never comes here, and writes what the log held into the save before the
 // kill can take it.
