@@ -220,7 +220,7 @@ void Database::KeepLogOnClose() {
 bool Database::OpenAgain(const std::filesystem::path& file) {
   const std::filesystem::path index = file.string() + kLogIndex;
   std::error_code unknown;
-  for (const std::filesystem::path& written : {file, file.parent_path(), index}) {
+  for (const std::filesystem::path& written : {file.parent_path(), file, index}) {
     if (written == index && !std::filesystem::exists(index, unknown)) continue;
     if (const int writing = MayWrite(written); IsOpenedOnlyToRead(writing)) Refuse(written, writing, _refusalWords);
   }

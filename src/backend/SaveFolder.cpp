@@ -331,6 +331,11 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
   const bool isFolder = fs::is_directory(file, unknown);
   Unwritable unwritable = Describe(file, isFolder, error, disk, /*toMake=*/{});
   if (error == EROFS) unwritable.remedy = MakeWritableAgain(file);
+  // A folder made read-only with the save's files in it, as `chmod -R a-w` leaves it, would refuse them one by one.
+  if (isFolder && unwritable.fault.ends_with(" is read-only")) {
+    unwritable.remedy =
+        fmt::format("Allow writing to it and to the files in it (for example: chmod -R u+w {})", file.string());
+  }
   std::string words = unwritable.fault + ".";
   // Each description begins in lower case, with "the" or "it".
   words[0] = static_cast<char>(words[0] - 'a' + 'A');

@@ -1215,9 +1215,9 @@ TEST(SaveOfAPlayer, MadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) 
 }
 
 // The same with the whole folder made read-only, as `chmod -R a-w` makes it, and the log deleted by a cleaner that may
-// write there: the log cannot be made again until the folder may be written, and its index until it may be, and the
-// words name each in turn. What only reads, as the game's heartbeat does, is answered meanwhile: opened again once the
-// save alone could be written, the database could not even read, and the game told the player to check the network.
+// write there: the log cannot be made again until the folder and the files in it may be written, which the words say
+// at once. What only reads, as the game's heartbeat does, is answered meanwhile: opened again once the save alone could
+// be written, the database could not even read, and the game told the player to check the network.
 TEST(SaveOfAPlayer, InAFolderMadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) {
   const support::TemporaryFolder folder;
   const Settings settings{.dataDir = folder.Path() + "/data", .contentDir = support::BuildFolder() + "/content"};
@@ -1275,14 +1275,12 @@ TEST(SaveOfAPlayer, InAFolderMadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceW
     return told;
   });
 
-  const auto readOnly = [](const std::string& what, const fs::path& path) {
-    return what + " " + path.string() + " is read-only. Allow writing to it (for example: chmod u+w " + path.string() +
-           ").";
-  };
+  const std::string readOnly = "The folder " + settings.dataDir.string() +
+                               " is read-only. Allow writing to it and to the files in it (for example: chmod -R u+w " +
+                               settings.dataDir.string() + ").";
   const std::string saved = "read: {\"role\":{\"role_data\":{\"gold\":3}}}\n";
-  EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\ntold: " + readOnly("The save", save) +
-                                "\n4: " + readOnly("The save", save) + "\n" + saved +
-                                "5: " + readOnly("The folder", settings.dataDir) + "\n" + saved + "6: stored\n"));
+  EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\ntold: " + readOnly + "\n4: " + readOnly + "\n" + saved +
+                                "5: " + readOnly + "\n" + saved + "6: stored\n"));
   EXPECT_THAT(played, HasSubstr("Another program deleted " + log.string()));
   EXPECT_THAT(played, HasSubstr("7: stored\n"));
 }
