@@ -1148,6 +1148,50 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedIsWrittenIntoTheSaveAndMadeAgain) {
   }
 }
 
+// What a backend played by a user with no rights of its own told at each step, a line a step.
+class TellingPlay {
+ public:
+  explicit TellingPlay(const Settings& settings) : _server(std::in_place, settings) {
+    _account = _server->GuestAccount("device");
+  }
+
+  void Change(int gold) {
+    try {
+      _server->ImportSave(_account, fmt::format(R"({{"role":{{"role_data":{{"gold":{}}}}}}})", gold));
+      _told += fmt::format("{}: stored\n", gold);
+    } catch (const SaveNotWritten& refused) {
+      _told += fmt::format("{}: {}\n", gold, refused.what());
+    }
+  }
+
+  void Read() {
+    try {
+      _told += "read: " + _server->ExportSave(_account) + "\n";
+    } catch (const std::exception& refused) {
+      _told += std::string("read: ") + refused.what() + "\n";
+    }
+  }
+
+  void WaitForRefusal() {
+    std::optional<SaveRefusal> refusal;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!(refusal = _server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    _told += "told: " + (refusal ? refusal->words : "nothing") + "\n";
+  }
+
+  void TakeNotice() { _told += _server->TakeSaveNotice() + "\n"; }
+  void Add(const std::string& told) { _told += told; }
+  const std::string& Account() const { return _account; }
+  const std::string& Told() const { return _told; }
+
+ private:
+  std::optional<Backend> _server;
+  std::string _account;
+  std::string _told;
+};
+
 // A save that the player made read-only while the game plays, as `chmod a-w` makes it, still takes every change
 // through the file that the backend has open, until a cleaner deletes its log. What the log held goes into the save,
 // but the save opened again could only be read, and a log made for it could not be written either, so the backend
@@ -1164,33 +1208,18 @@ TEST(SaveOfAPlayer, MadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) 
   if (geteuid() == 0) ASSERT_EQ(chown(folder.Path().c_str(), support::kNobody, support::kNobody), 0);
 
   const std::string played = support::AsAUserWithNoRights([&] {
-    std::string told;
-    std::optional<Backend> server(std::in_place, settings);
-    const std::string account = server->GuestAccount("device");
-    const auto change = [&](int gold) {
-      try {
-        server->ImportSave(account, fmt::format(R"({{"role":{{"role_data":{{"gold":{}}}}}}})", gold));
-        told += fmt::format("{}: stored\n", gold);
-      } catch (const SaveNotWritten& refused) {
-        told += fmt::format("{}: {}\n", gold, refused.what());
-      }
-    };
-    change(2);
+    TellingPlay play(settings);
+    play.Change(2);
     fs::permissions(save, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    change(3);
+    play.Change(3);
     fs::remove(log);
-    std::optional<SaveRefusal> refusal;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!(refusal = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    told += "told: " + (refusal ? refusal->words : "nothing") + "\n";
-    change(4);
+    play.WaitForRefusal();
+    play.Change(4);
     fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
-    change(5);
-    told += server->TakeSaveNotice() + "\n";
-    change(6);
+    play.Change(5);
+    play.TakeNotice();
+    play.Change(6);
 
     const fs::path left = folder.Path() + "/after-a-kill";
     fs::create_directory(left);
@@ -1200,11 +1229,11 @@ TEST(SaveOfAPlayer, MadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceWritable) 
     }
     try {
       Backend afterAKill({.dataDir = left, .contentDir = settings.contentDir});
-      told += "after a kill: " + afterAKill.ExportSave(account);
+      play.Add("after a kill: " + afterAKill.ExportSave(play.Account()));
     } catch (const std::exception& refused) {
-      told += std::string("after a kill: ") + refused.what();
+      play.Add(std::string("after a kill: ") + refused.what());
     }
-    return told;
+    return play.Told();
   });
 
   const std::string readOnly = "The save " + save.string() +
@@ -1233,46 +1262,24 @@ TEST(SaveOfAPlayer, InAFolderMadeReadOnlyWithItsLogDeletedTakesChangesAgainOnceW
   };
 
   const std::string played = support::AsAUserWithNoRights([&] {
-    std::string told;
-    std::optional<Backend> server(std::in_place, settings);
-    const std::string account = server->GuestAccount("device");
-    const auto change = [&](int gold) {
-      try {
-        server->ImportSave(account, fmt::format(R"({{"role":{{"role_data":{{"gold":{}}}}}}})", gold));
-        told += fmt::format("{}: stored\n", gold);
-      } catch (const SaveNotWritten& refused) {
-        told += fmt::format("{}: {}\n", gold, refused.what());
-      }
-    };
-    const auto read = [&] {
-      try {
-        told += "read: " + server->ExportSave(account) + "\n";
-      } catch (const std::exception& refused) {
-        told += std::string("read: ") + refused.what() + "\n";
-      }
-    };
-    change(2);
+    TellingPlay play(settings);
+    play.Change(2);
     setWriting(false);
-    change(3);
+    play.Change(3);
     fs::permissions(settings.dataDir, fs::perms::owner_write, fs::perm_options::add);
     fs::remove(log);
     fs::permissions(settings.dataDir, fs::perms::owner_write, fs::perm_options::remove);
-    std::optional<SaveRefusal> refusal;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!(refusal = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    told += "told: " + (refusal ? refusal->words : "nothing") + "\n";
-    change(4);
-    read();
+    play.WaitForRefusal();
+    play.Change(4);
+    play.Read();
     fs::permissions(save, fs::perms::owner_write, fs::perm_options::add);
-    change(5);
-    read();
+    play.Change(5);
+    play.Read();
     setWriting(true);
-    change(6);
-    told += server->TakeSaveNotice() + "\n";
-    change(7);
-    return told;
+    play.Change(6);
+    play.TakeNotice();
+    play.Change(7);
+    return play.Told();
   });
 
   const std::string readOnly = "The folder " + settings.dataDir.string() +
