@@ -328,7 +328,7 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
   }
   // The folder that holds the save refuses the log made again in it.
   std::error_code unknown;
-  const bool isFolder = fs::is_directory(file, unknown);
+  const bool isFolder = error != EISDIR && fs::is_directory(file, unknown);
   Unwritable unwritable = Describe(file, isFolder, error, disk, /*toMake=*/{});
   if (error == EROFS) unwritable.remedy = MakeWritableAgain(file);
   // A folder made read-only with the save's files in it, as `chmod -R a-w` leaves it, would refuse them one by one.
