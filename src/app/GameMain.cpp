@@ -242,7 +242,7 @@ void Play(const Options& options) {
       return news;
     });
   } else {
-    Tessel::SaveNotice::ListenTo(Tessel::SaveNewsPoll::Listener());
+    Tessel::SaveNotice::ListenTo(Tessel::SaveNewsPoll::Listener(), /*isServerHere=*/false);
   }
   RunFrames(options);
   Tessel::SaveNotice::ListenTo(nullptr);

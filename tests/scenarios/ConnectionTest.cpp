@@ -530,7 +530,7 @@ TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnc
 // words brings no second box.
 TEST_F(Connection, AGameWithTheBackendInAnotherProgramIsToldOfItsSaveAtOnceWhileThePlayerDoesNothing) {
   const int requests = IdleAfterAConfirmedChange();
-  SaveNotice::ListenTo(SaveNewsPoll::Listener());
+  SaveNotice::ListenTo(SaveNewsPoll::Listener(), /*isServerHere=*/false);
 
   const std::filesystem::path folder = game.backendSettings.dataDir;
   const std::filesystem::path save = folder / "backend.sqlite";
@@ -596,6 +596,24 @@ TEST_F(Connection, ClosingTheWindowWhileTheSaveIsHeldByTheGameAloneAsksAndWaitsF
   EXPECT_TRUE(std::filesystem::exists(folder / "backend.sqlite"));
 }
 
+// The same with the backend in another program, which holds what it cannot write for as long as it runs: closing the
+// game loses nothing, so it quits at once, where it asked as if only the running game held the farm.
+TEST_F(Connection, ClosingTheWindowWhileTheBackendInAnotherProgramHoldsTheSaveQuitsAtOnce) {
+  IdleAfterAConfirmedChange();
+  SaveNotice::ListenTo(SaveNewsPoll::Listener(), /*isServerHere=*/false);
+  game.Errors().Allow("保存 失败");
+  std::filesystem::remove_all(game.backendSettings.dataDir);
+  RunUntilTheBackendsWatchShowsABox();
+  EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), Not(HasSubstr("no file holds it")));
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(1);
+  ASSERT_TRUE(TransactionManagerNew::IsIdle());
+
+  Application::RequestClose();
+  game.RunFor(1);
+  EXPECT_EQ(Application::RequestedExit(), ExitRequest::Quit);
+}
+
 // A save cut short in play whose write-back reads back damaged can take nothing more until the game starts again. The
 // box says so in the backend's words alone, which say to quit, and its button quits; nothing is sent again, and
 // closing the window quits rather than waiting for a save that cannot come.
@@ -643,7 +661,7 @@ class SaveStoppedWhileThePlayerDoesNothing : public Connection, public testing::
 TEST_P(SaveStoppedWhileThePlayerDoesNothing, IsToldAtOnceInTheBoxThatQuits) {
   game.backendSettings.disk = std::make_shared<SpoilingDisk>();
   StartSession();
-  if (IsTheBackendInAnotherProgram()) SaveNotice::ListenTo(SaveNewsPoll::Listener());
+  if (IsTheBackendInAnotherProgram()) SaveNotice::ListenTo(SaveNewsPoll::Listener(), /*isServerHere=*/false);
   SendTransaction<Note>("confirmed");
   game.RunUntil(TransactionManagerNew::IsIdle);
   game.Errors().Allow("保存 失败");

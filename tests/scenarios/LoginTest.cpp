@@ -341,7 +341,7 @@ TEST_F(Login, AFirstSignInOnceTheSaveCannotBeKeptUntilTheBackendStartsAgainOffer
   game.backendSettings.disk = std::make_shared<support::SpoilingDisk>();
   // A save that has been played: its log holds what changed last.
   game.Backend().GuestAccount("another device");
-  SaveNotice::ListenTo(SaveNewsPoll::Listener());
+  SaveNotice::ListenTo(SaveNewsPoll::Listener(), /*isServerHere=*/false);
   const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
   std::filesystem::resize_file(save, std::filesystem::file_size(save) / 2);
 

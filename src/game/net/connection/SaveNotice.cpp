@@ -18,6 +18,7 @@ constexpr int kTitle = 340935;
 // Oldest first.
 std::deque<std::string> untold;
 std::function<SaveNotice::FromServer()> takeFromServer;
+bool isServerHere = true;
 // The server's refusal that the player was last told of, which a refusal that ends ends.
 std::string toldRefusal;
 
@@ -38,8 +39,9 @@ void SaveNotice::Tell(const std::string& words) {
   untold.push_back(words);
 }
 
-void SaveNotice::ListenTo(std::function<FromServer()> takeNext) {
+void SaveNotice::ListenTo(std::function<FromServer()> takeNext, bool isHere) {
   takeFromServer = std::move(takeNext);
+  isServerHere = isHere;
   toldRefusal.clear();
 }
 
@@ -48,7 +50,7 @@ bool SaveNotice::IsAnyUntold() {
 }
 
 bool SaveNotice::IsSaveHeldHereAlone() {
-  return !toldRefusal.empty();
+  return isServerHere && !toldRefusal.empty();
 }
 
 void SaveNotice::TakeNews() {

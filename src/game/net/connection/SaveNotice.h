@@ -34,13 +34,14 @@ class SaveNotice {
 
   static void Tell(const std::string& words);
   // Asked once a frame; it may be asked from this thread while the server's own threads work. Nothing stops asking.
-  static void ListenTo(std::function<FromServer()> takeNext);
+  // `isServerHere` is false for a server in another program, which holds what it cannot write for as long as it runs.
+  static void ListenTo(std::function<FromServer()> takeNext, bool isServerHere = true);
   static bool IsAnyUntold();
   // Takes what the server in this process has to tell now, as each frame does, for a decision that cannot wait for
   // the next.
   static void TakeNews();
-  // The server has told, as soon as it saw it, that it cannot write the save back, and has not told since that it has:
-  // no file holds what was played since the game started, and only the running game does.
+  // The server in this process has told, as soon as it saw it, that it cannot write the save back, and has not told
+  // since that it has: no file holds what was played since the game started, and only the running game does.
   static bool IsSaveHeldHereAlone();
   // Once a frame.
   static void Update();
