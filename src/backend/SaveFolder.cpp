@@ -154,6 +154,13 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
                         path.string()),
             /*isRemedyBeforeAStart=*/false, "name another folder with --data-dir"};
   }
+  // A folder made read-only with the save's files in it, as `chmod -R a-w` or a copy from a read-only disk leaves it,
+  // would otherwise refuse them one by one, a start at a time.
+  if (isFolder) {
+    return {fmt::format("{} is read-only", named),
+            fmt::format("Allow writing to it and to the files in it (for example: chmod -R u+w {})", path.string()),
+            /*isRemedyBeforeAStart=*/true};
+  }
   return {fmt::format("{} is read-only", named),
           fmt::format("Allow writing to it (for example: chmod u+w {})", path.string()),
           /*isRemedyBeforeAStart=*/true};
@@ -331,11 +338,6 @@ std::string RefusedInPlay(const fs::path& file, int error, const Disk& disk) {
   const bool isFolder = error != EISDIR && fs::is_directory(file, unknown);
   Unwritable unwritable = Describe(file, isFolder, error, disk, /*toMake=*/{});
   if (error == EROFS) unwritable.remedy = MakeWritableAgain(file);
-  // A folder made read-only with the save's files in it, as `chmod -R a-w` leaves it, would refuse them one by one.
-  if (isFolder && unwritable.fault.ends_with(" is read-only")) {
-    unwritable.remedy =
-        fmt::format("Allow writing to it and to the files in it (for example: chmod -R u+w {})", file.string());
-  }
   std::string words = unwritable.fault + ".";
   // Each description begins in lower case, with "the" or "it".
   words[0] = static_cast<char>(words[0] - 'a' + 'A');
