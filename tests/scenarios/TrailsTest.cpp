@@ -339,28 +339,42 @@ class Trails : public support::Scenario {
         } else {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
-          // Each piece of the road must be in sight and in reach from where she stopped after the piece before. A
-          // mission's hint must show each but the last, which opens the target's own glade: what it drew marks the
-          // glade beside the piece, not only the target deep in the fog.
+          // A place under the fog, or the way to it, is shown with the arrow on what to clear next, where a tap under
+          // it reaches that thing, and it moves on as each is cleared: it stood on an empty ring deep in the fog
+          // before, with the next thing to clear unmarked at its edge.
           const auto askAgain = [&] {
             AskTheHint(target, condition);
             game.RunFor(1);
             return player.MarksOnTheMap();
           };
-          // Each piece, and whether a mark stood beside it.
-          std::vector<std::pair<std::string, bool>> pieces;
-          const support::Player::Road road = player.FollowTheMarksTo(
-              pointed->arrow, askAgain,
-              [&](const support::GameDriver::MapItem& piece, const std::vector<support::Player::Mark>& marks) {
-                const std::string where = fmt::format("resource {} at {} {}", piece->ID(), piece->MsInfo()->RowIndex(),
-                                                      piece->MsInfo()->ColIndex());
-                EXPECT_EQ(WhatKeepsItFromAPerson(piece), "") << "on the road, " << where;
-                pieces.emplace_back(where, IsMarkedBeside(*piece, marks));
-              });
-          if (condition && !pieces.empty()) {
-            pieces.pop_back();
-            for (const auto& [where, isMarked] : pieces)
-              EXPECT_TRUE(isMarked) << "nothing marks the glade beside " << where;
+          support::Player::Road road;
+          if (!pointed->item) {
+            // Where she stands may hide it, which the arrow over it makes up for.
+            road = player.FollowTheArrowTo(pointed->arrow, askAgain, [&](const support::GameDriver::MapItem& piece) {
+              EXPECT_NE(WhatKeepsItFromAPerson(piece), "a tap on its middle goes to something else")
+                  << "on the road, resource " << piece->ID() << " at " << piece->MsInfo()->RowIndex() << " "
+                  << piece->MsInfo()->ColIndex();
+            });
+            if (HasFatalFailure()) return;
+          } else {
+            // A thing under the fog is marked itself, and the person clears what borders the fog nearest it. The
+            // hint must show each piece of the road but the last, which opens the target's own glade: what it drew
+            // marks the glade beside the piece, not only the target deep in the fog. Each piece, and whether a mark
+            // stood beside it.
+            std::vector<std::pair<std::string, bool>> pieces;
+            road = player.FollowTheMarksTo(
+                pointed->arrow, askAgain,
+                [&](const support::GameDriver::MapItem& piece, const std::vector<support::Player::Mark>& marks) {
+                  const std::string where = fmt::format("resource {} at {} {}", piece->ID(),
+                                                        piece->MsInfo()->RowIndex(), piece->MsInfo()->ColIndex());
+                  EXPECT_EQ(WhatKeepsItFromAPerson(piece), "") << "on the road, " << where;
+                  pieces.emplace_back(where, IsMarkedBeside(*piece, marks));
+                });
+            if (condition && !pieces.empty()) {
+              pieces.pop_back();
+              for (const auto& [where, isMarked] : pieces)
+                EXPECT_TRUE(isMarked) << "nothing marks the glade beside " << where;
+            }
           }
           spent += road.energy;
           cheapest += *energy;
@@ -397,7 +411,7 @@ class Trails : public support::Scenario {
   std::vector<std::string> WhatItsMarksStandOn(const std::vector<int>& looks) {
     std::vector<support::Player::Mark> marks;
     for (const support::Player::Mark& mark : player.MarksOnTheMap()) {
-      if (!mark.isOnAWay) marks.push_back(mark);
+      if (!mark.isOnAWay && !mark.isAnArrow) marks.push_back(mark);
     }
     if (marks.empty()) return {};
 
@@ -449,7 +463,8 @@ class Trails : public support::Scenario {
 // A person who follows the arrows clears what borders the fog nearest each, or nearest the first mark of the way that a
 // hint shows through the fog, and every such clearing lifts some fog: a trail of glades, never a wall of trees that
 // opens only when its last tree falls. They ask again after each piece of work, so the trail must also lead to the
-// second and the last of what a mission counts, and a mission's hint must show the next glade of it. A person takes a
+// second and the last of what a mission counts, and a mission's hint must show the next glade of it: for a place, or
+// the way to it, the arrow stands on what to clear next, and a tap under it clears that. A person takes a
 // mark in the fog for whatever is drawn over it, so nothing else may stand in front of a mark: a chest before the
 // place of the camp, pines before mushrooms, mushrooms and stones before crystals.
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {

@@ -73,6 +73,8 @@ class Player {
     engine::Vec3 place;
     // One of the marks that lead along a way through the fog, rather than one on a target.
     bool isOnAWay = false;
+    // The arrow over a thing to tap.
+    bool isAnArrow = false;
   };
   // As a person who asks the hint before each piece of work and looks at what it draws: clears, of what borders the
   // fog, the obstacle drawn nearest on the screen to the first mark of the way that the hint shows through the fog, or
@@ -83,6 +85,12 @@ class Player {
   Road FollowTheMarksTo(
       Tessel::GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
       const std::function<void(const GameDriver::MapItem& piece, const std::vector<Mark>& marks)>& beforeEach = {});
+  // As a person who asks the hint before each piece of work while the place that it shows lies under the fog, and does
+  // what its arrow shows: taps what stands under the arrow and clears it, until the fog has left the cell. Fails when
+  // no arrow shows, or when what a tap under it meets is not a thing out of the fog to clear. `ask` and `beforeEach`
+  // as above.
+  Road FollowTheArrowTo(Tessel::GridIndex cell, const std::function<std::vector<Mark>()>& ask,
+                        const std::function<void(const GameDriver::MapItem& piece)>& beforeEach = {});
   // The marks that show on the map now: the hints' arrows, rings and points.
   std::vector<Mark> MarksOnTheMap() const;
 

@@ -42,6 +42,8 @@ using Obstacles = std::map<Block, std::vector<Ref<MapItemResource>>>;
 constexpr Vec3 kFoot{0, 0.4f, 0};
 // The picture that a way through the fog is marked with, one a few steps.
 constexpr std::string_view kMarkOnAWay = "task_point";
+// The picture of the arrow over a thing to tap.
+constexpr std::string_view kArrow = "arrowtips";
 
 Block BlockAt(GridIndex cell) {
   const GridIndex block = MGridInfo::BlockOf(cell);
@@ -211,6 +213,18 @@ Ref<MapItemResource> NearestAtTheEdge(const GameDriver& game, GridIndex place) {
   return nullptr;
 }
 
+// What a person takes the arrow to stand on: the first thing to clear that shows straight under its tip. Flowers and
+// such on the ground are passed over.
+Ref<MSpriteInfo> UnderTheArrow(const GameDriver& game, Vec3 tip) {
+  constexpr float kStep = 0.05f;
+  constexpr int kSteps = 40;
+  for (int step = 0; step < kSteps; ++step) {
+    const Ref<MSpriteInfo> sprite = InFrontAt(game.OnScreen(tip - Vec3(0, kStep * static_cast<float>(step), 0)));
+    if (sprite && sprite->SpriteType() == MSpriteType::MapRes) return sprite;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void Player::Clear(const GameDriver::MapItem& item) {
@@ -310,7 +324,8 @@ std::vector<Player::Mark> Player::MarksOnTheMap() const {
     const Vec3 place = mark->Position() / MMapConst::VIEW_PIXEL_FACTOR;
     marks.push_back({.cell = MapHelper::CurMapData()->getGridIndex(place.x, place.y),
                      .place = mark->Position(),
-                     .isOnAWay = static_cast<bool>(mark->Find(kMarkOnAWay))});
+                     .isOnAWay = static_cast<bool>(mark->Find(kMarkOnAWay)),
+                     .isAnArrow = static_cast<bool>(mark->Find(kArrow))});
   }
   return marks;
 }
@@ -330,6 +345,42 @@ Player::Road Player::FollowTheMarksTo(
     if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
 
     if (beforeEach) beforeEach(obstacle, marks);
+    const std::string piece = Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(),
+                                     obstacle->MsInfo()->ColIndex());
+    const int fogged = FoggedBlocks();
+    road.energy += EnergyOf(*obstacle);
+    Clear(obstacle);
+    Pass(kFogSeconds);
+    Settle();
+    ++road.cleared;
+    if (FoggedBlocks() == fogged) road.openedNothing.push_back(piece);
+  }
+  return road;
+}
+
+Player::Road Player::FollowTheArrowTo(GridIndex cell, const std::function<std::vector<Mark>()>& ask,
+                                      const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
+  constexpr int kFogSeconds = 3;
+  constexpr int kMostClears = 100;
+  Road road;
+  while (MapCommon::IsFogAtPoint(cell.Row, cell.Col) && road.cleared < kMostClears) {
+    const std::vector<Mark> marks = ask();
+    const auto arrow = std::ranges::find_if(marks, &Mark::isAnArrow);
+    if (arrow == marks.end())
+      _game.Fail(Format("no arrow shows what to clear on the way to {0} {1}", cell.Row, cell.Col));
+
+    _game.LookAt(arrow->place);
+    const Ref<MSpriteInfo> under = UnderTheArrow(_game, arrow->place);
+    const auto obstacle =
+        under ? _game.CurrentScene().FindItemByUniqueID(under->SpriteId(), MSpriteType::MapRes).As<MapItemResource>()
+              : nullptr;
+    if (!obstacle || obstacle->MsInfo()->IsInFog()) {
+      _game.Fail(Format("the arrow on the way to {0} {1} stands on nothing that a tap clears: on {2} at {3} {4}",
+                        cell.Row, cell.Col, under ? under->ResId() : 0, under ? under->RowIndex() : 0,
+                        under ? under->ColIndex() : 0));
+    }
+
+    if (beforeEach) beforeEach(obstacle);
     const std::string piece = Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(),
                                      obstacle->MsInfo()->ColIndex());
     const int fogged = FoggedBlocks();

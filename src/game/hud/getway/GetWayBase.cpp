@@ -5,6 +5,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/hud/getway/NextClearing.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
@@ -92,6 +93,15 @@ void GetWayBase::PointAtBuilding(MSpriteInfo& sprite) const {
 bool GetWayBase::IsPlainResource(const MSpriteInfo& sprite) {
   return sprite.SpriteType() == MSpriteType::MapRes &&
          !MapHelper::CheckChestByType(MapHelper::GetMapResType(sprite.ResId()));
+}
+
+void GetWayBase::PointAtTheWayTo(GridIndex cell) {
+  const Ref<MSpriteInfo> next = NextClearingTowards(cell);
+  if (!next) return;
+
+  HidePoint(PointType::Arrow);
+  MapHelper::CurMap()->addPointOut(PointType::Arrow, next.Get(), WayFindData::kUsualLightTime, kLightDelay,
+                                   /*ignoreTime=*/false);
 }
 
 void GetWayBase::SetFindSpriteId(const MSpriteInfo& sprite) {

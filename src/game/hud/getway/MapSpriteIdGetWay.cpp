@@ -34,6 +34,7 @@ void MapSpriteIdGetWay::DoShow(MFuncPoint& point) const {
   HidePoint(PointType::Point);
   addPointOut(PointType::Point, point, kLightDelay);
   if (_data.moveCamera) ViewPosition(point);
+  PointAtTheWayTo({point.RowIndex(), point.ColIndex()});
   SetFind(true);
 }
 
@@ -60,7 +61,11 @@ void MapTagGetWay::DoShowWithPoints(const std::vector<Ref<MFuncPoint>>& points) 
   }
 
   const auto distance = [](const auto& point) { return DistanceOf({point->RowIndex(), point->ColIndex()}); };
-  if (_data.moveCamera && !inFog.empty()) ViewPosition(*std::ranges::min(inFog, {}, distance));
+  if (!inFog.empty()) {
+    const Ref<MFuncPoint> nearest = std::ranges::min(inFog, {}, distance);
+    if (_data.moveCamera) ViewPosition(*nearest);
+    PointAtTheWayTo({nearest->RowIndex(), nearest->ColIndex()});
+  }
   SetFind(true);
 }
 

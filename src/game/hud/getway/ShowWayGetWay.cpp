@@ -69,6 +69,7 @@ Task<> ShowWayGetWay::DelayShowPoint(std::vector<GridIndex> cells) {
 
   const Vec2 end = PlaceMarker(PointType::PointTagEnd, cells.back());
   GameWorld::GetIns().ViewPosition(Vec3(end, 0), kCameraSeconds);
+  PointAtTheWayTo(cells.front());
 }
 
 }  // namespace Tessel
