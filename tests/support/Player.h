@@ -132,6 +132,8 @@ class Player {
   void Board();
 
   engine::Ref<Tessel::MapItemResource> FirstObstacleTo(Tessel::GridIndex cell) const;
+  // Clears a piece of the road and counts it, and whether any fog lifted.
+  void ClearOnTheRoad(Road& road, const engine::Ref<Tessel::MapItemResource>& obstacle);
 
   std::string RowOf(const Tessel::BaseMissionInfo& mission);
   void Claim(const Tessel::BaseMissionInfo& mission);

@@ -330,10 +330,22 @@ std::vector<Player::Mark> Player::MarksOnTheMap() const {
   return marks;
 }
 
+void Player::ClearOnTheRoad(Road& road, const Ref<MapItemResource>& obstacle) {
+  constexpr int kFogSeconds = 3;
+  const std::string piece =
+      Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(), obstacle->MsInfo()->ColIndex());
+  const int fogged = FoggedBlocks();
+  road.energy += EnergyOf(*obstacle);
+  Clear(obstacle);
+  Pass(kFogSeconds);
+  Settle();
+  ++road.cleared;
+  if (FoggedBlocks() == fogged) road.openedNothing.push_back(piece);
+}
+
 Player::Road Player::FollowTheMarksTo(
     GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
     const std::function<void(const GameDriver::MapItem&, const std::vector<Mark>&)>& beforeEach) {
-  constexpr int kFogSeconds = 3;
   constexpr int kMostClears = 100;
   Road road;
   while (MapCommon::IsFogAtPoint(arrow.Row, arrow.Col) && road.cleared < kMostClears) {
@@ -345,22 +357,13 @@ Player::Road Player::FollowTheMarksTo(
     if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
 
     if (beforeEach) beforeEach(obstacle, marks);
-    const std::string piece = Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(),
-                                     obstacle->MsInfo()->ColIndex());
-    const int fogged = FoggedBlocks();
-    road.energy += EnergyOf(*obstacle);
-    Clear(obstacle);
-    Pass(kFogSeconds);
-    Settle();
-    ++road.cleared;
-    if (FoggedBlocks() == fogged) road.openedNothing.push_back(piece);
+    ClearOnTheRoad(road, obstacle);
   }
   return road;
 }
 
 Player::Road Player::FollowTheArrowTo(GridIndex cell, const std::function<std::vector<Mark>()>& ask,
                                       const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
-  constexpr int kFogSeconds = 3;
   constexpr int kMostClears = 100;
   Road road;
   while (MapCommon::IsFogAtPoint(cell.Row, cell.Col) && road.cleared < kMostClears) {
@@ -381,15 +384,7 @@ Player::Road Player::FollowTheArrowTo(GridIndex cell, const std::function<std::v
     }
 
     if (beforeEach) beforeEach(obstacle);
-    const std::string piece = Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(),
-                                     obstacle->MsInfo()->ColIndex());
-    const int fogged = FoggedBlocks();
-    road.energy += EnergyOf(*obstacle);
-    Clear(obstacle);
-    Pass(kFogSeconds);
-    Settle();
-    ++road.cleared;
-    if (FoggedBlocks() == fogged) road.openedNothing.push_back(piece);
+    ClearOnTheRoad(road, obstacle);
   }
   return road;
 }
