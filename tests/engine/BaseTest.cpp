@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -155,6 +156,33 @@ TEST(Paths, NamesThatLeaveTheirFolderAreTold) {
 }
 
 // A box that the desktop draws runs in a process forked from the game, and may outlive it: it must not keep the folder.
+// The program's own folder moved away while another thread goes on writing into it, as the game writes its records
+// while the player moves the data folder: a write whose look found the folder still there before the move made it
+// again at the old name, so that a later start there found a new, empty folder where the farm had been.
+TEST(Files, NoWriteMakesTheOwnFolderAgainOnceItIsMoved) {
+  const support::TemporaryFolder folder;
+  for (int move = 0; move < 200; ++move) {
+    const std::string own = folder.Path() + "/own";
+    const std::string moved = folder.Path() + "/moved-" + std::to_string(move);
+    ASSERT_TRUE(Files::MakeFolders(own + "/private"));
+    Files::KeepOwnFolder(own);
+    std::atomic<bool> isWriting = true;
+    std::thread writer([&] {
+      while (isWriting) {
+        Files::Append(own + "/records.log", "a record\n");
+        Files::Write(own + "/private/key", "key", Files::Sync::Skip);
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + move * 10));
+    std::filesystem::rename(own, moved);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    isWriting = false;
+    writer.join();
+    Files::KeepOwnFolder({});
+    ASSERT_FALSE(std::filesystem::exists(own)) << "made again after move " << move;
+  }
+}
+
 TEST(FolderLocks, GoWithTheProgramAndNotWithAProcessThatItForked) {
   const support::TemporaryFolder folder;
   std::optional<FolderLock> lock = FolderLock::Take(folder.Path());

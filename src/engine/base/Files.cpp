@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/base/Collections.h"
@@ -137,11 +138,11 @@ namespace {
 std::mutex ownFolderMutex;
 std::string ownFolder;
 
-bool IsInOwnFolderThatIsGone(const std::string& path) {
+// The program's own folder, when `path` is that folder or lies below it.
+std::optional<std::string> OwnFolderOf(const std::string& path) {
   const std::lock_guard lock(ownFolderMutex);
-  if (ownFolder.empty() || (path != ownFolder && !path.starts_with(ownFolder + "/"))) return false;
-  std::error_code error;
-  return !fs::is_directory(ownFolder, error);
+  if (ownFolder.empty() || (path != ownFolder && !path.starts_with(ownFolder + "/"))) return std::nullopt;
+  return ownFolder;
 }
 
 }  // namespace
@@ -151,10 +152,22 @@ void Files::KeepOwnFolder(const std::string& folder) {
   ownFolder = folder;
 }
 
+// Below the program's own folder, each folder is made inside the one before it, and the own folder never: a folder
+// moved away between a look and the making would otherwise be made again at its old name.
 bool Files::MakeFolders(const std::string& path) {
-  if (IsInOwnFolderThatIsGone(path)) return false;
-  std::error_code error;
-  fs::create_directories(path, error);
+  const std::optional<std::string> own = OwnFolderOf(path);
+  if (!own) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return FolderExists(path);
+  }
+
+  fs::path folder = *own;
+  for (const fs::path& name : fs::path(path).lexically_relative(*own)) {
+    if (name == ".") continue;
+    folder /= name;
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
+  }
   return FolderExists(path);
 }
 
