@@ -189,6 +189,26 @@ void Database::WriteWholeLogIn() {
   _logPages = 0;
 }
 
+// A log is made to hold its pages before they are written into the file, for a power cut in between; one that no name
+// reaches is gone after a power cut anyway, and the wait for the disk would only leave its pages to a kill for longer.
+void Database::WriteDeletedLogIn() {
+  RunScript("PRAGMA synchronous = OFF");
+  const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  RunScript("PRAGMA synchronous = FULL");
+  if (result != SQLITE_OK) Fail(_connection.get(), _refusalWords);
+  _logPages = 0;
+
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return;
+  }
+  if (file->pMethods->xSync(file, SQLITE_SYNC_FULL) != SQLITE_OK) {
+    const int error = WriteSeam::TakeRefusal();
+    Refuse(_file, error != 0 ? error : EIO, _refusalWords);
+  }
+}
+
 std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& work) {
   const std::int64_t pageBytes = QueryInteger("PRAGMA page_size");
   sqlite3_file* file = nullptr;
@@ -200,6 +220,15 @@ std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& 
   std::set<std::int64_t> pages;
   for (const std::int64_t offset : reads.Offsets()) pages.insert(offset / pageBytes + 1);
   return pages;
+}
+
+void Database::CopyWritesInto(std::string& bytes, const std::function<void()>& work) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file) {
+    throw std::runtime_error("The backend's database has no file open");
+  }
+  const WriteSeam::WritesCopied copied(file, bytes);
+  work();
 }
 
 std::string Database::FileBytes(std::int64_t offset, std::int64_t count) {
@@ -242,19 +271,33 @@ bool Database::OpenAgain(const std::filesystem::path& file) {
 
 // The file written back may go before it is opened, as when another program removes its folder: the connection that
 // the database had is then kept, open on everything that it held, and nothing is made in its place. It is another
-// file, so the two share no index.
-void Database::OpenWrittenBack() {
+// file, so the two share no index. Its bytes are looked at through the new connection's own handle, once before
+// anything is read from it and once after, so that nothing read in between can be another program's.
+bool Database::OpenWrittenBack(const std::string& written, const std::function<void()>& hold) {
   OwnedConnection opened = Open(_file, SQLITE_OPEN_READWRITE);
+  if (BytesOf(opened.get(), 0, INT_MAX) != written) return false;
+
   KeepLogOnClose();
   OwnedConnection held = std::exchange(_connection, std::move(opened));
   const int heldLogPages = _logPages;
-  try {
-    Settle();
-  } catch (...) {
+  const auto keepHeld = [&] {
     _connection = std::move(held);
     _logPages = heldLogPages;
+  };
+  try {
+    Settle();
+    hold();
+  } catch (...) {
+    const bool isAsWritten = BytesOf(_connection.get(), 0, INT_MAX) == written;
+    keepHeld();
+    if (!isAsWritten) return false;
     throw;
   }
+  if (BytesOf(_connection.get(), 0, INT_MAX) != written) {
+    keepHeld();
+    return false;
+  }
+  return true;
 }
 
 void Database::Check() {

@@ -111,9 +111,12 @@ class Database {
   // false, with nothing let go, when no file can be opened there or the one there is another; SaveNotWritten, with
   // nothing let go, while that file may not be written.
   bool OpenAgain(const std::filesystem::path& file);
-  // Lets the file go, keeping its log as it is beside it, and opens the file written in its place: throws, keeping the
-  // file open as it was, when no file can be opened there.
-  void OpenWrittenBack();
+  // Lets the file go, keeping its log as it is beside it, and opens the file written in its place, whose bytes were
+  // `written`, then runs `hold`, which reads it, as into memory. False, keeping the file open as it was, when the file
+  // there no longer has those bytes by then, as when another program cut it short or wrote into it just after it was
+  // put there: what was read from it would be that program's. Throws, keeping the file open as it was, when no file
+  // can be opened there or it cannot be read for another reason.
+  bool OpenWrittenBack(const std::string& written, const std::function<void()>& hold);
   // On the way out, the log is kept beside the file as it is, not written into it.
   void KeepLogOnClose();
   // For a keeper, inside a turn. The pages that the log holds since it was last written into the file.
@@ -122,9 +125,16 @@ class Database {
   void WriteLogIn();
   // Writes all of the log into the file and empties it, or throws as a statement does.
   void WriteWholeLogIn();
+  // The same for a log that no name reaches any more, which a kill would take with everything that it holds: its pages
+  // are written into the file before anything waits for the disk, and the file is made to hold them after.
+  void WriteDeletedLogIn();
   // For a keeper, inside a turn. Runs `work`, and gives the number of each page that it had the connection read from
   // the database's own file, not from its log, not having held it.
   std::set<std::int64_t> PagesReadFromFile(const std::function<void()>& work);
+  // For a keeper, inside a turn. Runs `work`, putting what it has the connection write into the database's own file
+  // into `bytes` too, the file's bytes as they were before: they are then as the database's writes left the file, also
+  // when `work` throws halfway.
+  void CopyWritesInto(std::string& bytes, const std::function<void()>& work);
   // For a keeper, inside a turn. Up to `count` bytes from `offset` of the file that the database has open, as far as
   // it reaches, read through the database's own handle of it. Another handle of that file, opened and closed beside
   // it, would end the locks by which other programs see that the backend holds it: a tool that then finds the file

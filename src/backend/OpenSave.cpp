@@ -3,11 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <climits>
+#include <exception>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "backend/FolderMove.h"
 #include "backend/SaveNames.h"
+#include "backend/WriteSeam.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/FolderLock.h"
@@ -23,6 +28,26 @@ constexpr int kLogPagesWrittenIn = 1000;
 // empty is told as cut short once it has stayed empty this long, and the closing look waits for that.
 constexpr std::chrono::seconds kEmptyBeforeCut{5};
 constexpr std::chrono::milliseconds kEmptyLookGap{100};
+// How often a start checks a save that another program writes into each time before it was opened, before it gives
+// up.
+constexpr int kChecksAtAStart = 3;
+// The times of a file tell a write by another program once the clock that they come from has moved past them.
+constexpr std::chrono::milliseconds kTimesTellAfter{50};
+// How often a save written back is changed by another program before it could be opened, before that turn gives up.
+constexpr int kWrittenBackChanged = 8;
+
+// Up to `count` bytes from `offset` of the file that has the name `file`, read with a handle of its own: for a file
+// that the database does not hold, whose locks no handle closed can end.
+HeldBytes BytesAt(const std::filesystem::path& file) {
+  return [file](std::int64_t offset, std::int64_t count) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(offset);
+    std::string bytes(static_cast<size_t>(std::max<std::int64_t>(count, 0)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+  };
+}
 
 const Disk& DiskOf(const Settings& settings) {
   return settings.disk ? *settings.disk : Disk::Real();
@@ -55,19 +80,47 @@ OpenSave::~OpenSave() {
   });
 }
 
+// The database reads the file as it opens it and holds every page of it, and only then are the file's bytes looked at
+// again: when they are still the ones that the start checked, every page held is one of those. When another program
+// wrote into the file in between, what was read may be its bytes, so the file is checked again as it is now.
 Database& OpenSave::Open() {
-  const std::filesystem::path opened = OpenChosen();
   // What refuses the opening stops a start, which then plays nothing and says so in its own words.
   const Disk& disk = DiskOf(_settings);
-  try {
-    _database.emplace(opened, RefusedAtAStartOn(disk));
-  } catch (const SaveNotWritten& refused) {
-    throw UnusableSave(refused.what());
+  for (int check = 1;; ++check) {
+    const CheckedSave opened = OpenChosen();
+    // Opening it may write into it, as in turning a copy put in place to the mode in which the save is played, and so
+    // may closing it again.
+    std::string expected = opened.bytes;
+    std::exception_ptr refused;
+    {
+      const WriteSeam::WritesCopied copied(expected);
+      try {
+        _database.emplace(opened.file, RefusedAtAStartOn(disk));
+        HoldEveryPage();
+      } catch (const std::exception&) {
+        refused = std::current_exception();
+        _database.reset();
+      }
+    }
+    // Bytes of another program's may be what failed to read, and the file is then checked again as it is now.
+    if (refused && engine::Files::Read(opened.file) == expected) {
+      try {
+        std::rethrow_exception(refused);
+      } catch (const SaveNotWritten& notWritten) {
+        throw UnusableSave(notWritten.what());
+      }
+    }
+    const std::optional<FileIdentity> identity = FileIdentity::Of(opened.file);
+    if (_database && identity && _database->FileBytes(0, INT_MAX) == expected) {
+      HoldAs(*identity, std::move(expected));
+      break;
+    }
+    _database.reset();
+    if (check == kChecksAtAStart) throw UnusableSave(WrittenIntoAsChecked(opened.file, check));
   }
   _database->TellRefusalsWith(RefusedInPlayOn(disk));
-  Remember();
+  RememberLogs();
   _database->KeepWith(*this);
-  _database->Alone([this] { HoldEveryPage(); });
   _watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
   return *_database;
 }
@@ -75,7 +128,7 @@ Database& OpenSave::Open() {
 // The save to open: the one there, when it is sound, or what the player chose to put in the place of a damaged or
 // missing one. The folder is held throughout, so no other program opens the damaged file, a copy or the new save in
 // between.
-std::filesystem::path OpenSave::OpenChosen() const {
+CheckedSave OpenSave::OpenChosen() const {
   try {
     return _file.Open();
   } catch (const SaveToReplace& unopened) {
@@ -163,9 +216,10 @@ void OpenSave::Look() {
 
   const std::filesystem::path save = _file.Save();
   const std::optional<FileIdentity> now = FileIdentity::Of(save);
-  const SaveChange change = FindSaveChange(_held, _heldHeader, _heldDigest, now, HeldFileBytes());
+  const SaveChange change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes());
   // Its bytes are the ones that it had, so what moved its times alone is no write to tell of.
   if (change == SaveChange::None) {
+    _isHeldUnlooked = false;
     _held.modifiedNs = now->modifiedNs;
     _held.changedNs = now->changedNs;
   }
@@ -209,31 +263,67 @@ HeldBytes OpenSave::HeldFileBytes() {
   return [this](std::int64_t offset, std::int64_t count) { return _database->FileBytes(offset, count); };
 }
 
-void OpenSave::RememberAsWritten(const FileIdentity& written, const std::string& bytes) {
-  Remember();
-  _held = written;
-  _heldHeader = bytes.substr(0, kHeaderBytes);
-  _heldDigest = engine::Sha256Hex(bytes);
+void OpenSave::RememberAsWritten(const FileIdentity& written, std::string bytes) {
+  RememberLogs();
+  HoldAs(written, std::move(bytes));
 }
 
+void OpenSave::HoldAs(const FileIdentity& identity, std::string bytes) {
+  _held = identity;
+  _held.size = bytes.size();
+  _heldHeader = bytes.substr(0, kHeaderBytes);
+  _heldDigest = engine::Sha256Hex(bytes);
+  _heldBytes = std::move(bytes);
+  // It was looked at after the write, so what another program wrote just before the look is in it too.
+  _isHeldUnlooked = true;
+}
+
+// The bytes are the ones that the backend left in the file; what has them may be another file with the same bytes,
+// which the database opened again in its place.
 void OpenSave::Remember() {
-  RememberFile();
+  RememberLogs();
+  if (const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save())) HoldAs(*now, std::move(_heldBytes));
+}
+
+void OpenSave::RememberLogs() {
   const std::filesystem::path save = _file.Save();
   _heldLog = FileIdentity::Of(save.string() + kWriteAheadLog).value_or(FileIdentity());
   _heldIndex = FileIdentity::Of(save.string() + kLogIndex).value_or(FileIdentity());
 }
 
-void OpenSave::RememberFile() {
-  _held = FileIdentity::Of(_file.Save()).value_or(FileIdentity());
-  _heldHeader = HeldFileBytes()(0, kHeaderBytes);
-  _heldDigest = DigestOf(HeldFileBytes(), _held.size);
+// What the log writes into the file is followed in the bytes that the backend knows of it, never read back from the
+// file, where another program may have written since. A file that another program removed, replaced or moved away
+// meanwhile keeps the identity that it had, by which the next look finds what became of it, and follows a moved
+// folder.
+void OpenSave::FollowWritesIn(const std::function<void()>& writeIn) {
+  const auto remember = [this] {
+    FileIdentity identity = _held;
+    const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
+    if (now && now->device == _held.device && now->inode == _held.inode) identity = *now;
+    HoldAs(identity, std::move(_heldBytes));
+  };
+  try {
+    _database->CopyWritesInto(_heldBytes, writeIn);
+  } catch (...) {
+    remember();
+    throw;
+  }
+  remember();
 }
 
-// A file that another program removed, replaced or moved away meanwhile keeps the identity that it had, by which the
-// next look finds what became of it, and follows a moved folder.
-void OpenSave::RememberWrittenIn() {
-  const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
-  if (now && now->device == _held.device && now->inode == _held.inode) RememberFile();
+// A file's times come from a clock that moves on some milliseconds at a time, so another program's write in the same
+// few milliseconds as the backend's own last write leaves them as they were: until that clock has moved past them,
+// they tell nothing, and the bytes are compared at every look. So are they at the first look after the file was held
+// anew, whose times may be those of a write that came just before they were taken.
+FileIdentity OpenSave::HeldAsLookedAt() const {
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t since = now - std::max(_held.modifiedNs, _held.changedNs);
+  if (!_isHeldUnlooked && (since < 0 || since >= kTimesTellAfter.count())) return _held;
+  FileIdentity unproven = _held;
+  unproven.modifiedNs = -1;
+  unproven.changedNs = -1;
+  return unproven;
 }
 
 std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
@@ -251,9 +341,8 @@ std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
 // Another program may remove or replace the save just before it is opened again: the next look then writes it back
 // from what the database holds, as for a save removed or replaced at any other moment.
 void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
-  _database->WriteWholeLogIn();
+  FollowWritesIn([this] { _database->WriteDeletedLogIn(); });
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, _file.Save());
-  RememberWrittenIn();
   if (!_database->OpenAgain(_file.Save())) return;
   Remember();
   HoldEveryPage();
@@ -265,10 +354,9 @@ void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
 void OpenSave::WriteDeletedLogIn() {
   if (!_notWrittenBack.empty() || !_neverWrittenBack.empty() || !DeletedLog()) return;
   const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
-  if (FindSaveChange(_held, _heldHeader, _heldDigest, now, HeldFileBytes()) != SaveChange::None) return;
+  if (FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes()) != SaveChange::None) return;
   try {
-    _database->WriteWholeLogIn();
-    RememberWrittenIn();
+    FollowWritesIn([this] { _database->WriteDeletedLogIn(); });
   } catch (const SaveNotWritten&) {
     // The look after meets the same refusal, and tells it.
   }
@@ -277,8 +365,7 @@ void OpenSave::WriteDeletedLogIn() {
 void OpenSave::WriteLogInWhenLong() {
   if (_database->LogPages() < kLogPagesWrittenIn) return;
 
-  _database->WriteLogIn();
-  RememberWrittenIn();
+  FollowWritesIn([this] { _database->WriteLogIn(); });
 }
 
 void OpenSave::AddNotice(const std::string& words) {
@@ -296,9 +383,24 @@ std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
   return stopped.Words();
 }
 
+// Another program may change the file written back just after it is put in the save's place, before it is opened,
+// as a `truncate` or a second `cp` that lands then: that file is kept for what it is now, and the save written again.
+void OpenSave::WriteBack(SaveChange found) {
+  for (int time = 0; time < kWrittenBackChanged; ++time) {
+    if (WriteBackOnce(time == 0 ? found : SaveChange::Removed)) return;
+  }
+  SaveNotWrittenBack stopped{.save = _file.Save(), .change = _keptMeanwhile->change};
+  stopped.failure =
+      WriteBackKeptOut{
+          .why = WriteBackKeptOut::Why::ChangedEachTime, .save = _file.Save(), .times = kWrittenBackChanged}
+          .Words();
+  stopped.keptMeanwhile = _keptMeanwhile->met.front();
+  throw SaveNotWritten(Tell(stopped));
+}
+
 // Everything that can fail is done before the open file is let go: until then, a failure leaves it open and whole for
 // the next try. The file written holds what the open one held, and its log too.
-void OpenSave::WriteBack(SaveChange found) {
+bool OpenSave::WriteBackOnce(SaveChange found) {
   const std::filesystem::path save = _file.Save();
   // A file kept at an earlier try left the save's name empty, and the change is still the one found then.
   const SaveChange change = _keptMeanwhile && found == SaveChange::Removed ? _keptMeanwhile->change : found;
@@ -367,26 +469,62 @@ void OpenSave::WriteBack(SaveChange found) {
   // written back may go too before it is opened, as with its folder removed whole: the database then plays on in what
   // it held, and the next look writes it back again.
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::InPlace, save);
+  bool isOpened = false;
   try {
-    _database->OpenWrittenBack();
+    isOpened = _database->OpenWrittenBack(writtenBytes, [this] { HoldEveryPage(); });
   } catch (const std::exception& failure) {
     stopped.failure = failure.what();
     throw SaveNotWritten(Tell(stopped));
+  }
+  if (!isOpened) {
+    KeepWrittenBackChanged(change, std::move(met), *writtenAs, writtenBytes);
+    return false;
   }
   if (_keptMeanwhile) {
     met.insert(met.begin(), _keptMeanwhile->met.begin(), _keptMeanwhile->met.end());
     _keptMeanwhile.reset();
   }
-  if (writtenAs) {
-    RememberAsWritten(*writtenAs, writtenBytes);
-  } else {
-    Remember();
-  }
-  HoldEveryPage();
+  RememberAsWritten(*writtenAs, writtenBytes);
 
   const SaveWrittenBack told{
       .save = save, .hadBytes = hadBytes, .met = std::move(met), .holder = _settings.startedAgain};
   AddNotice(told.Words());
+  return true;
+}
+
+// The database still holds everything, open on the file that it let go. What the moves met is kept already; the file
+// written back is kept now too, as what the look after its move finds it to be, with a rename that replaces nothing.
+// A file found empty may be one that `cp` writes over, which it empties first, and is looked at until it fills, as the
+// closing look does.
+void OpenSave::KeepWrittenBackChanged(SaveChange change, std::vector<MetInItsPlace> met, const FileIdentity& written,
+                                      const std::string& bytes) {
+  if (!_keptMeanwhile) _keptMeanwhile = KeptMeanwhile{.change = change};
+  std::ranges::move(met, std::back_inserter(_keptMeanwhile->met));
+
+  const std::filesystem::path save = _file.Save();
+  const std::string header = bytes.substr(0, kHeaderBytes);
+  const std::string digest = engine::Sha256Hex(bytes);
+  std::optional<FileIdentity> now;
+  const auto find = [&] {
+    now = FileIdentity::Of(save);
+    return FindSaveChange(written, header, digest, now, BytesAt(save));
+  };
+  SaveChange found = find();
+  const auto latest = std::chrono::steady_clock::now() + kEmptyBeforeCut;
+  while (found == SaveChange::CutShort && now->size == 0 && std::chrono::steady_clock::now() < latest) {
+    std::this_thread::sleep_for(kEmptyLookGap);
+    found = find();
+  }
+  // Its bytes were not the ones written when it was opened, even where its size and times hide that now.
+  if (found == SaveChange::None) found = SaveChange::ChangedInside;
+  try {
+    if (std::optional<MetInItsPlace> kept = _file.KeepWhatIsInPlace(written, found)) {
+      kept->isWrittenBack = true;
+      _keptMeanwhile->met.push_back(std::move(*kept));
+    }
+  } catch (const std::exception&) {
+    // It stays where it is, and the next write-back keeps it as another file met there.
+  }
 }
 
 // Another program's file left in the save's place would be read with the log beside it, which holds the backend's
@@ -428,7 +566,7 @@ bool OpenSave::FollowMovedFolder() {
       !std::filesystem::exists(told.from.parent_path(), unknown)) {
     told = FindFolderMoved(Folder(), *folder);
   }
-  _database->WriteWholeLogIn();
+  FollowWritesIn([this] { _database->WriteWholeLogIn(); });
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, moved.Save());
   if (!_database->OpenAgain(moved.Save())) return true;
   _file = moved;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -51,7 +52,7 @@ class OpenSave : private Database::Keeper {
   // The open file is checked in every turn of the database, as soon as a name goes from its folder, and once a
   // gap (Settings::saveWatchGap) while no request comes.
   void Watch(const std::stop_token& stop);
-  std::filesystem::path OpenChosen() const;
+  CheckedSave OpenChosen() const;
 
   // Inside a turn. What cannot be put right is kept for a commit that would change something to throw, and told.
   void Check() override;
@@ -60,18 +61,26 @@ class OpenSave : private Database::Keeper {
   bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
   bool IsNoChangeUntilRestart() const override { return !_neverWrittenBack.empty(); }
-  // The file, its log and the log's index as the backend's own last write left them.
+  // The file as the backend's own last write into it left it: `identity` as looked at just after, and `bytes`, which
+  // the backend knows and never takes from the file, where another program may have written since.
+  void HoldAs(const FileIdentity& identity, std::string bytes);
+  // The file opened again under the name that it has now, its log and the log's index.
   void Remember();
   // The same for a file written back, whose bytes and identity were taken before it was put in the save's place: read
   // once it is there, they could be what another program wrote into it since.
-  void RememberAsWritten(const FileIdentity& written, const std::string& bytes);
-  // The file alone.
-  void RememberFile();
-  // The file alone, just after the backend wrote its log into it, while the save's name still names it.
-  void RememberWrittenIn();
+  void RememberAsWritten(const FileIdentity& written, std::string bytes);
+  void RememberLogs();
+  // Runs `writeIn`, which writes the log into the file, following its writes in the bytes held.
+  void FollowWritesIn(const std::function<void()>& writeIn);
+  // The file as held, with times that say nothing while a write by another program could have left them as they are.
+  FileIdentity HeldAsLookedAt() const;
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
   void WriteBack(SaveChange found);
+  // False when another program changed the file written back before it could be opened: that file is kept meanwhile.
+  bool WriteBackOnce(SaveChange found);
+  void KeepWrittenBackChanged(SaveChange change, std::vector<MetInItsPlace> met, const FileIdentity& written,
+                              const std::string& bytes);
   // For a write-back that the disk refused, as a full one does: keeps another program's file that stands in the save's
   // place, and gives `stopped` with what has been kept so.
   SaveNotWrittenBack& KeepMeanwhile(SaveChange change, bool isFolderHeld, SaveNotWrittenBack& stopped);
@@ -95,8 +104,11 @@ class OpenSave : private Database::Keeper {
   std::optional<Database> _database;
   // The file that is open, as the backend's own last write into it left it, its first bytes and a digest of them all.
   FileIdentity _held;
+  std::string _heldBytes;
   std::string _heldHeader;
   std::string _heldDigest;
+  // No look has compared its bytes since it was held anew.
+  bool _isHeldUnlooked = false;
   // The log and its index that the database has open.
   FileIdentity _heldLog;
   FileIdentity _heldIndex;

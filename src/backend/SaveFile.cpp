@@ -23,6 +23,7 @@
 #include "backend/SaveFolder.h"
 #include "backend/Schema.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Files.h"
 
 namespace backend {
 namespace {
@@ -453,15 +454,22 @@ std::vector<fs::path> CopiesToKeep(const std::vector<SoundCopy>& newestFirst) {
 
 }  // namespace
 
-fs::path SaveFile::Open() const {
+CheckedSave SaveFile::Open() const {
   return Open(Copying::OfASoundSave);
 }
 
-fs::path SaveFile::OpenCopyPutInPlace() const {
+CheckedSave SaveFile::OpenCopyPutInPlace() const {
   return Open(Copying::None);
 }
 
-fs::path SaveFile::Open(Copying copying) const {
+// The bytes are read before the check, so that whoever opens the file can tell whether they are still the ones that
+// were checked once it has read what it needs of it. Only a plain file is read: a pipe would wait for a writer.
+CheckedSave SaveFile::Open(Copying copying) const {
+  const auto checked = [this] {
+    std::error_code unknown;
+    const bool isFile = fs::is_regular_file(Save(), unknown);
+    return CheckedSave{.file = Save(), .bytes = isFile ? engine::Files::Read(Save()).value_or("") : ""};
+  };
   fs::create_directories(_folder);
 
   if (!fs::exists(Save())) {
@@ -470,7 +478,7 @@ fs::path SaveFile::Open(Copying copying) const {
         throw MovedSave(Save(), noted->moved, noted->note, noted->save, fs::exists(noted->save));
       }
       StartAfresh();
-      return Save();
+      return checked();
     }
     const int latest = LatestSetAsideNumber();
     CopyOnOffer copy = FindCopy();
@@ -478,6 +486,7 @@ fs::path SaveFile::Open(Copying copying) const {
                       std::move(copy.passedOver), FindLeftLog(), FindReplacement());
   }
 
+  CheckedSave save = checked();
   std::optional<std::string> problem;
   if (IsEmptyFile(Save())) {
     problem = kEmpty;
@@ -490,7 +499,7 @@ fs::path SaveFile::Open(Copying copying) const {
   if (copying == Copying::OfASoundSave) RemoveOldCopies();
   // The save is here, wherever a folder of it was moved before.
   NotedMove::ForgetAll(_folder);
-  return Save();
+  return save;
 }
 
 void SaveFile::UseCopy(const SoundCopy& offered) const {

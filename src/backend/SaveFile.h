@@ -20,6 +20,12 @@ namespace backend {
 
 class Disk;
 
+// A save as a start found it: the file, and its bytes as they were when it was checked.
+struct CheckedSave {
+  std::filesystem::path file;
+  std::string bytes;
+};
+
 class SaveFile {
  public:
   // Copies are kept from this many sound starts, on different days where there were.
@@ -32,10 +38,10 @@ class SaveFile {
   // save set aside. Throws DamagedSave, having set the save aside, when it cannot be used; from then on, and where the
   // save is missing beside its copies, MissingSave, until the player has chosen. Throws std::runtime_error when the
   // file cannot be reached at all, which leaves it where it is.
-  std::filesystem::path Open() const;
+  CheckedSave Open() const;
   // As Open, for the save that UseCopy has just put in place. That is a copy already, so none is made of it and none
   // is pushed out: every copy that the player was told of when they chose is still there.
-  std::filesystem::path OpenCopyPutInPlace() const;
+  CheckedSave OpenCopyPutInPlace() const;
 
   // The player's choices for a save that was set aside or is missing; Open then finds the save that they put in its
   // place. The copy used is the one that SaveToReplace offered, `offered`: one gone or spoilt since throws
@@ -81,7 +87,7 @@ class SaveFile {
   };
 
   enum class Copying { OfASoundSave, None };
-  std::filesystem::path Open(Copying copying) const;
+  CheckedSave Open(Copying copying) const;
 
   std::filesystem::path SetAside() const;
   std::filesystem::path SetAsideFile(int number) const;

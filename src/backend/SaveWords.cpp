@@ -215,6 +215,20 @@ std::string Another(MetInItsPlace::What what) {
   }
 }
 
+// What another program did to the save written back, before the game could open it, and where that file is kept.
+std::string ToldOfWrittenBack(const MetInItsPlace& met) {
+  const std::string kept =
+      fmt::format("before the game could open it, and that file is kept as it was, as {}.", met.keptAs.string());
+  switch (met.what) {
+    case MetInItsPlace::What::CutFile:
+      return fmt::format(" The save written again was then cut short too, to {} bytes, {}", met.bytes, kept);
+    case MetInItsPlace::What::ChangedInside:
+      return " Bytes inside the save written again were then changed too, " + kept;
+    case MetInItsPlace::What::WrittenOver: return " Another file was then written over the save written again, " + kept;
+    default: return fmt::format(" {} then took the place of the save written again, {}", Another(met.what), kept);
+  }
+}
+
 // The first thing that a save written back met in its place, and where it is kept.
 std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t hadBytes) {
   switch (met.what) {
@@ -374,10 +388,15 @@ std::string SaveWrittenBack::Words() const {
                        writtenAgain);
   }
 
-  std::string words = Told(met.front(), save, hadBytes);
+  // The save removed, then the file written in its place changed before the game could open it.
+  std::string words = met.front().isWrittenBack
+                          ? fmt::format("Another program removed the save, {}, while the game was playing.{}",
+                                        save.string(), ToldOfWrittenBack(met.front()))
+                          : Told(met.front(), save, hadBytes);
   for (size_t i = 1; i < met.size(); ++i) {
-    words += fmt::format(" {} put there while the save was written back is kept, as {}.", Another(met[i].what),
-                         met[i].keptAs.string());
+    words += met[i].isWrittenBack ? ToldOfWrittenBack(met[i])
+                                  : fmt::format(" {} put there while the save was written back is kept, as {}.",
+                                                Another(met[i].what), met[i].keptAs.string());
   }
   words += " " + writtenAgain;
   // A file put there may be what the player meant to play from, as a backup put back or a save edited by hand is; a
@@ -385,7 +404,7 @@ std::string SaveWrittenBack::Words() const {
   const MetInItsPlace::What first = met.front().what;
   const bool isFile = first == MetInItsPlace::What::File || first == MetInItsPlace::What::WrittenOver ||
                       first == MetInItsPlace::What::ChangedInside;
-  if (isFile && !met.front().isNoSave) {
+  if (isFile && !met.front().isNoSave && !met.front().isWrittenBack) {
     words += fmt::format(" To play from {} instead, {} first, then put it in the place of {}.",
                          met.front().keptAs.string(), Closing(holder), save.filename().string());
   }
@@ -397,7 +416,21 @@ std::string SaveNotWrittenBack::Words() const {
                      WhatWasDone(save, change), WhatStopsIt(*this));
 }
 
+std::string WrittenIntoAsChecked(const fs::path& save, int times) {
+  return fmt::format(
+      "Fernhollow cannot open your save: another program wrote into it, {}, each time after the game checked it and "
+      "before it could open it, {} times. Close that program, or keep it away from {}, and start again.",
+      save.string(), times, save.filename().string());
+}
+
 std::string WriteBackKeptOut::Words() const {
+  if (why == Why::ChangedEachTime) {
+    return fmt::format(
+        "another program changed the save written again each time before the game could open it, {} times now, and "
+        "each is kept beside it in {}. Close that program, or keep it away from {}: the game writes the save again at "
+        "its next look",
+        times, save.parent_path().string(), save.filename().string());
+  }
   if (why == Why::WrittenFileRemoved) {
     return fmt::format(
         "another program removed the file that the game wrote to take its place, {}, before it could be moved there. "

@@ -189,6 +189,8 @@ struct MetInItsPlace {
   std::uintmax_t bytes = 0;
   // Of a file, or a file written over the save: it does not begin as a save does, so there is nothing to play from.
   bool isNoSave = false;
+  // The file that the backend wrote back in the save's place, which another program changed before it was opened.
+  bool isWrittenBack = false;
 };
 
 // What became of the save, for a box: `met` is what stood in its place, each kept, in the order it was met. Nothing
@@ -235,10 +237,15 @@ struct SaveNotWrittenBack {
 
 // What kept a save written back in play out of its place this time, as another program did it: everything that it met
 // there is kept, and the game tries again at its next look.
+// For a start: another program wrote into the save each time after it was checked and before it was opened, `times`
+// times.
+std::string WrittenIntoAsChecked(const std::filesystem::path& save, int times);
+
 struct WriteBackKeptOut {
   enum class Why {
     PutInItsPlaceEachTime,  // A file put in the save's place each time the game moved one away, `times` times.
     WrittenFileRemoved,     // The file written to take the save's place, `written`, removed before it was moved.
+    ChangedEachTime,        // The file written back changed each time before it could be opened, `times` times.
   };
   Why why = Why::PutInItsPlaceEachTime;
   std::filesystem::path save;

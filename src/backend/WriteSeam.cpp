@@ -3,7 +3,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace backend {
@@ -18,6 +22,11 @@ thread_local int lastRefusal = 0;
 // The file whose reads this thread notes, and where.
 thread_local const sqlite3_file* notedFile = nullptr;
 thread_local std::vector<std::int64_t>* notedOffsets = nullptr;
+// How long every sync waits, for a test of a disk slow to make writes hold.
+std::atomic<int> syncWaitMs = 0;
+// The file whose writes this thread copies, every database's own file when none is named, and where to.
+thread_local const sqlite3_file* copiedFile = nullptr;
+thread_local std::string* copiedInto = nullptr;
 
 // The layer below keeps the errno of a refusal for itself, and the database does not ask for it after every kind of
 // failure, so it is noted here, at the call that failed.
@@ -47,6 +56,10 @@ const sqlite3_io_methods& MethodsBelow(sqlite3_file* file) {
   return *Below(file)->pMethods;
 }
 
+bool IsCopied(sqlite3_file* file) {
+  return copiedInto && (file == copiedFile || (!copiedFile && Layer(file).sizeLeft >= 0));
+}
+
 int Close(sqlite3_file* file) {
   return MethodsBelow(file).xClose(Below(file));
 }
@@ -62,6 +75,12 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
     return failingWith == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
   }
   const int result = Noted(MethodsBelow(file).xWrite(Below(file), bytes, count, offset));
+  if (result == SQLITE_OK && IsCopied(file)) {
+    const auto end = static_cast<size_t>(offset + count);
+    if (copiedInto->size() < end) copiedInto->resize(end, '\0');
+    copiedInto->replace(static_cast<size_t>(offset), static_cast<size_t>(count), static_cast<const char*>(bytes),
+                        static_cast<size_t>(count));
+  }
   LayerFile& layer = Layer(file);
   if (result == SQLITE_OK && layer.sizeLeft >= 0) layer.sizeLeft = std::max(layer.sizeLeft, offset + count);
   return result;
@@ -69,12 +88,14 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
 
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   const int result = Noted(MethodsBelow(file).xTruncate(Below(file), size));
+  if (result == SQLITE_OK && IsCopied(file)) copiedInto->resize(static_cast<size_t>(size), '\0');
   LayerFile& layer = Layer(file);
   if (result == SQLITE_OK && layer.sizeLeft >= 0) layer.sizeLeft = size;
   return result;
 }
 
 int Sync(sqlite3_file* file, int flags) {
+  if (const int wait = syncWaitMs.load(); wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
   return Noted(MethodsBelow(file).xSync(Below(file), flags));
 }
 
@@ -216,6 +237,25 @@ WriteSeam::FailingWrites::~FailingWrites() {
 WriteSeam::ReadsNoted::ReadsNoted(const sqlite3_file* file) : _outerFile(notedFile), _outerOffsets(notedOffsets) {
   notedFile = file;
   notedOffsets = &_offsets;
+}
+
+WriteSeam::SlowSyncs::SlowSyncs(std::chrono::milliseconds wait) {
+  syncWaitMs = static_cast<int>(wait.count());
+}
+
+WriteSeam::SlowSyncs::~SlowSyncs() {
+  syncWaitMs = 0;
+}
+
+WriteSeam::WritesCopied::WritesCopied(const sqlite3_file* file, std::string& bytes)
+    : _outerFile(copiedFile), _outerBytes(copiedInto) {
+  copiedFile = file;
+  copiedInto = &bytes;
+}
+
+WriteSeam::WritesCopied::~WritesCopied() {
+  copiedFile = _outerFile;
+  copiedInto = _outerBytes;
 }
 
 WriteSeam::ReadsNoted::~ReadsNoted() {

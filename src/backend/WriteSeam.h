@@ -2,10 +2,12 @@
 // refused a call, which the database does not keep, except that a database's own file is told to it as no shorter than
 // its own writes left it, and that a test can make the writes
 // of one thread fail as a disk that is full, failing or read-only fails them, to see what the services make of the real
-// fault where the test cannot make it.
+// fault where the test cannot make it. Its owner can also follow what the database writes into a file.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct sqlite3_file;
@@ -38,6 +40,16 @@ class WriteSeam {
     int _outer;
   };
 
+  // While one lives, every sync of a file of a database, by any thread, takes `wait` longer, as on a disk that is slow
+  // to make what was written hold.
+  class SlowSyncs {
+   public:
+    explicit SlowSyncs(std::chrono::milliseconds wait);
+    ~SlowSyncs();
+    SlowSyncs(const SlowSyncs&) = delete;
+    SlowSyncs& operator=(const SlowSyncs&) = delete;
+  };
+
   // While one lives, the offset of every read that this thread makes from `file`, a file of a database opened with
   // this layer, is noted: the database reads a page that it does not hold whole, from where the page begins.
   class ReadsNoted {
@@ -53,6 +65,23 @@ class WriteSeam {
     const sqlite3_file* _outerFile;
     std::vector<std::int64_t>* _outerOffsets;
     std::vector<std::int64_t> _offsets;
+  };
+
+  // While one lives, what this thread writes into `file`, a file of a database opened with this layer, is put into
+  // `bytes` too, as the file's own writes and cuts change it, so that `bytes` goes on being what the file holds when
+  // it held them before.
+  class WritesCopied {
+   public:
+    WritesCopied(const sqlite3_file* file, std::string& bytes);
+    // The same for the own file of every database that this thread writes into, as one does while it is opened.
+    explicit WritesCopied(std::string& bytes) : WritesCopied(nullptr, bytes) {}
+    ~WritesCopied();
+    WritesCopied(const WritesCopied&) = delete;
+    WritesCopied& operator=(const WritesCopied&) = delete;
+
+   private:
+    const sqlite3_file* _outerFile;
+    std::string* _outerBytes;
   };
 };
 

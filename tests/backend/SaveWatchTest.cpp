@@ -20,12 +20,14 @@
 #include <ostream>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include "backend/Database.h"
 #include "backend/Exchange.h"
 #include "backend/SaveFile.h"
 #include "backend/SaveFolder.h"
 #include "backend/SaveWatch.h"
+#include "backend/WriteSeam.h"
 #include "engine/base/FolderLock.h"
 #include "tests/backend/BackendFixture.h"
 #include "tests/backend/RacingDisk.h"
@@ -734,13 +736,20 @@ TEST_F(SaveInPlay, RemovedOnADiskThatCanMakeNoMoreFilesWaitsUntilItCan) {
 // the test plays on there.
 class SaveKilledInPlay : public SaveInPlay {
  protected:
-  void KillAndStartAgain() {
+  void KillAndStartAgain() { StartAgainIn(LeftByAKill()); }
+
+  // What a kill now would leave of the save, its log and their index: a copy of each.
+  fs::path LeftByAKill() {
     const fs::path left = folder.Path() + "/after-kill-" + std::to_string(++_kills);
     fs::create_directories(left);
     for (const char* suffix : {"", "-wal", "-shm"}) {
       const fs::path named = file.Save().string() + suffix;
       if (fs::exists(named)) fs::copy_file(named, left / named.filename());
     }
+    return left;
+  }
+
+  void StartAgainIn(const fs::path& left) {
     server.reset();
     settings.dataDir = left;
     file = SaveFile(left);
@@ -867,7 +876,8 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceTwiceInARowKeepsOnlyALogThatHoldsSomethin
 
 // Bytes written into the save written back just as it is put in the save's place, before the game has opened it, as a
 // second copy put back right after the first may land: the game knows the bytes that it wrote, and tells these as
-// another program's, where it took them for its own and played on in them.
+// another program's, where it took them for its own and played on in them. It does not open that file at all, so
+// nothing of it is read into what the game holds.
 TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsTheSaveWrittenBackIsPutInPlaceIsTold) {
   const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
   EXPECT_TRUE(Stored(SetGold(2)));
@@ -883,12 +893,135 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsTheSaveWrittenBackIsPutInPlaceIsTol
   ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
   notice += Notice(SetGold(4));
   EXPECT_THAT(notice, AllOf(HasSubstr("Another program removed the save"),
-                            HasSubstr("Another program changed bytes inside the save"),
-                            HasSubstr("kept as it was, as " + keptAs.string())));
+                            HasSubstr("Bytes inside the save written again were then changed too, before the game "
+                                      "could open it, and that file is kept as it was, as " +
+                                      keptAs.string())));
   EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-2.sqlite"));
   EXPECT_TRUE(Bytes(keptAs) == changed);
   KillAndStartAgain();
   EXPECT_EQ(GoldOnDisk(), 4);
+}
+
+// A `truncate` that lands on the save written back just as it is put in the save's place, before the game has opened
+// it, as one that another program runs again and again does: the disk's seam cuts it at that moment, which no real
+// race can be timed to hit. The cut file is told as a cut, kept as it was, and the save written again, where the game
+// opened the cut file, refused every change in the database's own words and then told it as another file put there.
+TEST_F(SaveKilledInPlay, CutJustAsTheSaveWrittenBackIsPutInPlaceIsToldAsACut) {
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  EXPECT_TRUE(Stored(SetGold(2)));
+  const std::uintmax_t cutTo = 4096;
+  std::string cutBack;
+  disk->RaceOnce(Disk::WriteBackMoment::InPlace, [&](const fs::path& save) {
+    fs::resize_file(save, cutTo);
+    cutBack = Bytes(save);
+  });
+  fs::resize_file(file.Save(), cutTo);
+  const std::string cut = Bytes(file.Save());
+
+  std::string notice;
+  for (int gold = 3; gold <= 5; ++gold) {
+    const Json reply = SetGold(gold);
+    EXPECT_TRUE(Stored(reply)) << reply.dump();
+    notice += Notice(reply);
+  }
+  const fs::path first = settings.dataDir / "backend.damaged-1.sqlite";
+  const fs::path second = settings.dataDir / "backend.damaged-2.sqlite";
+  EXPECT_THAT(notice,
+              AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
+                    HasSubstr("The cut file is kept as it was, as " + first.string()),
+                    HasSubstr("The save written again was then cut short too, to 4096 bytes, before the game "
+                              "could open it, and that file is kept as it was, as " +
+                              second.string()),
+                    HasSubstr("with nothing lost"), Not(HasSubstr("database")), Not(HasSubstr("Another file"))));
+  EXPECT_TRUE(Bytes(first) == cut);
+  EXPECT_TRUE(Bytes(second) == cutBack);
+  EXPECT_EQ(fs::file_size(second), cutTo);
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-1.sqlite"));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 5);
+}
+
+// Bytes written into the save just after the backend wrote its deleted log into it, before it looked at the file
+// again, as a `dd` may land then: the disk's seam writes them at that moment, which no real race can be timed to hit.
+// The backend follows its own writes in the bytes that it knows of the file, so the next look tells these as another
+// program's, where it took the file's bytes as it found them for its own and never told them.
+TEST_F(SaveKilledInPlay, ChangedInsideJustAfterItsLogIsWrittenInIsTold) {
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  EXPECT_TRUE(Stored(SetGold(2)));
+  std::string changed;
+  disk->RaceOnce(Disk::WriteBackMoment::OpeningAgain, [&](const fs::path& save) {
+    WriteOver("xxxx", 4096 + 2000);
+    changed = Bytes(save);
+  });
+  fs::remove(file.Save().string() + "-wal");
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  std::string notice = Notice(SetGold(3));
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  notice += Notice(SetGold(4));
+  EXPECT_THAT(notice, AllOf(HasSubstr("Another program deleted " + file.Save().string() + "-wal"),
+                            HasSubstr("Another program changed bytes inside the save, " + file.Save().string()),
+                            HasSubstr("kept as it was, as " + keptAs.string())));
+  EXPECT_TRUE(Bytes(keptAs) == changed);
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 4);
+}
+
+// Bytes written into the save after a start checked it and before the backend opened it, as a `dd` may land then: the
+// disk's seam writes them as the start's copy is read back, which no real race can be timed to hit. The save is then
+// checked again as it is, and its damage found and told as a start tells it, where the backend took those bytes for
+// the ones that it had checked and the start ended in the database's own words.
+TEST_F(SaveKilledInPlay, WrittenIntoJustAfterAStartCheckedItIsCheckedAgain) {
+  class WritingAsTheCopyIsRead : public RacingDisk {
+   public:
+    explicit WritingAsTheCopyIsRead(fs::path save) : _save(std::move(save)) {}
+    void AtCopyWritten(const fs::path&) const override {
+      if (std::exchange(_isDone, true)) return;
+      std::fstream over(_save, std::ios::binary | std::ios::in | std::ios::out);
+      over.seekp(4096);
+      over << std::string(4096, 'x');
+    }
+
+   private:
+    fs::path _save;
+    mutable bool _isDone = false;
+  };
+  server.reset();
+  settings.disk = std::make_shared<WritingAsTheCopyIsRead>(file.Save());
+  try {
+    Start();
+    ADD_FAILURE() << "The start played on in the file written into: " << SaveText();
+  } catch (const DamagedSave& damaged) {
+    EXPECT_THAT(damaged.what(), HasSubstr("backend.damaged-1.sqlite"));
+  }
+  EXPECT_FALSE(fs::exists(file.Save()));
+  EXPECT_EQ(Bytes(settings.dataDir / "backend.damaged-1.sqlite").substr(4096, 4096), std::string(4096, 'x'));
+}
+
+// A cleaner's `rm` of the log on a disk that is slow to make writes hold: what the log held is written into the save
+// before the backend waits for the disk, where it waited first to make the deleted log hold, and a kill meanwhile
+// took what it held.
+TEST_F(SaveKilledInPlay, ItsLogDeletedOnADiskSlowToSyncIsWrittenIntoTheSaveBeforeItWaits) {
+  settings.saveWatchGap = std::chrono::hours(1);
+  Start();
+  LogIn("anna");
+  constexpr int kGold = 918273;
+  ASSERT_TRUE(Stored(SetGold(kGold)));
+  const auto isInTheSave = [&] { return Bytes(file.Save()).find(std::to_string(kGold)) != std::string::npos; };
+  ASSERT_FALSE(isInTheSave()) << "The change is in the log alone";
+  fs::path left;
+  {
+    const WriteSeam::SlowSyncs slow(std::chrono::seconds(3));
+    fs::remove(file.Save().string() + "-wal");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!isInTheSave() && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(isInTheSave());
+    left = LeftByAKill();
+  }
+  StartAgainIn(left);
+  EXPECT_EQ(GoldOnDisk(), kGold);
 }
 
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
