@@ -36,6 +36,7 @@
 #include "game/story/StoryMoudle.h"
 #include "game/story/player/OperaEnv.h"
 #include "game/story/player/OperaRecoder.h"
+#include "game/story/player/StoryNpc.h"
 #include "game/transactions/TransactionManagerNew.h"
 #include "game/ui/UICollection.h"
 #include "game/world/GameWorld.h"
@@ -64,6 +65,7 @@ constexpr int kGiftTree = 300102;
 constexpr int kOldCamp = 293007;
 constexpr int kTheLight = 293006;
 constexpr int kResinAndNeedles = 10016;
+constexpr int kTheFernhollowLight = 10031;
 constexpr int kSmokeInTheTrees = 10017;
 constexpr int kCampPoint = 290171;
 // The captain's line at the camp.
@@ -443,6 +445,40 @@ TEST_F(Stories, TheMistIsExplainedOnceOnLandingWhereTheFirstMissionPointsIntoIt)
   game.RunFor(3);
   EXPECT_FALSE(IsPlaying());
   EXPECT_TRUE(Module().GetStoryPlayed(kOldCamp));
+}
+
+// The lighthouse is lit while the player is away, and the last scene stands its characters on points of the home
+// farm: it waits for the player's return home, across a new login on the way, and plays there whole.
+TEST_F(Stories, TheLastSceneWaitsForTheFarmWhereItsCharactersStand) {
+  StartWithPlayed(
+      "1;", Format(R"({0}, "mission": {{"mission_list": {{"h": true, "1": {{"u": 1, "i": {1}, "s": 2}}}}}})", kSeasoned,
+                   kTheFernhollowLight));
+  SailTo(kPinewood);
+  ReadToTheEnd(kArrivals + kPinewood);
+
+  GameManager::GetMissionModule().FindMissionByID(kTheFernhollowLight)->SetState(MissionState::Complete);
+  game.RunFor(3);
+  EXPECT_FALSE(IsPlaying()) << "the last scene plays away from home";
+  EXPECT_EQ(Module().LastPlayStoryID(), kTheLight);
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.TapAsAPerson("MissionItem/ClaimBtn");
+  game.RunFor(3);
+  EXPECT_FALSE(IsPlaying());
+
+  game.LogInAgain();
+  game.RunFor(3);
+  EXPECT_FALSE(IsPlaying());
+  ASSERT_EQ(GameManager::CurSceneID(), kPinewood);
+
+  SailTo(1);
+  ReadUntil([&] { return game.IsOpen(UIPanel::ScreenText); });
+  for (const char* name : {"alder", "hazel"}) {
+    const Ref<StoryNpc> character = Module().Opera()->Player().findNpc(name);
+    EXPECT_TRUE(character && character->Info()) << name << " is not on the map";
+  }
+  ReadToTheEnd(kTheLight);
+  EXPECT_EQ(Module().LastPlayStoryID(), 0);
 }
 
 TEST_F(Stories, WhatAStoryReplacesStaysReplaced) {

@@ -4,6 +4,7 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/ModuleRegistration.h"
 #include "game/framework/core/TesselGame.h"
+#include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonExporter.h"
 #include "game/framework/json/JsonNode.h"
 #include "game/framework/log/Debug.h"
@@ -56,6 +57,7 @@ void StoryMoudle::DoFrameUpdate(int64_t currentTime, int delta) {
 void StoryMoudle::Dispose() {
   AbandonCurStory();
   _playedStoryDic.clear();
+  _putOffIn.clear();
   _lastPlayStoryID = 0;
 }
 
@@ -137,9 +139,19 @@ void StoryMoudle::PlayStory(int id, bool rightNow) {
   PlayStory(*row, /*force=*/false, rightNow);
 }
 
+bool StoryMoudle::IsPutOffHere(int id) const {
+  const auto scenes = _putOffIn.find(id);
+  return scenes != _putOffIn.end() && scenes->second.contains(GameManager::CurSceneID());
+}
+
 bool StoryMoudle::PlayStory(const Story& row, bool force, bool rightNow) {
   if (!force && GetStoryPlayed(row.getId())) return false;
   if (StoryHelper::IsHeldByLoading(row.getId())) return false;
+  if (IsPutOffHere(row.getId())) {
+    _lastPlayStoryID = row.getId();
+    StoryHelper::SaveStory();
+    return false;
+  }
 
   // Saved first, so that a story that is cut short plays again at the next start.
   _lastPlayStoryID = row.getId();

@@ -9,6 +9,7 @@
 namespace Tessel {
 
 class BaseResource;
+class InstructionCollection;
 class JsonNode;
 class OperaEnv;
 class Story;
@@ -64,8 +65,11 @@ class StoryMoudle : public BaseGameModule {
   void UnlockMapPoint(int dataId, int64_t configId, IShareableData* data);
   void RequestAll(StoryTrigger trigger, int64_t value);
   void RequestAfterLoading(const Story& row, bool rightNow);
+  bool IsPutOffHere(int id) const;
 
   void OnDataBack(BaseResource& resource);
+  bool StandsOnThisMap(const InstructionCollection& instructions) const;
+  void PutOff();
   void PlayStory(const StoryInsPack& pack);
   void StoryOver(int dataId, int64_t tag, IShareableData* data);
   void StopCurStory();
@@ -75,6 +79,8 @@ class StoryMoudle : public BaseGameModule {
   Ref<Story> _currentStoryData;
   OrderedSet<int> _playedStoryDic;
   OrderedSet<int> _changedSpriteSets;
+  // Story → the scenes whose map lacks a point that it stands something on.
+  OrderedMap<int, OrderedSet<int>> _putOffIn;
   int _lastPlayStoryID = 0;
   int _loadingOverPlayStoryID = 0;
   bool _loadingOverHasStory = false;

@@ -5,6 +5,7 @@
 #include "game/framework/json/JsonParser.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/UIDataModule.h"
+#include "game/map/model/MMapInfo.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/view/MMapView.h"
 #include "game/mapitems/MapItemHelper.h"
@@ -21,6 +22,8 @@
 #include "game/story/StoryMoudle.h"
 #include "game/story/editing/StoryInsPack.h"
 #include "game/story/player/OperaEnv.h"
+#include "game/story/script/BasePlayInstruction.h"
+#include "game/story/script/InstructionCollection.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/camera/CameraControl.h"
@@ -93,9 +96,33 @@ void StoryMoudle::OnDataBack(BaseResource& resource) {
     return StopCurStory();
   }
 
+  if (!StandsOnThisMap(instructions)) return PutOff();
+
   StoryInsPack pack;
   pack.importInstructions(instructions);
   PlayStory(pack);
+}
+
+bool StoryMoudle::StandsOnThisMap(const InstructionCollection& instructions) const {
+  const Ref<MMapInfo> map = MapHelper::CurMapData();
+  for (const Ref<BasePlayInstruction>& instruction : instructions.Items()) {
+    for (const int point : instruction->MapPoints()) {
+      if (!map || !map->FindFuncPointById(point)) return false;
+    }
+  }
+  return true;
+}
+
+// A story whose characters stand on another map waits for it, as one cut short by the game's end does: it stays the
+// last story asked for, and the map-loading check of that map asks for it again.
+void StoryMoudle::PutOff() {
+  const int id = StoryID();
+  Debug::Log(Format("story {0} waits for the map that its points are on", id));
+  _putOffIn[id].insert(GameManager::CurSceneID());
+  _lastPlayStoryID = id;
+  StoryHelper::SaveStory();
+  StopCurStory();
+  BroadcastData(GameEvents::EVENT_STORY_PUT_OFF, id);
 }
 
 void StoryMoudle::PlayStory(const StoryInsPack& pack) {

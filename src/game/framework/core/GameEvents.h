@@ -186,6 +186,8 @@ struct GameEvents {
   static constexpr int EVENT_STORY_NPC_MOVE = 8002;
   static constexpr int EVENT_STORY_STATE_CHANGE = 8003;
   static constexpr int EVENT_STORY_OVER = 8004;
+  // Tagged with the story's id: it waits for the map that its points are on.
+  static constexpr int EVENT_STORY_PUT_OFF = 8005;
 
   // Hints, production machines and workers
   static constexpr int EVENT_SHOW_GETWAY_START = 9000;

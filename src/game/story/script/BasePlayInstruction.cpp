@@ -1,5 +1,7 @@
 #include "game/story/script/BasePlayInstruction.h"
 
+#include <string_view>
+
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -89,6 +91,15 @@ void BasePlayInstruction::Fail(const std::string& reason) {
   Complete();
   Debug::LogError(reason);
   Trace(StepState::Failed, reason);
+}
+
+std::vector<int> BasePlayInstruction::MapPoints() {
+  std::vector<int> points;
+  for (const Key& key : Keys()) {
+    int* const* const id = std::get_if<int*>(&key.field);
+    if (id && std::string_view(key.name) == "pin_id" && **id != 0) points.push_back(**id);
+  }
+  return points;
 }
 
 Ref<StoryNpc> BasePlayInstruction::FindNpc(const std::string& name) const {

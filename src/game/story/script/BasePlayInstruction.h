@@ -38,6 +38,8 @@ class BasePlayInstruction : public Object {
   // Brings the effect to its end at once.
   virtual void DoSkip() { Complete(); }
   void dispose();
+  // The map points that it stands a character or the camera on, by their ids.
+  std::vector<int> MapPoints();
 
   InstructionType InsType() const { return _instType; }
   bool Prepared() const { return _prepared; }

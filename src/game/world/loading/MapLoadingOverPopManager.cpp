@@ -32,6 +32,7 @@ constexpr int kLastUndisturbedStep = NewHandID::MISSION;
 void MapLoadingOverPopManager::Init() {
   TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_MAP_LOADING_OVER, &MapLoadingOver);
   TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_STORY_OVER, &StoryOver);
+  TesselGame::GetDataDispatcher().RegisterDataListener(GameEvents::EVENT_STORY_PUT_OFF, &StoryOver);
 }
 
 void MapLoadingOverPopManager::MapLoadingOver(int dataId, int64_t /*tag*/, IShareableData* /*data*/) {
