@@ -7,6 +7,7 @@
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/missions/MissionModule.h"
 #include "game/ui/UICollection.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
@@ -210,6 +211,48 @@ TEST_F(HowToGet, AnOpenFairTwinklesOnTheChart) {
   game.Widget("ActivityPass1/IconImg/island_shimmer");
   game.RunFor(0.5);
   game.Screenshot("chart_fair");
+}
+
+// The claim of the picnic in the pinewood brings the mission that opens the cove, and with it the box that offers the
+// chart: its Go brings the chart up where the missions stood, and taps on the cove's cell and the box it brings sail
+// there.
+TEST_F(HowToGet, TheChartOfferedByAClaimAwayFromHomeComesUpOverTheMissions) {
+  constexpr int kPicnic = 10023;
+  constexpr int kSouthBySeashell = 10024;
+  game.Start(Save::AfterTutorial,
+             Format(R"({{"role": {{"role_data": {{"level": 9}}}}, "mission": {{"mission_list": {{"h": true, )"
+                    R"("101": {{"u": 101, "i": {0}, "s": 1}}}}}}}})",
+                    kPicnic));
+  for (const auto& [item, count] : {std::pair{201063, 1}, {201061, 1}, {201022, 4}}) {
+    GameManager::AddItem(item, count, "Produce;7");
+  }
+  game.TravelTo(kPinewood);
+  for (game.RunFor(1); game.IsShown("CloseBtn"); game.RunFor(1)) game.Tap("CloseBtn");
+
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.TapAsAPerson("MissionItem/ClaimBtn");
+  game.RunUntil([] { return GameManager::GetMissionModule().FindMissionByID(kSouthBySeashell) != nullptr; });
+  game.RunUntil([&] {
+    if (game.IsOpen(UIPanel::MissionRewardShow)) game.TapAt({640, 600});
+    return game.IsShown("MessageBoxPanel/OkBtn");
+  });
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "New horizons");
+  game.RunFor(0.5);
+  game.TapAsAPerson("MessageBoxPanel/OkBtn");
+  game.WaitFor(UIPanel::SwitchMap);
+  game.RunFor(1);
+  game.Screenshot("chart_after_new_horizons");
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+
+  game.TapAsAPerson("RightArrows");
+  game.RunFor(1);
+  game.TapAsAPerson("PassItem");
+  game.WaitFor(UIPanel::MessageBox);
+  game.RunFor(0.5);
+  game.TapAsAPerson("MessageBoxPanel/OkBtn");
+  game.RunUntil([] { return GameManager::CurSceneID() == kCove; });
+  game.WaitForTheMap();
 }
 
 TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {

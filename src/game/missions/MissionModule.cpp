@@ -54,7 +54,11 @@ void OfferNewMap(const BaseMissionInfo& mission) {
   box->icon1Scale = kNewMapIconScale;
   box->icon1OffsetX = -7;
   box->icon1OffsetY = 39;
-  box->okCallback = [] { UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true); };
+  // The map switcher lies below the missions, which the claim that brought the box here left open.
+  box->okCallback = [] {
+    UICollection::GetIns().CloseUI(UIPanel::Mission, /*anim=*/false);
+    UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
+  };
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }
 
