@@ -49,6 +49,25 @@ TEST_F(SignIn, TheStreakGoesOnAndBreaksAfterAMissedDay) {
   EXPECT_EQ(Module().SignableDay(), 1);
 }
 
+// The gift comes by itself just after the map, as a player's first tap goes for the missions: the tap that lands on the
+// gift as it comes in leaves it open and unclaimed, and the missions open at the next tap once it is closed.
+TEST_F(SignIn, ATapMeantForTheMissionsAsTheGiftComesInLeavesItOpen) {
+  game.Start(Save::AfterTutorial, R"({"sign_in": {"sign_data": {"lastDate": "2026-05-31", "signedDays": 3}}})");
+  const engine::Vec2 missions = game.PlaceOf(game.Widget("MissionBtn"));
+  game.RunUntil([&] { return game.IsShown("SignInPanel/Back"); });
+  game.LongPressAt(missions, support::GameRun::kPressSeconds);
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsOpen(UIPanel::SignIn));
+  EXPECT_TRUE(Module().CanSign());
+  game.Screenshot("sign_in_after_a_stray_tap");
+
+  game.TapAsAPerson("SignInPanel/Panel/CloseBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::SignIn); });
+  EXPECT_FALSE(Module().CanSign());
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+}
+
 // The clock set a day back after today's claim, then on to the day claimed and to the next: one claim a day, and the
 // streak goes on.
 TEST_F(SignIn, ADayClaimedStaysClaimedWhenTheClockIsSetBack) {
