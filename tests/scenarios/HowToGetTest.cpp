@@ -9,7 +9,9 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/missions/MissionModule.h"
 #include "game/ui/UICollection.h"
+#include "game/world/progress/PassData.h"
 #include "game/world/scene/SceneInfo.h"
+#include "game/world/scene/SceneModule.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -127,17 +129,25 @@ TEST_F(HowToGet, ARuinElsewhereListsItsMaterialsAndOffersTheWayThere) {
   game.WaitForTheMap();
 }
 
-// An island not yet visited has no record of its ruins: the player is told so in their own words.
+// The gate of the pinewood is still asked for when the pinewood's time is up: the island is off the chart, the ruin
+// was never seen and there is no way to lead the player there, so its magnifier says so in the player's words.
 TEST_F(HowToGet, ARuinOnAnIslandNotYetSeenIsExplainedInThePlayersWords) {
-  game.Start(Save::AfterTutorial);
-  UIDataModule& uiData = GameManager::GetUIDataModule();
-  uiData.MaterialSceneId = kCove;
-  uiData.MaterialBuildingId = kOrderBoard;
-  uiData.MaterialTipPos = UICollection::GetIns().MapRoot()->Position();
-  UICollection::GetIns().OpenUI(UIPanel::MaterialInfo, /*anim=*/true);
+  constexpr int kHummingStones = 10019;
+  game.Start(Save::AfterTutorial, Format(R"({{"mission": {{"mission_list": {{"h": true, )"
+                                         R"("101": {{"u": 101, "i": {0}, "s": 2}}}}}}}})",
+                                         kHummingStones));
+  const Ref<PassData> pinewood = GameManager::GetSceneModule().FindPassById(kPinewood);
+  pinewood->SetState(SceneState::Finish);
+  ASSERT_FALSE(pinewood->CanView());
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.TapAsAPerson("MissionItem/FoldBtn");
+  game.RunFor(0.5);
+  game.TapAsAPerson("MissionConditionItem/QueBtn");
   game.RunFor(0.3);
 
   EXPECT_FALSE(game.IsOpen(UIPanel::MaterialInfo));
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
   EXPECT_EQ(game.TextOf("CommonHintItem/Text"), "What this building needs can only be seen on its own island for now.");
   game.Screenshot("material_info_unknown_island");
 }

@@ -43,9 +43,11 @@ std::string MissionActionRepair::Icon() const {
   return icon.empty() ? MapBuildingEx::GetBuildingIcon(DataID()) : icon;
 }
 
-// A ruin in another scene shows what it needs instead of sending the player there empty-handed.
+// A ruin in another scene shows what it needs instead of sending the player there empty-handed. One on an island that
+// the player can neither see nor be led to yet has the panel say, in the player's words, that it is known only there.
 bool MissionActionRepair::TryFind(bool findInFog) {
-  if (SceneId() != 0 && !IsInLoadedScene()) {
+  const bool isElsewhere = SceneId() != 0 && !IsInLoadedScene();
+  if (isElsewhere) {
     UIDataModule& uiData = GameManager::GetUIDataModule();
     uiData.MaterialBuildingId = HintID();
     uiData.MaterialMissionId = 0;
@@ -58,7 +60,10 @@ bool MissionActionRepair::TryFind(bool findInFog) {
 
   const bool found = GetWayMoudule::Get().FindWays(WayType::Building, SceneId(), HintID(), findInFog);
   CloseMissionPanel();
-  return found;
+  if (found || !isElsewhere) return found;
+
+  UICollection::GetIns().OpenUI(UIPanel::MaterialInfo, /*anim=*/true);
+  return true;
 }
 
 MissionActionBuy::MissionActionBuy(Ref<MissionCondition> condition)
