@@ -91,6 +91,31 @@ TEST_F(HowToGet, AChainLeadsThroughTheChartToAnotherChapter) {
   EXPECT_FALSE(game.IsOpen(UIPanel::SwitchMap));
 }
 
+// What the cove's first mission asks for is gathered on the cove: its magnifier at home points at the chart, and the
+// chart at the cove's cell, on its own chapter.
+TEST_F(HowToGet, AMagnifierOfAMissionOnAnotherIslandLeadsThroughTheChart) {
+  constexpr int kBeachcombing = 10025;
+  game.Start(Save::AfterTutorial, Format(R"({{"role": {{"role_data": {{"level": 9}}}}, "mission": {{"mission_list": )"
+                                         R"({{"h": true, "101": {{"u": 101, "i": {0}, "s": 2}}}}}}}})",
+                                         kBeachcombing));
+  game.OpenIsland(kCove);
+  for (game.RunFor(1); game.IsShown("CloseBtn"); game.RunFor(1)) game.TapAsAPerson("CloseBtn");
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.TapAsAPerson("MissionItem/FoldBtn");
+  game.RunFor(0.5);
+  game.TapAsAPerson("MissionConditionItem/QueBtn");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
+  EXPECT_TRUE(game.IsShown("MainUIPanel/Arrow_UV")) << "nothing points at the chart";
+
+  game.TapAsAPerson("MapBtn");
+  game.Widget("SwitchMapPanel/ArrowImg");
+  game.RunFor(1);
+  EXPECT_EQ(game.TextOf("SwitchMapPanel/TitleTxt"), "Chapter 2: The Far Shore");
+  game.Screenshot("chart_pointing_from_a_magnifier");
+}
+
 TEST_F(HowToGet, LockedIslandsSayWhatComesFirst) {
   game.Start(Save::AfterTutorial);
   UICollection::GetIns().OpenUI(UIPanel::SwitchMap, /*anim=*/true);
