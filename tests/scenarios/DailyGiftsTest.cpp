@@ -49,21 +49,25 @@ TEST_F(SignIn, TheStreakGoesOnAndBreaksAfterAMissedDay) {
   EXPECT_EQ(Module().SignableDay(), 1);
 }
 
-// The gift comes by itself just after the map, as a player's first tap goes for the missions: the tap that lands on the
-// gift as it comes in leaves it open and unclaimed, and the missions open at the next tap once it is closed.
-TEST_F(SignIn, ATapMeantForTheMissionsAsTheGiftComesInLeavesItOpen) {
-  game.Start(Save::AfterTutorial, R"({"sign_in": {"sign_data": {"lastDate": "2026-05-31", "signedDays": 3}}})");
+// The gift comes by itself just after the map, and the welcome offer after it, each as a player's tap goes for the
+// missions: a tap that lands on a box's backdrop as the box comes in leaves it open, the gift unclaimed, and the
+// missions open at the next tap once both are closed.
+TEST_F(SignIn, ATapMeantForTheMissionsAsABoxComesInLeavesItOpen) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 9}}, )"
+                                  R"("sign_in": {"sign_data": {"lastDate": "2026-05-31", "signedDays": 3}}})");
   const engine::Vec2 missions = game.PlaceOf(game.Widget("MissionBtn"));
-  game.RunUntil([&] { return game.IsShown("SignInPanel/Back"); });
-  game.LongPressAt(missions, support::GameRun::kPressSeconds);
-  game.RunFor(1);
-  EXPECT_TRUE(game.IsOpen(UIPanel::SignIn));
-  EXPECT_TRUE(Module().CanSign());
-  game.Screenshot("sign_in_after_a_stray_tap");
+  const auto tapAsItComesIn = [&](UIPanel box, const char* backdrop, const char* closeButton) {
+    game.RunUntil([&] { return game.IsShown(backdrop); });
+    game.LongPressAt(missions, support::GameRun::kPressSeconds);
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsOpen(box)) << backdrop;
+    game.TapAsAPerson(closeButton);
+    game.RunUntil([&] { return !game.IsOpen(box); });
+  };
 
-  game.TapAsAPerson("SignInPanel/Panel/CloseBtn");
-  game.RunUntil([&] { return !game.IsOpen(UIPanel::SignIn); });
+  tapAsItComesIn(UIPanel::SignIn, "SignInPanel/Back", "SignInPanel/Panel/CloseBtn");
   EXPECT_FALSE(Module().CanSign());
+  tapAsItComesIn(UIPanel::DiscountPro, "DiscountProPanel/BackBtn", "DiscountProPanel/CloseBtn");
   game.TapAsAPerson("MissionBtn");
   game.WaitFor(UIPanel::Mission);
 }

@@ -32,6 +32,15 @@ constexpr int kCove = 3;
 constexpr int kNorthLane = 290001;
 constexpr char kSeasonedPlayer[] = R"({"role": {"role_data": {"level": 7, "diamond": 50}}})";
 
+// Through the missions panel, as a person does.
+void TapTheMagnifierOfTheFirstMission(support::GameDriver& game) {
+  game.TapAsAPerson("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.TapAsAPerson("MissionItem/FoldBtn");
+  game.RunFor(0.5);
+  game.TapAsAPerson("MissionConditionItem/QueBtn");
+}
+
 Ref<MSpriteInfo> PointedSprite() {
   return MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
 }
@@ -100,11 +109,7 @@ TEST_F(HowToGet, AMagnifierOfAMissionOnAnotherIslandLeadsThroughTheChart) {
                                          kBeachcombing));
   game.OpenIsland(kCove);
   for (game.RunFor(1); game.IsShown("CloseBtn"); game.RunFor(1)) game.TapAsAPerson("CloseBtn");
-  game.TapAsAPerson("MissionBtn");
-  game.WaitFor(UIPanel::Mission);
-  game.TapAsAPerson("MissionItem/FoldBtn");
-  game.RunFor(0.5);
-  game.TapAsAPerson("MissionConditionItem/QueBtn");
+  TapTheMagnifierOfTheFirstMission(game);
   game.RunFor(1);
   EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
   EXPECT_TRUE(game.IsShown("MainUIPanel/Arrow_UV")) << "nothing points at the chart";
@@ -164,11 +169,7 @@ TEST_F(HowToGet, ARuinOnAnIslandNotYetSeenIsExplainedInThePlayersWords) {
   const Ref<PassData> pinewood = GameManager::GetSceneModule().FindPassById(kPinewood);
   pinewood->SetState(SceneState::Finish);
   ASSERT_FALSE(pinewood->CanView());
-  game.TapAsAPerson("MissionBtn");
-  game.WaitFor(UIPanel::Mission);
-  game.TapAsAPerson("MissionItem/FoldBtn");
-  game.RunFor(0.5);
-  game.TapAsAPerson("MissionConditionItem/QueBtn");
+  TapTheMagnifierOfTheFirstMission(game);
   game.RunFor(0.3);
 
   EXPECT_FALSE(game.IsOpen(UIPanel::MaterialInfo));

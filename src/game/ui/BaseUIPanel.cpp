@@ -166,6 +166,12 @@ Handle<Button> BaseUIPanel::BindCloseButton(std::string_view name, bool anim) {
   return BindButton(name, {this, [this, anim] { CloseSelf(anim); }});
 }
 
+Handle<Button> BaseUIPanel::BindBackdrop(std::string_view name, Action onClick) {
+  return BindButton(name, {this, [this, onClick] {
+                             if (!_isInAnim) onClick();
+                           }});
+}
+
 void BaseUIPanel::ListenWhileShown(int dataId, ShareableDataListener listener) {
   TesselGame::GetDataDispatcher().RegisterDataListener(dataId, listener);
   _subscriptions.push_back({dataId, std::move(listener)});

@@ -18,11 +18,7 @@ class SignInPanelLogic : public BaseUIPanel {
 
     const Action claim{&GameManager::GetSignInModule(), &SignInModule::SignInHandler};
     BindButton("Panel/CloseBtn", claim);
-    // The box comes by itself, maybe under a finger that was on its way to the HUD: what lands on the backdrop while
-    // the box is still coming in was meant for what the box now covers.
-    BindButton("Back", {this, [this, claim] {
-                          if (!IsInAnim()) claim();
-                        }});
+    BindBackdrop("Back", claim);
   }
 
   void OnShow() override {

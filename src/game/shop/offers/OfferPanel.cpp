@@ -19,7 +19,9 @@ void OfferPanel::OnInit() {
   Bind(_timerTxt, "TimerRoot/TimerTxt");
   Bind(_npc1, "Npc1");
   Bind(_npc2, "Npc2");
-  for (const char* name : {"BackBtn", "CloseBtn"}) BindButton(name, {this, [this] { _manager.Close(); }});
+  const Action close{this, [this] { _manager.Close(); }};
+  BindButton("CloseBtn", close);
+  BindBackdrop("BackBtn", close);
 }
 
 void OfferPanel::OnShow() {
