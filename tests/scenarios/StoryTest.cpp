@@ -465,6 +465,10 @@ TEST_F(Stories, TheLastSceneWaitsForTheFarmWhereItsCharactersStand) {
   game.TapAsAPerson("MissionItem/ClaimBtn");
   game.RunFor(3);
   EXPECT_FALSE(IsPlaying());
+  // A story that plays here meanwhile leaves it waiting.
+  Module().PlayStory(kOldCamp, /*rightNow=*/true);
+  ReadToTheEnd(kOldCamp);
+  EXPECT_EQ(Module().LastPlayStoryID(), kTheLight);
 
   game.LogInAgain();
   game.RunFor(3);

@@ -70,6 +70,7 @@ class StoryMoudle : public BaseGameModule {
   void OnDataBack(BaseResource& resource);
   bool StandsOnThisMap(const InstructionCollection& instructions) const;
   void PutOff();
+  int WaitingForItsMap() const;
   void PlayStory(const StoryInsPack& pack);
   void StoryOver(int dataId, int64_t tag, IShareableData* data);
   void StopCurStory();

@@ -113,6 +113,13 @@ bool StoryMoudle::StandsOnThisMap(const InstructionCollection& instructions) con
   return true;
 }
 
+int StoryMoudle::WaitingForItsMap() const {
+  for (const auto& [id, scenes] : _putOffIn) {
+    if (!GetStoryPlayed(id)) return id;
+  }
+  return 0;
+}
+
 // A story whose characters stand on another map waits for it, as one cut short by the game's end does: it stays the
 // last story asked for, and the map-loading check of that map asks for it again.
 void StoryMoudle::PutOff() {
@@ -142,10 +149,10 @@ void StoryMoudle::StoryOver(int /*dataId*/, int64_t /*tag*/, IShareableData* /*d
   const Ref<Story> row = _currentStoryData;
   if (!row) return;
 
-  // It may name a later story, which is still waiting in the queue.
+  // It may name a later story, which is still waiting in the queue. A story that waits for its map is named again.
   const int id = row->getId();
-  if (_lastPlayStoryID == id) _lastPlayStoryID = 0;
   _playedStoryDic.insert(id);
+  if (_lastPlayStoryID == id) _lastPlayStoryID = WaitingForItsMap();
   SceneTipsManager::SetPosDirty(/*rightNow=*/false);
   StoryHelper::SaveStory();
 
