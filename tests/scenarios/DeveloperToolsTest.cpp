@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/assets/BuiltinResources.h"
@@ -9,8 +10,10 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/debug/GMFuncClass.h"
 #include "game/debug/analysis/GameAnalysisUtils.h"
+#include "game/debug/panel/GMCommands.h"
 #include "game/debug/samples/CircleDragLogic.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/giftbag/GiftBagModule.h"
@@ -20,6 +23,7 @@
 #include "game/mapitems/MapItemFunc.h"
 #include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionModule.h"
+#include "game/staticdata/Localization.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
 #include "game/world/GameWorld.h"
@@ -34,6 +38,10 @@ namespace {
 
 constexpr int kWood = 201001;
 constexpr int kWindmill = 202004;
+
+bool HasChinese(std::string_view text) {
+  return std::ranges::any_of(engine::DecodeUtf8(text), [](char32_t c) { return c >= U'\u3000' && c <= U'\u9fff'; });
+}
 
 class DeveloperTools : public support::Scenario {
  protected:
@@ -109,6 +117,28 @@ TEST_F(DeveloperTools, HudButtonOpensTheThreeTabs) {
   EXPECT_FALSE(game.IsShown("NormalPart"));
 }
 
+// Each button's and command's text keeps its place beside it in the table, and every tab reads in the player's
+// language.
+TEST_F(DeveloperTools, EveryTabReadsInThePlayersLanguage) {
+  for (const GMFunc& cheat : GMFuncClass::All())
+    EXPECT_EQ(Localization::LanguageFunc("CH", cheat.text), cheat.OrderStr);
+  for (const GMCommand& command : GMCommands::All()) {
+    EXPECT_EQ(Localization::LanguageFunc("CH", command.text), command.desc);
+  }
+
+  OpenPanel();
+  for (const char* tab : {"GMPanel/Menu1", "GMPanel/Menu2", "GMPanel/Menu3"}) {
+    game.Tap(tab);
+    game.RunFor(0.5);
+    for (const Handle<Text>& label : game.Widget("GMPanel").GetComponentsInChildren<Text>()) {
+      EXPECT_FALSE(HasChinese(label->GetText())) << tab << ": " << label->GetText();
+    }
+  }
+  game.Tap("GMPanel/Menu2");
+  EXPECT_EQ(game.TextOf("QuickGrid/GMQuickItem[5]/QuickLbl"), "Spend 1000 diamonds");
+  game.Screenshot("developer_cheats_in_english");
+}
+
 TEST_F(DeveloperTools, GrantsAndRemovalsAreSaved) {
   const int wood = game.Count(kWood);
   Press("消耗1000钻石");
@@ -132,24 +162,24 @@ TEST_F(DeveloperTools, GrantsAndRemovalsAreSaved) {
 
 TEST_F(DeveloperTools, CommandsSteerScenesMissionsAndEvents) {
   game.Errors().Allow("10002>10001>");
-  EXPECT_EQ(HintOf("#findpremission 10002"), "最后一个前置任务ID==10001");
-  EXPECT_EQ(HintOf("#mission 7"), "要添加的任务不存在！");
-  EXPECT_EQ(HintOf("#mission 10003"), "添加任务成功！");
+  EXPECT_EQ(HintOf("#findpremission 10002"), "Earliest predecessor mission: 10001");
+  EXPECT_EQ(HintOf("#mission 7"), "No such mission to add!");
+  EXPECT_EQ(HintOf("#mission 10003"), "Mission added.");
   EXPECT_EQ(HintOf("#flowermission 10003"), "");
-  EXPECT_EQ(HintOf("#cmission 10003"), "完成任务成功！");
+  EXPECT_EQ(HintOf("#cmission 10003"), "Mission completed.");
   EXPECT_EQ(GameManager::GetMissionModule().FindMissionByID(10003)->State(), MissionState::Complete);
 
   EXPECT_EQ(HintOf("#resetactivity 7777"), "");
-  EXPECT_EQ(HintOf("#resetactivity 350001"), "重置成功！！");
+  EXPECT_EQ(HintOf("#resetactivity 350001"), "Reset.");
 
   game.Errors().Allow("签到日期重置");
   Run("#lastsigndate 2026 5 3");
   game.WaitUntilSaved();
   EXPECT_TRUE(Contains(game.Backend().ExportSave(game.Account()), "2026-05-03"));
 
-  EXPECT_EQ(HintOf("#scene 77"), "不存在的场景！");
-  EXPECT_EQ(HintOf("#setslt 3 0"), "场景不是探索状态！");
-  EXPECT_EQ(HintOf("#openscene 3"), "开启成功！");
+  EXPECT_EQ(HintOf("#scene 77"), "No such scene!");
+  EXPECT_EQ(HintOf("#setslt 3 0"), "The scene is not being explored!");
+  EXPECT_EQ(HintOf("#openscene 3"), "Opened.");
   EXPECT_EQ(HintOf("#openscene 3"), "");
   Run("#closescene 3");
   EXPECT_EQ(GameManager::GetSceneModule().FindPassById(3)->State(), SceneState::Finish);
@@ -183,7 +213,7 @@ TEST_F(DeveloperTools, CommandsBuildAndOpenPanels) {
 // No cheat may throw or log an error other than its own report, and the save must still load afterwards.
 TEST_F(DeveloperTools, EveryCheatRuns) {
   constexpr std::string_view kResumeTutorial = "恢复新手";
-  game.Errors().Allow("统计");
+  game.Errors().Allow("Statistics");
   for (const GMFunc& cheat : GMFuncClass::All()) {
     if (cheat.OrderStr == "Restart" || cheat.OrderStr == kResumeTutorial) continue;
 

@@ -1,9 +1,23 @@
 #include "game/debug/GMFuncClass.h"
 
+#include <array>
+
 namespace Tessel {
+namespace {
+
+// The buttons' texts follow one another from here, in the order of the buttons.
+constexpr int kFirstCheatText = 370100;
+
+template <size_t N>
+constexpr std::array<GMFunc, N> Numbered(std::array<GMFunc, N> cheats) {
+  for (size_t i = 0; i < N; ++i) cheats[i].text = kFirstCheatText + static_cast<int>(i);
+  return cheats;
+}
+
+}  // namespace
 
 std::span<const GMFunc> GMFuncClass::All() {
-  static constexpr GMFunc kCheats[] = {
+  static constexpr auto kCheats = Numbered(std::to_array<GMFunc>({
       {"截屏上报", PostSnapshot},
       {"添加1000金币", AddGold},
       {"添加1M金币", AddMGold},
@@ -95,7 +109,7 @@ std::span<const GMFunc> GMFuncClass::All() {
       {"缩短档位CD", SetPackageLevelCD},
       {"缩短检查点CD", SetCheckPointCD},
       {"触发点可循环", SetAllPackageLoop},
-  };
+  }));
   return kCheats;
 }
 

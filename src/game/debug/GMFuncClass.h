@@ -5,10 +5,11 @@
 
 namespace Tessel {
 
-// One button of the developer panel.
+// One button of the developer panel. What it reads is the text `text`, in the player's language.
 struct GMFunc {
   std::string_view OrderStr;
   void (*run)();
+  int text = 0;
 };
 
 // The developer panel's quick commands. Each group below has a source file of its own in cheats/.

@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/map/model/MMapConst.h"
+#include "game/staticdata/Localization.h"
 #include "game/staticdata/MapObjectEx.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/MapBuilding.h"
@@ -11,6 +10,10 @@
 
 namespace Tessel {
 namespace {
+
+// Met only where the content leaves out a hunting building's radius.
+constexpr int kNoHuntingRadiusText = 230096;
+constexpr int kErrorTitle = 230097;
 
 // What holds for any object unless its row says otherwise.
 WalkableSt FromRecord(const MapObjectProperty& record) {
@@ -54,7 +57,8 @@ std::uint8_t HuntingRadius(int buildingId) {
   if (const Ref<MapBuildingAdd> extras = StaticDataFactory::findMapBuildingAdd(buildingId)) {
     return static_cast<std::uint8_t>(extras->getCycleTime());
   }
-  GameManager::ShowMessageBox(fmt::format("狩猎类型Building={}未配置狩猎半径", buildingId), "错误", "", {});
+  GameManager::ShowMessageBox(Localization::Get(kNoHuntingRadiusText, buildingId), Localization::Get(kErrorTitle), "",
+                              {});
   return 0;
 }
 

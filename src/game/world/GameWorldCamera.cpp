@@ -4,6 +4,7 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/orders/board/MapItemOrderBoard.h"
+#include "game/staticdata/Localization.h"
 #include "game/story/StoryMoudle.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "game/world/GameWorld.h"
@@ -17,12 +18,18 @@ namespace {
 // It moves the camera itself, from its first frame on.
 constexpr int kOpeningStory = 1;
 
+// Met only on a map that the content gives no player character.
+constexpr int kNoPlayerTitle = 220006;
+constexpr int kNoPlayerText = 220007;
+constexpr int kNoPlayerOk = 220008;
+constexpr int kNoPlayerCancel = 220009;
+
 void WarnOfMissingPlayer() {
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
-  box->title = "警告！";
-  box->content = "这张地图没有主角！！";
-  box->ok = "我知道了";
-  box->cancel = "好的马上去加";
+  box->title = Localization::Get(kNoPlayerTitle);
+  box->content = Localization::Get(kNoPlayerText);
+  box->ok = Localization::Get(kNoPlayerOk);
+  box->cancel = Localization::Get(kNoPlayerCancel);
   box->showCancel = true;
   GameManager::ShowMessageBox(box, /*popTask=*/true);
 }

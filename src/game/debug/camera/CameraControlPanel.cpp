@@ -5,11 +5,18 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/map/model/MMapConst.h"
+#include "game/staticdata/Localization.h"
 #include "game/ui/BaseUIPanel.h"
 #include "game/world/camera/CameraControl.h"
 
 namespace Tessel {
 namespace {
+
+constexpr int kInertiaCaption = 370319;
+constexpr int kPinchCaption = 370320;
+constexpr int kDragLimitCaption = 370321;
+constexpr int kFollowCaption = 370322;
+constexpr int kFarthestCaption = 370323;
 
 float ToHundredths(float value) {
   return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100) / 100);
@@ -38,11 +45,12 @@ class CameraControlPanel : public BaseUIPanel {
   };
 
   void OnInit() override {
-    AddConstant("inchAcceleratedTime", "惯性(越大放手滑动越远）：", 0.1f, 3, MMapConst::inchAcceleratedTime);
-    AddConstant("operationAgility", "双指缩放力度值（越小缩越灵敏）：", 0, 5, MMapConst::operationAgility);
-    AddConstant("dragLimit_PIXELS", "拖拽限制距离：（N像素内不移动）", 1, 128, MMapConst::dragLimit_PIXELS);
-    AddConstant("CameraFollowSpeed", "摄像机跟随", 0, 50, MMapConst::CameraFollowSpeed);
-    Add({"CameraSize", "摄像机最远调节大小：", MMapConst::MinOrthographicSize, 20, FarthestZoom, SetFarthestZoom});
+    AddConstant("inchAcceleratedTime", Localization::Get(kInertiaCaption), 0.1f, 3, MMapConst::inchAcceleratedTime);
+    AddConstant("operationAgility", Localization::Get(kPinchCaption), 0, 5, MMapConst::operationAgility);
+    AddConstant("dragLimit_PIXELS", Localization::Get(kDragLimitCaption), 1, 128, MMapConst::dragLimit_PIXELS);
+    AddConstant("CameraFollowSpeed", Localization::Get(kFollowCaption), 0, 50, MMapConst::CameraFollowSpeed);
+    Add({"CameraSize", Localization::Get(kFarthestCaption), MMapConst::MinOrthographicSize, 20, FarthestZoom,
+         SetFarthestZoom});
   }
 
   void OnFrameUpdate(int64_t /*time*/, int /*delta*/) override {

@@ -15,21 +15,36 @@
 #include "game/net/platform/PlatformBase.h"
 #include "game/net/platform/PlatformManager.h"
 #include "game/sdk/LarkSdkManager.h"
+#include "game/staticdata/Localization.h"
 #include "game/ui/UICollection.h"
 
 namespace Tessel {
 namespace {
 
+constexpr int kScreenWidthText = 370324;
+constexpr int kSceneIdText = 370325;
+constexpr int kLastTakenText = 370326;
+constexpr int kLastCompletedText = 370327;
+constexpr int kStatsAlreadyOnText = 370328;
+constexpr int kStatsStartedText = 370329;
+constexpr int kStatsResumedText = 370330;
+constexpr int kStatsPausedText = 370331;
+constexpr int kStatsNotOnToPauseText = 370332;
+constexpr int kStatsNotOnToStopText = 370333;
+constexpr int kStatsStoppedText = 370334;
+constexpr int kNotifyOpenText = 370352;
+
 constexpr int kRecorderHintSize = 50;
 constexpr int kTestFrameRate = 60;
 
-void ShowValue(const std::string& caption, const FormatArg& value) {
-  GameManager::ShowHint(caption + ToText(value));
+void ShowValue(int text, const FormatArg& value) {
+  GameManager::ShowHint(Localization::Get(text, ToText(value)));
 }
 
-void ReportRecorder(const std::string& text) {
-  GameManager::ShowHint(text, kRecorderHintSize);
-  Debug::LogError(text);
+void ReportRecorder(int text) {
+  const std::string words = Localization::Get(text);
+  GameManager::ShowHint(words, kRecorderHintSize);
+  Debug::LogError(words);
 }
 
 Task<> GetServerTime() {
@@ -48,19 +63,19 @@ void GMFuncClass::PostSnapshot() {
 }
 
 void GMFuncClass::ShowScreenWidth() {
-  ShowValue("当前屏幕宽度==", ModuleConst::RealScreenWidth);
+  ShowValue(kScreenWidthText, ModuleConst::RealScreenWidth);
 }
 
 void GMFuncClass::ShowCurSceneID() {
-  if (const int sceneId = GameManager::CurSceneID(); sceneId > 0) ShowValue("当前场景ID==", sceneId);
+  if (const int sceneId = GameManager::CurSceneID(); sceneId > 0) ShowValue(kSceneIdText, sceneId);
 }
 
 void GMFuncClass::LastAddMissionID() {
-  ShowValue("最后一个接的任务==", GameManager::LastMissionID());
+  ShowValue(kLastTakenText, GameManager::LastMissionID());
 }
 
 void GMFuncClass::LastCompleteMissionID() {
-  ShowValue("最后一个完成的任务==", GameManager::LastCompleteMissionID());
+  ShowValue(kLastCompletedText, GameManager::LastCompleteMissionID());
 }
 
 void GMFuncClass::RuntimeStatus() {
@@ -72,24 +87,24 @@ void GMFuncClass::ShowUIDebugInfo() {
 }
 
 void GMFuncClass::AnalysisStart() {
-  if (GameAnalysisUtils::HasStarted()) return ReportRecorder("统计已开启");
+  if (GameAnalysisUtils::HasStarted()) return ReportRecorder(kStatsAlreadyOnText);
 
   GameAnalysisUtils::Start();
-  ReportRecorder("开始统计");
+  ReportRecorder(kStatsStartedText);
 }
 
 void GMFuncClass::AnalysisPause() {
   GameAnalysisUtils::Pause();
-  if (GameAnalysisUtils::Track()) return ReportRecorder("统计继续进行");
+  if (GameAnalysisUtils::Track()) return ReportRecorder(kStatsResumedText);
 
-  ReportRecorder(GameAnalysisUtils::HasStarted() ? "统计已暂停" : "统计没开呢，需要先开启才能暂停");
+  ReportRecorder(GameAnalysisUtils::HasStarted() ? kStatsPausedText : kStatsNotOnToPauseText);
 }
 
 void GMFuncClass::AnalysisStop() {
-  if (!GameAnalysisUtils::HasStarted()) return ReportRecorder("统计没开呢，不用停");
+  if (!GameAnalysisUtils::HasStarted()) return ReportRecorder(kStatsNotOnToStopText);
 
   GameAnalysisUtils::Stop();
-  ReportRecorder("统计结束");
+  ReportRecorder(kStatsStoppedText);
 }
 
 void GMFuncClass::Restartart() {
@@ -97,7 +112,7 @@ void GMFuncClass::Restartart() {
 }
 
 void GMFuncClass::CheckNotify() {
-  ShowValue("notification is open: ", E2J::Find()->CheckNotify());
+  ShowValue(kNotifyOpenText, E2J::Find()->CheckNotify());
 }
 
 void GMFuncClass::OpenNotify() {

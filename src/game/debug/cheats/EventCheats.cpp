@@ -17,9 +17,16 @@
 #include "game/shop/bank/BankModule.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/shop/payment/BankPay.h"
+#include "game/staticdata/Localization.h"
 
 namespace Tessel {
 namespace {
+
+constexpr int kClientPayText = 370335;
+constexpr int kCheckpointShownText = 370336;
+constexpr int kTierCooldownText = 370337;
+constexpr int kCheckpointCooldownText = 370338;
+constexpr int kOffersRepeatText = 370339;
 
 constexpr int kOfferHintSize = 60;
 
@@ -101,28 +108,28 @@ void GMFuncClass::ResetDiscountPro() {
 
 void GMFuncClass::ClientPay() {
   BankPay::clientPay = !BankPay::clientPay;
-  GameManager::ShowHint(Format("客户端充值生效：{0}", BankPay::clientPay), kOfferHintSize);
+  GameManager::ShowHint(Localization::Get(kClientPayText, BankPay::clientPay), kOfferHintSize);
 }
 
 void GMFuncClass::ShowCheckDebugCD() {
   bool& isShown = DiscountProManager::Instance().showCheckDebugCD;
   isShown = !isShown;
-  GameManager::ShowHint(Format("检查点CD生效：{0}", isShown), kOfferHintSize);
+  GameManager::ShowHint(Localization::Get(kCheckpointShownText, isShown), kOfferHintSize);
 }
 
 void GMFuncClass::SetPackageLevelCD() {
   DiscountProManager::Instance().UpdatePackageLevelCD();
-  GameManager::ShowHint(Format("设置当前档位CD为 {0}s", DiscountProManager::RESET_CD), kOfferHintSize);
+  GameManager::ShowHint(Localization::Get(kTierCooldownText, DiscountProManager::RESET_CD), kOfferHintSize);
 }
 
 void GMFuncClass::SetCheckPointCD() {
   DiscountProManager::Instance().UpdateCheckPointCD();
-  GameManager::ShowHint(Format("设置当前检查点CD为 {0}s", DiscountProManager::RESET_CD), kOfferHintSize);
+  GameManager::ShowHint(Localization::Get(kCheckpointCooldownText, DiscountProManager::RESET_CD), kOfferHintSize);
 }
 
 void GMFuncClass::SetAllPackageLoop() {
   DiscountProManager::Instance().SetAllPackageLoop();
-  GameManager::ShowHint("所有礼包触发点可循环弹出", kOfferHintSize);
+  GameManager::ShowHint(Localization::Get(kOffersRepeatText), kOfferHintSize);
 }
 
 }  // namespace Tessel

@@ -2,6 +2,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/resources/icons/IconEx.h"
+#include "game/staticdata/Localization.h"
 #include "game/story/instructions/DialogueInstructions.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
@@ -13,6 +14,13 @@ constexpr int kQuestionText = 112012;
 constexpr int kPictureIcon = 500001;
 constexpr int kPictureText = 52599;
 constexpr char kBoxIcon[] = "UI/bigpic/bigpic-8";
+constexpr int kTestBoxTitle = 370340;
+constexpr int kTextOnlyBox = 370341;
+constexpr int kTextAndButtonBox = 370342;
+constexpr int kTextAndIconBox = 370343;
+constexpr int kTextButtonAndIconBox = 370344;
+constexpr int kThreeLineBox = 370345;
+constexpr int kTwoButtonBox = 370346;
 
 enum class Buttons { None, Ok, OkAndCancel };
 
@@ -23,7 +31,7 @@ void OpenInsteadOfDeveloperPanel(UIPanel panel) {
 
 void QueueTestBox(std::string content, Buttons buttons, std::string icon = {}) {
   const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
-  box->title = "弹窗测试";
+  box->title = Localization::Get(kTestBoxTitle);
   box->content = std::move(content);
   box->icon = std::move(icon);
   box->showOk = buttons != Buttons::None;
@@ -69,12 +77,12 @@ void GMFuncClass::HideAll() {
 }
 
 void GMFuncClass::TestMessageBox() {
-  QueueTestBox("只有文字的弹窗！", Buttons::None);
-  QueueTestBox("文字加按钮的弹窗！", Buttons::Ok);
-  QueueTestBox("文字加图标的弹窗！", Buttons::None, kBoxIcon);
-  QueueTestBox("文字加按钮加图标的弹窗！", Buttons::Ok, kBoxIcon);
-  QueueTestBox("文字3行的弹窗第一行！\n文字3行的弹窗第二行！\n文字3行的弹窗第三行！", Buttons::Ok, kBoxIcon);
-  QueueTestBox("双按钮，取消blue", Buttons::OkAndCancel, kBoxIcon);
+  QueueTestBox(Localization::Get(kTextOnlyBox), Buttons::None);
+  QueueTestBox(Localization::Get(kTextAndButtonBox), Buttons::Ok);
+  QueueTestBox(Localization::Get(kTextAndIconBox), Buttons::None, kBoxIcon);
+  QueueTestBox(Localization::Get(kTextButtonAndIconBox), Buttons::Ok, kBoxIcon);
+  QueueTestBox(Localization::Get(kThreeLineBox), Buttons::Ok, kBoxIcon);
+  QueueTestBox(Localization::Get(kTwoButtonBox), Buttons::OkAndCancel, kBoxIcon);
 }
 
 }  // namespace Tessel

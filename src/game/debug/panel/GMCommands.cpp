@@ -1,6 +1,7 @@
 #include "game/debug/panel/GMCommands.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/debug/panel/GMPanelLogic.h"
 #include "game/events/activity/ActivityInfo.h"
@@ -20,6 +21,7 @@
 #include "game/missions/MissionModule.h"
 #include "game/orders/board/OrderModule.h"
 #include "game/orders/board/PlayerOrder.h"
+#include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataFactory.h"
 #include "game/staticdata/rows/FunctionOpen.h"
 #include "game/staticdata/rows/PassportOpen.h"
@@ -37,6 +39,20 @@ namespace Tessel {
 namespace {
 
 using Numbers = GMCommand::Numbers;
+
+constexpr int kOpenedText = 370301;
+constexpr int kNoSuchSceneText = 370302;
+constexpr int kNotEnteredText = 370303;
+constexpr int kNotExploringText = 370304;
+constexpr int kTimeLeftTooShortText = 370305;
+constexpr int kTimeLeftSetText = 370306;
+constexpr int kNoSuchMissionText = 370307;
+constexpr int kMissionAddedText = 370308;
+constexpr int kMissionCompletedText = 370309;
+constexpr int kFestivalMissionCompletedText = 370310;
+constexpr int kFirstPredecessorText = 370311;
+constexpr int kRareChestCountText = 370312;
+constexpr int kResetText = 370313;
 
 SceneModule& Scenes() {
   return GameManager::GetSceneModule();
@@ -76,7 +92,7 @@ void OpenScene(GMPanelLogic& panel, const Numbers& numbers) {
   if (!pass || pass->CanEnter()) return;
 
   pass->SetState(SceneState::Open);
-  panel.ShowHint("开启成功！");
+  panel.ShowHint(Localization::Get(kOpenedText));
 }
 
 void CloseScene(GMPanelLogic& /*panel*/, const Numbers& numbers) {
@@ -84,19 +100,19 @@ void CloseScene(GMPanelLogic& /*panel*/, const Numbers& numbers) {
 }
 
 void SwitchScene(GMPanelLogic& panel, const Numbers& numbers) {
-  if (!Scenes().FindPassById(numbers[0])) return panel.ShowHint("不存在的场景！");
-  if (!Scenes().SwitchScene(numbers[0])) panel.ShowHint("进入失败！请尝试使用openscene命令开启！");
+  if (!Scenes().FindPassById(numbers[0])) return panel.ShowHint(Localization::Get(kNoSuchSceneText));
+  if (!Scenes().SwitchScene(numbers[0])) panel.ShowHint(Localization::Get(kNotEnteredText));
 }
 
 void SetSceneTimeLeft(GMPanelLogic& panel, const Numbers& numbers) {
   const Ref<PassData> pass = Scenes().FindPassById(numbers[0]);
   const int seconds = numbers[1];
   if (!pass) return;
-  if (pass->State() != SceneState::Exploring) return panel.ShowHint("场景不是探索状态！");
-  if (seconds < 1) return panel.ShowHint("要设置的剩余时间必须大于0！");
+  if (pass->State() != SceneState::Exploring) return panel.ShowHint(Localization::Get(kNotExploringText));
+  if (seconds < 1) return panel.ShowHint(Localization::Get(kTimeLeftTooShortText));
 
   pass->SetStateEndStamp(GameManager::ServerTime() + seconds);
-  panel.ShowHint("设置剩余时间成功！");
+  panel.ShowHint(Localization::Get(kTimeLeftSetText));
 }
 
 void PlayStory(GMPanelLogic& panel, const Numbers& numbers) {
@@ -120,10 +136,10 @@ void StartTutorialStep(GMPanelLogic& panel, const Numbers& numbers) {
 }
 
 void AddMission(GMPanelLogic& panel, const Numbers& numbers) {
-  if (!StaticDataFactory::findMission(numbers[0])) return panel.ShowHint("要添加的任务不存在！");
+  if (!StaticDataFactory::findMission(numbers[0])) return panel.ShowHint(Localization::Get(kNoSuchMissionText));
 
   GameManager::GetMissionModule().AddMission(numbers[0], /*force=*/true);
-  panel.ShowHint("添加任务成功！");
+  panel.ShowHint(Localization::Get(kMissionAddedText));
 }
 
 void ShowMission(GMPanelLogic& /*panel*/, const Numbers& numbers) {
@@ -135,7 +151,7 @@ void CompleteMission(GMPanelLogic& panel, const Numbers& numbers) {
   if (!mission) return;
 
   mission->SetState(MissionState::Complete);
-  panel.ShowHint("完成任务成功！");
+  panel.ShowHint(Localization::Get(kMissionCompletedText));
 }
 
 void CompleteFlowerMission(GMPanelLogic& panel, const Numbers& numbers) {
@@ -143,7 +159,7 @@ void CompleteFlowerMission(GMPanelLogic& panel, const Numbers& numbers) {
   if (!mission.As<FlowerFestivalItemMissionInfo>()) return;
 
   mission->SetState(MissionState::Complete);
-  panel.ShowHint("完成花环节任务成功！");
+  panel.ShowHint(Localization::Get(kFestivalMissionCompletedText));
 }
 
 void FindPreMissions(GMPanelLogic& panel, const Numbers& numbers) {
@@ -153,7 +169,7 @@ void FindPreMissions(GMPanelLogic& panel, const Numbers& numbers) {
     chain += Format("{0}>", id);
     last = id;
   }
-  panel.ShowHint(Format("最后一个前置任务ID=={0}", last));
+  panel.ShowHint(Localization::Get(kFirstPredecessorText, last));
   Debug::LogError(chain);
 }
 
@@ -167,7 +183,7 @@ void RandomOrderBox(GMPanelLogic& panel, const Numbers& numbers) {
     order->SetGrade(OrderType::SpecialGrade);
     orders.GMDelivery(order);
   }
-  panel.AddTip(Format("4阶宝箱循环次数={0}    ， 特殊掉落次数={1}", count, PlayerOrder::RareChestCount));
+  panel.AddTip(Localization::Get(kRareChestCountText, count, PlayerOrder::RareChestCount));
   Debug::LogError(Format("4阶宝箱循环次数={0}，特殊掉落次数={1}", count, PlayerOrder::RareChestCount));
 }
 
@@ -194,7 +210,7 @@ void ResetActivity(GMPanelLogic& panel, const Numbers& numbers) {
   if (!activities.FindActivityByID(numbers[0])) return;
 
   activities.ResetActivity(numbers[0]);
-  panel.ShowHint("重置成功！！");
+  panel.ShowHint(Localization::Get(kResetText));
 }
 
 void SetMailLimit(GMPanelLogic& /*panel*/, const Numbers& numbers) {
@@ -206,7 +222,16 @@ void SetLastSignDate(GMPanelLogic& /*panel*/, const Numbers& numbers) {
   GameManager::GetSignInModule().ResetExportData(Format("{0}-{1:d2}-{2:d2}", numbers[0], numbers[1], numbers[2]));
 }
 
-constexpr GMCommand kCommands[] = {
+// The commands' texts follow one another from here, in the order of the commands.
+constexpr int kFirstCommandText = 370200;
+
+template <size_t N>
+constexpr std::array<GMCommand, N> Numbered(std::array<GMCommand, N> commands) {
+  for (size_t i = 0; i < N; ++i) commands[i].text = kFirstCommandText + static_cast<int>(i);
+  return commands;
+}
+
+constexpr auto kCommands = Numbered(std::to_array<GMCommand>({
     {"#item", "添加物品", AddItem},
     {"#build", "添加建筑", AddBuilding},
     {"#story", "触发剧情", PlayStory},
@@ -231,7 +256,7 @@ constexpr GMCommand kCommands[] = {
     {"delinvalidres", "删除无效建筑或资源（ID）", DeleteMapObject},
     {"#flowermission", "强制完成花环节任务", CompleteFlowerMission},
     {"#lastsigndate", "上次签到时间格式:2020 10 28", SetLastSignDate},
-};
+}));
 
 }  // namespace
 
@@ -243,9 +268,9 @@ std::optional<GMCommands::Call> GMCommands::Parse(std::string_view line) {
   const auto command =
       std::ranges::find_if(kCommands, [&](const GMCommand& each) { return line.starts_with(each.token); });
   const std::vector<std::string> words = Split(line, ' ');
-  if (command == std::end(kCommands) || words.size() < 2) return std::nullopt;
+  if (command == kCommands.end() || words.size() < 2) return std::nullopt;
 
-  Call call{command, {}};
+  Call call{&*command, {}};
   for (size_t i = 0; i < call.numbers.size() && i + 1 < words.size(); ++i) {
     const std::optional<int> number = TryParseInt(words[i + 1]);
     if (!number) return std::nullopt;

@@ -16,6 +16,8 @@ struct GMCommand {
   std::string_view token;
   std::string_view desc;
   void (*run)(GMPanelLogic& panel, const Numbers& numbers);
+  // What the panel shows of `desc`, in the player's language.
+  int text = 0;
 };
 
 // The command line of the developer panel.

@@ -7,6 +7,7 @@
 #include "game/events/activity/ActivityInfo.h"
 #include "game/events/activity/ActivityModule.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/staticdata/Localization.h"
 
 namespace Tessel {
 namespace {
@@ -14,6 +15,11 @@ namespace {
 const ItemRegistration<GMQuickItemLogic> kQuickRegistration(UIItem::GMQuickItem);
 const ItemRegistration<GMOrderItemLogic> kOrderRegistration(UIItem::GMOrderItem);
 const ItemRegistration<GMNormalItemLogic> kNormalRegistration(UIItem::GMNormalItem);
+
+constexpr int kActivityLineText = 370314;
+constexpr int kServerTimeText = 370315;
+constexpr int kRegisteredText = 370316;
+constexpr int kDaysText = 370317;
 
 std::string_view NameOf(ActivityState state) {
   if (state == ActivityState::WaitOpen) return "WaitOpen";
@@ -25,17 +31,17 @@ std::string ActivityLines() {
   std::vector<std::string> lines;
   for (int i = 0; i < activities.ActivityCnt(); ++i) {
     const Ref<ActivityInfo> activity = activities.FindActivityByIndex(i);
-    lines.push_back(Format("活动ID={0},当前活动状态={1},当前活动积分={2}", activity->ID(), NameOf(activity->State()),
-                           activity->CurScore()));
+    lines.push_back(
+        Localization::Get(kActivityLineText, activity->ID(), NameOf(activity->State()), activity->CurScore()));
   }
   return Join(lines, "\n");
 }
 
 std::string TextOf(GMMessage mes) {
   switch (mes) {
-    case GMMessage::CurTime: return "当前服务器时间  " + GameManager::ServerTimeStr();
-    case GMMessage::RegDay: return "注册时间  " + GameManager::RegTimeStr();
-    case GMMessage::CurDays: return Format("当前是自注册之日起第  {0}天", GameManager::GetLoginDaySinceReg());
+    case GMMessage::CurTime: return Localization::Get(kServerTimeText, GameManager::ServerTimeStr());
+    case GMMessage::RegDay: return Localization::Get(kRegisteredText, GameManager::RegTimeStr());
+    case GMMessage::CurDays: return Localization::Get(kDaysText, GameManager::GetLoginDaySinceReg());
     case GMMessage::CurActivityScore: return ActivityLines();
   }
   return {};
@@ -50,7 +56,7 @@ void GMQuickItemLogic::OnInit() {
 
 void GMQuickItemLogic::RefreshUI(const GMFunc& cheat) {
   _cheat = cheat;
-  _txt->SetText(std::string(cheat.OrderStr));
+  _txt->SetText(Localization::Get(cheat.text));
 }
 
 void GMQuickItemLogic::OnClick() {

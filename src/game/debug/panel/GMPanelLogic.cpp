@@ -12,10 +12,13 @@
 #include "game/framework/core/GameEvents.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/staticdata/Localization.h"
 #include "game/ui/UICollection.h"
 
 namespace Tessel {
 namespace {
+
+constexpr int kDeviceLevelText = 370318;
 
 const PanelRegistration<GMPanelLogic> kRegistration(UIPanel::GM);
 
@@ -44,12 +47,12 @@ void GMPanelLogic::OnInit() {
 }
 
 void GMPanelLogic::InitAllOrder() {
-  AddTip(Format("设备等级：{0}", QualityLevelName(QualitySetting::DeviceLevel())));
+  AddTip(Localization::Get(kDeviceLevelText, QualityLevelName(QualitySetting::DeviceLevel())));
   for (const GMFunc& cheat : GMFuncClass::All()) {
     UIManager().GetItem<GMQuickItemLogic>(UIItem::GMQuickItem, _quickGrid)->RefreshUI(cheat);
   }
   for (const GMCommand& command : GMCommands::All()) {
-    AddTip(Format("{0}    {1}", command.token, command.desc), Format("{0} ", command.token));
+    AddTip(Format("{0}    {1}", command.token, Localization::Get(command.text)), Format("{0} ", command.token));
   }
 }
 

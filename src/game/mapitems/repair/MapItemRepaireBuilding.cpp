@@ -48,6 +48,9 @@ const BuildingKind<MapItemRepaireBuilding> kKind{MapBuildingType::Build, MapBuil
 // Milliseconds: for the panel to close, and for the repair of a building without an animation of its own.
 constexpr int kPanelCloseTime = 330;
 constexpr int kDefaultRepairTime = 800;
+
+// Met only where the content names a mission that it does not have.
+constexpr int kMissingMissionText = 230095;
 constexpr int kRepairMarkerTime = 3500;
 constexpr int kFramesOutOfFog = 4;
 // The repair sound is the Sound row of the successor's static id with this digit appended.
@@ -101,7 +104,7 @@ MapItemRepaireBuilding::MapItemRepaireBuilding(int id) : MapItemBuilding(id) {
       const int uniqueId = GameManager::GetMissionModule().NewBuildingMissionUniqueID();
       mission = MissionFactory::CreateMission(missionId, uniqueId).As<BuildingMissionInfo>();
     } else {
-      GameManager::ShowMessageBox(Format("建筑ID=={0} 上绑定的任务ID=={1}不存在！！！", id, missionId), "", "", {});
+      GameManager::ShowMessageBox(Localization::Get(kMissingMissionText, id, missionId), "", "", {});
     }
   }
 }

@@ -18,6 +18,9 @@ namespace {
 constexpr int kSortFirst = -9999;
 constexpr int kSortLast = 99999;
 
+// Met only where the market names a building that the content does not have.
+constexpr int kNoBuildingText = 270116;
+
 }  // namespace
 
 void MarketInfo::Init(const Ref<Market>& marketData) {
@@ -48,7 +51,7 @@ int MarketInfo::ViewType() const {
 }
 
 std::string MarketInfo::Name() const {
-  return _buildingData ? Localization::Get(_buildingData->getName()) : "ERROR(没有建筑数据)";
+  return Localization::Get(_buildingData ? _buildingData->getName() : kNoBuildingText);
 }
 
 std::string MarketInfo::Icon() const {

@@ -8,9 +8,12 @@
 #include "game/shop/discountpro/DiscountProInfo.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/shop/payment/BankPay.h"
+#include "game/staticdata/Localization.h"
 
 namespace Tessel {
 namespace {
+
+constexpr int kCooldownLeftText = 370351;
 
 // Until this many offers have ended, their prices play no part in the choice.
 constexpr int kIntroductoryOffers = 2;
@@ -145,7 +148,7 @@ bool DiscountProCheck::CheckTimerHandler() {
 
   const int remaining = Info().GetCDRemaining();
   if (DiscountProManager::Instance().showCheckDebugCD) {
-    GameManager::ShowHint("检查点CD剩余：" + ToText(remaining));
+    GameManager::ShowHint(Localization::Get(kCooldownLeftText, remaining));
   }
   return remaining < 1;
 }

@@ -11,6 +11,7 @@
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/mapitems/repair/MapItemRepaireBuilding.h"
 #include "game/missions/BuildingMissionInfo.h"
+#include "game/staticdata/Localization.h"
 #include "game/staticdata/StaticDataManager.h"
 #include "game/staticdata/rows/Item.h"
 #include "game/transactions/Transactions.h"
@@ -19,6 +20,11 @@
 
 namespace Tessel {
 namespace {
+
+constexpr int kPlayersClearedText = 370347;
+constexpr int kBuildingClearedText = 370348;
+constexpr int kResourceClearedText = 370349;
+constexpr int kNothingClearedText = 370350;
 
 constexpr int kPlenty = 99;
 constexpr char kSource[] = "GM";
@@ -82,19 +88,19 @@ void TransactionGM::ClearExtraMainPlayer() {
   auto players = GameManager::GetSceneModule().CurSceneInfo()->FindBuildingByType(MapBuildingType::MainPlayer);
   std::erase_if(players, std::not_fn(IsExtraMainPlayer));
   for (const Ref<MapItemFunc>& player : players) Delete(player);
-  GameManager::ShowHint(Format("清理了{0}个无用女主！", Count(players)));
+  GameManager::ShowHint(Localization::Get(kPlayersClearedText, Count(players)));
 }
 
 void TransactionGM::DelInvalidRes() {
   const Ref<SceneInfo> scene = GameManager::GetSceneModule().CurSceneInfo();
   if (const Ref<MapItemBase> building = scene->FindItemById(_id, MSpriteType::Building)) {
     Delete(building);
-    GameManager::ShowHint("清理了1个无用建筑！");
+    GameManager::ShowHint(Localization::Get(kBuildingClearedText));
   } else if (const Ref<MapItemBase> resource = scene->FindItemById(_id, MSpriteType::MapRes)) {
     Delete(resource);
-    GameManager::ShowHint("清理了1个无用资源！");
+    GameManager::ShowHint(Localization::Get(kResourceClearedText));
   } else {
-    GameManager::ShowHint("没找到可清理的对象！");
+    GameManager::ShowHint(Localization::Get(kNothingClearedText));
   }
 }
 

@@ -16,6 +16,10 @@
 namespace Tessel {
 namespace {
 
+// Met only where the content closes an island before the one that it belongs to.
+constexpr int kEarlySubmapText = 220004;
+constexpr int kWarningTitle = 220005;
+
 using Scenes = std::vector<Ref<Scene>>;
 
 struct SceneIndex {
@@ -64,9 +68,8 @@ void WarnOfEarlySubmaps() {
     if (!child || !father || child->getCloseCon(1) >= father->getCloseCon(1)) continue;
 
     const std::string warning =
-        Format("子地图{0}的关闭时间{1}h小于父地图{2}的关闭时间{3}h，这是不合理的，请检查数据配置！", childId,
-               child->getCloseCon(1), fatherId, father->getCloseCon(1));
-    GameManager::ShowMessageBox(warning, "警告", /*icon=*/"", /*okCallback=*/nullptr);
+        Localization::Get(kEarlySubmapText, childId, child->getCloseCon(1), fatherId, father->getCloseCon(1));
+    GameManager::ShowMessageBox(warning, Localization::Get(kWarningTitle), /*icon=*/"", /*okCallback=*/nullptr);
   }
 }
 
