@@ -15,18 +15,18 @@ namespace {
 
 Handle<MMapView> currentMapView;
 
-MapHelper::SpritesById spritesById;
-std::unordered_map<MSpriteType, MapHelper::SpritesById> spritesByType;
-std::vector<Ref<MSpriteInfo>> taggedSprites;
+MapHelper::SpritesById SpriteDicById;
+std::unordered_map<MSpriteType, MapHelper::SpritesById> SpriteDicByTypeId;
+std::vector<Ref<MSpriteInfo>> SpriteListHasTag;
 
-std::unordered_map<std::string, Ref<Material>> materials;
-std::unordered_map<std::string, Ref<Shader>> shaders;
+std::unordered_map<std::string, Ref<Material>> AllneedMats;
+std::unordered_map<std::string, Ref<Shader>> AllGameShader;
 std::vector<std::string> cloudPieceNames;
 
 template <class Test>
 Ref<MSpriteInfo> FirstTagged(Test test) {
-  const auto found = std::ranges::find_if(taggedSprites, [&](const auto& sprite) { return test(sprite->Tag()); });
-  return found == taggedSprites.end() ? nullptr : *found;
+  const auto found = std::ranges::find_if(SpriteListHasTag, [&](const auto& sprite) { return test(sprite->Tag()); });
+  return found == SpriteListHasTag.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -46,44 +46,44 @@ Ref<MMapInfo> MapHelper::CurMapData() {
 void MapHelper::AddSprite(MSpriteInfo* info) {
   if (!info) return;
 
-  spritesById.try_emplace(info->SpriteId(), info);
-  spritesByType[info->SpriteType()].try_emplace(info->SpriteId(), info);
+  SpriteDicById.try_emplace(info->SpriteId(), info);
+  SpriteDicByTypeId[info->SpriteType()].try_emplace(info->SpriteId(), info);
 }
 
 void MapHelper::RemoteSprite(MSpriteInfo* info) {
   const Ref<MSpriteInfo> sprite = info;
   if (!sprite) return;
 
-  spritesById.erase(sprite->SpriteId());
-  spritesByType[sprite->SpriteType()].erase(sprite->SpriteId());
+  SpriteDicById.erase(sprite->SpriteId());
+  SpriteDicByTypeId[sprite->SpriteType()].erase(sprite->SpriteId());
 }
 
 Ref<MSpriteInfo> MapHelper::GetSpriteInfoById(int id) {
-  return ValueOr(spritesById, id);
+  return ValueOr(SpriteDicById, id);
 }
 
 const MapHelper::SpritesById& MapHelper::GetAllSprites() {
-  return spritesById;
+  return SpriteDicById;
 }
 
 const MapHelper::SpritesById& MapHelper::GetSpriteInfoDicByType(MSpriteType type) {
-  return spritesByType[type];
+  return SpriteDicByTypeId[type];
 }
 
 const std::vector<Ref<MSpriteInfo>>& MapHelper::GetAllHasTagSprites() {
-  return taggedSprites;
+  return SpriteListHasTag;
 }
 
 void MapHelper::ClearAllHasTagSprites() {
-  taggedSprites.clear();
+  SpriteListHasTag.clear();
 }
 
 void MapHelper::AddSpriteWithTag(MSpriteInfo* info) {
-  if (info && !Contains(taggedSprites, info)) taggedSprites.push_back(info);
+  if (info && !Contains(SpriteListHasTag, info)) SpriteListHasTag.push_back(info);
 }
 
 void MapHelper::RemoveSpriteWithTag(MSpriteInfo* info) {
-  RemoveFirst(taggedSprites, info);
+  RemoveFirst(SpriteListHasTag, info);
 }
 
 Ref<MSpriteInfo> MapHelper::GetSpriteInfoByTag(std::string_view tag) {
@@ -110,19 +110,19 @@ void MapHelper::SwapSprite(MBaseSpriteInfo* info, int rowIndex, int colIndex) {
 }
 
 void MapHelper::RegMats(const std::string& key, Ref<Material> mat) {
-  materials[key] = std::move(mat);
+  AllneedMats[key] = std::move(mat);
 }
 
 Ref<Material> MapHelper::GetMatsByKey(const std::string& key) {
-  return ValueOr(materials, key);
+  return ValueOr(AllneedMats, key);
 }
 
 void MapHelper::RegShaders(const std::string& key, Ref<Shader> sd) {
-  shaders[key] = std::move(sd);
+  AllGameShader[key] = std::move(sd);
 }
 
 Ref<Shader> MapHelper::GetShadersByKey(const std::string& key) {
-  const auto registered = ValueOr(shaders, key);
+  const auto registered = ValueOr(AllGameShader, key);
   return registered ? registered : Shader::Find(key);
 }
 

@@ -50,7 +50,7 @@ bool MCloudInfo::UpdateCloud(Callback<void(MCloudInfo&)> updateComplete) {
   if (type == _fogType) return false;
 
   _fogType = type;
-  _dispearCallBack = std::move(updateComplete);
+  DispearCallBack = std::move(updateComplete);
 
   if (type <= FogGridType::Opened) {
     _delayTimeStamp = Clock::RealTime() + MapCommon::GetDisappearTime(_rowIdx, _colIdx);
@@ -83,7 +83,7 @@ void MCloudInfo::OnChange() {
 }
 
 void MCloudInfo::OnInVisibleCame() {
-  std::exchange(_dispearCallBack, nullptr)(*this);
+  std::exchange(DispearCallBack, nullptr)(*this);
 }
 
 }  // namespace Tessel

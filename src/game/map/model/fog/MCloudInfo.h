@@ -49,7 +49,7 @@ class MCloudInfo : public Object {
   FogGridType _fogType = FogGridType::None;
   float _delayTimeStamp = 0;  // In seconds of real time, so that the fog lifts while the game clock is paused.
   bool _needOpenNotify = false;
-  Callback<void(MCloudInfo&)> _dispearCallBack;
+  Callback<void(MCloudInfo&)> DispearCallBack;
 };
 
 }  // namespace Tessel
