@@ -16,11 +16,11 @@ constexpr float kCameraLag = 90;  // Degrees by which the camera's angle is behi
 }  // namespace
 
 void Avata2RtComp::InitComp(MapResRender&, Node* go, MBaseSpriteInfo* info) {
-  _avatar = go->GetComponentInChildren<GAniAvatarCtrl>();
-  if (_avatar->m_TargetRoot) _anis = _avatar->m_TargetRoot->GetComponentInChildren<Animator>();
+  GAniNode = go->GetComponentInChildren<GAniAvatarCtrl>();
+  if (GAniNode->m_TargetRoot) _anis = GAniNode->m_TargetRoot->GetComponentInChildren<Animator>();
   _baseInfo = info;
 
-  if (info->Is3DModel() && !info->RatateChanged()) info->setRotateAngle(_avatar->m_ViewRotate + kCameraLag);
+  if (info->Is3DModel() && !info->RatateChanged()) info->setRotateAngle(GAniNode->m_ViewRotate + kCameraLag);
   genTargetValue();
   UpdateRenderers(_targetValue);
   UpdateDisplay();
@@ -53,10 +53,10 @@ void Avata2RtComp::genTargetValue() {
 }
 
 void Avata2RtComp::UpdateRenderers(float angle) const {
-  if (!_avatar) return;
+  if (!GAniNode) return;
 
-  _avatar->m_ViewRotate = angle - kCameraLag;
-  _avatar->OnViewDirectionChanged();
+  GAniNode->m_ViewRotate = angle - kCameraLag;
+  GAniNode->OnViewDirectionChanged();
 }
 
 Task<> Avata2RtComp::TurnToTarget(Ref<Avata2RtComp> self) {

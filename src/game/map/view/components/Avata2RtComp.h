@@ -19,7 +19,7 @@ class Avata2RtComp : public AnimatedComp {
   // Keeps the component until the turn is over.
   static Task<> TurnToTarget(Ref<Avata2RtComp> self);
 
-  Handle<GAniAvatarCtrl> _avatar;
+  Handle<GAniAvatarCtrl> GAniNode;
   float _currValue = 0;
   float _targetValue = 0;
   bool _isRunning = false;

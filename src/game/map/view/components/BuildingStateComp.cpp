@@ -53,8 +53,13 @@ void BuildingStateComp::MoveShadowOut() {
   }
 }
 
-void BuildingStateComp::Dispose() {
+// Back under the model, where it was.
+void BuildingStateComp::MoveShadowIn() {
   _shadow.PutBack();
+}
+
+void BuildingStateComp::Dispose() {
+  MoveShadowIn();
   _render = nullptr;
   AnimatedComp::Dispose();
 }
@@ -81,7 +86,8 @@ void BuildingStateComp::Show(const std::string& state) {
     _aniNode->ChangeState(state);
   } else if (!isAtRest) {
     const Ref<MapObjectProperty> object = _render->CurrMapObj();
-    SetGoRotation(clip == state ? 1 : -1, object ? object->GetAniOffsetX(state) : 0);
+    const int offset = object ? object->GetAniOffsetX(state) : 0;
+    clip == state ? ReSetMirror(offset) : SetTransMirror(offset);
   }
   FindAndPlay(clip);
 }
@@ -92,6 +98,14 @@ void BuildingStateComp::SetGoRotation(float scaleX, int offsetX) const {
 
   model->SetLocalScale({scaleX, 1, 1});
   model->SetLocalPosition({offsetX * MMapConst::VIEW_PIXEL_FACTOR, 0, 0});
+}
+
+void BuildingStateComp::ReSetMirror(int offsetX) const {
+  SetGoRotation(1, offsetX);
+}
+
+void BuildingStateComp::SetTransMirror(int offsetX) const {
+  SetGoRotation(-1, offsetX);
 }
 
 float BuildingStateComp::StartOf(const std::string& state) {

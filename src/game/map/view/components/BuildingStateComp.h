@@ -19,8 +19,11 @@ class BuildingStateComp : public AnimatedComp {
 
  private:
   void MoveShadowOut();
+  void MoveShadowIn();
   void Show(const std::string& state);
   void SetGoRotation(float scaleX, int offsetX) const;
+  void ReSetMirror(int offsetX) const;
+  void SetTransMirror(int offsetX) const;
 
   Handle<MapResRender> _render;
   Handle<ObjAniNode> _aniNode;

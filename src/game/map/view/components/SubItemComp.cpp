@@ -29,8 +29,10 @@ void SubItemComp::UpdateDisplay() {
   if (!IsBound()) return;
 
   _node.Get()->SetActive(!_render->GetHalfState());
-  if (!HasTemplates()) return;
+  if (HasTemplates()) ShowSubItem();
+}
 
+void SubItemComp::ShowSubItem() {
   if (FollowsShownModel()) _node.MoveUnder(_render->GetCurrShowObject().Get());
   UpdateSort();
   if (!_spriteInfo->SubItemChange()) return;

@@ -26,6 +26,8 @@ class SubItemComp : public IComp {
   virtual void RebuildItems() = 0;
   virtual void SetOrders(int buildingOrder) const = 0;
 
+  // Puts the marker under the model shown, sorts the items and rebuilds them when the sprite reports a change.
+  void ShowSubItem();
   void UpdateSort() const;
   void ClearSubItems();
   Handle<Node> AddItem(const Ref<Object>& source, int number, Vec2 place) const;

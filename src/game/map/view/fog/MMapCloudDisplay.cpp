@@ -52,7 +52,11 @@ void MMapCloudDisplay::bindData(MCloudInfo& cell) {
   _data = &cell;
   _baseOffset = {};
   _jitter = {};
-  if (IsOpen(cell.Fog_type())) return;
+  BuildDisplay();
+}
+
+void MMapCloudDisplay::BuildDisplay() {
+  if (IsOpen(_data->Fog_type())) return;
 
   _cloudRender = GetNode().GetOrAddComponent<MeshRenderer>();
   GetNode().SetLocalScale(Vec3(1));
@@ -98,8 +102,11 @@ void MMapCloudDisplay::SetTransparent(float opacity) {
 }
 
 int MMapCloudDisplay::getCellRenderOrder(bool onlylayerorder) const {
-  if (onlylayerorder) return kLowestOrder;
+  return onlylayerorder ? kLowestOrder : GetNum();
+}
 
+// Cells with a smaller column are drawn over those with a larger one; within a column, a smaller row over a larger one.
+int MMapCloudDisplay::GetNum() const {
   const MLayerCloud& fog = *MLayerCloud::GetIns();
   return kLowestOrder + fog.RowCount() + kOrdersPerColumn * (fog.ColCount() - _data->ColIndex()) - _data->RowIndex() +
          2;
@@ -123,7 +130,7 @@ void MMapCloudDisplay::ShowFull() {
 
 void MMapCloudDisplay::Show(const std::string& picture, Vec2 stretch, float opacity) {
   const Ref<Sprite> sprite = MapHelper::GetSprite(picture);
-  _cloudRender->SetSortingOrder(getCellRenderOrder(/*onlylayerorder=*/false));
+  _cloudRender->SetSortingOrder(GetNum());
   _cloudRender->SetEnabled(static_cast<bool>(sprite));
   if (!sprite) return;
 
@@ -164,7 +171,7 @@ void MMapCloudDisplay::Fade2Alpha() {
 }
 
 void MMapCloudDisplay::OnFadeOver() {
-  std::exchange(_callBack, nullptr)();
+  std::exchange(CallBack, nullptr)();
   if (_cloudRender && _transparent <= 0) _cloudRender->SetEnabled(false);
 }
 

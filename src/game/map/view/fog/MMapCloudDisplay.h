@@ -28,11 +28,13 @@ class MMapCloudDisplay : public DisplayComponent {
   virtual float Transparent() const { return _transparent; }
   virtual void SetTransparent(float opacity);
   // Called once: as soon as the next picture shows, or a moment into the fade-out.
-  void OnSetInVisibleNotify(Action call) { _callBack = std::move(call); }
+  void OnSetInVisibleNotify(Action call) { CallBack = std::move(call); }
   void WillBeOpen() {}
   int getCellRenderOrder(bool onlylayerorder) const;
 
  private:
+  void BuildDisplay();
+  int GetNum() const;
   void ShowEdge();
   void ShowFull();
   void Show(const std::string& picture, Vec2 stretch, float opacity);
@@ -47,7 +49,7 @@ class MMapCloudDisplay : public DisplayComponent {
   Vec2 _jitter;
   float _transparent = 1;
   TweenHandle _fade;
-  Action _callBack;
+  Action CallBack;
 };
 
 }  // namespace Tessel

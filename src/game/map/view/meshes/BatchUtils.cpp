@@ -28,10 +28,10 @@ Ref<Mesh> BatchUtils::GenerateQuad(Vec2 size, Vec2 pivot) {
 }
 
 Ref<Material> BatchUtils::GenerateNeedMat(const Ref<Texture>& tex, const Ref<Material>& oriMat) {
-  static std::unordered_map<Ref<Material>, std::unordered_map<Ref<Texture>, Ref<Material>>> copies;
+  static std::unordered_map<Ref<Material>, std::unordered_map<Ref<Texture>, Ref<Material>>> Dict_TexMatDic;
   if (!tex || !oriMat) return nullptr;
 
-  Ref<Material>& copy = copies[oriMat][tex];
+  Ref<Material>& copy = Dict_TexMatDic[oriMat][tex];
   if (!copy) {
     copy = oriMat->Copy();
     copy->SetMainTexture(tex);

@@ -23,8 +23,8 @@ constexpr float FRAME_UV_OFFSET1 = 0.16f;
 constexpr float FRAME_UV_OFFSET2 = 0.64f;
 
 // A cap at each corner, a band along each edge and the inner diamond, so that only the edges stretch.
-constexpr int kTriangles[] = {0, 1, 2, 2, 1, 3,  3, 5,  2,  3,  4, 5, 5, 4,  8,  4, 6, 8,  6, 7, 8,
-                              7, 9, 8, 8, 9, 11, 9, 10, 11, 10, 0, 2, 2, 11, 10, 2, 5, 11, 5, 8, 11};
+constexpr int S_indexs[] = {0, 1, 2, 2, 1, 3,  3, 5,  2,  3,  4, 5, 5, 4,  8,  4, 6, 8,  6, 7, 8,
+                            7, 9, 8, 8, 9, 11, 9, 10, 11, 10, 0, 2, 2, 11, 10, 2, 5, 11, 5, 8, 11};
 
 }  // namespace
 
@@ -94,7 +94,7 @@ Ref<Mesh> IsometricSprite::BuildMesh() const {
   mesh->SetName(Format("_IsmtSpMesh_{0}_{1}", _rowCount, _colCount));
   mesh->SetPositions(positions);
   mesh->SetUvs(uvs);
-  mesh->SetTriangles(kTriangles);
+  mesh->SetTriangles(S_indexs);
   return mesh;
 }
 

@@ -147,10 +147,7 @@ Task<> MEditorDisplay::EndAfterEffect() {
   _callBack();
   if (!self) co_return;
 
-  for (const Handle<Node>& puff : std::exchange(_showEffs, {})) {
-    puff->SetActive(false);
-    puffPool.push(puff);
-  }
+  for (const Handle<Node>& puff : std::exchange(_showEffs, {})) PutInPool(puff);
   GetNode().SetActive(false);
 }
 
@@ -180,6 +177,12 @@ Handle<Node> MEditorDisplay::GetEff() const {
   Handle<Node> puff;
   for (; !puff && !puffPool.empty(); puffPool.pop()) puff = puffPool.front();
   return puff ? puff : MapTemplates::Copy(_loadEffect, *_effRoot);
+}
+
+// It stays where it is in the scene until it is taken again.
+void MEditorDisplay::PutInPool(const Handle<Node>& puff) {
+  puff->SetActive(false);
+  puffPool.push(puff);
 }
 
 }  // namespace Tessel

@@ -45,6 +45,7 @@ class MEditorDisplay : public DisplayComponent {
   void InitPlaceEffect();
   void AddEffect(int row, int col);
   Handle<Node> GetEff() const;
+  static void PutInPool(const Handle<Node>& puff);
 
   Handle<MEditorObject> _data;
   Handle<BuildingBase> _bBase;
