@@ -52,7 +52,8 @@ Handle<Node> FindSpriteChild(const Node& node) {
   return nullptr;
 }
 
-float ExtentOf(const Sprite& sprite) {
+// Over all the sprite's physics shapes; none without a shape.
+std::optional<Bounds> GetPhysicsBoundsPoint(const Sprite& sprite) {
   std::optional<Bounds> bounds;
   for (const auto& shape : sprite.Outline()) {
     for (const Vec2 point : shape) {
@@ -60,7 +61,11 @@ float ExtentOf(const Sprite& sprite) {
       bounds->Include(Vec3(point, 0));
     }
   }
-  const Vec3 size = bounds.value_or(sprite.GetBounds()).Size();
+  return bounds;
+}
+
+float ExtentOf(const Sprite& sprite) {
+  const Vec3 size = GetPhysicsBoundsPoint(sprite).value_or(sprite.GetBounds()).Size();
   return std::max(size.x, size.y);
 }
 

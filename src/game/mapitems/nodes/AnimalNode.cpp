@@ -65,11 +65,17 @@ void AnimalNode::FlyBack() {
 void AnimalNode::StartFlight(Vec3 offset, std::string_view clip,
                              void (AnimalNode::*listener)(const std::string&, UIAnimLogic&)) {
   StopFlight();
-  _oridPos = GetNode().Position();
+  GenPos();
   _animalGo->SetActive(true);
   _animalGo->SetPosition(_oridPos + offset);
   Play(clip);
   _flight = UICollection::AnimManager().AddAnim(*_animalGo, {this, listener});
+}
+
+// The legs of a flight are laid out from the perch as it stands when the flight starts.
+void AnimalNode::GenPos() {
+  _animalGo->SetLocalPosition({});
+  _oridPos = _animalGo->Position();
 }
 
 // A bird whose flight is cut short is back on its perch when its building shows again.

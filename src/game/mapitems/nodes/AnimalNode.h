@@ -37,6 +37,7 @@ class AnimalNode : public Component {
 
   void StartFlight(Vec3 offset, std::string_view clip, void (AnimalNode::*listener)(const std::string&, UIAnimLogic&));
   void StopFlight();
+  void GenPos();
   void OnAwayStep(const std::string& name, UIAnimLogic& flight);
   void OnBackStep(const std::string& name, UIAnimLogic& flight);
   void Play(std::string_view clip);

@@ -47,7 +47,11 @@ void FlyNode::OnChangeState() {
   if (!_animalGo || (_state != FlyState::Show && _state != FlyState::Hide)) return;
 
   _animalGo->SetActive(_state == FlyState::Show);
-  if (_state == FlyState::Show) Play(kLandClip);
+  if (_state == FlyState::Show) DefaultShow();
+}
+
+void FlyNode::DefaultShow() {
+  Play(kLandClip);
 }
 
 void FlyNode::Play(std::string_view clip) {

@@ -27,6 +27,8 @@ class FlyNode : public Component {
   void OnDisable() override;
 
   void OnChangeState();
+  // Settles on its perch.
+  void DefaultShow();
   void Play(std::string_view clip);
 
   Handle<Node> _animalGo;

@@ -76,19 +76,35 @@ void BuildPlacePanelLogic::OnShow() {
   uiData.SetIsEditState(true);
   RefreshHalfImg();
 
-  RefreshWhileShown({GameEvents::EVENT_REFRESH_CURRENT_MOVE_BUILDING}, {this, [this] { RefreshUI(/*onShow=*/false); }});
-  RefreshWhileShown({GameEvents::EVENT_BUILD_MOVE_STATE}, {this, [this] { RefreshBuildState(!IsPlacingLesson()); }});
-  RefreshWhileShown({GameEvents::EVENT_CLICK_MAIN_UI_FUN}, {this, &BuildPlacePanelLogic::OnCancelClick});
-  const auto cancelUnlessStory = [this](int, int64_t tag, IShareableData*) {
-    if (tag != kStoryUIShown) OnCancelClick();
-  };
-  ListenWhileShown(GameEvents::EVENT_OPERA_UI_VISIBLE, {this, cancelUnlessStory});
+  RefreshWhileShown({GameEvents::EVENT_REFRESH_CURRENT_MOVE_BUILDING},
+                    {this, &BuildPlacePanelLogic::RefreshCurBuilding});
+  RefreshWhileShown({GameEvents::EVENT_BUILD_MOVE_STATE}, {this, &BuildPlacePanelLogic::RefreshState});
+  RefreshWhileShown({GameEvents::EVENT_CLICK_MAIN_UI_FUN}, {this, &BuildPlacePanelLogic::ClickMainUIFun});
+  ListenWhileShown(GameEvents::EVENT_OPERA_UI_VISIBLE, {this, &BuildPlacePanelLogic::ShowHideUI});
   _showDelay = kLessonDelay;
   _isFetchedIntoSight = false;
   uiData.AddMainUIState(MainUIState::HideFun, UIPanel::BuildPlace, /*showAnim=*/false, /*clickCloseUI=*/false);
 
   // Last, since it may close the panel.
   RefreshUI(/*onShow=*/true);
+}
+
+void BuildPlacePanelLogic::RefreshCurBuilding() {
+  RefreshUI(/*onShow=*/false);
+}
+
+void BuildPlacePanelLogic::RefreshState() {
+  RefreshBuildState(!IsPlacingLesson());
+}
+
+// A HUD function pressed while placing cancels the placing.
+void BuildPlacePanelLogic::ClickMainUIFun() {
+  OnCancelClick();
+}
+
+// So does the story's UI being hidden.
+void BuildPlacePanelLogic::ShowHideUI(int /*dataId*/, int64_t tag, IShareableData* /*data*/) {
+  if (tag != kStoryUIShown) OnCancelClick();
 }
 
 void BuildPlacePanelLogic::OnHide() {

@@ -28,6 +28,10 @@ class BuildPlacePanelLogic : public BaseUIPanel {
   void OnInit() override;
   void OnShow() override;
   void OnHide() override;
+  void RefreshCurBuilding();
+  void RefreshState();
+  void ClickMainUIFun();
+  void ShowHideUI(int dataId, int64_t tag, IShareableData* data);
   void RefreshUI(bool onShow);
   void RefreshForMove();
   void RefreshForGift();

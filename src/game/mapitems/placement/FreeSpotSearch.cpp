@@ -7,7 +7,7 @@ namespace Tessel {
 bool FreeSpotSearch::CheckPos(int rowSize, int colSize, GridIndex origin) const {
   for (int i = 0; i < rowSize; ++i) {
     for (int j = 0; j < colSize; ++j) {
-      if (!_isPointValid(origin.Row + i, origin.Col + j)) return false;
+      if (!IsPointValid(origin.Row + i, origin.Col + j)) return false;
     }
   }
   return true;

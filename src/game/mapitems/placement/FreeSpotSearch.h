@@ -12,6 +12,7 @@ class FreeSpotSearch {
   explicit FreeSpotSearch(std::function<bool(int row, int col)> isPointValid)
       : _isPointValid(std::move(isPointValid)) {}
 
+  bool IsPointValid(int row, int col) const { return _isPointValid(row, col); }
   bool CheckPos(int rowSize, int colSize, GridIndex origin) const;
   // Tries the four places beside `start`, then rings around it. Gives `start` when there is no room.
   GridIndex FindPos(int rowSize, int colSize, GridIndex start) const;

@@ -62,11 +62,11 @@ void CondationItemLogic::OnInit() {
   _initY = _okImg->GetRectTransform().AnchoredPosition().y;
 
   BindButton("SpeedBtn", {this, &CondationItemLogic::OnSpeedClick});
-  BindButton("GlassImg", {this, &CondationItemLogic::TryFind});
+  BindButton("GlassImg", {this, &CondationItemLogic::OnGlassClick});
   BindButton("SearchBtn", {this, &CondationItemLogic::TryFind});
   const auto iconButton = GetUIComponet<LongPressButton>("IconBackImg");
   iconButton->onDown.Add({this, &CondationItemLogic::OnDown});
-  iconButton->onUp.Add(&GameManager::HideCommonHint);
+  iconButton->onUp.Add({this, &CondationItemLogic::OnUp});
 }
 
 bool CondationItemLogic::RefreshUI(const Ref<MissionActionBase>& action) {
@@ -98,6 +98,14 @@ bool CondationItemLogic::TryHint(bool onlyLock, int showTime) {
 void CondationItemLogic::OnDown() {
   GameManager::GetUIDataModule().OpenCommonTipsObj = _iconBtn;
   TryHint(/*onlyLock=*/false, kUntilReleased);
+}
+
+void CondationItemLogic::OnUp() {
+  GameManager::HideCommonHint();
+}
+
+void CondationItemLogic::OnGlassClick() {
+  TryFind();
 }
 
 void CondationItemLogic::TryFind() {

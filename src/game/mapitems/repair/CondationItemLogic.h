@@ -33,6 +33,8 @@ class CondationItemLogic : public BaseUIItem {
   void OnInit() override;
   void OnSpeedClick();
   void OnDown();
+  void OnUp();
+  void OnGlassClick();
 
   Ref<MissionActionBase> _missionAction;
   Handle<Image> _iconImg;

@@ -62,7 +62,9 @@ class MapItemEventRepairBuilding : public MapItemEventBuilding {
   using MapItemEventBuilding::MapItemEventBuilding;
 
  private:
-  void OnClick() override {
+  void OnClick() override { OnClickLogic(); }
+
+  void OnClickLogic() {
     const auto site = ItemAs<MapItemRepaireBuilding>();
     if (site->CurRepairState() != RepairState::None) return Debug::Log("建筑正在播放动画！！");
 

@@ -83,6 +83,10 @@ void RepaireBuildingPanelLogic::OnShow() {
 
 void RepaireBuildingPanelLogic::OnHide() {
   IconManager::GetIns().UnloadImage(_expImg.Get());
+  ClearBuildingAnim();
+}
+
+void RepaireBuildingPanelLogic::ClearBuildingAnim() {
   UIBuildingAnim::Instance().Clear();
 }
 

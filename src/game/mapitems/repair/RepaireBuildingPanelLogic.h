@@ -27,6 +27,7 @@ class RepaireBuildingPanelLogic : public BaseUIPanel {
   void RefreshUI();
   void RefreshBuildingAnim();
   void Refresh3DBuildingAnim();
+  void ClearBuildingAnim();
   void PreloadSuccessor() const;
   CondationItemLogic& GetItemLogic(int index);
   void OnRepairClick();
