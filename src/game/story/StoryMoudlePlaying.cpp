@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kHudLockAfterStory = 300;
 
-void RequestScript(const std::string& name, ResourceLoadedNotify onLoaded) {
+void LoadStory(const std::string& name, ResourceLoadedNotify onLoaded) {
   const std::string key = "story/" + name + ".st";
   ResourceExplorer& explorer = TesselGame::GetResourceExplorer();
   if (ResConst::UseAllLocalRes || ResConst::UseLocalConfig) {
@@ -62,7 +62,7 @@ void CalmTheMap() {
 }  // namespace
 
 void StoryMoudle::PreLoadStory(const std::string& name) {
-  RequestScript(name, {});
+  LoadStory(name, {});
 }
 
 void StoryMoudle::RealPlayStory(int id, bool force) {
@@ -78,7 +78,7 @@ void StoryMoudle::RealPlayStory(int id, bool force) {
   _currentStoryData = row;
   _isWaitingForScript = true;
   BroadcastData(GameEvents::EVENT_OPERA_UI_VISIBLE, kHideUI);
-  RequestScript(row->getStoryPath(), {this, &StoryMoudle::OnDataBack});
+  LoadStory(row->getStoryPath(), {this, &StoryMoudle::OnDataBack});
 }
 
 // A script that cannot be read leaves its story unfinished, so it is tried again after the next map load.

@@ -166,7 +166,11 @@ void InsTransformMove::doPreparePlaying() {
 }
 
 void InsTransformMove::onFrame(int64_t /*time*/, int delta) {
-  if (!Completed()) MoveByLine(static_cast<float>(delta) / 1000);
+  if (!Completed()) DoMove(static_cast<float>(delta) / 1000);
+}
+
+void InsTransformMove::DoMove(float seconds) {
+  if (_npc) MoveByLine(seconds);
 }
 
 // Each step covers a growing share of what is left.

@@ -77,6 +77,7 @@ class InsTransformMove : public BasePlayInstruction {
  private:
   KeyList Keys() override { return {{"nname", &NpcName}, {"pin_id", &Pin_id}, {"speed", &Linespeed}}; }
   void doPreparePlaying() override;
+  void DoMove(float seconds);
   void MoveByLine(float seconds);
   void JumpToPoint();
 

@@ -31,7 +31,7 @@ constexpr int kEndlessLightTime = (1 << 30) - 1;
 // How long a tap may take to open the detail panel.
 constexpr int kDetailPanelPatience = 15000;
 
-void CollectObjects(const MCellInfo& cell, std::vector<Ref<MSpriteInfo>>& objects) {
+void UpdateSpriteLightByCell(const MCellInfo& cell, std::vector<Ref<MSpriteInfo>>& objects) {
   for (int i = 0; i < cell.Count(); ++i) {
     const Ref<MSpriteInfo> sprite = MapHelper::GetSpriteInfoById(cell.Item(i));
     const MSpriteType type = sprite ? sprite->SpriteType() : MSpriteType::None;
@@ -39,15 +39,16 @@ void CollectObjects(const MCellInfo& cell, std::vector<Ref<MSpriteInfo>>& object
   }
 }
 
-// The area is a column short of a square; maps are drawn to it.
-std::vector<Ref<MSpriteInfo>> ObjectsAround(const MLayerInfo& layer, const MFuncPoint& point) {
+// The resources and buildings around a point, which it turns into their successors. The area is a column short of a
+// square; maps are drawn to it.
+std::vector<Ref<MSpriteInfo>> UpdateLightProperty(const MLayerInfo& layer, const MFuncPoint& point) {
   if (!layer.isValidGrid(point.RowIndex(), point.ColIndex())) return {};
 
   std::vector<Ref<MSpriteInfo>> objects;
   const int radius = std::min(point.EffRadius, MMapInfo::kMaxLogicSide);
   for (int row = std::max(point.RowIndex() - radius, 0); row <= point.RowIndex() + radius; ++row) {
     for (int col = std::max(point.ColIndex() - radius, 0); col < point.ColIndex() + radius; ++col) {
-      if (const Ref<MCellInfo> cell = layer.getCellInfo(row, col)) CollectObjects(*cell, objects);
+      if (const Ref<MCellInfo> cell = layer.getCellInfo(row, col)) UpdateSpriteLightByCell(*cell, objects);
     }
   }
   return objects;
@@ -201,7 +202,7 @@ void InsChangePointTigger::doPreparePlaying() {
   const Ref<MFuncPoint> point = FindPoint(pointId);
   if (!point) return Debug::LogError(Format("当前使用的转换点：[{0}]不存在", pointId));
 
-  UIData().BaoJiangList = ObjectsAround(*_map->getMainLayer(), *point);
+  UIData().BaoJiangList = UpdateLightProperty(*_map->getMainLayer(), *point);
   Broadcast(GameEvents::EVENT_OPERA_CHANGE_OBJECT_TIGGER);
   UIData().BaoJiangList.clear();
 }

@@ -36,9 +36,13 @@ class StroryMaskPanelLogic : public BaseUIPanel {
   void OnShow() override {
     // It may finish loading after the story's first dialogue, which it must not cover.
     _rootObj->SetAsFirstSibling();
-    RefreshWhileShown({GameEvents::EVENT_OPERA_BUBBLE_SHOW}, [] { SetBubble(true); });
-    RefreshWhileShown({GameEvents::EVENT_OPERA_BUBBLE_HIDE}, [] { SetBubble(false); });
+    RefreshWhileShown({GameEvents::EVENT_OPERA_BUBBLE_SHOW}, {this, &StroryMaskPanelLogic::StoryPaoPaoShow});
+    RefreshWhileShown({GameEvents::EVENT_OPERA_BUBBLE_HIDE}, {this, &StroryMaskPanelLogic::StoryPaoPaoHide});
   }
+
+  // The bubble is that of the last shown, whichever instruction hides it.
+  void StoryPaoPaoShow() { SetBubble(true); }
+  void StoryPaoPaoHide() { SetBubble(false); }
 };
 
 const PanelRegistration<StroryMaskPanelLogic> kRegistration(UIPanel::StoryMask);
