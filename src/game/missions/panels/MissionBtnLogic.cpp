@@ -211,6 +211,11 @@ void MissionBtnLogic::UpdateShake(int delta) {
   _shakeDelay -= delta;
   if (_shakeDelay > 0) return;
   _shakeDelay = kShakeGapMs;
+  TryShake();
+}
+
+// A button with nothing to do stays still.
+void MissionBtnLogic::TryShake() {
   if (GameManager::GetMissionModule().HasMission(_mType)) Shake();
 }
 

@@ -51,6 +51,7 @@ class MissionBtnLogic : public Object, public UIView {
   void SetBannerShown(bool shown);
   void OnGreenClick();
   void UpdateShake(int delta);
+  void TryShake();
   void Shake();
 
   Handle<Node> _missionArrow;

@@ -60,9 +60,8 @@ void MissionPanelLogic::OnInit() {
   BindButton("CloseBtn", {this, &MissionPanelLogic::OnCloseClick});
   BindButton("Back", {this, &MissionPanelLogic::OnCloseClick});
 
-  for (const SmallStep& lesson : {MissionLesson::kUnfold, MissionLesson::kAskTheWay}) {
-    NewHandManager::RegisterOnShowFunc(lesson, {this, [this, lesson] { OfferTutorialTarget(lesson); }});
-  }
+  NewHandManager::RegisterOnShowFunc(MissionLesson::kUnfold, {this, &MissionPanelLogic::MissionOnShowHandler2});
+  NewHandManager::RegisterOnShowFunc(MissionLesson::kAskTheWay, {this, &MissionPanelLogic::MissionOnShowHandler3});
 }
 
 void MissionPanelLogic::OnShow() {
@@ -70,10 +69,10 @@ void MissionPanelLogic::OnShow() {
   RefreshUI(MissionPanelState::EnterAnim);
   GameManager::PlaySoundByEnum(SoundID::Open_panel);
 
-  RefreshWhileShown({GameEvents::EVENT_REFRESH_MISSION_UI}, {this, [this] { RefreshUI(MissionPanelState::Idle); }});
-  RefreshWhileShown({GameEvents::EVENT_REFRESH_MISSION_UI_NO_SORT},
-                    {this, [this] { RefreshUI(MissionPanelState::FoldAndUnFoldAnim); }});
-  RefreshWhileShown({GameEvents::EVENT_MISSION_CONDATION_CNT_CHANGE}, {this, &MissionPanelLogic::RefreshDataOnly});
+  RefreshWhileShown({GameEvents::EVENT_REFRESH_MISSION_UI}, {this, &MissionPanelLogic::RefreshMissionUI});
+  RefreshWhileShown({GameEvents::EVENT_REFRESH_MISSION_UI_NO_SORT}, {this, &MissionPanelLogic::RefreshNoSort});
+  RefreshWhileShown({GameEvents::EVENT_MISSION_CONDATION_CNT_CHANGE},
+                    {this, &MissionPanelLogic::MissionConditionChange});
   ListenWhileShown(GameEvents::EVENT_MISSION_COMPLETE_ANIM, {this, &MissionPanelLogic::CompleteAnim});
 
   // The HUD's own backdrop stands in, so that the counters stay bright.
@@ -85,6 +84,18 @@ void MissionPanelLogic::OnShow() {
 void MissionPanelLogic::OnHide() {
   GameManager::GetUIDataModule().RemoveMainUIState(UIId());
   IconManager::GetIns().UnloadImage(_noMissionImg.Get());
+}
+
+void MissionPanelLogic::RefreshMissionUI() {
+  RefreshUI(MissionPanelState::Idle);
+}
+
+void MissionPanelLogic::RefreshNoSort() {
+  RefreshUI(MissionPanelState::FoldAndUnFoldAnim);
+}
+
+void MissionPanelLogic::MissionConditionChange() {
+  RefreshDataOnly();
 }
 
 void MissionPanelLogic::RefreshUI(MissionPanelState state) {
@@ -268,6 +279,14 @@ void MissionPanelLogic::OnCloseClick() {
 
   AssistGuideManager::OnMissionCloseClick();
   CloseSelf();
+}
+
+void MissionPanelLogic::MissionOnShowHandler2() {
+  OfferTutorialTarget(MissionLesson::kUnfold);
+}
+
+void MissionPanelLogic::MissionOnShowHandler3() {
+  OfferTutorialTarget(MissionLesson::kAskTheWay);
 }
 
 void MissionPanelLogic::OfferTutorialTarget(const SmallStep& lesson) const {

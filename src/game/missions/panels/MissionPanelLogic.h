@@ -30,6 +30,9 @@ class MissionPanelLogic : public BaseUIPanel {
   Handle<Node> AnimTran() const override { return _offset; }
   Handle<Node> MaskTran() const override { return _back; }
 
+  void RefreshMissionUI();
+  void RefreshNoSort();
+  void MissionConditionChange();
   void RefreshUI(MissionPanelState state);
   void RefreshDataOnly();
   void ShowEmptyNote(bool isEmpty);
@@ -53,6 +56,9 @@ class MissionPanelLogic : public BaseUIPanel {
   void ChangeToIdle();
 
   void OnCloseClick();
+  // The first row's fold button, then its first condition's question button.
+  void MissionOnShowHandler2();
+  void MissionOnShowHandler3();
   void OfferTutorialTarget(const SmallStep& lesson) const;
 
   static inline MissionPanelState _curState = MissionPanelState::Idle;

@@ -74,15 +74,12 @@ void MissionRewardShowItemLogic::ShowIconAnim() {
 }
 
 void MissionRewardShowItemLogic::ShowTextAnim() {
-  const Handle<Node> count = &_cnt->GetNode();
-  count->SetActive(false);
-  count->SetLocalPosition({0, kCountY, 0});
+  Node& count = _cnt->GetNode();
+  count.SetActive(false);
+  count.SetLocalPosition({0, kCountY, 0});
   _cnt->SetColor(Color::White());
 
-  const UIAnimLogic::Listener showCount([count](const std::string& name, UIAnimLogic&) {
-    if (count && name == kFirstWait) count->SetActive(true);
-  });
-  const auto anim = UICollection::AnimManager().AddAnim(*count, showCount);
+  const auto anim = UICollection::AnimManager().AddAnim(count, {this, &MissionRewardShowItemLogic::AfterTextAnim});
   anim->AddAction(UIAnimAction::Wait, 450).SetName(kFirstWait);
   AddPop(*anim).SetEase(Ease::OutBack);
   anim->AddAction(UIAnimAction::Wait, 300);
@@ -92,6 +89,10 @@ void MissionRewardShowItemLogic::ShowTextAnim() {
       .SetPara(UIAnimParaKey::TarAlpha, 0.0f)
       .SetExtraAction();
   anim->Play();
+}
+
+void MissionRewardShowItemLogic::AfterTextAnim(const std::string& name, UIAnimLogic& /*logic*/) {
+  if (name == kFirstWait) _cnt->GetNode().SetActive(true);
 }
 
 void MissionRewardShowItemLogic::AfterIconAnim(const std::string& name, UIAnimLogic& /*logic*/) {

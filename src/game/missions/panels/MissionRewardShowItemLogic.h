@@ -19,6 +19,7 @@ class MissionRewardShowItemLogic : public BaseUIItem {
 
   void ShowIconAnim();
   void ShowTextAnim();
+  void AfterTextAnim(const std::string& name, UIAnimLogic& logic);
   void AfterIconAnim(const std::string& name, UIAnimLogic& logic);
   void FlyCopy(Handle<Image>& copy);
   void AddFlight(UIAnimLogic& anim) const;
