@@ -72,24 +72,38 @@ void HudCounters::OnShow() {
   InitExpFillAmount();
 
   ListenToBalances();
-  ListenForTag(GameEvents::EVENT_COIN_BANK_UNREAD, {this, [this](int tag) { _goldRedIcon->SetActive(tag == 1); }});
-  ListenForTag(GameEvents::EVENT_DIAMOND_BANK_UNREAD,
-               {this, [this](int tag) { _diamondRedIcon->SetActive(tag == 1); }});
+  ListenForTag(GameEvents::EVENT_COIN_BANK_UNREAD, {this, &HudCounters::RefreshCoinUnreadStatus});
+  ListenForTag(GameEvents::EVENT_DIAMOND_BANK_UNREAD, {this, &HudCounters::RefreshDiamondUnreadStatus});
+}
+
+void HudCounters::RefreshCoinUnreadStatus(int tag) {
+  _goldRedIcon->SetActive(tag == 1);
+}
+
+void HudCounters::RefreshDiamondUnreadStatus(int tag) {
+  _diamondRedIcon->SetActive(tag == 1);
 }
 
 void HudCounters::ListenToBalances() {
-  const auto updateGold = [this] {
-    if (Role().Gold() < Role().OldGold()) _gold.Retarget(Role().Gold());
-  };
-  const auto updateDiamond = [this] {
-    if (Role().Diamond() < Role().OldDiamond()) _diamond.Retarget(Role().Diamond());
-  };
   Listen({GameEvents::EVENT_UPDATE_PHY}, {this, &HudCounters::UpdatePhy});
-  Listen({GameEvents::EVENT_UPDATE_GOLD}, {this, updateGold});
-  Listen({GameEvents::EVENT_UPDATE_DIAMOND}, {this, updateDiamond});
+  Listen({GameEvents::EVENT_UPDATE_GOLD}, {this, &HudCounters::UpdateGold});
+  Listen({GameEvents::EVENT_UPDATE_DIAMOND}, {this, &HudCounters::UpdateDiamond});
   Listen({GameEvents::EVENT_UPDATE_ALL_CURRENCY}, {this, &HudCounters::UpdateAllCurrency});
-  Listen({GameEvents::EVENT_REFRESH_MAIN_PHY_UI}, {this, [this] { _phy.Retarget(Role().Phy()); }});
+  Listen({GameEvents::EVENT_REFRESH_MAIN_PHY_UI}, {this, &HudCounters::ForceRefreshPhy});
   Listen({GameEvents::EVENT_UPDATE_ITEM_WITH_USEITEM}, {this, &HudCounters::OnItemGained});
+}
+
+// A gain waits for its icon; a cost shows at once.
+void HudCounters::UpdateGold() {
+  if (Role().Gold() < Role().OldGold()) _gold.Retarget(Role().Gold());
+}
+
+void HudCounters::UpdateDiamond() {
+  if (Role().Diamond() < Role().OldDiamond()) _diamond.Retarget(Role().Diamond());
+}
+
+void HudCounters::ForceRefreshPhy() {
+  _phy.Retarget(Role().Phy());
 }
 
 // No icon flies for strength that comes with time or with a new level.

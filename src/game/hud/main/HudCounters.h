@@ -25,7 +25,12 @@ class HudCounters : public HudSection {
   void OnInit() override;
   void ListenToBalances();
   void UpdatePhy();
+  void UpdateGold();
+  void UpdateDiamond();
   void UpdateAllCurrency();
+  void ForceRefreshPhy();
+  void RefreshCoinUnreadStatus(int tag);
+  void RefreshDiamondUnreadStatus(int tag);
   void OnItemGained();
 
   void InitExpFillAmount();

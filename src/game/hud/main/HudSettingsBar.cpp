@@ -50,8 +50,12 @@ NoticeModule& Notices() {
   return *FindModule<NoticeModule>(GameModule::Notice);
 }
 
+float BtnMaxWid() {
+  return HasDeveloperButton() ? kDeveloperWidth : kWideWidth;
+}
+
 float BarWidth() {
-  if (GameManager::GetUIDataModule().SettingFoldStatus) return HasDeveloperButton() ? kDeveloperWidth : kWideWidth;
+  if (GameManager::GetUIDataModule().SettingFoldStatus) return BtnMaxWid();
   if (Notices().UnReadCount() > 0) return kWidthWithNotice;
   return UnreadMails() > 0 ? kWidthWithMail : kNarrowWidth;
 }
@@ -75,14 +79,14 @@ void HudSettingsBar::OnInit() {
   BindGuardedButton("noticeBtn", OnNoticeClick);
   BindGuardedButton("HideBtn", {this, &HudSettingsBar::OnHideSwitchClick});
   BindGuardedButton("ForbidBtn", OnForbidClick);
-  BindButton("downloadBtn", [] { UICollection::GetIns().OpenUI(UIPanel::DownDetail, /*anim=*/true); });
+  BindButton("downloadBtn", OnDownDetail);
 }
 
 void HudSettingsBar::OnShow() {
   RefreshSetting();
-  Listen({GameEvents::EVENT_MAIL_HAS_UNREAD, GameEvents::EVENT_NOTICE_HAS_UNREAD},
-         {this, &HudSettingsBar::OnUnreadChange});
-  Listen({GameEvents::EVENT_REFRESH_HALF_STATE}, {this, &HudSettingsBar::RefreshHideImgSprite});
+  Listen({GameEvents::EVENT_MAIL_HAS_UNREAD}, {this, &HudSettingsBar::MailUnReadStuts});
+  Listen({GameEvents::EVENT_NOTICE_HAS_UNREAD}, {this, &HudSettingsBar::NoticeUnReadStuts});
+  Listen({GameEvents::EVENT_REFRESH_HALF_STATE}, {this, &HudSettingsBar::RefreshHalfState});
 }
 
 void HudSettingsBar::OnSceneEntered() {
@@ -100,7 +104,8 @@ void HudSettingsBar::RefreshSetting() {
   if (!_hud.TakeClick()) return;
 
   const bool isWide = GameManager::GetUIDataModule().SettingFoldStatus;
-  RefreshMarks();
+  RefreshMailIcon();
+  RefreshNoticeIcon();
   GameManager::SetUISprite(isWide ? kFoldSprite : kUnfoldSprite, _foldImg.Get());
   RefreshSetting_Wid();
   if (isWide) RefreshHideImgSprite();
@@ -111,11 +116,14 @@ void HudSettingsBar::RefreshSetting_Wid() {
   Tweens::SizeDelta(*_setBack, {BarWidth(), _setBack->GetRectTransform()->SizeDelta().y}, kFoldSeconds);
 }
 
-void HudSettingsBar::RefreshMarks() {
+void HudSettingsBar::RefreshMailIcon() {
   const int mails = UnreadMails();
   _mailCntImg->SetEnabled(mails > 0);
   _mailCntLbl->SetEnabled(mails > 0);
   _mailCntLbl->SetText(ToText(mails));
+}
+
+void HudSettingsBar::RefreshNoticeIcon() {
   _noticeCntImg->SetEnabled(Notices().UnReadCount() > 0);
 }
 
@@ -124,9 +132,20 @@ void HudSettingsBar::RefreshHideImgSprite() {
                            _hideImg.Get());
 }
 
-void HudSettingsBar::OnUnreadChange() {
-  RefreshMarks();
+// Folded, the bar grows or shrinks to the buttons that need attention.
+void HudSettingsBar::MailUnReadStuts() {
+  RefreshMailIcon();
   if (!GameManager::GetUIDataModule().SettingFoldStatus) RefreshSetting_Wid();
+}
+
+void HudSettingsBar::NoticeUnReadStuts() {
+  RefreshNoticeIcon();
+  if (!GameManager::GetUIDataModule().SettingFoldStatus) RefreshSetting_Wid();
+}
+
+// The switch was flipped elsewhere: only its sprite is out of date.
+void HudSettingsBar::RefreshHalfState() {
+  RefreshHideImgSprite();
 }
 
 void HudSettingsBar::ChangeSettingFoldState() {
@@ -155,6 +174,10 @@ void HudSettingsBar::OnMailClick() {
 void HudSettingsBar::OnNoticeClick() {
   if (Notices().NoticeCount() < 1) return GameManager::ShowHint(Localization::Get(kNoNoticesText));
   UICollection::GetIns().OpenUI(UIPanel::NoticePanel, /*anim=*/false);
+}
+
+void HudSettingsBar::OnDownDetail() {
+  UICollection::GetIns().OpenUI(UIPanel::DownDetail, /*anim=*/true);
 }
 
 void HudSettingsBar::OnForbidClick() {

@@ -19,9 +19,12 @@ class HudSettingsBar : public HudSection {
   void OnInit() override;
   void RefreshSetting();
   void RefreshSetting_Wid();
-  void RefreshMarks();
+  void RefreshMailIcon();
+  void RefreshNoticeIcon();
   void RefreshHideImgSprite();
-  void OnUnreadChange();
+  void MailUnReadStuts();
+  void NoticeUnReadStuts();
+  void RefreshHalfState();
 
   void ChangeSettingFoldState();
   void OnHideSwitchClick();
@@ -29,6 +32,7 @@ class HudSettingsBar : public HudSection {
   static void OnMailClick();
   static void OnNoticeClick();
   static void OnForbidClick();
+  static void OnDownDetail();
 
   Handle<Node> _setBack;
   Handle<Image> _foldImg;

@@ -82,7 +82,7 @@ void HudTips::OnInit() {
 
 void HudTips::OnShow() {
   ListenForTag(GameEvents::EVENT_NEED_BUYPHY, {this, &HudTips::ShowBuyPhyTip});
-  Listen({GameEvents::EVENT_HIDE_NEED_BUYPHY}, {this, [this] { _needPhyTip.Hide(); }});
+  Listen({GameEvents::EVENT_HIDE_NEED_BUYPHY}, {this, &HudTips::HideBuyPhyTip});
   Listen({GameEvents::EVENT_CLOSE_TIP_UI}, {this, &HudTips::CloseTip});
 }
 
@@ -129,6 +129,11 @@ void HudTips::ShowBuyPhyTip(int needPhy) {
   _needPriceTxt->SetText(ToText(PriceOf(missing)));
   _phyTip.Hide();
   _needPhyTip.Open();
+}
+
+// At once, without the tip-out animation.
+void HudTips::HideBuyPhyTip() {
+  _needPhyTip.Hide();
 }
 
 void HudTips::CloseTip() {

@@ -33,6 +33,7 @@ class HudTips : public HudSection {
   void OnOpenExpTip();
   void OnOpenPhyTip();
   void ShowBuyPhyTip(int needPhy);
+  void HideBuyPhyTip();
   void CloseTip();
 
   void OnBuyPhy();
