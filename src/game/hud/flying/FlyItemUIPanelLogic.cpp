@@ -58,15 +58,23 @@ class FlyItemUIPanelLogic : public BaseUIPanel {
     UIDataModule& data = GameManager::GetUIDataModule();
     if (!std::exchange(data.NotResetDropCircleWeight, false)) DropTool::ResetDropCircleWeight();
 
-    FlyItemLogic& cell = Launch(data.ItemFlyStartPos, ItemEx::GetIconStrByID(tag), /*setNative=*/false);
-    cell.ShowFlyAnim(_flyItemGridTran->ToLocal(data.BagPos), Landing(cell, GameEvents::EVENT_AFTER_FLYITEM));
+    PutItemToBagAni(Launch(data.ItemFlyStartPos, ItemEx::GetIconStrByID(tag), /*setNative=*/false));
   }
 
   void FlyMarket(int /*dataId*/, int64_t tag, IShareableData* /*data*/) {
     const UIDataModule& data = GameManager::GetUIDataModule();
-    FlyItemLogic& cell = Launch(data.MarketFlyStartPos, MapBuildingEx::GetBuildingIcon(tag), /*setNative=*/false);
+    PutItemToMarketAni(Launch(data.MarketFlyStartPos, MapBuildingEx::GetBuildingIcon(tag), /*setNative=*/false));
+  }
+
+  void PutItemToBagAni(FlyItemLogic& cell) {
+    const Vec3 bag = _flyItemGridTran->ToLocal(GameManager::GetUIDataModule().BagPos);
+    cell.ShowFlyAnim(bag, Landing(cell, GameEvents::EVENT_AFTER_FLYITEM));
+  }
+
+  // The building shrinks as it goes, so that it seems to go into the shop's button.
+  void PutItemToMarketAni(FlyItemLogic& cell) {
     Tweens::Scale(cell.GetNode(), kMarketEndScale, kFlightSeconds).SetEase(Ease::InQuart);
-    FlyStraight(cell, data.MarketPos, GameEvents::EVENT_AFTER_FLYMARKET);
+    FlyStraight(cell, GameManager::GetUIDataModule().MarketPos, GameEvents::EVENT_AFTER_FLYMARKET);
   }
 
   void FlyMoney(int /*dataId*/, int64_t tag, IShareableData* /*data*/) {

@@ -89,7 +89,7 @@ void HudArrivals::OnShow() {
 
   ListenForTag(GameEvents::EVENT_AFTER_FLYMONEY, {this, &HudArrivals::AfterFlyMoney});
   Listen({GameEvents::EVENT_AFTER_FLYITEM}, {this, &HudArrivals::AfterFlyItem});
-  Listen({GameEvents::EVENT_AFTER_FLYMARKET}, {this, [this] { Pulse(*_shopBtn); }});
+  Listen({GameEvents::EVENT_AFTER_FLYMARKET}, {this, &HudArrivals::AfterFlyMarket});
   Listen({GameEvents::EVENT_AFTER_FLYDYNAMIT}, {this, &HudArrivals::AfterFlyDynamit});
   Listen({GameEvents::EVENT_AFTER_FLY_CANDY}, {this, &HudArrivals::AfterFlyCandy});
   ListenForTag(GameEvents::EVENT_BEFORE_FLY_FEEDER, {this, &HudArrivals::BeforeFlyFeeder});
@@ -140,6 +140,10 @@ void HudArrivals::AfterFlyItem() {
   if (now - _lastFlyItemSoundStamp <= Options::GetFloatOption(OptionId::OP_ENTER_BAG_SOUND_GAP)) return;
   GameManager::PlaySoundByEnum(SoundID::Enter_backpack);
   _lastFlyItemSoundStamp = now;
+}
+
+void HudArrivals::AfterFlyMarket() {
+  Pulse(*_shopBtn);
 }
 
 void HudArrivals::AfterFlyDynamit() {

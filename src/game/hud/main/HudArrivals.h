@@ -18,6 +18,7 @@ class HudArrivals : public HudSection {
   void OnInit() override;
   void AfterFlyMoney(int tag);
   void AfterFlyItem();
+  void AfterFlyMarket();
   void AfterFlyDynamit();
   void AfterFlyCandy();
   void BeforeFlyFeeder(int feedId);

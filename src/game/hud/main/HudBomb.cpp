@@ -76,7 +76,7 @@ void HudBomb::OnInit() {
   Bind(_numMask, "nummask");
   Bind(_numTxt, "numTxt");
   Bind(_numAdd, "numAdd");
-  BindGuardedButton("numAdd", {this, &HudBomb::OnUseDynamiteClick});
+  BindGuardedButton("numAdd", {this, &HudBomb::OnAddBoomClick});
 
   _bombLogic = _boomIcon->GetNode().GetOrAddComponent<BombDragIconLogic>();
   _bombLogic->SetInitPos(_boomIcon->GetNode().LocalPosition());
@@ -108,6 +108,11 @@ void HudBomb::OnBombStateChange(int tag) {
 // A gain shows when its icon arrives.
 void HudBomb::UpdateItem(int bagType) {
   if (bagType == static_cast<int>(BagType::Dynamitebox) && !GameManager::GetUIDataModule().UpDateItemAdd) RefreshBoom();
+}
+
+// The plus shows only with no bombs left, so it leads to the shop as a tap on the icon would.
+void HudBomb::OnAddBoomClick() {
+  OnUseDynamiteClick();
 }
 
 void HudBomb::OnUseDynamiteClick() {

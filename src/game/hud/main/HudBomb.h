@@ -19,6 +19,7 @@ class HudBomb : public HudSection {
   void OnBombStateChange(int tag);
   void UpdateItem(int bagType);
   void OnUseDynamiteClick();
+  void OnAddBoomClick();
   void OnBombDragEnd();
   void AddBombToScene(int row, int col);
 

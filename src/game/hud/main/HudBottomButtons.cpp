@@ -185,11 +185,14 @@ void HudBottomButtons::OnPointOut(int tag) {
 }
 
 void HudBottomButtons::OnFrameUpdate(int delta) {
-  if (CountDown(_arrowDelayShowTime, delta)) {
-    _arrowleftTime = _arrowleftTime.value_or(kArrowTime);
-    _arrow->SetActive(true);
-  }
+  if (CountDown(_arrowDelayShowTime, delta)) AutoShowArrow();
   if (CountDown(_arrowleftTime, delta)) AutoHideArrow();
+}
+
+// A countdown already armed by an earlier request goes on from that request.
+void HudBottomButtons::AutoShowArrow() {
+  _arrowleftTime = _arrowleftTime.value_or(kArrowTime);
+  _arrow->SetActive(true);
 }
 
 void HudBottomButtons::AutoHideArrow() {

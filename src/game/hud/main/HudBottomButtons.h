@@ -45,6 +45,7 @@ class HudBottomButtons : public HudSection {
   void RefreshBtnPos();
   void RefreshShopRed();
   void OnPointOut(int tag);
+  void AutoShowArrow();
 
   void OnShopClick();
   void OnMapClick();

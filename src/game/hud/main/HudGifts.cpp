@@ -66,7 +66,7 @@ void HudGifts::OnInit() {
   _onlineBoxImg->SetActive(false);
   _onlineBoxReciveImg->SetActive(false);
 
-  BindGuardedButton("OnlineItem", [] { PopTaskManager::NewTask(PopTaskType::OnlineAward); });
+  BindGuardedButton("OnlineItem", OnOpenOnlineAward);
   BindButton("SurveyItem", OnShowSurvey);
   BindGuardedButton("FaceBookImg", {this, &HudGifts::OnGo2Facebook});
 }
@@ -141,6 +141,11 @@ void HudGifts::CheckShowSurvey() {
 
 void HudGifts::ShowSurveyMessageBox() {
   if (NewHandManager::CheckNewHandOver(NewHandID::MISSION)) OnShowSurvey();
+}
+
+// Queued, so that the reward panel waits for any box that is up.
+void HudGifts::OnOpenOnlineAward() {
+  PopTaskManager::NewTask(PopTaskType::OnlineAward);
 }
 
 void HudGifts::OnShowSurvey() {

@@ -27,6 +27,7 @@ class HudGifts : public HudSection {
   void RefreshSurvey();
   static void CheckShowSurvey();
   static void ShowSurveyMessageBox();
+  static void OnOpenOnlineAward();
   static void OnShowSurvey();
 
   void RefreshFacebookRewardCnt();

@@ -57,9 +57,18 @@ void HudMenus::OnShow() {
 }
 
 void HudMenus::OnSceneEntered() {
+  InitCandyState();
+  InitDiscountState();
+}
+
+// From here on the jar keeps its own texts up to date.
+void HudMenus::InitCandyState() {
   RefreshCandyProgress();
   CandyManager::Instance().InitCandy(GetUIComponet<Text>("Candy/FullTxt"), _candyPhyTxt,
                                      GetUIComponet<Text>("Candy/TimerTxt"));
+}
+
+void HudMenus::InitDiscountState() {
   DiscountProManager::Instance().InitDiscountMainTimer(GetUIComponet<Text>("Discount/TimerTxt"));
 }
 

@@ -26,6 +26,8 @@ class HudMenus : public HudSection {
  private:
   void OnInit() override;
   void RegisterEntries();
+  void InitCandyState();
+  void InitDiscountState();
   void ShowPartnerBtn();
   void RefreshBuff();
   void RefreshPassport();

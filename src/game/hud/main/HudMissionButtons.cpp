@@ -39,13 +39,17 @@ void HudMissionButtons::OnInit() {
   Bind(_missionBtn, "MissionBtn");
   Bind(_sceneMissionBtn, "SceneMissionBtn");
   Bind(_flowerMissionBtn, "FlowerMissionBtn");
+  InitTaskPart();
+
+  BindGuardedButton("MissionBtn", {this, &HudMissionButtons::OnMissionClick});
+  BindGuardedButton("SceneMissionBtn", {this, &HudMissionButtons::OnSceneMissionClick});
+  BindButton("FlowerMissionBtn", OnFlowerMissionClick);
+}
+
+void HudMissionButtons::InitTaskPart() {
   _mainMissionBtnLogic = MakeController(*_missionBtn, MissionType::Normal);
   _activityMissionBtnLogic = MakeController(*_sceneMissionBtn, MissionType::Activity);
   _flowerMissionBtnLogic = MakeController(*_flowerMissionBtn, MissionType::FlowerFestival);
-
-  BindGuardedButton("MissionBtn", {this, &HudMissionButtons::OnMissionClick});
-  BindGuardedButton("SceneMissionBtn", {this, [this] { OpenMissions(MissionType::Activity); }});
-  BindButton("FlowerMissionBtn", [] { FlowerFestivalManager::Instance().Open(); });
 }
 
 void HudMissionButtons::OnShow() {
@@ -55,9 +59,9 @@ void HudMissionButtons::OnShow() {
                {this, [this](int id) { TellController(id, &MissionBtnLogic::TaskCondationStateChange); }});
   ListenForTag(GameEvents::EVENT_MISSION_NEW_MISSION,
                {this, [this](int id) { TellController(id, &MissionBtnLogic::TaskNew); }});
-  Listen({GameEvents::EVENT_MISSION_NEW_STATE_CHANGE}, {this, &HudMissionButtons::RefreshTaskUI});
-  Listen({GameEvents::EVENT_SHOW_MISSION_ARROW}, {_mainMissionBtnLogic.Get(), &MissionBtnLogic::ShowMissionArrow});
-  Listen({GameEvents::EVENT_HIDE_MISSION_ARROW}, {_mainMissionBtnLogic.Get(), &MissionBtnLogic::HideMissionArrow});
+  Listen({GameEvents::EVENT_MISSION_NEW_STATE_CHANGE}, {this, &HudMissionButtons::TaskNewStateChange});
+  Listen({GameEvents::EVENT_SHOW_MISSION_ARROW}, {this, &HudMissionButtons::MissionArrowVisibleHandler});
+  Listen({GameEvents::EVENT_HIDE_MISSION_ARROW}, {this, &HudMissionButtons::MissionArrowHideHandler});
   Listen({GameEvents::EVENT_NEWHAND_HIDE}, {this, &HudMissionButtons::NewHandHide});
 }
 
@@ -85,6 +89,28 @@ void HudMissionButtons::ApplyState(const MainUIStatePara& state, const SceneInfo
   _sceneMissionBtn->SetActive(state.showSceneMission && OpenMissionActivity() && state.showFun);
   _flowerMissionBtn->SetActive(scene.State() == SceneState::Exploring && state.showFlowerMissionBtn &&
                                scene.IsFlowerScene() && state.showFun);
+}
+
+// The flower festival's button follows its own scene, in RefreshMissionBtn.
+void HudMissionButtons::TaskNewStateChange() {
+  RefreshTaskUI();
+}
+
+// Only the normal missions' button carries the guide's arrow.
+void HudMissionButtons::MissionArrowVisibleHandler() {
+  _mainMissionBtnLogic->ShowMissionArrow();
+}
+
+void HudMissionButtons::MissionArrowHideHandler() {
+  _mainMissionBtnLogic->HideMissionArrow();
+}
+
+void HudMissionButtons::OnSceneMissionClick() {
+  OpenMissions(MissionType::Activity);
+}
+
+void HudMissionButtons::OnFlowerMissionClick() {
+  FlowerFestivalManager::Instance().Open();
 }
 
 void HudMissionButtons::RefreshTaskUI() {

@@ -23,13 +23,19 @@ class HudMissionButtons : public HudSection {
 
  private:
   void OnInit() override;
+  void InitTaskPart();
   void RefreshTaskUI();
+  void TaskNewStateChange();
+  void MissionArrowVisibleHandler();
+  void MissionArrowHideHandler();
   // Null for a type that has no button.
   MissionBtnLogic* ControllerOf(MissionType type) const;
   void TaskStateChange(int dataId, int64_t tag, IShareableData* data);
   void TellController(int missionId, void (MissionBtnLogic::*news)()) const;
   void NewHandHide();
   void OnMissionClick();
+  void OnSceneMissionClick();
+  static void OnFlowerMissionClick();
   void OpenMissions(MissionType type);
 
   Handle<Node> _missionBtn;

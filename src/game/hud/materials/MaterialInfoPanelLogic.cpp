@@ -42,7 +42,7 @@ void MaterialInfoPanelLogic::OnInit() {
   Bind(_materialGrid, "MaterialGrid");
   BindButton("ClickBtn", {this, &MaterialInfoPanelLogic::OnGOClick});
   BindButton("bg", {this, &MaterialInfoPanelLogic::OnCloseClick});
-  BindButton("BackImg", &GameManager::HideCommonHint);
+  BindButton("BackImg", OnTipCloseClick);
 }
 
 void MaterialInfoPanelLogic::OnShow() {
@@ -121,6 +121,11 @@ void MaterialInfoPanelLogic::OnGOClick() {
   getWay.SetCurrGetsceneId(_targetSceneId);
   GameManager::GetSceneModule().SwitchScene(_targetSceneId);
   getWay.SetCurrGetsceneId(pointedScene);
+}
+
+// A tap on the panel itself closes only the tip that a held cell opened, so that the panel stays.
+void MaterialInfoPanelLogic::OnTipCloseClick() {
+  GameManager::HideCommonHint();
 }
 
 void MaterialInfoPanelLogic::OnCloseClick() {

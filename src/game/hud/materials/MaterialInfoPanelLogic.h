@@ -20,6 +20,7 @@ class MaterialInfoPanelLogic : public BaseUIPanel {
   void OnItemClick(const MaterialItemLogic& cell);
   void OnGOClick();
   void OnCloseClick();
+  static void OnTipCloseClick();
   void CloseWithMissions();
 
   Handle<RectTransform> _backImg;
