@@ -163,8 +163,13 @@ void CameraControl::Follow(Vec3 start, float deltaTime) {
   if (_followSpeed > 0 && speed > _followSpeed) {
     _moveSpeed *= _followSpeed / speed;
   } else {
-    std::exchange(_followFinished, {})();
+    FollowFinished();
   }
+}
+
+// The camera goes on following until the follow is reset; only the callback is spent.
+void CameraControl::FollowFinished() {
+  std::exchange(_followFinished, {})();
 }
 
 void CameraControl::UpdateSpeedInfo(Vec3 start, float deltaTime) {
@@ -187,6 +192,10 @@ void CameraControl::ResetSpeed() {
 void CameraControl::FinishViewInfo() {
   _viewInfo.clear();
   ResetSpeed();
+}
+
+void CameraControl::FinishOrtSizeInfo() {
+  _viewSizeInfo.clear();
 }
 
 void CameraControl::ViewTarget(const Node* target, float seconds, float endSize) {
@@ -238,7 +247,7 @@ void CameraControl::MoveToLocalPosition(Vec3 start, Vec3 end, float seconds, boo
 void CameraControl::SetOrthSize(float startSize, float endSize, float seconds, bool smooth) {
   if (!IsReady()) return;
 
-  _viewSizeInfo.clear();
+  FinishOrtSizeInfo();
   if (startSize > 0) _setCameraOrthographicSize(startSize);
   FixCamera();
   if (seconds <= 0) return;

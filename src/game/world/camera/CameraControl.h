@@ -90,6 +90,8 @@ class CameraControl : public Object {
   void DecaySpeed(float deltaTime);
   void ResetSpeed();
   void FinishViewInfo();
+  void FinishOrtSizeInfo();
+  void FollowFinished();
 
   Handle<Camera> _camera;
   Handle<GameWorldInput> _mapInput;
