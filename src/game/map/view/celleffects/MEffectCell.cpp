@@ -53,13 +53,21 @@ void MEffectCell::moveTo(float px, float py) {
 }
 
 void MEffectCell::reset(Node* pooltransform) {
+  if (_renderer) _renderer->GetNode().SetParent(pooltransform, Keep::World);
+  stop();
+}
+
+void MEffectCell::stop() {
   Active = false;
   _flight = {};
   if (!_renderer) return;
 
-  _renderer->GetNode().SetParent(pooltransform, Keep::World);
   _renderer->SetSprite(nullptr);
   _renderer->SetEnabled(false);
+}
+
+void MEffectCell::destroyObject() {
+  if (_renderer) _renderer->GetNode().DestroyNow();
 }
 
 }  // namespace Tessel

@@ -31,7 +31,11 @@ class MEffectCell : public Object {
   void initCell(const Ref<Sprite>& cellSprite, const Ref<Material>& mat, const CellFlight& flight, Node& parent);
   void update(int64_t time, int delta);
   void moveTo(float px, float py);
+  // Stops it and puts its scene object under the pool's root.
   void reset(Node* pooltransform);
+  // Stops it where it stands: it is no longer drawn and no longer moves.
+  void stop();
+  void destroyObject();
 
   const TopEffectType Effecttype;
   bool Active = false;

@@ -1,5 +1,7 @@
 #include "game/map/view/celleffects/MEffectCellFactory.h"
 
+#include <ranges>
+
 #include "engine/scene/Node.h"
 
 namespace Tessel {
@@ -9,10 +11,22 @@ void MEffectCellFactory::init(Node& root) {
   _poolRoot = &root;
 }
 
-void MEffectCellFactory::dispose() {
+// The same as reclaiming each cell in use in turn and then destroying the root's children from the last, except that
+// the nodes of the cells in use are destroyed where they stand, newest first, so that each leaves from the end of its
+// parent's list. Moved under the root, each would leave from the front, and a map that unloads thousands of wisps
+// would take time that grows with the square of their number.
+void MEffectCellFactory::dispose(const std::vector<Ref<MEffectCell>>& inUse) {
   const Handle<Node> root = std::exchange(_poolRoot, nullptr);
-  if (!root) return;
+  if (!root) {
+    for (const Ref<MEffectCell>& cell : inUse) reclaimCell(cell.Get());
+    return;
+  }
 
+  for (const Ref<MEffectCell>& cell : inUse) {
+    cell->stop();
+    PoolOf(cell->Effecttype).emplace(cell);
+  }
+  for (const Ref<MEffectCell>& cell : std::views::reverse(inUse)) cell->destroyObject();
   for (int i = root->ChildCount() - 1; i >= 0; --i) root->Child(i)->DestroyNow();
 }
 

@@ -11,8 +11,9 @@ namespace Tessel {
 class MEffectCellFactory {
  public:
   void init(Node& root);
-  // Destroys the waiting nodes; their cells make new ones when they are next used.
-  void dispose();
+  // Takes back the cells in use and destroys every node of the pool, the waiting ones included; the cells make new
+  // ones when they are next used.
+  void dispose(const std::vector<Ref<MEffectCell>>& inUse = {});
   Ref<MEffectCell> applyCell(TopEffectType efttype);
   void reclaimCell(MEffectCell* cell);
   Handle<Node> RootTransform() const { return _poolRoot; }

@@ -87,8 +87,7 @@ void MTopEffect::reset() {
   _active = false;
   if (_emitter) _emitter->dispose();
   _emitter.reset();
-  for (const Ref<MEffectCell>& cell : std::exchange(_cellList, {})) _cellFactory.reclaimCell(cell.Get());
-  _cellFactory.dispose();
+  _cellFactory.dispose(std::exchange(_cellList, {}));
 }
 
 Ref<MEffectCell> MTopEffect::appendCell(TopEffectType efttype, const CellFlight& flight) {
