@@ -31,10 +31,17 @@ struct Manner {
   float rotateFactor;
 };
 
+constexpr float SPEED_FACTOR_FLYING = 1.6f;
+constexpr float SPEED_FACTOR_SWAYING = 1.2f;
+constexpr float SPEED_FACTOR_GLIDING = 1;
+constexpr float ROTATE_FACTOR_FLYING = 1.6f;
+constexpr float ROTATE_FACTOR_SWAYING = 1;
+constexpr float ROTATE_FACTOR_GLIDING = 0.8f;
+
 constexpr Manner kManners[] = {
-    {40, MapAIState::Flying, 2300, 400, 1.6f, 1.6f},
-    {60, MapAIState::Swaying, 1300, 400, 1.2f, 1},
-    {100, MapAIState::Gliding, 3500, 1000, 1, 0.8f},
+    {40, MapAIState::Flying, 2300, 400, SPEED_FACTOR_FLYING, ROTATE_FACTOR_FLYING},
+    {60, MapAIState::Swaying, 1300, 400, SPEED_FACTOR_SWAYING, ROTATE_FACTOR_SWAYING},
+    {100, MapAIState::Gliding, 3500, 1000, SPEED_FACTOR_GLIDING, ROTATE_FACTOR_GLIDING},
 };
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // Cells.
 constexpr float STEP_DISTANCE = 50;
 constexpr int STEP_PATH_LIMIT = 120;
-constexpr int HOMEPOS_OFFSET = -3;
+constexpr int HOMEPOS_OFFSET_ROW = -3;
+constexpr int HOMEPOS_OFFSET_COL = -3;
 constexpr int kHomeScope = 16;
 constexpr int kStepSearchRadius = 15;
 
@@ -35,7 +36,7 @@ void AnimalDecision::PostCommand(std::string_view cmd, int p1, int p2) {
 
 void AnimalDecision::_activeHome(int row, int col) {
   _homeActive = true;
-  _home = {row + HOMEPOS_OFFSET, col + HOMEPOS_OFFSET};
+  _home = {row + HOMEPOS_OFFSET_ROW, col + HOMEPOS_OFFSET_COL};
   if (_returnHome) return;
 
   if (std::abs(Cell().Row - _home.Row) + std::abs(Cell().Col - _home.Col) > kHomeScope) _tryReturnHome = true;
