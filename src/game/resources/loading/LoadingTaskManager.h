@@ -16,11 +16,11 @@ class LoadingTaskManager {
   void DoFrameUpdate();
 
   void SetMaxFrameCompleteCount(int customCount);
-  void RecoverFrameCompleteCount() { _frameCompletedCount = kNormalCompletedCount; }
+  void RecoverFrameCompleteCount() { _frameCompletedCount = Normal_s_frame_completed_count; }
   void SetPause(bool pause) { _pause = pause; }
 
  private:
-  static constexpr int kNormalCompletedCount = 1;
+  static constexpr int Normal_s_frame_completed_count = 1;
 
   void StartNewTasks();
   // False when the limit was reached before every task had its turn.
@@ -29,7 +29,7 @@ class LoadingTaskManager {
   SimpleLoaderManager& _loaderManager;
   std::vector<Ref<LoadingTask>> _activeTaskList;
   std::vector<Ref<LoadingTask>> _delayTasks;
-  int _frameCompletedCount = kNormalCompletedCount;
+  int _frameCompletedCount = Normal_s_frame_completed_count;
   int _maxFrameCompletedCount = 20;
   bool _pause = false;
 };
