@@ -5,6 +5,7 @@
 #include "game/resources/cache/CallBackParms.h"
 #include "game/resources/icons/IconData.h"
 #include "game/ui/anim/UIAnimManager.h"
+#include "game/ui/widgets/LocalizationText.h"
 #include "game/ui/widgets/LongPressButton.h"
 #include "game/ui/widgets/ScrollPage.h"
 #include "game/ui/widgets/TypewriterEffect.h"
@@ -121,6 +122,32 @@ TEST_F(UiWidgets, TypewriterKeepsCharactersAndSpansWhole) {
   }
   EXPECT_THAT(shown, ElementsAre("你", "你<color=#ff0000>好</color>", "你<color=#ff0000>好a</color>",
                                  "你<color=#ff0000>好a</color>!"));
+}
+
+// A label's preset colour and size, by their numbers in the template, replace its own when it starts.
+TEST_F(UiWidgets, LabelTakesItsPresetColourAndSizeWhereItHasThem) {
+  Build(R"(<Rect name="First"><LocalizationText cusColor="0" cusSize="1" color="#123456" fontSize="21"/></Rect>)"
+        R"(<Rect name="Last"><LocalizationText cusColor="14" cusSize="4" color="#123456" fontSize="21"/></Rect>)"
+        R"(<Rect name="NoSize"><LocalizationText cusColor="5" color="#123456" fontSize="21"/></Rect>)"
+        R"(<Rect name="NoColour"><LocalizationText cusSize="3" color="#123456" fontSize="21"/></Rect>)");
+  Frames();
+
+  const struct {
+    std::string_view name;
+    Color color;
+    int fontSize;
+  } expected[] = {
+      {"First", Color::FromRgb(0x865f4a), 38},
+      {"Last", Color::FromRgb(0xf78392), 36},
+      {"NoSize", Color::White(), 21},
+      {"NoColour", Color::FromRgb(0x123456), 43},
+  };
+  for (const auto& [name, color, fontSize] : expected) {
+    LocalizationText& label = Get<LocalizationText>(name);
+    EXPECT_EQ(label.GetColor(), color) << name;
+    EXPECT_EQ(label.FontSize(), fontSize) << name;
+    EXPECT_FALSE(label.ChangeFontColorAndSize()) << name << ": applied again, the presets change nothing";
+  }
 }
 
 TEST_F(UiWidgets, IconBundleThatFailedToLoadIsLetGoOnceNothingShowsIt) {

@@ -4,16 +4,18 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Font.h"
+#include "game/framework/util/GameUtil.h"
 #include "game/staticdata/Localization.h"
 #include "game/staticdata/LocalizationManager.h"
 
 namespace Tessel {
 namespace {
 
-constexpr std::array<uint32_t, 15> kPresetColors = {0x865f4a, 0xa18468, 0xa57f5d, 0xcdb299, 0xecdfd5,
-                                                    0xffffff, 0x394189, 0x7464c6, 0xfeffb0, 0xff4236,
-                                                    0xff7800, 0xa0ccb3, 0xfaf7e4, 0xffea03, 0xf78392};
-constexpr std::array kPresetSizes = {55, 38, 55, 43, 36};
+// Indexed by CustomColor and CustomFSize.
+constexpr std::array<std::string_view, 15> ColorStrArr = {"#865f4a", "#a18468", "#a57f5d", "#cdb299", "#ecdfd5",
+                                                          "#ffffff", "#394189", "#7464c6", "#feffb0", "#ff4236",
+                                                          "#ff7800", "#a0ccb3", "#faf7e4", "#ffea03", "#f78392"};
+constexpr std::array FontSizeArr = {55, 38, 55, 43, 36};
 
 const ComponentType<UIFont> kFontType("UIFont");
 const ComponentType<LocalizationText> kType("LocalizationText");
@@ -30,11 +32,11 @@ bool ParsePreset(std::string_view text, Preset& preset, int count) {
 }  // namespace
 
 bool ParseField(std::string_view text, LocalizationText::CustomColor& color) {
-  return ParsePreset(text, color, Count(kPresetColors));
+  return ParsePreset(text, color, Count(ColorStrArr));
 }
 
 bool ParseField(std::string_view text, LocalizationText::CustomFSize& size) {
-  return ParsePreset(text, size, Count(kPresetSizes));
+  return ParsePreset(text, size, Count(FontSizeArr));
 }
 
 void UIFont::Describe(Fields& fields) {
@@ -69,8 +71,10 @@ void LocalizationText::OnDisable() {
 bool LocalizationText::ChangeFontColorAndSize() {
   const Color oldColor = GetColor();
   const int oldSize = FontSize();
-  if (cusColor != CustomColor::None) SetColor(Color::FromRgb(kPresetColors.at(static_cast<size_t>(cusColor))));
-  if (cusSize != CustomFSize::None) SetFontSize(kPresetSizes.at(static_cast<size_t>(cusSize)));
+  if (cusColor != CustomColor::None) {
+    SetColor(GameUtil::HexToColorRGB(ColorStrArr.at(static_cast<size_t>(cusColor)), oldColor));
+  }
+  if (cusSize != CustomFSize::None) SetFontSize(FontSizeArr.at(static_cast<size_t>(cusSize)));
   return GetColor() != oldColor || FontSize() != oldSize;
 }
 
