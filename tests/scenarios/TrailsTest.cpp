@@ -340,8 +340,8 @@ class Trails : public support::Scenario {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
           // A place under the fog, or the way to it, is shown with the arrow on what to clear next, where a tap under
-          // it reaches that thing, and it moves on as each is cleared: it stood on an empty ring deep in the fog
-          // before, with the next thing to clear unmarked at its edge.
+          // it reaches that thing, and it moves on by itself as each is cleared: it stood on an empty ring deep in the
+          // fog, with the next thing to clear unmarked at its edge, and then stayed where it was once that was cleared.
           const auto askAgain = [&] {
             AskTheHint(target, condition);
             game.RunFor(1);
@@ -349,7 +349,7 @@ class Trails : public support::Scenario {
           };
           support::Player::Road road;
           if (!pointed->item) {
-            // Where she stands may hide it, which the arrow over it makes up for.
+            // She asks once. Where she stands may hide what to clear, which the arrow over it makes up for.
             road = player.FollowTheArrowTo(pointed->arrow, askAgain, [&](const support::GameDriver::MapItem& piece) {
               EXPECT_NE(WhatKeepsItFromAPerson(piece), "a tap on its middle goes to something else")
                   << "on the road, resource " << piece->ID() << " at " << piece->MsInfo()->RowIndex() << " "
@@ -464,7 +464,8 @@ class Trails : public support::Scenario {
 // hint shows through the fog, and every such clearing lifts some fog: a trail of glades, never a wall of trees that
 // opens only when its last tree falls. They ask again after each piece of work, so the trail must also lead to the
 // second and the last of what a mission counts, and a mission's hint must show the next glade of it: for a place, or
-// the way to it, the arrow stands on what to clear next, and a tap under it clears that. A person takes a
+// the way to it, the arrow stands on what to clear next, a tap under it clears that, and the arrow then moves on to
+// the next without being asked again. A person takes a
 // mark in the fog for whatever is drawn over it, so nothing else may stand in front of a mark: a chest before the
 // place of the camp, pines before mushrooms, mushrooms and stones before crystals.
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {

@@ -85,10 +85,9 @@ class Player {
   Road FollowTheMarksTo(
       Tessel::GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
       const std::function<void(const GameDriver::MapItem& piece, const std::vector<Mark>& marks)>& beforeEach = {});
-  // As a person who asks the hint before each piece of work while the place that it shows lies under the fog, and does
-  // what its arrow shows: taps what stands under the arrow and clears it, until the fog has left the cell. Fails when
-  // no arrow shows, or when what a tap under it meets is not a thing out of the fog to clear. `ask` and `beforeEach`
-  // as above.
+  // As a person who asks the hint once for a place under the fog, and does what its arrow shows: taps what stands
+  // under the arrow and clears it, and then what it moves on to, until the fog has left the cell. Fails when no arrow
+  // shows, or when what a tap under it meets is not a thing out of the fog to clear. `ask` and `beforeEach` as above.
   Road FollowTheArrowTo(Tessel::GridIndex cell, const std::function<std::vector<Mark>()>& ask,
                         const std::function<void(const GameDriver::MapItem& piece)>& beforeEach = {});
   // The marks that show on the map now: the hints' arrows, rings and points.
@@ -132,8 +131,10 @@ class Player {
   void Board();
 
   engine::Ref<Tessel::MapItemResource> FirstObstacleTo(Tessel::GridIndex cell) const;
-  // Clears a piece of the road and counts it, and whether any fog lifted.
-  void ClearOnTheRoad(Road& road, const engine::Ref<Tessel::MapItemResource>& obstacle);
+  // Clears a piece of the road and counts it, and whether any fog lifted. While the fog lifts, she looks on until
+  // `lookUntil` holds, for a few seconds at most.
+  void ClearOnTheRoad(Road& road, const engine::Ref<Tessel::MapItemResource>& obstacle,
+                      const std::function<bool()>& lookUntil = {});
 
   std::string RowOf(const Tessel::BaseMissionInfo& mission);
   void Claim(const Tessel::BaseMissionInfo& mission);

@@ -330,13 +330,14 @@ std::vector<Player::Mark> Player::MarksOnTheMap() const {
   return marks;
 }
 
-void Player::ClearOnTheRoad(Road& road, const Ref<MapItemResource>& obstacle) {
+void Player::ClearOnTheRoad(Road& road, const Ref<MapItemResource>& obstacle, const std::function<bool()>& lookUntil) {
   constexpr int kFogSeconds = 3;
   const std::string piece =
       Format("resource {0} at {1} {2}", obstacle->ID(), obstacle->MsInfo()->RowIndex(), obstacle->MsInfo()->ColIndex());
   const int fogged = FoggedBlocks();
   road.energy += EnergyOf(*obstacle);
   Clear(obstacle);
+  if (lookUntil) _game.TryRunUntil(lookUntil, kFogSeconds);
   Pass(kFogSeconds);
   Settle();
   ++road.cleared;
@@ -366,14 +367,17 @@ Player::Road Player::FollowTheArrowTo(GridIndex cell, const std::function<std::v
                                       const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
   constexpr int kMostClears = 100;
   Road road;
+  std::vector<Mark> marks = ask();
   while (MapCommon::IsFogAtPoint(cell.Row, cell.Col) && road.cleared < kMostClears) {
-    const std::vector<Mark> marks = ask();
     const auto arrow = std::ranges::find_if(marks, &Mark::isAnArrow);
-    if (arrow == marks.end())
-      _game.Fail(Format("no arrow shows what to clear on the way to {0} {1}", cell.Row, cell.Col));
+    if (arrow == marks.end()) {
+      _game.Fail(Format("no arrow shows what to clear next on the way to {0} {1}, after {2} cleared", cell.Row,
+                        cell.Col, road.cleared));
+    }
 
-    _game.LookAt(arrow->place);
-    const Ref<MSpriteInfo> under = UnderTheArrow(_game, arrow->place);
+    const Vec3 tip = arrow->place;
+    _game.LookAt(tip);
+    const Ref<MSpriteInfo> under = UnderTheArrow(_game, tip);
     const auto obstacle =
         under ? _game.CurrentScene().FindItemByUniqueID(under->SpriteId(), MSpriteType::MapRes).As<MapItemResource>()
               : nullptr;
@@ -384,7 +388,13 @@ Player::Road Player::FollowTheArrowTo(GridIndex cell, const std::function<std::v
     }
 
     if (beforeEach) beforeEach(obstacle);
-    ClearOnTheRoad(road, obstacle);
+    // She asks no more, and looks on as the fog lifts for where the arrow goes next: it shows only for a while.
+    marks.clear();
+    ClearOnTheRoad(road, obstacle, [&] {
+      if (!MapCommon::IsFogAtPoint(cell.Row, cell.Col)) return true;
+      marks = MarksOnTheMap();
+      return std::ranges::any_of(marks, [&](const Mark& mark) { return mark.isAnArrow && mark.place != tip; });
+    });
   }
   return road;
 }

@@ -5,7 +5,6 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
 #include "game/hud/getway/GetWayMoudule.h"
-#include "game/hud/getway/NextClearing.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/points/MFuncPoint.h"
@@ -95,13 +94,8 @@ bool GetWayBase::IsPlainResource(const MSpriteInfo& sprite) {
          !MapHelper::CheckChestByType(MapHelper::GetMapResType(sprite.ResId()));
 }
 
-void GetWayBase::PointAtTheWayTo(GridIndex cell) {
-  const Ref<MSpriteInfo> next = NextClearingTowards(cell);
-  if (!next) return;
-
-  HidePoint(PointType::Arrow);
-  MapHelper::CurMap()->addPointOut(PointType::Arrow, next.Get(), WayFindData::kUsualLightTime, kLightDelay,
-                                   /*ignoreTime=*/false);
+void GetWayBase::PointAtTheWayTo(std::vector<GridIndex> cells) {
+  GetWayMoudule::Get().Trail().Follow(std::move(cells), kLightDelay);
 }
 
 void GetWayBase::SetFindSpriteId(const MSpriteInfo& sprite) {

@@ -68,9 +68,9 @@ class GetWayBase : public Object {
   void PointAtBuilding(MSpriteInfo& sprite) const;
   // Such a resource is selected instead of being pointed at.
   static bool IsPlainResource(const MSpriteInfo& sprite);
-  // A place under the fog cannot be tapped: the arrow stands on what to clear next on the way to it as well. Nothing
-  // for a place in the open.
-  static void PointAtTheWayTo(GridIndex cell);
+  // A place under the fog cannot be tapped: the arrow stands on what to clear next on the way to it as well, and moves
+  // on as each is cleared. A way of several cells leads on to the next under the fog. Nothing for a place in the open.
+  static void PointAtTheWayTo(std::vector<GridIndex> cells);
 
   static void SetFindSpriteId(const MSpriteInfo& sprite);
   static void ViewPosition(const MSpriteInfo& sprite);

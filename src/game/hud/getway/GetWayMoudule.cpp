@@ -88,6 +88,8 @@ Ref<MSpriteInfo> FindCropsByPlantEmpty(MapBuildingType plotType) {
 
 GetWayMoudule::GetWayMoudule() {
   _moduleId = GameModule::GetWay;
+  _needFrameUpdate = true;
+  _active = true;
   const Ref<GetWayBase> resources = MakeRef<MapResGetWay>();
   _strategies = {
       {WayType::Res, resources},
@@ -120,9 +122,14 @@ bool GetWayMoudule::FindWays(WayFindData data) {
   _currFindSpriteID = 0;
   _find = false;
   _findQueue.clear();
+  _trail.Drop();
   CheckScene(std::move(data));
   OnFind();
   return _find;
+}
+
+void GetWayMoudule::DoFrameUpdate(int64_t time, int /*delta*/) {
+  _trail.OnFrame(time);
 }
 
 // A chain only brings the player to the other map; the search is not taken up again there.

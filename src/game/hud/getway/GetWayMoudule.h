@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "game/framework/core/BaseGameModule.h"
+#include "game/hud/getway/TrailArrow.h"
 #include "game/hud/getway/WayType.h"
 #include "game/map/model/MapTypes.h"
 
@@ -40,6 +41,10 @@ class GetWayMoudule : public BaseGameModule {
                 Callback<void(bool)> findResult = {}, std::string extraName = {});
   // Runs the next step of a chain.
   void Tigger() { OnFind(); }
+  void DoFrameUpdate(int64_t time, int delta) override;
+
+  // The way to a place under the fog that the last hint showed.
+  TrailArrow& Trail() { return _trail; }
 
   bool HasFind() const { return _find; }
   void SetHasFind(bool found) { _find = found; }
@@ -72,6 +77,7 @@ class GetWayMoudule : public BaseGameModule {
   bool PointAtField(int spriteId, const WayFindData& request);
 
   std::deque<WayFindData> _findQueue;
+  TrailArrow _trail;
   OrderedMap<WayType, Ref<GetWayBase>> _strategies;
   WayType _currGetType = WayType::None;
   int _currGetsceneId = 0;

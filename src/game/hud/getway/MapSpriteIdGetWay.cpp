@@ -34,7 +34,7 @@ void MapSpriteIdGetWay::DoShow(MFuncPoint& point) const {
   HidePoint(PointType::Point);
   addPointOut(PointType::Point, point, kLightDelay);
   if (_data.moveCamera) ViewPosition(point);
-  PointAtTheWayTo({point.RowIndex(), point.ColIndex()});
+  PointAtTheWayTo({{point.RowIndex(), point.ColIndex()}});
   SetFind(true);
 }
 
@@ -64,7 +64,7 @@ void MapTagGetWay::DoShowWithPoints(const std::vector<Ref<MFuncPoint>>& points) 
   if (!inFog.empty()) {
     const Ref<MFuncPoint> nearest = std::ranges::min(inFog, {}, distance);
     if (_data.moveCamera) ViewPosition(*nearest);
-    PointAtTheWayTo({nearest->RowIndex(), nearest->ColIndex()});
+    PointAtTheWayTo({{nearest->RowIndex(), nearest->ColIndex()}});
   }
   SetFind(true);
 }

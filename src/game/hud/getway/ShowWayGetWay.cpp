@@ -69,7 +69,7 @@ Task<> ShowWayGetWay::DelayShowPoint(std::vector<GridIndex> cells) {
 
   const Vec2 end = PlaceMarker(PointType::PointTagEnd, cells.back());
   GameWorld::GetIns().ViewPosition(Vec3(end, 0), kCameraSeconds);
-  PointAtTheWayTo(cells.front());
+  PointAtTheWayTo(std::move(cells));
 }
 
 }  // namespace Tessel

@@ -1,0 +1,85 @@
+#include "game/hud/getway/TrailArrow.h"
+
+#include <algorithm>
+
+#include "game/framework/gamemanager/GameManager.h"
+#include "game/hud/getway/GetWayMoudule.h"
+#include "game/hud/getway/NextClearing.h"
+#include "game/map/model/MapCommon.h"
+#include "game/map/model/MapHelper.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/view/MMapView.h"
+#include "game/map/view/markers/MMapPoints.h"
+
+namespace Tessel {
+namespace {
+
+// How often the way is looked at again while the fog lifts from what was cleared, and for how long, in milliseconds.
+constexpr int64_t kLookEvery = 250;
+constexpr int64_t kMostWait = 10000;
+
+bool IsGone(const MSpriteInfo& sprite) {
+  return sprite.IsRecyled() || MapHelper::GetSpriteInfoById(sprite.SpriteId()).Get() != &sprite;
+}
+
+void PointAt(MSpriteInfo& sprite, int delay) {
+  MapHelper::CurMap()->addPointOut(PointType::Arrow, &sprite, WayFindData::kUsualLightTime, delay,
+                                   /*ignoreTime=*/false);
+}
+
+}  // namespace
+
+void TrailArrow::Follow(std::vector<GridIndex> cells, int lightDelay) {
+  Drop();
+  _cells = std::move(cells);
+  const std::optional<GridIndex> goal = Goal();
+  const Ref<MSpriteInfo> next = goal ? NextClearingTowards(*goal) : nullptr;
+  if (!next) return Drop();
+
+  MapHelper::CurMap()->MapPoints()->HidePointByType(PointType::Arrow);
+  PointAt(*next, lightDelay);
+  _sceneId = GameManager::CurSceneID();
+  _marked = next;
+}
+
+void TrailArrow::Drop() {
+  _cells.clear();
+  _marked = nullptr;
+}
+
+void TrailArrow::OnFrame(int64_t time) {
+  if (_cells.empty()) return;
+  if (GameManager::CurSceneID() != _sceneId || !MapHelper::CurMap()) return Drop();
+
+  if (_marked) {
+    if (!IsGone(*_marked)) return;
+    _marked = nullptr;
+    _nextLook = time;
+    _giveUpAt = time + kMostWait;
+  }
+  if (time < _nextLook) return;
+  if (time >= _giveUpAt) return Drop();
+
+  _nextLook = time + kLookEvery;
+  PointAtTheNext();
+}
+
+// The camera stays where the player works, so the arrow lights up at once.
+void TrailArrow::PointAtTheNext() {
+  const std::optional<GridIndex> goal = Goal();
+  if (!goal) return Drop();
+
+  const Ref<MSpriteInfo> next = NextClearingTowards(*goal);
+  if (!next) return;
+
+  PointAt(*next, /*delay=*/0);
+  _marked = next;
+}
+
+std::optional<GridIndex> TrailArrow::Goal() const {
+  const auto inFog =
+      std::ranges::find_if(_cells, [](GridIndex cell) { return MapCommon::IsFogAtPoint(cell.Row, cell.Col); });
+  return inFog != _cells.end() ? std::optional(*inFog) : std::nullopt;
+}
+
+}  // namespace Tessel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/Prelude.h"
+#include "game/map/model/GridIndex.h"
+
+namespace Tessel {
+
+class MSpriteInfo;
+
+// Keeps the hint's arrow on the way to a place under the fog while the player clears it: once what the arrow stands
+// on is cleared, the arrow moves on to what to clear next by itself, until the fog leaves the place. A hint asked for
+// anew, or another map, ends the way.
+class TrailArrow {
+ public:
+  // Points at what to clear next on the way to the first of the cells that lies under the fog, and follows the way
+  // from there until the fog has left them all. Nothing when they lie in the open, or no clearing leads there. The
+  // first arrow lights up after `lightDelay` milliseconds.
+  void Follow(std::vector<GridIndex> cells, int lightDelay);
+  void Drop();
+
+  void OnFrame(int64_t time);
+
+ private:
+  void PointAtTheNext();
+  std::optional<GridIndex> Goal() const;
+
+  std::vector<GridIndex> _cells;
+  int _sceneId = 0;
+  Ref<MSpriteInfo> _marked;
+  // While the fog lifts from what was cleared, milliseconds of the frame clock.
+  int64_t _nextLook = 0;
+  int64_t _giveUpAt = 0;
+};
+
+}  // namespace Tessel
