@@ -136,6 +136,9 @@ const Island kCoveWithItsPalmsFirst = {"cove",
                                         {"palms", 290272, {kPalm}},
                                         {"the lampwrights' hall", 290271, {}}}};
 
+// The cove's palms, asked for on arrival, as when the developer's tools skip the missions before them.
+const Island kCovesPalmsOnArrival = {"cove", kCove, {{"palms", 290272, {kPalm}}}};
+
 // What the conditions that count clearings on the islands that no trail is walked on say, and the map objects that
 // their words name.
 struct NamedOffTheTrails {
@@ -260,15 +263,6 @@ class Trails : public support::Scenario {
     return {};
   }
 
-  // Whether a mark stands in the glade of the thing, or in one beside it.
-  static bool IsMarkedBeside(const MapItemBase& item, const std::vector<support::Player::Mark>& marks) {
-    const GridIndex its = MGridInfo::BlockOf({item.MsInfo()->RowIndex(), item.MsInfo()->ColIndex()});
-    return std::ranges::any_of(marks, [&](const support::Player::Mark& mark) {
-      const GridIndex block = MGridInfo::BlockOf(mark.cell);
-      return std::abs(block.Row - its.Row) <= 1 && std::abs(block.Col - its.Col) <= 1;
-    });
-  }
-
   bool SheHides(const MapItemBase& item, Vec3 point) {
     const Ref<MapItemMainPlayer> she = game.CurrentScene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
     const Handle<Node> her = she && she->MsInfo() ? she->MsInfo()->Display().GetNode() : nullptr;
@@ -339,43 +333,18 @@ class Trails : public support::Scenario {
         } else {
           const std::optional<int> energy = player.EnergyOfCheapestWayTo(pointed->arrow);
           ASSERT_TRUE(energy) << "no way leads there";
-          // A place under the fog, or the way to it, is shown with the arrow on what to clear next, where a tap under
-          // it reaches that thing, and it moves on by itself as each is cleared: it stood on an empty ring deep in the
-          // fog, with the next thing to clear unmarked at its edge, and then stayed where it was once that was cleared.
-          const auto askAgain = [&] {
-            AskTheHint(target, condition);
-            game.RunFor(1);
-            return player.MarksOnTheMap();
-          };
-          support::Player::Road road;
-          if (!pointed->item) {
-            // She asks once. Where she stands may hide what to clear, which the arrow over it makes up for.
-            road = player.FollowTheArrowTo(pointed->arrow, askAgain, [&](const support::GameDriver::MapItem& piece) {
-              EXPECT_NE(WhatKeepsItFromAPerson(piece), "a tap on its middle goes to something else")
-                  << "on the road, resource " << piece->ID() << " at " << piece->MsInfo()->RowIndex() << " "
-                  << piece->MsInfo()->ColIndex();
-            });
-            if (HasFatalFailure()) return;
-          } else {
-            // A thing under the fog is marked itself, and the person clears what borders the fog nearest it. The
-            // hint must show each piece of the road but the last, which opens the target's own glade: what it drew
-            // marks the glade beside the piece, not only the target deep in the fog. Each piece, and whether a mark
-            // stood beside it.
-            std::vector<std::pair<std::string, bool>> pieces;
-            road = player.FollowTheMarksTo(
-                pointed->arrow, askAgain,
-                [&](const support::GameDriver::MapItem& piece, const std::vector<support::Player::Mark>& marks) {
-                  const std::string where = fmt::format("resource {} at {} {}", piece->ID(),
-                                                        piece->MsInfo()->RowIndex(), piece->MsInfo()->ColIndex());
-                  EXPECT_EQ(WhatKeepsItFromAPerson(piece), "") << "on the road, " << where;
-                  pieces.emplace_back(where, IsMarkedBeside(*piece, marks));
-                });
-            if (condition && !pieces.empty()) {
-              pieces.pop_back();
-              for (const auto& [where, isMarked] : pieces)
-                EXPECT_TRUE(isMarked) << "nothing marks the glade beside " << where;
-            }
-          }
+          // A place under the fog, the way to it or a thing under the fog is shown with the arrow on what to clear
+          // next, where a tap under it reaches that thing, and it moves on by itself as each is cleared: it stood on an
+          // empty ring deep in the fog, or among the marks on things there, with the next thing to clear unmarked at
+          // its edge, and then stayed where it was once that was cleared. She asks no more. Where she stands may hide
+          // what to clear, which the arrow over it makes up for.
+          const support::Player::Road road = player.FollowTheArrowTo(
+              pointed->arrow, player.MarksOnTheMap(), [&](const support::GameDriver::MapItem& piece) {
+                EXPECT_NE(WhatKeepsItFromAPerson(piece), "a tap on its middle goes to something else")
+                    << "on the road, resource " << piece->ID() << " at " << piece->MsInfo()->RowIndex() << " "
+                    << piece->MsInfo()->ColIndex();
+              });
+          if (HasFatalFailure()) return;
           spent += road.energy;
           cheapest += *energy;
           fmt::print("{}  person {:3} energy in {:2} clearings ({} opened nothing)  cheapest {:3}\n", row, road.energy,
@@ -497,6 +466,12 @@ TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANear
 // whatever is drawn in front of it: a tree that the mission does not count, standing before a palm or a crystal, takes
 // the mark and the tap meant for what is behind it. So a tap on the middle of each tall thing that an island's
 // missions ask to fell or break goes to something that the mission counts.
+TEST_F(Trails, APersonSentForTheCovesPalmsOnArrivalReachesThemOnANearlyShortestRoad) {
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  Walk(kCovesPalmsOnArrival);
+}
+
 TEST_F(Trails, NothingThatAMissionDoesNotCountStandsInFrontOfTheTallThingsThatItAsksFor) {
   const std::vector<int> tall = {kPine, kFrostPine, kPalm, kGlowcap, kCrystal};
   player.PlayAsAPerson();

@@ -76,19 +76,12 @@ class Player {
     // The arrow over a thing to tap.
     bool isAnArrow = false;
   };
-  // As a person who asks the hint before each piece of work and looks at what it draws: clears, of what borders the
-  // fog, the obstacle drawn nearest on the screen to the first mark of the way that the hint shows through the fog, or
-  // to the arrow when it shows none, and again, until the fog has left the cell that the arrow shows. What is mostly
-  // hidden behind a thing drawn in front of it is not seen: the person clears that thing instead, when it borders the
-  // fog. `ask` asks the hint and gives what it drew. `beforeEach` is given each piece of the road before it is cleared,
-  // with the marks in the fog, while she still stands where the piece before left her.
-  Road FollowTheMarksTo(
-      Tessel::GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
-      const std::function<void(const GameDriver::MapItem& piece, const std::vector<Mark>& marks)>& beforeEach = {});
-  // As a person who asks the hint once for a place under the fog, and does what its arrow shows: taps what stands
-  // under the arrow and clears it, and then what it moves on to, until the fog has left the cell. Fails when no arrow
-  // shows, or when what a tap under it meets is not a thing out of the fog to clear. `ask` and `beforeEach` as above.
-  Road FollowTheArrowTo(Tessel::GridIndex cell, const std::function<std::vector<Mark>()>& ask,
+  // As a person who has asked the hint for a place or a thing under the fog and sees its marks, and does what its
+  // arrow shows: taps what stands under the arrow and clears it, and then what it moves on to, until the fog has left
+  // the cell. Fails when no arrow shows, or when what a tap under it meets is not a thing out of the fog to clear.
+  // `beforeEach` is given each piece of the road before it is cleared, while she still stands where the piece before
+  // left her.
+  Road FollowTheArrowTo(Tessel::GridIndex cell, std::vector<Mark> marks,
                         const std::function<void(const GameDriver::MapItem& piece)>& beforeEach = {});
   // The marks that show on the map now: the hints' arrows, rings and points.
   std::vector<Mark> MarksOnTheMap() const;

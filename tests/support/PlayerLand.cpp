@@ -76,15 +76,6 @@ int FoggedBlocks() {
   return count;
 }
 
-bool BordersTheFog(Block block) {
-  const auto grid = MapHelper::CurMapData()->LogicGrid();
-  for (const auto& [rows, cols] : {Block{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-    const Block next{block.first + rows, block.second + cols};
-    if (grid->getBlock(next.first, next.second) && IsInFog(next)) return true;
-  }
-  return false;
-}
-
 int EnergyOf(const MapItemResource& resource) {
   const auto* normal = dynamic_cast<const MapItemNormalResource*>(&resource);
   return normal ? normal->NeedPhy() : 0;
@@ -128,89 +119,11 @@ std::optional<Way> CheapestWay(const SceneInfo& scene, Block goal) {
   return std::nullopt;
 }
 
-// Where the arrow stands on the map: the anchor of its cell, as the game places it.
-Vec3 PlaceOfArrow(GridIndex arrow) {
-  return {MapHelper::CurMapData()->AnchorOf(arrow.Row, arrow.Col) * MMapConst::VIEW_PIXEL_FACTOR, 0};
-}
-
-// The shapes of a thing that can be seen and touched, and the box around them.
-struct Drawn {
-  std::vector<Handle<PolygonCollider>> shapes;
-  Bounds box;
-};
-
-std::optional<Drawn> DrawnOf(const MSpriteInfo& sprite) {
-  const auto view = sprite.Display().As<MMapSprite>();
-  const auto render = view ? view->Render().As<MapResRender>() : nullptr;
-  if (!render) return std::nullopt;
-
-  std::optional<Drawn> drawn;
-  for (const Handle<PolygonCollider>& shape : render->GetAllColliders()) {
-    const auto* renderer = shape ? shape->GetNode().FindComponent<SpriteRenderer>() : nullptr;
-    if (!renderer || !shape->IsEnabled() || !shape->GetNode().IsActiveInHierarchy()) continue;
-    if (!drawn) drawn = Drawn{{}, renderer->WorldBounds()};
-    drawn->shapes.push_back(shape);
-    drawn->box.Include(renderer->WorldBounds().min);
-    drawn->box.Include(renderer->WorldBounds().max);
-  }
-  return drawn;
-}
-
 // What a tap there would reach: the thing drawn in front.
 Ref<MSpriteInfo> InFrontAt(Vec2 screenPoint) {
   Input::QueueTouchMove(0, screenPoint);
   Input::Sample();
   return MapPicking::SpriteOf(MapPicking::RayCastAllObject());
-}
-
-// What covers most of what shows of the thing, or null when most of it can be seen.
-const MSpriteInfo* CoverOf(const GameDriver& game, const MSpriteInfo& sprite, const Drawn& drawn) {
-  constexpr int kSteps = 8;
-  std::map<const MSpriteInfo*, int> covers;
-  int shown = 0;
-  int covered = 0;
-  for (int y = 0; y <= kSteps; ++y) {
-    for (int x = 0; x <= kSteps; ++x) {
-      const Vec3 spot = drawn.box.min + drawn.box.Size() * Vec3(x, y, 0) / static_cast<float>(kSteps);
-      if (std::ranges::none_of(drawn.shapes, [&](const auto& shape) { return shape->Contains(Vec2(spot)); })) continue;
-
-      const Ref<MSpriteInfo> front = InFrontAt(game.OnScreen(spot));
-      if (front && front.Get() != &sprite) {
-        ++covered;
-        ++covers[front.Get()];
-      } else {
-        ++shown;
-      }
-    }
-  }
-  if (covered <= shown) return nullptr;
-  return std::ranges::max_element(covers, {}, [](const auto& cover) { return cover.second; })->first;
-}
-
-// What a person sees at the fog's edge nearest a place on the screen, or what stands in front of it and hides it.
-Ref<MapItemResource> NearestAtTheEdge(const GameDriver& game, GridIndex place) {
-  const Vec2 placeOnScreen = game.OnScreen(PlaceOfArrow(place));
-  std::vector<std::pair<float, Ref<MapItemResource>>> atTheEdge;
-  for (const auto& [block, resources] : ObstaclesOf(game.CurrentScene())) {
-    if (IsInFog(block) || !BordersTheFog(block)) continue;
-    for (const auto& resource : resources) {
-      const std::optional<Drawn> drawn = DrawnOf(*resource->MsInfo());
-      const Vec3 middle = drawn ? drawn->box.Center() : resource->MidPos();
-      atTheEdge.emplace_back(glm::distance(game.OnScreen(middle), placeOnScreen), resource);
-    }
-  }
-  std::ranges::stable_sort(atTheEdge, {}, [](const auto& seen) { return seen.first; });
-
-  for (const auto& [distance, resource] : atTheEdge) {
-    const std::optional<Drawn> drawn = DrawnOf(*resource->MsInfo());
-    const MSpriteInfo* cover = drawn ? CoverOf(game, *resource->MsInfo(), *drawn) : nullptr;
-    if (!cover) return resource;
-
-    const auto covering =
-        std::ranges::find_if(atTheEdge, [&](const auto& seen) { return seen.second->MsInfo().Get() == cover; });
-    if (covering != atTheEdge.end()) return covering->second;
-  }
-  return nullptr;
 }
 
 // What a person takes the arrow to stand on: the first thing to clear that shows straight under its tip. Flowers and
@@ -344,30 +257,10 @@ void Player::ClearOnTheRoad(Road& road, const Ref<MapItemResource>& obstacle, co
   if (FoggedBlocks() == fogged) road.openedNothing.push_back(piece);
 }
 
-Player::Road Player::FollowTheMarksTo(
-    GridIndex arrow, const std::function<std::vector<Mark>()>& ask,
-    const std::function<void(const GameDriver::MapItem&, const std::vector<Mark>&)>& beforeEach) {
-  constexpr int kMostClears = 100;
-  Road road;
-  while (MapCommon::IsFogAtPoint(arrow.Row, arrow.Col) && road.cleared < kMostClears) {
-    std::vector<Mark> marks = ask();
-    std::erase_if(marks, [](const Mark& mark) { return !MapCommon::IsFogAtPoint(mark.cell.Row, mark.cell.Col); });
-    // A way is followed from its first mark, the nearest to the open land.
-    const auto first = std::ranges::find_if(marks, &Mark::isOnAWay);
-    const Ref<MapItemResource> obstacle = NearestAtTheEdge(_game, first != marks.end() ? first->cell : arrow);
-    if (!obstacle) _game.Fail(Format("nothing at the fog's edge leads to {0} {1}", arrow.Row, arrow.Col));
-
-    if (beforeEach) beforeEach(obstacle, marks);
-    ClearOnTheRoad(road, obstacle);
-  }
-  return road;
-}
-
-Player::Road Player::FollowTheArrowTo(GridIndex cell, const std::function<std::vector<Mark>()>& ask,
+Player::Road Player::FollowTheArrowTo(GridIndex cell, std::vector<Mark> marks,
                                       const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
   constexpr int kMostClears = 100;
   Road road;
-  std::vector<Mark> marks = ask();
   while (MapCommon::IsFogAtPoint(cell.Row, cell.Col) && road.cleared < kMostClears) {
     const auto arrow = std::ranges::find_if(marks, &Mark::isAnArrow);
     if (arrow == marks.end()) {

@@ -73,6 +73,7 @@ Ref<MSpriteInfo> MapResGetWay::MarkInFog(Sprites inFog) const {
   std::ranges::stable_sort(inFog, {}, [](const auto& sprite) { return DistanceOf(*sprite); });
   HidePoint(PointType::Point);
   for (int i = 0; i < std::min(Count(inFog), kMostFogMarkers); ++i) addPointOut(PointType::Point, *inFog[i], 0);
+  PointAtTheWayTo({{inFog.front()->RowIndex(), inFog.front()->ColIndex()}});
   return inFog.front();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/device/Input.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/hud/getway/NextClearing.h"
@@ -10,14 +11,16 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/MMapView.h"
 #include "game/map/view/markers/MMapPoints.h"
+#include "game/ui/popups/PopTaskManager.h"
 
 namespace Tessel {
 namespace {
 
-// How often the way is looked at again while the fog lifts from what was cleared, and for how long, in milliseconds.
+// Milliseconds between looks at the way while the fog lifts from what was cleared, and how many looks it is given.
 constexpr int64_t kLookEvery = 250;
-constexpr int64_t kMostWait = 10000;
+constexpr int kMostLooks = 40;
 
+// Once it has left the map, and the taps that cleared it with it.
 bool IsGone(const MSpriteInfo& sprite) {
   return sprite.IsRecyled() || MapHelper::GetSpriteInfoById(sprite.SpriteId()).Get() != &sprite;
 }
@@ -55,11 +58,14 @@ void TrailArrow::OnFrame(int64_t time) {
     if (!IsGone(*_marked)) return;
     _marked = nullptr;
     _nextLook = time;
-    _giveUpAt = time + kMostWait;
+    _looksLeft = kMostLooks;
   }
-  if (time < _nextLook) return;
-  if (time >= _giveUpAt) return Drop();
+  // A tap on the screen takes the arrow away: so does the end of one under way, and the taps that a story or a box
+  // that opens now asks for.
+  if (time < _nextLook || Input::TouchCount() > 0 || MapHelper::GetStoryIsPlaying() || PopTaskManager::Current())
+    return;
 
+  if (_looksLeft-- == 0) return Drop();
   _nextLook = time + kLookEvery;
   PointAtTheNext();
 }

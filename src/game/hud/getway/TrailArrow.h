@@ -10,9 +10,9 @@ namespace Tessel {
 
 class MSpriteInfo;
 
-// Keeps the hint's arrow on the way to a place under the fog while the player clears it: once what the arrow stands
-// on is cleared, the arrow moves on to what to clear next by itself, until the fog leaves the place. A hint asked for
-// anew, or another map, ends the way.
+// Keeps the hint's arrow on the way to a place or a thing under the fog while the player clears it: once what the arrow
+// stands on is cleared, the arrow moves on to what to clear next by itself, until the fog leaves the place. A hint
+// asked for anew, or another map, ends the way.
 class TrailArrow {
  public:
   // Points at what to clear next on the way to the first of the cells that lies under the fog, and follows the way
@@ -30,9 +30,9 @@ class TrailArrow {
   std::vector<GridIndex> _cells;
   int _sceneId = 0;
   Ref<MSpriteInfo> _marked;
-  // While the fog lifts from what was cleared, milliseconds of the frame clock.
+  // While the fog lifts from what was cleared: milliseconds of the frame clock.
   int64_t _nextLook = 0;
-  int64_t _giveUpAt = 0;
+  int _looksLeft = 0;
 };
 
 }  // namespace Tessel
