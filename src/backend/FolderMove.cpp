@@ -1,5 +1,6 @@
 #include "backend/FolderMove.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
@@ -27,6 +28,25 @@ std::optional<fs::path> ReadNote(const fs::path& note) {
   return fs::path(line);
 }
 
+// The note nearest above `saveFolder`, or beside it, and where the save went by it.
+struct MoveNoted {
+  SaveFolderMoved moved;
+  fs::path note;
+  fs::path saveFolder;
+};
+
+std::optional<MoveNoted> NoteAbove(const fs::path& saveFolder) {
+  for (fs::path folder = saveFolder; folder.has_relative_path(); folder = folder.parent_path()) {
+    const fs::path note = NoteOf(folder);
+    const std::optional<fs::path> to = ReadNote(note);
+    if (!to) continue;
+    return MoveNoted{.moved = {folder, *to},
+                     .note = note,
+                     .saveFolder = (*to / saveFolder.lexically_relative(folder)).lexically_normal()};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 SaveFolderMoved FindFolderMoved(const fs::path& saveFolderWas, const fs::path& saveFolderNow) {
@@ -51,15 +71,23 @@ void NoteFolderMoved(const SaveFolderMoved& moved) {
 }
 
 std::optional<NotedMove> NotedMove::Find(const fs::path& saveFolder) {
-  const fs::path whole = Whole(saveFolder);
-  for (fs::path folder = whole; folder.has_relative_path(); folder = folder.parent_path()) {
-    const fs::path note = NoteOf(folder);
-    const std::optional<fs::path> to = ReadNote(note);
-    if (!to) continue;
-    const fs::path movedFolder = (*to / whole.lexically_relative(folder)).lexically_normal();
-    return NotedMove{.moved = {folder, *to}, .note = note, .save = movedFolder / kSaveName};
+  std::optional<NotedMove> found;
+  fs::path at = Whole(saveFolder);
+  std::error_code unknown;
+  // Each note is followed once, so that notes that name each other in a ring end the search.
+  while (!found || !fs::exists(found->save, unknown)) {
+    const std::optional<MoveNoted> next = NoteAbove(at);
+    if (!next) break;
+    if (found &&
+        std::ranges::any_of(found->moves, [&](const SaveFolderMoved& m) { return m.from == next->moved.from; })) {
+      break;
+    }
+    if (!found) found = NotedMove{.note = next->note};
+    found->moves.push_back(next->moved);
+    found->save = next->saveFolder / kSaveName;
+    at = next->saveFolder;
   }
-  return std::nullopt;
+  return found;
 }
 
 void NotedMove::ForgetAll(const fs::path& saveFolder) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "backend/SaveWords.h"
 
@@ -18,11 +19,14 @@ SaveFolderMoved FindFolderMoved(const std::filesystem::path& saveFolderWas, cons
 // that cannot be written is left out: the player has been told in play.
 void NoteFolderMoved(const SaveFolderMoved& moved);
 
-// The move noted for a save's folder or one above it.
+// The move noted for a save's folder or one above it, followed on through the notes that later moves left where the
+// save went, as a data folder moved and then its `backend/` renamed in the same session leave them.
 struct NotedMove {
-  SaveFolderMoved moved;
+  // Oldest first: the one noted beside the old name, then each that took the save on from where the one before left it.
+  std::vector<SaveFolderMoved> moves;
+  // The note beside the old name.
   std::filesystem::path note;
-  // Where the save went with it.
+  // Where the save went with the last of them.
   std::filesystem::path save;
 
   static std::optional<NotedMove> Find(const std::filesystem::path& saveFolder);

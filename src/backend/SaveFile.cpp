@@ -475,7 +475,7 @@ CheckedSave SaveFile::Open(Copying copying) const {
   if (!fs::exists(Save())) {
     if (!HoldsAnythingOfASave()) {
       if (const std::optional<NotedMove> noted = NotedMove::Find(_folder)) {
-        throw MovedSave(Save(), noted->moved, noted->note, noted->save, fs::exists(noted->save));
+        throw MovedSave(Save(), noted->moves, noted->note, noted->save, fs::exists(noted->save));
       }
       StartAfresh();
       return checked();

@@ -337,25 +337,51 @@ MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesyst
            .leftLog = leftLog},
           copy, passedOver) {}
 
-MovedSave::MovedSave(std::filesystem::path save, SaveFolderMoved moved, std::filesystem::path note,
+namespace {
+
+// The moves in the order that the player made them, the first from the folder that the start was given.
+std::vector<std::string> DescribeMoves(const fs::path& save, const std::vector<SaveFolderMoved>& moves,
+                                       const fs::path& movedSave, bool isMovedSaveThere) {
+  std::vector<std::string> paragraphs = {
+      fmt::format("There is no save in the folder {}: the folder {}, with the save "
+                  "in it, was moved to {} while the game was playing.",
+                  save.parent_path().string(), moves.front().from.string(), moves.front().to.string())};
+  for (auto later = moves.begin() + 1; later != moves.end(); ++later) {
+    paragraphs.back() += fmt::format(" Then {} was moved to {}.", later->from.string(), later->to.string());
+  }
+  paragraphs.push_back(
+      isMovedSaveThere
+          ? fmt::format("The save is there, as {}.", movedSave.string())
+          : fmt::format("There is no save at {} either: it may have been moved again since.", movedSave.string()));
+  return paragraphs;
+}
+
+// The moves taken back, the last first, so that each folder goes back into the one that the move before left.
+std::string MovesBack(const std::vector<SaveFolderMoved>& moves) {
+  std::string words;
+  for (auto move = moves.rbegin(); move != moves.rend(); ++move) {
+    if (!words.empty()) words += ", then ";
+    words += fmt::format("{} back to {}", move->to.string(), move->from.string());
+  }
+  return words;
+}
+
+}  // namespace
+
+MovedSave::MovedSave(std::filesystem::path save, std::vector<SaveFolderMoved> moves, std::filesystem::path note,
                      std::filesystem::path movedSave, bool isMovedSaveThere)
     : SaveToReplace(
           {.save = save,
            .headline = "The save was moved",
-           .paragraphs = {fmt::format("There is no save in the folder {}: the folder {}, with the save in it, was "
-                                      "moved to {} while the game was playing.",
-                                      save.parent_path().string(), moved.from.string(), moved.to.string()),
-                          isMovedSaveThere ? fmt::format("The save is there, as {}.", movedSave.string())
-                                           : fmt::format("There is no save at {} either: it may have been moved again "
-                                                         "since.",
-                                                         movedSave.string())},
-           .question = fmt::format("Start a new game here instead? To play on from the save that was moved, quit, move "
-                                   "its folder back to {}, and start again. Nothing of it is changed either way.",
-                                   moved.from.string()),
+           .paragraphs = DescribeMoves(save, moves, movedSave, isMovedSaveThere),
+           .question =
+               fmt::format("Start a new game here instead? To play on from the save that was moved, quit, move "
+                           "{}, and start again. Nothing of it is changed either way.",
+                           moves.size() == 1 ? "its folder back to " + moves.front().from.string() : MovesBack(moves)),
            .choices = {Replacement::NewGame},
-           .byHand = fmt::format("Without a box to choose in: move {} back to {} to play on from it, or remove {} to "
-                                 "start a new game here, then start again.",
-                                 moved.to.string(), moved.from.string(), note.string())},
+           .byHand = fmt::format("Without a box to choose in: move {} to play on from it, or remove {} to start a new "
+                                 "game here, then start again.",
+                                 MovesBack(moves), note.string())},
           std::nullopt, {}) {}
 
 std::string SaveFolderMoved::Words() const {

@@ -159,8 +159,9 @@ struct SaveFolderMoved {
 // game starts here only when the player asks for one.
 class MovedSave : public SaveToReplace {
  public:
-  // `note` is the note of the move beside the old name; `movedSave` is where the save went with the folder.
-  MovedSave(std::filesystem::path save, SaveFolderMoved moved, std::filesystem::path note,
+  // `moves` are the moves that took it from there, oldest first, each from where the one before left it; `note` is the
+  // note of the first, beside the old name; `movedSave` is where the save went with the last.
+  MovedSave(std::filesystem::path save, std::vector<SaveFolderMoved> moves, std::filesystem::path note,
             std::filesystem::path movedSave, bool isMovedSaveThere);
 };
 

@@ -131,6 +131,47 @@ TEST_F(FolderMoved, MovedAgainInPlayIsToldAndNotedFromWhereTheGameStarted) {
   EXPECT_EQ(Gold(), 5);
 }
 
+// The data folder moved in play and then its `backend/` renamed too: the second move is noted inside the first's new
+// place, and a later start at the old name follows both notes to the farm, and says how to take both moves back.
+TEST_F(FolderMoved, ALaterStartFollowsEveryNoteToWhereTheSaveWent) {
+  const fs::path game = folder.Path() + "/game";
+  const fs::path elsewhere = folder.Path() + "/elsewhere";
+  StartAt(game / "backend");
+  ASSERT_EQ(SetGold(1)["success"], true);
+  fs::rename(game, elsewhere);
+  ASSERT_EQ(SetGold(2)["success"], true);
+  fs::rename(elsewhere / "backend", elsewhere / "renamed");
+  const Json reply = SetGold(3);
+  ASSERT_EQ(reply["success"], true) << reply.dump();
+  EXPECT_THAT(reply.value("saveNotice", ""), HasSubstr("was moved to " + (elsewhere / "renamed").string()));
+
+  server.reset();
+  settings.dataDir = game / "backend";
+  try {
+    Start();
+    ADD_FAILURE() << "A start at the old name began a new game";
+  } catch (const MovedSave& moved) {
+    EXPECT_THAT(
+        moved.what(),
+        AllOf(
+            HasSubstr("the folder " + game.string() + ", with the save in it, was moved to " + elsewhere.string()),
+            HasSubstr("Then " + (elsewhere / "backend").string() + " was moved to " + (elsewhere / "renamed").string()),
+            HasSubstr("The save is there, as " + (elsewhere / "renamed/backend.sqlite").string()),
+            Not(HasSubstr("moved again"))));
+    EXPECT_THAT(moved.ByHand(),
+                HasSubstr("move " + (elsewhere / "renamed").string() + " back to " + (elsewhere / "backend").string() +
+                          ", then " + elsewhere.string() + " back to " + game.string()));
+  }
+  EXPECT_FALSE(fs::exists(game)) << "Nothing is made at the old name";
+
+  // Taken back as the words say, the farm plays on where it started, with every change.
+  fs::rename(elsewhere / "renamed", elsewhere / "backend");
+  fs::rename(elsewhere, game);
+  StartAt(game / "backend");
+  EXPECT_EQ(Gold(), 3);
+  EXPECT_FALSE(fs::exists(game.string() + ".moved-to"));
+}
+
 // The folder moved a second time just as the backend opens the save where the first move took it: the disk's seam moves
 // it at that moment, which no real race can be timed to hit. The backend keeps what it held until the save is opened
 // where it is, follows it to the second place, and makes nothing at either earlier name.
