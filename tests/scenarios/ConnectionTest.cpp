@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "backend/SaveFolder.h"
+#include "backend/SaveWords.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
@@ -441,6 +442,45 @@ TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
   }
 }
 
+// A program that cuts the save again and again, as `truncate` in a loop does, brings a notice with every write-back,
+// many a second. While the first box is read, those that follow are told in it: the latest in full, since it says how
+// the save stands now, and every file that the others kept, so that one tap ends it and no kept file goes untold.
+TEST_F(Connection, NoticesThatComeWhileTheSavesBoxIsReadAreToldInIt) {
+  StartSession();
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  const auto cutAndKept = [&](int number) {
+    const backend::MetInItsPlace cut{.what = backend::MetInItsPlace::What::CutFile,
+                                     .keptAs = save.parent_path() / ("backend.replaced-" + ToText(number) + ".sqlite"),
+                                     .bytes = 4096};
+    return backend::SaveWrittenBack{.save = save, .hadBytes = 65536, .met = {cut}}.Words();
+  };
+  const std::string logKept = (save.parent_path() / "backend.log-without-save-1.sqlite-wal").string();
+
+  SaveNotice::Tell(cutAndKept(1));
+  game.RunFor(0.5);
+  ASSERT_EQ(BoxTitle(), "About your save");
+  for (int number = 2; number <= 40; ++number) {
+    SaveNotice::Tell(cutAndKept(number) + (number == 20 ? " Its log is kept as " + logKept + "." : ""));
+    if (number % 3 == 0) game.RunFor(0.05);
+  }
+  game.RunFor(0.5);
+
+  const std::string told = game.TextOf("MessageBoxPanel/ContentLbl");
+  EXPECT_THAT(told, testing::AllOf(HasSubstr(cutAndKept(40)), HasSubstr("39 before the one above"),
+                                   HasSubstr("backend.log-without-save-1.sqlite-wal, backend.replaced-1.sqlite to "
+                                             "backend.replaced-39.sqlite (in " +
+                                             save.parent_path().string() + ")")));
+  game.Screenshot("save_notices_told_in_one_box");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(3);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "One tap reads them all";
+
+  // One that comes once that box is closed has a box of its own, with nothing told again.
+  SaveNotice::Tell(cutAndKept(41));
+  game.RunFor(0.5);
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), cutAndKept(41));
+}
+
 // The backend looks at the save every second, also while the player does nothing: what it saw is shown as it sees it,
 // with no request to carry it, long before the heartbeat's next one.
 TEST_F(Connection, ASaveRemovedWhileThePlayerDoesNothingIsToldAtOnce) {
@@ -509,8 +549,9 @@ TEST_F(Connection, ASaveRemovedWithItsFolderWhileThePlayerDoesNothingIsToldAtOnc
   RunUntilTheBackendsWatchShowsABox();
   EXPECT_EQ(BoxTitle(), "Progress is not being saved");
   const std::string told = game.TextOf("MessageBoxPanel/ContentLbl");
-  EXPECT_THAT(told, AllOf(HasSubstr("Another program removed the save, " + (folder / "backend.sqlite").string()),
-                          HasSubstr("mkdir -p " + folder.string())));
+  EXPECT_THAT(told,
+              testing::AllOf(HasSubstr("Another program removed the save, " + (folder / "backend.sqlite").string()),
+                             HasSubstr("mkdir -p " + folder.string())));
   EXPECT_EQ(RequestsMade(), requests);
   game.Tap("MessageBoxPanel/OkBtn");
 

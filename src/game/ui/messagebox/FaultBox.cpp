@@ -18,6 +18,12 @@ void FaultBox::Show(const Ref<MessageBoxInfo>& box) {
   GameManager::ShowMessageBox2(box);
 }
 
+bool FaultBox::ShowAgain(const Ref<MessageBoxInfo>& box) {
+  if (!MessageBoxPanelLogic::ShowAgain(box, UIPanel::MessageBox2)) return false;
+  Debug::LogWarning(box->title, box->content);
+  return true;
+}
+
 bool FaultBox::WasTakenUnread() {
   const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(UIPanel::MessageBox2);
   if (config && config->IsShow()) return true;

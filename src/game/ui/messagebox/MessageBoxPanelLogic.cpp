@@ -16,6 +16,7 @@
 #include "game/staticdata/Localization.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/UIEx.h"
+#include "game/ui/UIPanelPrefabConfig.h"
 #include "game/ui/messagebox/PopTaskMessageBox.h"
 #include "game/ui/popups/PopTaskManager.h"
 
@@ -80,6 +81,22 @@ void MessageBoxPanelLogic::Open(const Ref<MessageBoxInfo>& info, UIPanel panel) 
   }
   GameManager::GetUIDataModule().CurMessageBoxInfo = info;
   ui.OpenUI(panel, /*anim=*/true);
+}
+
+// The first box opened on a panel shows only once the panel has loaded, frames later: it lays itself out from `info`
+// then.
+bool MessageBoxPanelLogic::ShowAgain(const Ref<MessageBoxInfo>& info, UIPanel panel) {
+  const Ref<MessageBoxPanelLogic> shown = UICollection::GetIns().FindPanel(panel).As<MessageBoxPanelLogic>();
+  if (!shown) {
+    const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(panel);
+    return config && config->IsLoading() && config->IsShow() &&
+           GameManager::GetUIDataModule().CurMessageBoxInfo == info;
+  }
+  if (!shown->Visible() || shown->IsOutAnim() || shown->_messageBoxInfo != info) return false;
+
+  shown->RefreshUI(*info);
+  engine::Log::Info("The box \"" + info->title + "\" now says: " + info->content);
+  return true;
 }
 
 void MessageBoxPanelLogic::OnInit() {

@@ -12,6 +12,9 @@ class MessageBoxPanelLogic : public BaseUIPanel {
  public:
   // Shows the description on `panel` at once, in place of any box that is there.
   static void Open(const Ref<MessageBoxInfo>& info, UIPanel panel);
+  // Lays out again the box on `panel` from `info`, whose words have changed while it is read, when it is the one that
+  // shows there; false when it has gone.
+  static bool ShowAgain(const Ref<MessageBoxInfo>& info, UIPanel panel);
 
   void OnFrameUpdate(int64_t time, int delta) override;
 
