@@ -493,11 +493,12 @@ std::string FarmWithin::Words() const {
     farms.push_back(
         fmt::format("{}, whose farm is in {}", dataFolder.string(), (dataFolder / kGamesSaveFolder).string()));
   }
+  const bool isOne = dataFolders.size() == 1;
   return fmt::format(
-      "The folder {} holds no save of its own, and holds {}: {}. A new save here would stand beside that farm, so "
-      "nothing has been made or changed. To play on that farm, name its data folder with --data-dir.",
-      given.string(), dataFolders.size() == 1 ? "a game's data folder" : "games' data folders",
-      engine::Join(farms, "; "));
+      "The folder {} holds no save of its own, and holds {}: {}. A new save here would stand beside {}, so nothing "
+      "has been made or changed. To play on {}, name its data folder with --data-dir.",
+      given.string(), isOne ? "a game's data folder" : "games' data folders", engine::Join(farms, "; "),
+      isOne ? "that farm" : "those farms", isOne ? "that farm" : "one of them");
 }
 
 std::string SaveLogDeleted::Words() const {

@@ -352,6 +352,24 @@ TEST_F(Saving, TheProgramGivenAGamesDataFolderServesTheFarmInIt) {
                                      ". A new save here would stand beside that farm, so nothing has been made or "
                                      "changed. To play on that farm, name its data folder with --data-dir.\n");
   EXPECT_FALSE(engine::Files::Exists(above / "backend.sqlite"));
+
+  // Two games' data folders in it: the words speak of both farms, where they spoke of one.
+  const std::filesystem::path second = above / "second";
+  std::filesystem::create_directories(second / "backend");
+  std::filesystem::copy_file(game / "backend" / "backend.sqlite", second / "backend" / "backend.sqlite");
+  const support::Child::Ending refusedAboveTwo =
+      support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", above.string(),
+                             "--content-dir", settings.contentDir.string()})
+          .WaitFor(std::chrono::seconds(20));
+  EXPECT_EQ(refusedAboveTwo.code, 1);
+  EXPECT_EQ(refusedAboveTwo.output,
+            "fernhollow-backend: The folder " + above.string() +
+                " holds no save of its own, and holds games' data folders: " + game.string() + ", whose farm is in " +
+                (game / "backend").string() + "; " + second.string() + ", whose farm is in " +
+                (second / "backend").string() +
+                ". A new save here would stand beside those farms, so nothing has been made or changed. To play on "
+                "one of them, name its data folder with --data-dir.\n");
+  EXPECT_FALSE(engine::Files::Exists(above / "backend.sqlite"));
 }
 
 }  // namespace
