@@ -88,8 +88,6 @@ Ref<MSpriteInfo> FindCropsByPlantEmpty(MapBuildingType plotType) {
 
 GetWayMoudule::GetWayMoudule() {
   _moduleId = GameModule::GetWay;
-  _needFrameUpdate = true;
-  _active = true;
   const Ref<GetWayBase> resources = MakeRef<MapResGetWay>();
   _strategies = {
       {WayType::Res, resources},
@@ -126,10 +124,6 @@ bool GetWayMoudule::FindWays(WayFindData data) {
   CheckScene(std::move(data));
   OnFind();
   return _find;
-}
-
-void GetWayMoudule::DoFrameUpdate(int64_t time, int /*delta*/) {
-  _trail.OnFrame(time);
 }
 
 // A chain only brings the player to the other map; the search is not taken up again there.

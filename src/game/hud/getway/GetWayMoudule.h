@@ -41,7 +41,6 @@ class GetWayMoudule : public BaseGameModule {
                 Callback<void(bool)> findResult = {}, std::string extraName = {});
   // Runs the next step of a chain.
   void Tigger() { OnFind(); }
-  void DoFrameUpdate(int64_t time, int delta) override;
 
   // The way to a place under the fog that the last hint showed.
   TrailArrow& Trail() { return _trail; }

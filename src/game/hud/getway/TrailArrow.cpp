@@ -1,8 +1,10 @@
 #include "game/hud/getway/TrailArrow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/device/Input.h"
+#include "game/framework/core/XTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/getway/GetWayMoudule.h"
 #include "game/hud/getway/NextClearing.h"
@@ -16,8 +18,8 @@
 namespace Tessel {
 namespace {
 
-// Milliseconds between looks at the way while the fog lifts from what was cleared, and how many looks it is given.
-constexpr int64_t kLookEvery = 250;
+// Seconds between looks at the way, and how many looks the fog is given to lift from what was cleared.
+constexpr float kLookEvery = 0.25F;
 constexpr int kMostLooks = 40;
 
 // Once it has left the map, and the taps that cleared it with it.
@@ -43,30 +45,28 @@ void TrailArrow::Follow(std::vector<GridIndex> cells, int lightDelay) {
   PointAt(*next, lightDelay);
   _sceneId = GameManager::CurSceneID();
   _marked = next;
+  _timerId = XTime::Instance()->AddTimer(kLookEvery, {this, &TrailArrow::Look});
 }
 
 void TrailArrow::Drop() {
   _cells.clear();
   _marked = nullptr;
+  if (_timerId != 0) XTime::Instance()->RemoveTimer(std::exchange(_timerId, 0));
 }
 
-void TrailArrow::OnFrame(int64_t time) {
-  if (_cells.empty()) return;
-  if (GameManager::CurSceneID() != _sceneId || !MapHelper::CurMap()) return Drop();
+void TrailArrow::Look() {
+  if (_cells.empty() || GameManager::CurSceneID() != _sceneId || !MapHelper::CurMap()) return Drop();
 
   if (_marked) {
     if (!IsGone(*_marked)) return;
     _marked = nullptr;
-    _nextLook = time;
     _looksLeft = kMostLooks;
   }
   // A tap on the screen takes the arrow away: so does the end of one under way, and the taps that a story or a box
   // that opens now asks for.
-  if (time < _nextLook || Input::TouchCount() > 0 || MapHelper::GetStoryIsPlaying() || PopTaskManager::Current())
-    return;
+  if (Input::TouchCount() > 0 || MapHelper::GetStoryIsPlaying() || PopTaskManager::Current()) return;
 
   if (_looksLeft-- == 0) return Drop();
-  _nextLook = time + kLookEvery;
   PointAtTheNext();
 }
 

@@ -21,17 +21,17 @@ class TrailArrow {
   void Follow(std::vector<GridIndex> cells, int lightDelay);
   void Drop();
 
-  void OnFrame(int64_t time);
-
  private:
+  // A few times a second while the way is followed.
+  void Look();
   void PointAtTheNext();
   std::optional<GridIndex> Goal() const;
 
   std::vector<GridIndex> _cells;
   int _sceneId = 0;
   Ref<MSpriteInfo> _marked;
-  // While the fog lifts from what was cleared: milliseconds of the frame clock.
-  int64_t _nextLook = 0;
+  int _timerId = 0;
+  // While the fog lifts from what was cleared.
   int _looksLeft = 0;
 };
 
