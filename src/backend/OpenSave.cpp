@@ -24,6 +24,8 @@ namespace {
 constexpr std::int64_t kLeastPagesHeld = 500;
 // The log is written into the file once it holds this many pages, as the database does unasked.
 constexpr int kLogPagesWrittenIn = 1000;
+// Looks at a file that is written meanwhile, before what the last one found is taken.
+constexpr int kLooksWhileWritten = 5;
 // A program that writes another file over the save, as `cp` does, first empties it and only then writes: a file found
 // empty is told as cut short once it has stayed empty this long, and the closing look waits for that.
 constexpr std::chrono::seconds kEmptyBeforeCut{5};
@@ -214,9 +216,8 @@ void OpenSave::Look() {
     return;
   }
 
-  const std::filesystem::path save = _file.Save();
-  const std::optional<FileIdentity> now = FileIdentity::Of(save);
-  const SaveChange change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes());
+  std::optional<FileIdentity> now;
+  const SaveChange change = FindChange(now);
   // Its bytes are the ones that it had, so what moved its times alone is no write to tell of.
   if (change == SaveChange::None) {
     _isHeldUnlooked = false;
@@ -240,6 +241,21 @@ void OpenSave::Look() {
     _notWrittenBack.clear();
   } catch (const SaveNotWritten& stop) {
     _notWrittenBack = stop.what();
+  }
+}
+
+// A file that another program writes while it is looked at may show the header of what it was and the bytes of what it
+// becomes, which would be told as bytes changed inside it: it is looked at again until it stands still.
+SaveChange OpenSave::FindChange(std::optional<FileIdentity>& now) {
+  const std::filesystem::path save = _file.Save();
+  for (int look = 1;; ++look) {
+    now = FileIdentity::Of(save);
+    const SaveChange change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes());
+    const std::optional<FileIdentity> after = FileIdentity::Of(save);
+    const bool isStill = now.has_value() == after.has_value() &&
+                         (!now || (now->inode == after->inode && now->size == after->size &&
+                                   now->modifiedNs == after->modifiedNs && now->changedNs == after->changedNs));
+    if (isStill || look == kLooksWhileWritten) return change;
   }
 }
 

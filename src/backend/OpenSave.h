@@ -57,6 +57,7 @@ class OpenSave : private Database::Keeper {
   // Inside a turn. What cannot be put right is kept for a commit that would change something to throw, and told.
   void Check() override;
   void Look();
+  SaveChange FindChange(std::optional<FileIdentity>& now);
   // True while the file that the database has open lies empty, not yet long enough to be told as cut short.
   bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
