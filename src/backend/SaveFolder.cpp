@@ -119,8 +119,11 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
     return {fmt::format("{} lies on a disk that can only be read", named), MakeWritableBeforeAStart(path, isFolder)};
   }
   if (error == EROFS) {
+    // The game's folder is not there yet, so there is nothing to copy: the disk is made writable, or another one named.
+    const ReadOnlyDisk readOnly = ReadOnlyDiskOf(path);
     return {fmt::format("{} lies on a disk that can only be read", named),
-            "Name a folder on another disk with --data-dir"};
+            fmt::format("Make {} writable again{} and start again, or name a folder on another disk with --data-dir",
+                        readOnly.named, readOnly.example)};
   }
   if (error == EIO) {
     const fs::path folder = isFolder ? path : path.parent_path();

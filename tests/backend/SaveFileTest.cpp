@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -939,6 +940,28 @@ TEST_F(SavedGame, ASaveThatCannotBeWrittenIsToldAtStartAndLeftAsItWas) {
   Start();
   LogIn("cleo");
   EXPECT_EQ(Gold(), 4);
+}
+
+// A first start in a folder that a read-only disk would have to hold, made for real: nothing is there to copy, so the
+// words name where that disk is mounted and how it takes writes again, or another disk, and the start makes nothing.
+TEST_F(SavedGame, AFirstStartOnAReadOnlyDiskNamesWhereItIsMountedAndMakesNothing) {
+  support::SmallDisk disk;
+  if (!disk.Mount(folder.Path() + "/small-disk", "1m")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  ASSERT_EQ(mount(nullptr, disk.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  const fs::path fresh = disk.Path() + "/data/backend";
+  try {
+    Backend({.dataDir = fresh, .contentDir = settings.contentDir});
+    ADD_FAILURE() << "it started";
+  } catch (const UnusableSave& refusal) {
+    EXPECT_EQ(std::string(refusal.what()),
+              "Fernhollow cannot keep your progress: the folder " + disk.Path() +
+                  " lies on a disk that can only be read. Nothing has been changed. Make the disk mounted at " +
+                  disk.Path() + " writable again (for example: sudo mount -o remount,rw " + disk.Path() +
+                  ") and start again, or name a folder on another disk with --data-dir.");
+  }
+  EXPECT_FALSE(fs::exists(fresh.parent_path()));
 }
 
 // The copy that the box offered, removed by another program or the player's own hand while the box waited: the choice
