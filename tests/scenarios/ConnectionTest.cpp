@@ -481,6 +481,31 @@ TEST_F(Connection, NoticesThatComeWhileTheSavesBoxIsReadAreToldInIt) {
   EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), cutAndKept(41));
 }
 
+// The backend hands over in one text, a paragraph each, the notices that came before it was asked, as write-backs that
+// follow each other within a frame bring them. Each is a notice of its own: the box opens with the first, and tells the
+// latest alone in full and how many came before it, where two came in full and the count left one out.
+TEST_F(Connection, NoticesHandedOverTogetherAreToldEachAsOne) {
+  StartSession();
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  const auto replacedBy = [&](int number) {
+    const backend::MetInItsPlace file{.keptAs = save.parent_path() / ("backend.replaced-" + ToText(number) + ".sqlite"),
+                                      .isNoSave = true};
+    return backend::SaveWrittenBack{.save = save, .met = {file}}.Words();
+  };
+
+  SaveNotice::Tell(replacedBy(1) + "\n\n" + replacedBy(2));
+  game.RunFor(0.5);
+  ASSERT_EQ(BoxTitle(), "About your save");
+  SaveNotice::Tell(replacedBy(3) + "\n\n" + replacedBy(4));
+  game.RunFor(0.5);
+
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"),
+            replacedBy(4) +
+                "\n\nNotices about the save while this box was open: 3 before the one above. Every file that they "
+                "kept is kept still: backend.replaced-1.sqlite to backend.replaced-3.sqlite (in " +
+                save.parent_path().string() + ").");
+}
+
 // The backend looks at the save every second, also while the player does nothing: what it saw is shown as it sees it,
 // with no request to carry it, long before the heartbeat's next one.
 TEST_F(Connection, ASaveRemovedWhileThePlayerDoesNothingIsToldAtOnce) {

@@ -1,9 +1,11 @@
 #include "game/net/connection/SaveNotice.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <regex>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -129,8 +131,14 @@ void OnRefusal(const SaveNotice::Refusal& refusal) {
 
 }  // namespace
 
+// A server hands over in one text the notices that came before it was asked, each a paragraph of its own.
 void SaveNotice::Tell(const std::string& words) {
-  untold.push_back(words);
+  constexpr std::string_view kBetweenNotices = "\n\n";
+  for (size_t begin = 0; begin < words.size();) {
+    const size_t end = std::min(words.find(kBetweenNotices, begin), words.size());
+    if (end > begin) untold.push_back(words.substr(begin, end - begin));
+    begin = end + kBetweenNotices.size();
+  }
 }
 
 void SaveNotice::ListenTo(std::function<FromServer()> takeNext, bool isHere) {
