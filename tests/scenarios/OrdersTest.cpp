@@ -218,6 +218,28 @@ TEST_F(OrderBoard, AFullBoardListsEveryOrderAndShowsTheChosenOne) {
   Look("orders_full");
 }
 
+// The energy on a note is the one of its order's grade, and a delivery pays what its note showed.
+TEST_F(OrderBoard, EachGradePaysTheEnergyOnItsNote) {
+  StartAtLevel3(R"("bag": {"201001": {"n": 4}, "201021": {"n": 2}}, "order": {"order_data": {"i": 1, "fi": 3},
+    "0": {"n": 270011, "g": 1, "s": 1, "m": [{"t": 1, "i": 201001, "c": 9}]},
+    "1": {"n": 270012, "g": 2, "s": 1, "m": [{"t": 1, "i": 201021, "c": 2}]},
+    "2": {"n": 270013, "g": 3, "s": 1, "m": [{"t": 1, "i": 201001, "c": 9}]},
+    "3": {"n": 270015, "g": 4, "s": 1, "m": [{"t": 1, "i": 201001, "c": 9}]}})");
+  RepairAndOpen();
+  const std::string energyByGrade[] = {"2", "4", "6", "10"};
+  for (int note = 0; note < 4; ++note) {
+    EXPECT_EQ(game.TextOf(Format("OrderPageItem[{0}]/Num3", note)), energyByGrade[note]) << "grade " << note + 1;
+  }
+
+  game.Tap("OrderPageItem[1]");
+  const int energy = game.Count(kPhyId);
+  game.Tap("OrderBoardPanel/Delivery");
+  WaitUntilClosed(UIPanel::OrderBoard);
+  game.RunFor(5);
+  game.LogInAgain();
+  EXPECT_EQ(game.Count(kPhyId), energy + 4);
+}
+
 using Ship = Trade;
 
 TEST_F(Ship, AFullLineEarnsOneTierOnceAndTheWaitCanBeBoughtOff) {
