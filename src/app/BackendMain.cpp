@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
     AddOptions(app, settings);
     CLI11_PARSE(app, argc, argv);
+    // The words of the save's faults reach a game started elsewhere, for which a folder named from here means nothing.
+    settings.dataDir = fs::absolute(settings.dataDir).lexically_normal();
     const std::optional<backend::GamesDataFolder> games = GamesDataFolderIn(settings.dataDir);
     if (games) settings.dataDir = games->GamesSave();
     // The folder above a game's data folder, given in its place.

@@ -309,7 +309,11 @@ TEST_F(Saving, TheProgramGivenAGamesDataFolderServesTheFarmInIt) {
   };
 
   {
-    support::Child served = program();
+    // Named from the folder that it is started in, as a player types it; the words name it whole, for a game started
+    // elsewhere.
+    support::Child served =
+        support::Child::Start({"/usr/bin/env", "-C", folder.Path(), support::BuildFolder() + "/fernhollow-backend",
+                               "--data-dir", "game", "--content-dir", settings.contentDir.string()});
     // Its start configuration comes once the save is open; what it says before, on its errors, comes first.
     std::vector<std::string> said;
     std::optional<std::string> line;
