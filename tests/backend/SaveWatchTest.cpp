@@ -1281,6 +1281,28 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedIsWrittenIntoTheSaveAndMadeAgain) {
   }
 }
 
+// A player restoring a copy with `cp` while a cleaner deletes the log: the log's pages are the backend's, so they go
+// into the save written back and never into the copy written there, which is kept byte for byte.
+TEST_F(SaveKilledInPlay, WrittenInPlaceAsItsLogIsDeletedKeepsTheCopyAsItWasWritten) {
+  settings.saveWatchGap = std::chrono::hours(1);
+  const std::string older = CopyOlderThanTheSave();
+  ASSERT_GT(fs::file_size(file.Save().string() + "-wal"), 0U) << "The change is in the log alone";
+
+  WriteInPlace(older);
+  fs::remove(file.Save().string() + "-wal");
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  EXPECT_TRUE(Bytes(keptAs) == older);
+
+  const Json reply = SetGold(3);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply),
+              AllOf(HasSubstr("is kept as it was, as " + keptAs.string()), HasSubstr("with nothing lost")));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 3);
+  EXPECT_TRUE(Bytes(keptAs) == older);
+}
+
 // What a backend played by a user with no rights of its own told at each step, a line a step.
 class TellingPlay {
  public:
