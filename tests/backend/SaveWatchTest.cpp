@@ -1624,13 +1624,15 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsKept) {
 }
 
 // A player restoring a copy onto a full disk, with `cp`, which writes it into the file that the backend has open, or
-// with `mv`, which puts it in the save's place: there is no room to write the save back. What was put there is kept at
-// once, byte for byte, by a rename, which needs no room, so that it is never read with the log that the backend's own
-// file left under the save's name: not once room comes and the save is written back, nor when the game is closed
-// first.
+// with `mv`, which puts it in the save's place, or a program that changes a few bytes inside the save, as `dd` does:
+// there is no room to write the save back. What is there then is kept at once, byte for byte, by a rename, which needs
+// no room, so that it is never read with the log that the backend's own file left under the save's name: not once room
+// comes and the save is written back, nor when the game is closed first.
 struct PutBackOnAFullDisk {
+  enum class Way { WrittenInPlace, MovedIntoPlace, ChangedInside };
+
   const char* name;
-  bool isInPlace;
+  Way way;
   const char* toldAsDone;
   const char* toldAsKept;
 
@@ -1641,19 +1643,25 @@ class SaveOverwrittenOnAFullDisk : public SaveKilledInPlay, public testing::With
  protected:
   ~SaveOverwrittenOnAFullDisk() override { server.reset(); }
 
-  // Puts the copy that the last start made in the save's place once the disk is full, and waits for the game to be
-  // told, with no request. False where no small disk can be mounted.
+  // Puts the copy that the last start made in the save's place once the disk is full, or changes bytes inside the save,
+  // and waits for the game to be told, with no request. `older` is then what stands under the save's name. False where
+  // no small disk can be mounted.
   bool PutTheCopyBackOnAFullDisk() {
+    using enum PutBackOnAFullDisk::Way;
     if (!PlayOnASmallDisk(disk, "4m")) return false;
     older = CopyOlderThanTheSave();
     // A file moved into place is on the disk before it fills.
     const fs::path moved = settings.dataDir / "restored";
-    if (!GetParam().isInPlace) engine::Files::Write(moved, older);
+    if (GetParam().way == MovedIntoPlace) engine::Files::Write(moved, older);
     disk.Fill();
-    if (GetParam().isInPlace) {
-      WriteInPlace(older);
-    } else {
-      fs::rename(moved, file.Save());
+    switch (GetParam().way) {
+      case WrittenInPlace: WriteInPlace(older); break;
+      case MovedIntoPlace: fs::rename(moved, file.Save()); break;
+      case ChangedInside:
+        // Past the header, which a file written over would bring with it.
+        WriteOver("dd", 2000);
+        older = Bytes(file.Save());
+        break;
     }
     EXPECT_TRUE(WaitFor([&] {
       const std::optional<SaveRefusal> refusal = server->TakeSaveRefusal();
@@ -1671,11 +1679,13 @@ class SaveOverwrittenOnAFullDisk : public SaveKilledInPlay, public testing::With
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveOverwrittenOnAFullDisk,
-                         testing::Values(PutBackOnAFullDisk{"WrittenInPlace", true, "wrote another file over the save",
-                                                            "What it wrote there"},
-                                         PutBackOnAFullDisk{"MovedIntoPlace", false,
+                         testing::Values(PutBackOnAFullDisk{"WrittenInPlace", PutBackOnAFullDisk::Way::WrittenInPlace,
+                                                            "wrote another file over the save", "What it wrote there"},
+                                         PutBackOnAFullDisk{"MovedIntoPlace", PutBackOnAFullDisk::Way::MovedIntoPlace,
                                                             "put another file in the place of the save",
-                                                            "The file that it put there"}),
+                                                            "The file that it put there"},
+                                         PutBackOnAFullDisk{"ChangedInside", PutBackOnAFullDisk::Way::ChangedInside,
+                                                            "changed bytes inside the save", "The file as it left it"}),
                          [](const testing::TestParamInfo<PutBackOnAFullDisk>& way) { return way.param.name; });
 
 TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceAndTheSaveWrittenBackOnceThereIsRoom) {
@@ -1715,11 +1725,17 @@ TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceWhenTheGameClosesBeforeThereIsRoo
     Start();
     ADD_FAILURE() << "The next start played without asking";
   } catch (const MissingSave& missing) {
-    EXPECT_THAT(missing.what(),
-                HasSubstr("another program wrote over the save, or put in its place, while the game was playing is "
-                          "kept as it was, as " +
-                          keptAs.string() + ". To play from it instead, quit, move " + file.Save().string() +
-                          "-wal out of the folder, then put it in the place of backend.sqlite."));
+    const std::string kept =
+        "another program wrote over the save, or put in its place, while the game was playing is "
+        "kept as it was, as " +
+        keptAs.string() + ".";
+    // Bytes changed inside leave a damaged file, which is named but not offered.
+    if (GetParam().way == PutBackOnAFullDisk::Way::ChangedInside) {
+      EXPECT_THAT(missing.what(), AllOf(HasSubstr(kept + " It is damaged."), Not(HasSubstr("To play from it"))));
+    } else {
+      EXPECT_THAT(missing.what(), HasSubstr(kept + " To play from it instead, quit, move " + file.Save().string() +
+                                            "-wal out of the folder, then put it in the place of backend.sqlite."));
+    }
   }
   EXPECT_TRUE(Bytes(keptAs) == older);
 }
