@@ -731,6 +731,34 @@ TEST_F(SaveInPlay, RemovedOnADiskThatCanMakeNoMoreFilesWaitsUntilItCan) {
   server.reset();
 }
 
+// The game closed while a save cut short in place cannot be written back for want of room: what the log holds is the
+// backend's, so it stays beside the cut file as it was and goes into no file, and the next start sets both aside.
+TEST_F(SaveInPlay, CutShortOnAFullDiskAndClosedFirstIsKeptAsItWasWithItsLog) {
+  support::SmallDisk disk;
+  if (!PlayOnASmallDisk(disk, "4m")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  ASSERT_TRUE(Stored(SetGold(2)));
+  const fs::path log = file.Save().string() + "-wal";
+  const std::string logBytes = Bytes(log);
+  ASSERT_GT(logBytes.size(), 0U) << "The change is in the log alone";
+  disk.Fill();
+  const std::string cutBytes = Bytes(file.Save()).substr(0, fs::file_size(file.Save()) / 2);
+  fs::resize_file(file.Save(), cutBytes.size());
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("Another program cut the save, " + file.Save().string() + ", short"),
+                    HasSubstr("there is no room for it on the disk")));
+
+  server.reset();
+  EXPECT_TRUE(Bytes(file.Save()) == cutBytes);
+  EXPECT_TRUE(Bytes(log) == logBytes);
+  disk.MakeRoom();
+  EXPECT_THROW(Start(), DamagedSave) << "The next start plays neither without the player's word";
+  EXPECT_TRUE(Bytes(settings.dataDir / "backend.damaged-1.sqlite") == cutBytes);
+}
+
 // What a kill -9 leaves of the backend's files is what they hold under their names, since the system keeps what was
 // written to them: the save, its log and the log's index, copied as they are. The next start is made on that copy, and
 // the test plays on there.
