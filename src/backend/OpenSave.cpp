@@ -487,7 +487,10 @@ bool OpenSave::WriteBackOnce(SaveChange found) {
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::InPlace, save);
   bool isOpened = false;
   try {
-    isOpened = _database->OpenWrittenBack(writtenBytes, [this] { HoldEveryPage(); });
+    isOpened = _database->OpenWrittenBack(writtenBytes, [&] {
+      HoldEveryPage();
+      DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::Read, save);
+    });
   } catch (const std::exception& failure) {
     stopped.failure = failure.what();
     throw SaveNotWritten(Tell(stopped));

@@ -44,6 +44,7 @@ class Disk {
     Written,  // The file written back is on disk and about to be read back; `file` is that file.
     Moving,   // A file is about to be moved into the save's place, or what stands there moved away; `file` is the save.
     InPlace,  // The file written back is in the save's place and about to be opened; `file` is the save.
+    Read,     // The file written back is open in the save's place and read, and about to be looked at once more.
     // The save, its log just written into it, is about to be opened again under the name that it has now, as once its
     // log was deleted or its folder moved; `file` is that name.
     OpeningAgain,

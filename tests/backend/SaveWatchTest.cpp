@@ -902,32 +902,35 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceTwiceInARowKeepsOnlyALogThatHoldsSomethin
   EXPECT_EQ(GoldOnDisk(), 3);
 }
 
-// Bytes written into the save written back just as it is put in the save's place, before the game has opened it, as a
-// second copy put back right after the first may land: the game knows the bytes that it wrote, and tells these as
-// another program's, where it took them for its own and played on in them. It does not open that file at all, so
-// nothing of it is read into what the game holds.
+// Bytes written into the save written back just as it is put in the save's place, before the game has opened it, or
+// while the game reads it, as a second copy put back right after the first may land: the game knows the bytes that it
+// wrote, and tells these as another program's, where it took them for its own and played on in them. It plays on in
+// what it held before, so nothing of that file is read into what the game holds.
 TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsTheSaveWrittenBackIsPutInPlaceIsTold) {
-  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
-  EXPECT_TRUE(Stored(SetGold(2)));
-  std::string changed;
-  disk->RaceOnce(Disk::WriteBackMoment::InPlace, [&](const fs::path& save) {
-    WriteOver("xxxx", 4096 + 2000);
-    changed = Bytes(save);
-  });
-  fs::remove(file.Save());
-  std::string notice = Notice(SetGold(3));
+  for (const auto moment : {Disk::WriteBackMoment::InPlace, Disk::WriteBackMoment::Read}) {
+    SCOPED_TRACE(moment == Disk::WriteBackMoment::InPlace ? "before it is opened" : "once it has been read");
+    const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+    EXPECT_TRUE(Stored(SetGold(2)));
+    std::string changed;
+    disk->RaceOnce(moment, [&](const fs::path& save) {
+      WriteOver("xxxx", 4096 + 2000);
+      changed = Bytes(save);
+    });
+    fs::remove(file.Save());
+    std::string notice = Notice(SetGold(3));
 
-  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
-  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
-  notice += Notice(SetGold(4));
-  EXPECT_THAT(notice, AllOf(HasSubstr("Another program removed the save"),
-                            HasSubstr("Bytes inside the save written again were then changed too, before the game "
-                                      "could open it, and that file is kept as it was, as " +
-                                      keptAs.string())));
-  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-2.sqlite"));
-  EXPECT_TRUE(Bytes(keptAs) == changed);
-  KillAndStartAgain();
-  EXPECT_EQ(GoldOnDisk(), 4);
+    const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+    notice += Notice(SetGold(4));
+    EXPECT_THAT(notice, AllOf(HasSubstr("Another program removed the save"),
+                              HasSubstr("Bytes inside the save written again were then changed too, before the game "
+                                        "could open it, and that file is kept as it was, as " +
+                                        keptAs.string())));
+    EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-2.sqlite"));
+    EXPECT_TRUE(Bytes(keptAs) == changed);
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), 4);
+  }
 }
 
 // A `truncate` that lands on the save written back just as it is put in the save's place, before the game has opened
