@@ -7,9 +7,11 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -1495,6 +1497,43 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedWhileNoRequestComesIsWrittenIntoTheSaveAtO
   EXPECT_THAT(notice, HasSubstr("Another program deleted " + log.string()));
   KillAndStartAgain();
   EXPECT_EQ(GoldOnDisk(), 2);
+}
+
+// The same `rm` of the log with a real kill right behind it, as `rm backend.sqlite-wal; kill -9` gives it: the log has
+// no name from the moment it goes, so whatever the backend has not yet written into the save by the kill is lost with
+// it. Nothing confirmed may be lost, however soon the kill comes. The backend plays in a child of its own, which asks
+// it directly, so that the kill is the system's.
+TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
+  const support::TemporaryFolder folder;
+  const Settings settings{.dataDir = folder.Path() + "/data",
+                          .contentDir = support::BuildFolder() + "/content",
+                          .saveWatchGap = std::chrono::hours(1)};
+  const fs::path log = SaveFile(settings.dataDir).Save().string() + "-wal";
+  std::array<int, 2> stored{};
+  ASSERT_EQ(pipe(stored.data()), 0);
+
+  const pid_t playing = fork();
+  ASSERT_GE(playing, 0);
+  if (playing == 0) {
+    close(stored[0]);
+    TellingPlay play(settings);
+    play.Change(2);
+    std::error_code unknown;
+    const char told = play.Told() == "2: stored\n" && fs::file_size(log, unknown) > 0 ? 'y' : 'n';
+    if (write(stored[1], &told, 1) != 1) _exit(1);
+    while (true) pause();
+  }
+  close(stored[1]);
+  char told = 0;
+  const bool isTold = read(stored[0], &told, 1) == 1;
+  close(stored[0]);
+  if (isTold && told == 'y') fs::remove(log);
+  kill(playing, SIGKILL);
+  waitpid(playing, nullptr, 0);
+  ASSERT_EQ(told, 'y') << "The change is stored, in the log alone";
+
+  Backend afterAKill(settings);
+  EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":2}}})");
 }
 
 // A cleaner that goes on removing other names in the folder after the log, as one that clears many files does: the
