@@ -21,6 +21,10 @@ namespace backend {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// The log begins with a header of this many bytes, and each page in it follows a header of its own, which begins with
+// the page's number in four bytes, the highest first.
+constexpr std::int64_t kLogHeaderBytes = 32;
+constexpr std::int64_t kLogPageHeaderBytes = 24;
 
 // 0 when the file may be written, otherwise the errno that would refuse it. The file is asked without a handle of it:
 // closing one would end the locks by which other programs see that the database holds it.
@@ -149,6 +153,7 @@ Database::OwnedConnection Database::Open(const std::filesystem::path& file, int 
 void Database::Settle() {
   sqlite3_busy_timeout(_connection.get(), kBusyTimeoutMs);
   _logPages = 0;
+  _pagesCopied = 0;
   if (_keeper) CountLogPages();
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
   // A read opens the log and its index, so that they are there from now on.
@@ -177,9 +182,39 @@ void Database::CountLogPages() {
       &_logPages);
 }
 
+// A log written in begins again from its first page at the next commit.
 void Database::WriteLogIn() {
   sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   _logPages = 0;
+  _pagesCopied = 0;
+}
+
+// Pages are copied in the order that the log took them, so that the latest of each is the one left in the file. A log
+// that began again holds fewer pages than were copied from it, and is copied from its first.
+void Database::CopyLogIn() {
+  sqlite3_file* log = nullptr;
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods ||
+      sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return;
+  }
+  const std::int64_t pageBytes = QueryInteger("PRAGMA page_size");
+  std::string page(static_cast<size_t>(kLogPageHeaderBytes + pageBytes), '\0');
+  for (int i = _pagesCopied <= _logPages ? _pagesCopied : 0; i < _logPages; ++i) {
+    const std::int64_t at = kLogHeaderBytes + i * (kLogPageHeaderBytes + pageBytes);
+    if (log->pMethods->xRead(log, page.data(), static_cast<int>(page.size()), at) != SQLITE_OK) break;
+    std::int64_t number = 0;
+    for (int b = 0; b < 4; ++b) number = (number << 8) | static_cast<std::uint8_t>(page[b]);
+    if (file->pMethods->xWrite(file, page.data() + kLogPageHeaderBytes, static_cast<int>(pageBytes),
+                               (number - 1) * pageBytes) != SQLITE_OK) {
+      break;
+    }
+    _pagesCopied = i + 1;
+  }
+  // What the disk refused is no part of the turn.
+  WriteSeam::TakeRefusal();
 }
 
 void Database::WriteWholeLogIn() {
@@ -187,6 +222,7 @@ void Database::WriteWholeLogIn() {
     Fail(_connection.get(), _refusalWords);
   }
   _logPages = 0;
+  _pagesCopied = 0;
 }
 
 // A log is made to hold its pages before they are written into the file, for a power cut in between; one that no name
@@ -197,6 +233,7 @@ void Database::WriteDeletedLogIn() {
   RunScript("PRAGMA synchronous = FULL");
   if (result != SQLITE_OK) Fail(_connection.get(), _refusalWords);
   _logPages = 0;
+  _pagesCopied = 0;
 
   sqlite3_file* file = nullptr;
   if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
@@ -231,8 +268,8 @@ void Database::CopyWritesInto(std::string& bytes, const std::function<void()>& w
   work();
 }
 
-std::string Database::FileBytes(std::int64_t offset, std::int64_t count) {
-  return BytesOf(_connection.get(), offset, count).value_or("");
+std::optional<std::string> Database::FileBytes(std::int64_t offset, std::int64_t count) {
+  return BytesOf(_connection.get(), offset, count);
 }
 
 void Database::KeepLogOnClose() {
@@ -280,9 +317,11 @@ bool Database::OpenWrittenBack(const std::string& written, const std::function<v
   KeepLogOnClose();
   OwnedConnection held = std::exchange(_connection, std::move(opened));
   const int heldLogPages = _logPages;
+  const int heldPagesCopied = _pagesCopied;
   const auto keepHeld = [&] {
     _connection = std::move(held);
     _logPages = heldLogPages;
+    _pagesCopied = heldPagesCopied;
   };
   try {
     Settle();

@@ -123,6 +123,13 @@ class Database {
   int LogPages() const { return _logPages; }
   // Writes what it can of the log into the file, waiting for nobody; what it cannot stays in the log.
   void WriteLogIn();
+  // For a keeper, inside a turn. Copies every page that the log took since the last copy into the file, where it
+  // stands beside the log's own: the log still holds them, reads still come from it, and it is written in as before,
+  // but a log that no name reaches any more takes nothing with it at a kill. What the disk refuses is copied at the
+  // next call. Nothing waits for the disk: a power cut leaves the log, which holds them.
+  void CopyLogIn();
+  // Whether every page that the log holds is copied into the file, or written in.
+  bool IsLogInFile() const { return _pagesCopied == _logPages; }
   // Writes all of the log into the file and empties it, or throws as a statement does.
   void WriteWholeLogIn();
   // The same for a log that no name reaches any more, which a kill would take with everything that it holds: its pages
@@ -136,10 +143,10 @@ class Database {
   // when `work` throws halfway.
   void CopyWritesInto(std::string& bytes, const std::function<void()>& work);
   // For a keeper, inside a turn. Up to `count` bytes from `offset` of the file that the database has open, as far as
-  // it reaches, read through the database's own handle of it. Another handle of that file, opened and closed beside
-  // it, would end the locks by which other programs see that the backend holds it: a tool that then finds the file
-  // free writes the log into it and removes the log.
-  std::string FileBytes(std::int64_t offset, std::int64_t count);
+  // it reaches, read through the database's own handle of it; nothing when it cannot be read. Another handle of that
+  // file, opened and closed beside it, would end the locks by which other programs see that the backend holds it: a
+  // tool that then finds the file free writes the log into it and removes the log.
+  std::optional<std::string> FileBytes(std::int64_t offset, std::int64_t count);
 
   // Runs `work` alone, callers taking turns in the order they came. When it returns its changes are on disk; when it
   // throws there are none.
@@ -213,6 +220,8 @@ class Database {
   OwnedConnection _connection;
   Keeper* _keeper = nullptr;
   int _logPages = 0;
+  // Of those, the first that CopyLogIn copied into the file.
+  int _pagesCopied = 0;
   std::mutex _queueMutex;
   std::condition_variable _turnEnded;
   std::uint64_t _nextTicket = 0;

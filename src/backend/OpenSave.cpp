@@ -22,8 +22,6 @@ namespace {
 
 // The pages that the database keeps in memory at the least: as many as it keeps unasked, 2000 KiB of 4 KiB pages.
 constexpr std::int64_t kLeastPagesHeld = 500;
-// The log is written into the file once it holds this many pages, as the database does unasked.
-constexpr int kLogPagesWrittenIn = 1000;
 // Looks at a file that is written meanwhile, before what the last one found is taken.
 constexpr int kLooksWhileWritten = 5;
 // A program that writes another file over the save, as `cp` does, first empties it and only then writes: a file found
@@ -35,8 +33,13 @@ constexpr std::chrono::milliseconds kEmptyLookGap{100};
 constexpr int kChecksAtAStart = 3;
 // The times of a file tell a write by another program once the clock that they come from has moved past them.
 constexpr std::chrono::milliseconds kTimesTellAfter{50};
+// The log is written into the file once it holds this many pages, as the database does unasked.
+constexpr int kLogPagesWrittenIn = 1000;
 // How often a save written back is changed by another program before it could be opened, before that turn gives up.
 constexpr int kWrittenBackChanged = 8;
+
+// The held file could not be read just then, as on a disk that fails: that look tells nothing of it.
+struct Unread {};
 
 // Up to `count` bytes from `offset` of the file that has the name `file`, read with a handle of its own: for a file
 // that the database does not hold, whose locks no handle closed can end.
@@ -217,9 +220,11 @@ void OpenSave::Look() {
   }
 
   std::optional<FileIdentity> now;
-  const SaveChange change = FindChange(now);
+  // A file that cannot be read is no file written over: a write into it meets the disk's fault, and tells it.
+  const std::optional<SaveChange> found = FindChange(now);
+  const SaveChange change = found.value_or(SaveChange::None);
   // Its bytes are the ones that it had, so what moved its times alone is no write to tell of.
-  if (change == SaveChange::None) {
+  if (found == SaveChange::None) {
     _isHeldUnlooked = false;
     _held.modifiedNs = now->modifiedNs;
     _held.changedNs = now->changedNs;
@@ -236,6 +241,7 @@ void OpenSave::Look() {
       KeepTheLog(*deleted);
     } else {
       WriteLogInWhenLong();
+      CopyLogIn();
       if (2 * _database->QueryInteger("PRAGMA page_count") > _pagesHeld) HoldEveryPage();
     }
     _notWrittenBack.clear();
@@ -246,11 +252,16 @@ void OpenSave::Look() {
 
 // A file that another program writes while it is looked at may show the header of what it was and the bytes of what it
 // becomes, which would be told as bytes changed inside it: it is looked at again until it stands still.
-SaveChange OpenSave::FindChange(std::optional<FileIdentity>& now) {
+std::optional<SaveChange> OpenSave::FindChange(std::optional<FileIdentity>& now) {
   const std::filesystem::path save = _file.Save();
   for (int look = 1;; ++look) {
     now = FileIdentity::Of(save);
-    const SaveChange change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes());
+    SaveChange change = SaveChange::None;
+    try {
+      change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes());
+    } catch (const Unread&) {
+      return std::nullopt;
+    }
     const std::optional<FileIdentity> after = FileIdentity::Of(save);
     const bool isStill = now.has_value() == after.has_value() &&
                          (!now || (now->inode == after->inode && now->size == after->size &&
@@ -276,7 +287,11 @@ bool OpenSave::MayBeFilledYet(SaveChange change, const std::optional<FileIdentit
 // The save is read only through the database's own handle of it, which keeps the locks that tell other programs that
 // it is held; any other handle closed would end them.
 HeldBytes OpenSave::HeldFileBytes() {
-  return [this](std::int64_t offset, std::int64_t count) { return _database->FileBytes(offset, count); };
+  return [this](std::int64_t offset, std::int64_t count) {
+    std::optional<std::string> bytes = _database->FileBytes(offset, count);
+    if (!bytes) throw Unread();
+    return std::move(*bytes);
+  };
 }
 
 void OpenSave::RememberAsWritten(const FileIdentity& written, std::string bytes) {
@@ -370,7 +385,11 @@ void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
 void OpenSave::WriteDeletedLogIn() {
   if (!_notWrittenBack.empty() || !_neverWrittenBack.empty() || !DeletedLog()) return;
   const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
-  if (FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes()) != SaveChange::None) return;
+  try {
+    if (FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes()) != SaveChange::None) return;
+  } catch (const Unread&) {
+    return;
+  }
   try {
     FollowWritesIn([this] { _database->WriteDeletedLogIn(); });
   } catch (const SaveNotWritten&) {
@@ -382,6 +401,15 @@ void OpenSave::WriteLogInWhenLong() {
   if (_database->LogPages() < kLogPagesWrittenIn) return;
 
   FollowWritesIn([this] { _database->WriteLogIn(); });
+}
+
+// A log that a cleaner deletes takes with it, at a kill, whatever it alone holds, and a kill can come right behind the
+// `rm`, before any watch could wake. So what each change wrote into the log is also in the save itself before the
+// change's reply goes out: the look after each commit copies it in, once it found the file as the backend left it.
+void OpenSave::CopyLogIn() {
+  if (_database->IsLogInFile()) return;
+
+  FollowWritesIn([this] { _database->CopyLogIn(); });
 }
 
 void OpenSave::AddNotice(const std::string& words) {

@@ -57,7 +57,8 @@ class OpenSave : private Database::Keeper {
   // Inside a turn. What cannot be put right is kept for a commit that would change something to throw, and told.
   void Check() override;
   void Look();
-  SaveChange FindChange(std::optional<FileIdentity>& now);
+  // Nothing when the file could not be read.
+  std::optional<SaveChange> FindChange(std::optional<FileIdentity>& now);
   // True while the file that the database has open lies empty, not yet long enough to be told as cut short.
   bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
@@ -75,6 +76,7 @@ class OpenSave : private Database::Keeper {
   void FollowWritesIn(const std::function<void()>& writeIn);
   // The file as held, with times that say nothing while a write by another program could have left them as they are.
   FileIdentity HeldAsLookedAt() const;
+  // Throws Unread when the file cannot be read.
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
   void WriteBack(SaveChange found);
@@ -92,6 +94,8 @@ class OpenSave : private Database::Keeper {
   void WriteDeletedLogIn();
   // The log is written into the file here, just after the file was found as the backend left it.
   void WriteLogInWhenLong();
+  // So are the pages of each commit copied into it, which a deleted log would take with it at a kill.
+  void CopyLogIn();
   // False when the save's name is gone for another reason than a move of a folder that holds it.
   bool FollowMovedFolder();
   // For the next reply.

@@ -1031,26 +1031,21 @@ TEST_F(SaveKilledInPlay, WrittenIntoJustAfterAStartCheckedItIsCheckedAgain) {
   EXPECT_EQ(Bytes(settings.dataDir / "backend.damaged-1.sqlite").substr(4096, 4096), std::string(4096, 'x'));
 }
 
-// A cleaner's `rm` of the log on a disk that is slow to make writes hold: what the log held is written into the save
-// before the backend waits for the disk, where it waited first to make the deleted log hold, and a kill meanwhile
-// took what it held.
-TEST_F(SaveKilledInPlay, ItsLogDeletedOnADiskSlowToSyncIsWrittenIntoTheSaveBeforeItWaits) {
+// A cleaner's `rm` of the log on a disk that is slow to make writes hold: what a change wrote is in the save itself by
+// the time its reply comes, so a kill right after the `rm` takes nothing confirmed with the log, where the deleted log
+// was written into the save only once the watch woke, and a kill before that took what it held.
+TEST_F(SaveKilledInPlay, ItsLogDeletedOnADiskSlowToSyncLosesNothingToAKillRightAfter) {
   settings.saveWatchGap = std::chrono::hours(1);
   Start();
   LogIn("anna");
   constexpr int kGold = 918273;
-  ASSERT_TRUE(Stored(SetGold(kGold)));
   const auto isInTheSave = [&] { return Bytes(file.Save()).find(std::to_string(kGold)) != std::string::npos; };
-  ASSERT_FALSE(isInTheSave()) << "The change is in the log alone";
   fs::path left;
   {
     const WriteSeam::SlowSyncs slow(std::chrono::seconds(3));
-    fs::remove(file.Save().string() + "-wal");
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!isInTheSave() && std::chrono::steady_clock::now() < end) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(Stored(SetGold(kGold)));
     EXPECT_TRUE(isInTheSave());
+    fs::remove(file.Save().string() + "-wal");
     left = LeftByAKill();
   }
   StartAgainIn(left);
@@ -1530,7 +1525,7 @@ TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
   if (isTold && told == 'y') fs::remove(log);
   kill(playing, SIGKILL);
   waitpid(playing, nullptr, 0);
-  ASSERT_EQ(told, 'y') << "The change is stored, in the log alone";
+  ASSERT_EQ(told, 'y') << "The change is stored, and in the log";
 
   Backend afterAKill(settings);
   EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":2}}})");
