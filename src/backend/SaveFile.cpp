@@ -601,7 +601,13 @@ int SaveFile::LatestSetAsideNumber() const {
 
 DamagedSave SaveFile::Damaged(const std::string& problem, const fs::path& keptAs) const {
   CopyOnOffer copy = FindCopy();
-  return DamagedSave(problem, keptAs, std::move(copy.sound), std::move(copy.passedOver));
+  std::vector<fs::path> keptBeside;
+  for (const char* log : {kWriteAheadLog, kJournal}) {
+    const fs::path beside = keptAs.string() + log;
+    std::error_code unknown;
+    if (fs::exists(beside, unknown)) keptBeside.push_back(beside);
+  }
+  return DamagedSave(problem, keptAs, std::move(copy.sound), std::move(copy.passedOver), std::move(keptBeside));
 }
 
 bool SaveFile::HoldsAnythingOfASave() const {

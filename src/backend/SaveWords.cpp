@@ -44,11 +44,18 @@ void DescribeCopies(std::vector<std::string>& paragraphs, const std::optional<So
   }
 }
 
+// The log beside a damaged save holds its last changes, and is kept with it: the player who moves the one moves both.
 std::vector<std::string> DescribeDamage(const std::string& problem, const fs::path& keptAs,
                                         const std::optional<SoundCopy>& copy,
-                                        const std::vector<UnusableCopy>& passedOver) {
-  std::vector<std::string> paragraphs = {
-      fmt::format("The save {}. It has been set aside, unchanged, as {}.", problem, keptAs.string())};
+                                        const std::vector<UnusableCopy>& passedOver,
+                                        const std::vector<fs::path>& keptBeside) {
+  std::string setAside = fmt::format("The save {}. It has been set aside, unchanged, as {}", problem, keptAs.string());
+  for (const fs::path& beside : keptBeside) {
+    const bool isLog = beside.string().ends_with(kWriteAheadLog);
+    setAside += fmt::format(", with the {} beside it, as {}",
+                            isLog ? "log of its last changes" : "journal of its last change", beside.string());
+  }
+  std::vector<std::string> paragraphs = {setAside + "."};
   DescribeCopies(paragraphs, copy, passedOver, "Its copy {}{} cannot be used either: it {}. It is kept as it is.",
                  "of it", "There is no sound copy of it.");
   return paragraphs;
@@ -314,10 +321,10 @@ std::string SaveToReplace::ByHand() const {
 }
 
 DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
-                         std::vector<UnusableCopy> passedOver)
+                         std::vector<UnusableCopy> passedOver, std::vector<std::filesystem::path> keptBeside)
     : SaveToReplace({.save = keptAs.parent_path() / kSaveName,
                      .headline = "The save is damaged",
-                     .paragraphs = DescribeDamage(problem, keptAs, copy, passedOver),
+                     .paragraphs = DescribeDamage(problem, keptAs, copy, passedOver, keptBeside),
                      .question = QuestionAboutDamage(copy, passedOver),
                      .choices = {copy ? Replacement::Copy : Replacement::NewGame}},
                     copy, passedOver),

@@ -122,8 +122,9 @@ class SaveToReplace : public std::runtime_error {
 // A save that the start found damaged, and has set aside.
 class DamagedSave : public SaveToReplace {
  public:
+  // `keptBeside` are the log and the journal set aside with it, where it had them.
   DamagedSave(std::string problem, std::filesystem::path keptAs, std::optional<SoundCopy> copy,
-              std::vector<UnusableCopy> passedOver = {});
+              std::vector<UnusableCopy> passedOver = {}, std::vector<std::filesystem::path> keptBeside = {});
 
   // Completes "The save ...", such as "is damaged".
   const std::string& Problem() const { return _problem; }

@@ -237,6 +237,9 @@ TEST_F(SavedGame, AnEmptiedSaveIsSetAsideWithItsLogAsItWas) {
   const std::optional<DamagedSave> damage = StartOnDamage();
   ASSERT_TRUE(damage);
   EXPECT_EQ(damage->Problem(), "is empty");
+  EXPECT_THAT(damage->what(),
+              HasSubstr("set aside, unchanged, as " + damage->KeptAs().string() +
+                        ", with the log of its last changes beside it, as " + damage->KeptAs().string() + "-wal."));
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     EXPECT_EQ(Bytes(damage->KeptAs()), "");
