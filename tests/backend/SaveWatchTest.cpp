@@ -637,6 +637,43 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
   server.reset();
 }
 
+// A change that the log has room for, as one that begins again from its first page after it was written in, but whose
+// new pages the save has none for on a full disk: the save itself takes them once there is room, and nothing of that is
+// told as another program's write.
+TEST_F(SaveInPlay, GrowingOnAFullDiskIsNoWriteOverTheSave) {
+  support::SmallDisk disk;
+  if (!PlayOnASmallDisk(disk, "24m")) {
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  }
+  const fs::path log = file.Save().string() + "-wal";
+  const auto page = [](int i, int kib) {
+    return fmt::format(R"({{"g":"diary","b":"page-{}","c":{{"text":"{}"}}}})", i, std::string(kib << 10, 'a' + i));
+  };
+  // The log stops growing once it began again.
+  int i = 0;
+  for (std::uintmax_t had = 0, now = 0; i < 20; had = now) {
+    ASSERT_TRUE(Stored(Json::parse(Transact(page(++i, 600)).body)));
+    now = fs::file_size(log);
+    if (now == had) break;
+  }
+  ASSERT_LT(i, 20) << "The log was never written in";
+  disk.Fill();
+
+  const Json reply = Json::parse(Transact(page(++i, 300)).body);
+  EXPECT_EQ(Notice(reply), "") << reply.dump().substr(0, 2000);
+  disk.MakeRoom();
+  const Json after = SetGold(5);
+  EXPECT_TRUE(Stored(after));
+  EXPECT_EQ(Notice(after), "") << after.dump().substr(0, 2000);
+  EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-1.sqlite"));
+  if (Stored(reply)) {
+    EXPECT_NE(Bytes(file.Save()).find(std::string(2000, static_cast<char>('a' + i))), std::string::npos)
+        << "A log deleted now would take the change with it";
+  }
+  ExpectTheNextStartPlaysOnWithGold(5);
+  server.reset();
+}
+
 // Another program that keeps the written-back save out of its place, as a tool that keeps a folder in step with another
 // may: it puts a file there at every move, or removes the file written to take the place. No real program can be timed
 // to those moments, so the backend's seam for the disk does it there. Each is told by what was done and what to do,
@@ -1513,8 +1550,9 @@ TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
     close(stored[0]);
     TellingPlay play(settings);
     play.Change(2);
+    play.Change(3);
     std::error_code unknown;
-    const char told = play.Told() == "2: stored\n" && fs::file_size(log, unknown) > 0 ? 'y' : 'n';
+    const char told = play.Told() == "2: stored\n3: stored\n" && fs::file_size(log, unknown) > 0 ? 'y' : 'n';
     if (write(stored[1], &told, 1) != 1) _exit(1);
     while (true) pause();
   }
@@ -1528,7 +1566,7 @@ TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
   ASSERT_EQ(told, 'y') << "The change is stored, and in the log";
 
   Backend afterAKill(settings);
-  EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":2}}})");
+  EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":3}}})");
 }
 
 // A cleaner that goes on removing other names in the folder after the log, as one that clears many files does: the
