@@ -207,6 +207,7 @@ void Database::CopyLogIn() {
     if (log->pMethods->xRead(log, page.data(), static_cast<int>(page.size()), at) != SQLITE_OK) break;
     std::int64_t number = 0;
     for (int b = 0; b < 4; ++b) number = (number << 8) | static_cast<std::uint8_t>(page[b]);
+    if (number < 1) break;
     if (file->pMethods->xWrite(file, page.data() + kLogPageHeaderBytes, static_cast<int>(pageBytes),
                                (number - 1) * pageBytes) != SQLITE_OK) {
       break;

@@ -220,7 +220,7 @@ class Database {
   OwnedConnection _connection;
   Keeper* _keeper = nullptr;
   int _logPages = 0;
-  // Of those, the first that CopyLogIn copied into the file.
+  // How many of those, from the first, CopyLogIn copied into the file.
   int _pagesCopied = 0;
   std::mutex _queueMutex;
   std::condition_variable _turnEnded;

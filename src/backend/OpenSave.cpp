@@ -22,6 +22,8 @@ namespace {
 
 // The pages that the database keeps in memory at the least: as many as it keeps unasked, 2000 KiB of 4 KiB pages.
 constexpr std::int64_t kLeastPagesHeld = 500;
+// The log is written into the file once it holds this many pages, as the database does unasked.
+constexpr int kLogPagesWrittenIn = 1000;
 // Looks at a file that is written meanwhile, before what the last one found is taken.
 constexpr int kLooksWhileWritten = 5;
 // A program that writes another file over the save, as `cp` does, first empties it and only then writes: a file found
@@ -33,8 +35,6 @@ constexpr std::chrono::milliseconds kEmptyLookGap{100};
 constexpr int kChecksAtAStart = 3;
 // The times of a file tell a write by another program once the clock that they come from has moved past them.
 constexpr std::chrono::milliseconds kTimesTellAfter{50};
-// The log is written into the file once it holds this many pages, as the database does unasked.
-constexpr int kLogPagesWrittenIn = 1000;
 // How often a save written back is changed by another program before it could be opened, before that turn gives up.
 constexpr int kWrittenBackChanged = 8;
 
@@ -220,11 +220,13 @@ void OpenSave::Look() {
   }
 
   std::optional<FileIdentity> now;
-  // A file that cannot be read is no file written over: a write into it meets the disk's fault, and tells it.
   const std::optional<SaveChange> found = FindChange(now);
-  const SaveChange change = found.value_or(SaveChange::None);
+  // A file that cannot be read is no file written over, nor one to write into: a write that the database makes meets
+  // the disk's fault, and tells it.
+  if (!found) return;
+  const SaveChange change = *found;
   // Its bytes are the ones that it had, so what moved its times alone is no write to tell of.
-  if (found == SaveChange::None) {
+  if (change == SaveChange::None) {
     _isHeldUnlooked = false;
     _held.modifiedNs = now->modifiedNs;
     _held.changedNs = now->changedNs;
