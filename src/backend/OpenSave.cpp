@@ -13,7 +13,6 @@
 #include "backend/FolderMove.h"
 #include "backend/SaveNames.h"
 #include "backend/WriteSeam.h"
-#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/FolderLock.h"
 
@@ -260,7 +259,7 @@ std::optional<SaveChange> OpenSave::FindChange(std::optional<FileIdentity>& now)
     now = FileIdentity::Of(save);
     SaveChange change = SaveChange::None;
     try {
-      change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes());
+      change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldBytes, now, HeldFileBytes());
     } catch (const Unread&) {
       return std::nullopt;
     }
@@ -305,7 +304,6 @@ void OpenSave::HoldAs(const FileIdentity& identity, std::string bytes) {
   _held = identity;
   _held.size = bytes.size();
   _heldHeader = bytes.substr(0, kHeaderBytes);
-  _heldDigest = engine::Sha256Hex(bytes);
   _heldBytes = std::move(bytes);
   // It was looked at after the write, so what another program wrote just before the look is in it too.
   _isHeldUnlooked = true;
@@ -388,7 +386,7 @@ void OpenSave::WriteDeletedLogIn() {
   if (!_notWrittenBack.empty() || !_neverWrittenBack.empty() || !DeletedLog()) return;
   const std::optional<FileIdentity> now = FileIdentity::Of(_file.Save());
   try {
-    if (FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldDigest, now, HeldFileBytes()) != SaveChange::None) return;
+    if (FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldBytes, now, HeldFileBytes()) != SaveChange::None) return;
   } catch (const Unread&) {
     return;
   }
@@ -552,11 +550,10 @@ void OpenSave::KeepWrittenBackChanged(SaveChange change, std::vector<MetInItsPla
 
   const std::filesystem::path save = _file.Save();
   const std::string header = bytes.substr(0, kHeaderBytes);
-  const std::string digest = engine::Sha256Hex(bytes);
   std::optional<FileIdentity> now;
   const auto find = [&] {
     now = FileIdentity::Of(save);
-    return FindSaveChange(written, header, digest, now, BytesAt(save));
+    return FindSaveChange(written, header, bytes, now, BytesAt(save));
   };
   SaveChange found = find();
   const auto latest = std::chrono::steady_clock::now() + kEmptyBeforeCut;

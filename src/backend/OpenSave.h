@@ -107,11 +107,10 @@ class OpenSave : private Database::Keeper {
   SaveFolder _folder;
   SaveFile _file;
   std::optional<Database> _database;
-  // The file that is open, as the backend's own last write into it left it, its first bytes and a digest of them all.
+  // The file that is open, as the backend's own last write into it left it, its first bytes and all of them.
   FileIdentity _held;
   std::string _heldBytes;
   std::string _heldHeader;
-  std::string _heldDigest;
   // No look has compared its bytes since it was held anew.
   bool _isHeldUnlooked = false;
   // The log and its index that the database has open.

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string_view>
 
-#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 
 namespace backend {
@@ -62,10 +61,6 @@ std::string HeaderOf(const std::filesystem::path& file) {
   return header;
 }
 
-std::string DigestOf(const HeldBytes& read, std::uintmax_t size) {
-  return engine::Sha256Hex(read(0, static_cast<std::int64_t>(size)));
-}
-
 bool BeginsAsADatabase(const std::filesystem::path& file) {
   static constexpr std::string_view kMagic{"SQLite format 3\0", 16};
   return HeaderOf(file).starts_with(kMagic);
@@ -75,7 +70,7 @@ bool BeginsAsADatabase(const std::filesystem::path& file) {
 // again, so a move of any is another program's. A cut leaves the header as it was, as far as it reaches; so do bytes
 // written into the file past its header, where a file written over begins with a header of its own; and one whose time
 // alone moved has the bytes that it had.
-SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
+SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldBytes,
                           const std::optional<FileIdentity>& now, const HeldBytes& read) {
   if (!now) return SaveChange::Removed;
   if (now->device != held.device || now->inode != held.inode) return SaveChange::Replaced;
@@ -83,7 +78,7 @@ SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeade
   if (now->size == held.size && isTimeKept) return SaveChange::None;
   const std::string header = read(0, kHeaderBytes);
   if (now->size < held.size && heldHeader.starts_with(header)) return SaveChange::CutShort;
-  if (now->size == held.size && DigestOf(read, now->size) == heldDigest) return SaveChange::None;
+  if (now->size == held.size && read(0, static_cast<std::int64_t>(now->size)) == heldBytes) return SaveChange::None;
   return header == heldHeader ? SaveChange::ChangedInside : SaveChange::WrittenInPlace;
 }
 

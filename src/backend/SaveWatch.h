@@ -39,17 +39,14 @@ inline constexpr std::int64_t kHeaderBytes = 100;
 std::string HeaderOf(const std::filesystem::path& file);
 // Up to `count` bytes from `offset` of the file that the backend holds open, as far as it reaches.
 using HeldBytes = std::function<std::string(std::int64_t offset, std::int64_t count)>;
-// A digest of the first `size` bytes of the file that the backend holds open, to tell whether they are the ones that it
-// had.
-std::string DigestOf(const HeldBytes& read, std::uintmax_t size);
 // Whether the file begins as every database does, and so as a save does; a text file, say, holds nothing to play from.
 bool BeginsAsADatabase(const std::filesystem::path& file);
 
-// What became of the file that was `held`, with `heldHeader` and `heldDigest`, as the backend's own last write into it
+// What became of the file that was `held`, with `heldHeader` and `heldBytes`, as the backend's own last write into it
 // left it, now that the save's name names `now`. The file is read, through `read`, only when it is still the one held
 // and its size or either of its times moved since, and then the bytes decide: a time moved alone, as `touch` moves it,
 // is no change, and a file that still begins with the header that the backend left had bytes changed inside it.
-SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldDigest,
+SaveChange FindSaveChange(const FileIdentity& held, const std::string& heldHeader, const std::string& heldBytes,
                           const std::optional<FileIdentity>& now, const HeldBytes& read);
 
 // Whether any of `pages` is one that the database in `file` needs: any but the leaves of its list of free pages,
