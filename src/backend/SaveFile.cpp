@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 #include <regex>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -338,6 +339,31 @@ int LatestNumber(const fs::path& folder, const std::regex& pattern) {
   return latest;
 }
 
+// The name of the file that `name` is a log or a journal of, or `name` itself.
+std::string WithoutCompanion(std::string name) {
+  for (const std::string_view companion : kCompanions) {
+    if (!name.ends_with(companion)) continue;
+    name.resize(name.size() - companion.size());
+    break;
+  }
+  return name;
+}
+
+// The number for a file to be given a name of `pattern`: the one after the highest, of a file or of a log or journal
+// whose file was moved away, as a player does by hand. A file given the log's number would have its own log renamed
+// over that one.
+int NextNumber(const fs::path& folder, const std::regex& pattern) {
+  int latest = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string& named : {name, WithoutCompanion(name)}) {
+      std::smatch match;
+      if (std::regex_match(named, match, pattern)) latest = std::max(latest, std::stoi(match[1]));
+    }
+  }
+  return latest + 1;
+}
+
 // The log and the journal beside `file` go to their names beside `to`. The log's index holds nothing of the save's own
 // and is made again from the log by whoever opens it, so it is not kept.
 void RenameCompanions(const fs::path& file, const fs::path& to) {
@@ -533,7 +559,7 @@ void SaveFile::StartAfresh() const {
 }
 
 void SaveFile::KeepCopiesOfTheGameBefore() const {
-  int number = LatestNumber(_folder, kEarlierGamePattern);
+  int number = NextNumber(_folder, kEarlierGamePattern) - 1;
   const std::vector<fs::path> newestFirst = Copies();
   for (auto copy = newestFirst.rbegin(); copy != newestFirst.rend(); ++copy) {
     // One that cannot be used is never removed, and keeps the name that the player was told.
@@ -562,7 +588,7 @@ const Disk& SaveFile::GetDisk() const {
 }
 
 fs::path SaveFile::LeftLogSetAside() const {
-  return _folder / fmt::format(kLeftLogName, LatestNumber(_folder, kLeftLogPattern) + 1);
+  return _folder / fmt::format(kLeftLogName, NextNumber(_folder, kLeftLogPattern));
 }
 
 std::optional<LeftLog> SaveFile::FindLeftLog() const {
@@ -586,7 +612,7 @@ std::optional<KeptReplacement> SaveFile::FindReplacement() const {
 }
 
 fs::path SaveFile::SetAside() const {
-  const fs::path kept = SetAsideFile(LatestSetAsideNumber() + 1);
+  const fs::path kept = SetAsideFile(NextNumber(_folder, kSetAsidePattern));
   RenameWithCompanions(Save(), kept);
   return kept;
 }
@@ -740,7 +766,7 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
 
 std::optional<fs::path> SaveFile::MoveToFreeName(const fs::path& file, bool asSetAside) const {
   for (;;) {
-    const fs::path name = asSetAside ? SetAsideFile(LatestSetAsideNumber() + 1) : NextReplaced();
+    const fs::path name = asSetAside ? SetAsideFile(NextNumber(_folder, kSetAsidePattern)) : NextReplaced();
     switch (MoveUnlessTaken(file, name)) {
       case Move::Made: return name;
       case Move::NothingThere: return std::nullopt;
@@ -755,7 +781,7 @@ SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
   kept.writtenThere = MoveToFreeName(Save(), false);
   SetAsideLeftLog(Save(), LeftLogSetAside());
   for (;;) {
-    kept.held = _folder / fmt::format(kHeldName, LatestNumber(_folder, kHeldPattern) + 1);
+    kept.held = _folder / fmt::format(kHeldName, NextNumber(_folder, kHeldPattern));
     if (MoveUnlessTaken(written, kept.held) == Move::Made) return kept;
     if (!fs::exists(written)) {
       throw std::runtime_error(
@@ -766,7 +792,7 @@ SaveFile::KeptBoth SaveFile::KeepBoth(const fs::path& written) const {
 }
 
 fs::path SaveFile::NextReplaced() const {
-  return _folder / fmt::format(kReplacedName, LatestNumber(_folder, kReplacedPattern) + 1);
+  return _folder / fmt::format(kReplacedName, NextNumber(_folder, kReplacedPattern));
 }
 
 }  // namespace backend

@@ -248,6 +248,23 @@ TEST_F(SavedGame, AnEmptiedSaveIsSetAsideWithItsLogAsItWas) {
   }
 }
 
+// A player who moves a damaged save out of the folder and leaves its log behind: that log keeps its number, and the
+// next save set aside takes the one after it, where its log was renamed over the earlier one.
+TEST_F(SavedGame, ALogLeftOfADamagedSaveMovedAwayIsKeptWhenAnotherIsSetAside) {
+  const fs::path earlierLog = settings.dataDir / "backend.damaged-1.sqlite-wal";
+  const std::string earlier = "the last changes of the save that the player moved away";
+  engine::Files::Write(earlierLog, earlier);
+  const std::string played = PlayIntoTheLog();
+  engine::Files::Write(file.Save(), "");
+  engine::Files::Write(file.Save().string() + "-wal", played);
+
+  const std::optional<DamagedSave> damage = StartOnDamage();
+  ASSERT_TRUE(damage);
+  EXPECT_EQ(damage->KeptAs(), settings.dataDir / "backend.damaged-2.sqlite");
+  EXPECT_EQ(Bytes(earlierLog), earlier);
+  EXPECT_TRUE(Bytes(damage->KeptAs().string() + "-wal") == played);
+}
+
 TEST_F(SavedGame, CopyFromTheLastSoundStartTakesTheDamagedOnesPlace) {
   Start();
   LogIn("anna");
