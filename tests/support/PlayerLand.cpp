@@ -260,8 +260,16 @@ void Player::ClearOnTheRoad(Road& road, const Ref<MapItemResource>& obstacle, co
 Player::Road Player::FollowTheArrowTo(GridIndex cell, std::vector<Mark> marks,
                                       const std::function<void(const GameDriver::MapItem&)>& beforeEach) {
   constexpr int kMostClears = 100;
+  constexpr int kLooksAwaySeconds = 8;
   Road road;
   while (MapCommon::IsFogAtPoint(cell.Row, cell.Col) && road.cleared < kMostClears) {
+    // She looks away for longer than a hint's arrow lights before she taps what it showed, and goes by what the map
+    // shows then: the arrow on the way stays, where it went out after a few seconds and left nothing marked.
+    if (road.cleared > 0) {
+      _game.RunFor(kLooksAwaySeconds);
+      if (!MapCommon::IsFogAtPoint(cell.Row, cell.Col)) break;
+      marks = MarksOnTheMap();
+    }
     const auto arrow = std::ranges::find_if(marks, &Mark::isAnArrow);
     if (arrow == marks.end()) {
       _game.Fail(Format("no arrow shows what to clear next on the way to {0} {1}, after {2} cleared", cell.Row,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/device/Input.h"
+#include "game/framework/core/VirtualTime.h"
 #include "game/framework/core/XTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/getway/GetWayMoudule.h"
@@ -27,12 +28,14 @@ bool IsGone(const MSpriteInfo& sprite) {
   return sprite.IsRecyled() || MapHelper::GetSpriteInfoById(sprite.SpriteId()).Get() != &sprite;
 }
 
-void PointAt(MSpriteInfo& sprite, int delay) {
+}  // namespace
+
+// The arrow lights for as long as a hint's does, and is lit again while what it stands on waits to be cleared.
+void TrailArrow::PointAt(MSpriteInfo& sprite, int delay) {
   MapHelper::CurMap()->addPointOut(PointType::Arrow, &sprite, WayFindData::kUsualLightTime, delay,
                                    /*ignoreTime=*/false);
+  _litUntil = VirtualTime::CurTime + delay + WayFindData::kUsualLightTime;
 }
-
-}  // namespace
 
 void TrailArrow::Follow(std::vector<GridIndex> cells, int lightDelay) {
   Drop();
@@ -57,14 +60,19 @@ void TrailArrow::Drop() {
 void TrailArrow::Look() {
   if (_cells.empty() || GameManager::CurSceneID() != _sceneId || !MapHelper::CurMap()) return Drop();
 
+  // A tap on the screen takes the arrow away: so does the end of one under way, and the taps that a story or a box
+  // that opens now asks for.
+  const bool isBusy = Input::TouchCount() > 0 || MapHelper::GetStoryIsPlaying() || PopTaskManager::Current();
   if (_marked) {
-    if (!IsGone(*_marked)) return;
+    if (!IsGone(*_marked)) {
+      // One who looked away, or moved the map to see it, finds it still there, while the fog is on the place.
+      if (!isBusy && VirtualTime::CurTime >= _litUntil && Goal()) PointAt(*_marked, /*delay=*/0);
+      return;
+    }
     _marked = nullptr;
     _looksLeft = kMostLooks;
   }
-  // A tap on the screen takes the arrow away: so does the end of one under way, and the taps that a story or a box
-  // that opens now asks for.
-  if (Input::TouchCount() > 0 || MapHelper::GetStoryIsPlaying() || PopTaskManager::Current()) return;
+  if (isBusy) return;
 
   if (_looksLeft-- == 0) return Drop();
   PointAtTheNext();

@@ -10,9 +10,9 @@ namespace Tessel {
 
 class MSpriteInfo;
 
-// Keeps the hint's arrow on the way to a place or a thing under the fog while the player clears it: once what the arrow
-// stands on is cleared, the arrow moves on to what to clear next by itself, until the fog leaves the place. A hint
-// asked for anew, or another map, ends the way.
+// Keeps the hint's arrow on the way to a place or a thing under the fog while the player clears it: it stays lit on
+// what waits to be cleared, and once that is cleared it moves on to what to clear next by itself, until the fog leaves
+// the place. A hint asked for anew, or another map, ends the way.
 class TrailArrow {
  public:
   // Points at what to clear next on the way to the first of the cells that lies under the fog, and follows the way
@@ -24,6 +24,7 @@ class TrailArrow {
  private:
   // A few times a second while the way is followed.
   void Look();
+  void PointAt(MSpriteInfo& sprite, int delay);
   void PointAtTheNext();
   std::optional<GridIndex> Goal() const;
 
@@ -33,6 +34,8 @@ class TrailArrow {
   int _timerId = 0;
   // While the fog lifts from what was cleared.
   int _looksLeft = 0;
+  // Game time, in milliseconds, at which the arrow on what is marked goes out.
+  int64_t _litUntil = 0;
 };
 
 }  // namespace Tessel
