@@ -33,6 +33,9 @@ constexpr int kBigRock = 200122;
 constexpr int kSunMelon = 200127;
 constexpr int kWoodenChest = 202031;
 constexpr int kBombColumn = 100;
+// The sub types of what stands on the home island to clear: trees, undergrowth, rocks, clay mounds, ore rocks and
+// crystals.
+constexpr int kHomesClearings[] = {1, 2, 3, 11, 12, 13};
 constexpr int kBombPower = 150;
 constexpr int kPinewood = 2;
 constexpr int kHalfEnergyBuff = 900002;
@@ -133,13 +136,13 @@ TEST_F(Inventory, ABombOnTheMapClearsWhatIsAroundItForDiamonds) {
   };
   const auto durability = [&] {
     int sum = 0;
-    for (const int subType : {1, 2, 3}) {
+    for (const int subType : kHomesClearings) {
       for (const auto& resource : resources(subType)) sum += resource->Durability();
     }
     return sum;
   };
   // Opens the way to it, which lifts its fog.
-  for (const int subType : {1, 2, 3}) {
+  for (const int subType : kHomesClearings) {
     for (const auto& resource : resources(subType)) {
       if (resource->OrginalColIndex() < kBombColumn) resource->SubDurability(resource->Durability());
     }

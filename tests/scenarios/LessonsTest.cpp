@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kNormalResource = 1001;
 constexpr int kBombColumn = 100;
+// The sub types of what stands on the home island to clear: trees, undergrowth, rocks, clay mounds, ore rocks and
+// crystals.
+constexpr int kHomesClearings[] = {1, 2, 3, 11, 12, 13};
 constexpr int kBerries = 201011;
 constexpr int kPinewood = 2;
 constexpr int kFrostIsle = 6;
@@ -118,7 +121,7 @@ TEST_F(Lessons, AStepWhoseSubjectIsGoneStaysOverAfterLoggingInAgain) {
 TEST_F(Lessons, TheFirstBombIsFree) {
   StartBefore(NewHandID::MAPBOMB);
   const int diamonds = game.Count(kDiamondId);
-  for (const int subType : {1, 2, 3}) {
+  for (const int subType : kHomesClearings) {
     for (const auto& resource : game.CurrentScene().FindResourceByTypeAndSubType(kNormalResource, subType)) {
       if (resource->OrginalColIndex() < kBombColumn) resource->SubDurability(resource->Durability());
     }

@@ -67,7 +67,7 @@ constexpr int kRuinedGate = 202111;
 constexpr int kGateToTheGrotto = 230011;
 const std::vector<int> kTrees = {200101, 200102, 200103, 200104, 200105, 200106, 200107, kPine};
 const std::vector<int> kUndergrowth = {200112, 200113, 200114, 200115, 200116, 200117, 200118, 200119, 200126, 200127};
-const std::vector<int> kRocks = {kStones, kRock, kBigRock, 200123, 200124, kCrystal};
+const std::vector<int> kRocks = {kStones, kRock, kBigRock};
 // A person's road may be this much longer than the cheapest.
 constexpr float kMostDetour = 1.5f;
 // More asks than any count takes: the hint keeps pointing at something that the work does not count.
