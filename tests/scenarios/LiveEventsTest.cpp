@@ -7,10 +7,18 @@
 #include "game/events/passport/PassportModule.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/gathering/MapItemResource.h"
 #include "game/inventory/giftbag/GiftBagModule.h"
+#include "game/map/model/GridIndex.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionModule.h"
+#include "game/staticdata/MapResourceType.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/MapResource.h"
+#include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
+#include "tests/support/Player.h"
 
 namespace Tessel {
 namespace {
@@ -125,6 +133,83 @@ TEST_F(Activities, OnlyAnOpenActivityScores) {
   GameManager::AddItem(kPineWood, 1, "test");
   game.LogInAgain();
   EXPECT_EQ(Activity(kFrostIsle)->CurScore(), 2);
+}
+
+// A clearing counts on whatever island it is made, so the fair's rock counter meets the clay mounds and ore rocks of
+// home and the crystals of the frost isle as well as the fair's own rocks. The frost isle's crystals lie under its fog,
+// and any rock on the way to the nearest is one more that the counter must show.
+TEST_F(Activities, TheFairsRockCounterMovesForRocksAndNotForClayOreOrCrystals) {
+  constexpr int kHome = 1;
+  constexpr int kFair = 5;
+  constexpr int kFrostIsleMap = 6;
+  constexpr int kClayMound = 200123;
+  constexpr int kOreRock = 200124;
+  constexpr int kCrystal = 200125;
+  constexpr int kStones = 200120;
+  constexpr int kRock = 200121;
+  constexpr int kBigRock = 200122;
+  constexpr int kClearRocksFromThePaths = 350103;
+  support::Player player{game};
+  const auto allOf = [&](int id) {
+    std::vector<Ref<MapItemResource>> found;
+    for (const Ref<MapItemResource>& item : game.CurrentScene().FindResourceByTypeAndSubType(
+             static_cast<int>(MapResourceType::Normal), StaticDataFactory::findMapResource(id)->getSubType())) {
+      if (item->ID() == id && item->Valid()) found.push_back(item);
+    }
+    return found;
+  };
+  const auto cellOf = [](const MapItemResource& item) {
+    return GridIndex{item.MsInfo()->RowIndex(), item.MsInfo()->ColIndex()};
+  };
+  const auto rocksHere = [&] { return allOf(kStones).size() + allOf(kRock).size() + allOf(kBigRock).size(); };
+  const auto clearOneInTheOpen = [&](int id) {
+    for (const Ref<MapItemResource>& item : allOf(id)) {
+      if (!item->MsInfo()->IsInFog()) return player.Clear(item);
+    }
+    game.Fail(Format("no resource {0} stands in the open on island {1}", id, GameManager::CurSceneID()));
+  };
+  const auto rockCounter = [&] {
+    game.Tap("FlowerMissionBtn");
+    game.WaitFor(UIPanel::FlowerFestival);
+    game.RunFor(1);
+    const std::string row = ToText(kClearRocksFromThePaths);
+    return game.TextOf(Format("{0}/{1}/ItemCount", row, game.IsShown(row + "/Normal") ? "Normal" : "Complete"));
+  };
+  const auto closeTheFair = [&] {
+    game.Tap("FlowerFestivalPanel/CloseBtn");
+    game.RunUntil([&] { return !game.IsOpen(UIPanel::FlowerFestival); });
+  };
+  StartOn(kFair);
+  ASSERT_EQ(rockCounter(), "0/3");
+  closeTheFair();
+  clearOneInTheOpen(kStones);
+  ASSERT_EQ(rockCounter(), "1/3");
+  closeTheFair();
+
+  SailTo(kHome);
+  clearOneInTheOpen(kClayMound);
+  clearOneInTheOpen(kOreRock);
+
+  SailTo(kFrostIsleMap);
+  Ref<MapItemResource> crystal;
+  int cheapest = std::numeric_limits<int>::max();
+  for (const Ref<MapItemResource>& item : allOf(kCrystal)) {
+    const std::optional<int> energy = player.EnergyOfCheapestWayTo(cellOf(*item));
+    if (energy && *energy < cheapest) {
+      cheapest = *energy;
+      crystal = item;
+    }
+  }
+  ASSERT_TRUE(crystal) << "no way leads to a crystal";
+  const size_t rocksBefore = rocksHere();
+  player.ClearWayTo(cellOf(*crystal));
+  const size_t rocksOnTheWay = rocksBefore - rocksHere();
+  ASSERT_LT(rocksOnTheWay, 2U) << "the way to the crystal ends the task before the crystal is reached";
+  player.Clear(crystal);
+
+  SailTo(kFair);
+  EXPECT_EQ(rockCounter(), Format("{0}/3", 1 + rocksOnTheWay)) << "a clay mound, an ore rock or a crystal moved it";
+  game.Screenshot("fair_rock_counter");
 }
 
 class SeasonPass : public support::Scenario {
