@@ -25,6 +25,10 @@ constexpr int kBusyTimeoutMs = 5000;
 // the page's number in four bytes, the highest first.
 constexpr std::int64_t kLogHeaderBytes = 32;
 constexpr std::int64_t kLogPageHeaderBytes = 24;
+// The log's header holds, from this byte on, the two salts that every page of the log written since it began again
+// carries.
+constexpr std::int64_t kLogSaltsAt = 16;
+constexpr int kLogSaltsBytes = 8;
 
 // 0 when the file may be written, otherwise the errno that would refuse it. The file is asked without a handle of it:
 // closing one would end the locks by which other programs see that the database holds it.
@@ -154,6 +158,7 @@ void Database::Settle() {
   sqlite3_busy_timeout(_connection.get(), kBusyTimeoutMs);
   _logPages = 0;
   _pagesCopied = 0;
+  _copiedLogSalts.clear();
   if (_keeper) CountLogPages();
   RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
   // A read opens the log and its index, so that they are there from now on.
@@ -175,11 +180,28 @@ void Database::TellRefusalsWith(RefusalWords refusalWords) {
 void Database::CountLogPages() {
   sqlite3_wal_hook(
       _connection.get(),
-      [](void* pages, sqlite3*, const char*, int count) {
-        *static_cast<int*>(pages) = count;
+      [](void* database, sqlite3*, const char*, int count) {
+        static_cast<Database*>(database)->NoteLogPages(count);
         return SQLITE_OK;
       },
-      &_logPages);
+      this);
+}
+
+// A log that was written into the file whole begins again from its first page at the next commit, with new salts in
+// its header, whichever program wrote it in: another that opens the save may write the log in too. What was copied of
+// the log before is then no part of it, however many pages it holds by now.
+void Database::NoteLogPages(int count) {
+  _logPages = count;
+  sqlite3_file* log = nullptr;
+  std::string salts(kLogSaltsBytes, '\0');
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+      !log->pMethods || log->pMethods->xRead(log, salts.data(), kLogSaltsBytes, kLogSaltsAt) != SQLITE_OK) {
+    WriteSeam::TakeRefusal();
+    return;
+  }
+  if (salts == _copiedLogSalts) return;
+  _copiedLogSalts = salts;
+  _pagesCopied = 0;
 }
 
 // A log written in begins again from its first page at the next commit.
@@ -319,10 +341,12 @@ bool Database::OpenWrittenBack(const std::string& written, const std::function<v
   OwnedConnection held = std::exchange(_connection, std::move(opened));
   const int heldLogPages = _logPages;
   const int heldPagesCopied = _pagesCopied;
+  const std::string heldLogSalts = _copiedLogSalts;
   const auto keepHeld = [&] {
     _connection = std::move(held);
     _logPages = heldLogPages;
     _pagesCopied = heldPagesCopied;
+    _copiedLogSalts = heldLogSalts;
   };
   try {
     Settle();

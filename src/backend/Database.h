@@ -213,6 +213,7 @@ class Database {
   // Sets the connection up for play, which reads the file and opens its log and their index.
   void Settle();
   void CountLogPages();
+  void NoteLogPages(int count);
   void Check();
 
   std::filesystem::path _file;
@@ -220,8 +221,9 @@ class Database {
   OwnedConnection _connection;
   Keeper* _keeper = nullptr;
   int _logPages = 0;
-  // How many of those, from the first, CopyLogIn copied into the file.
+  // How many of those, from the first, CopyLogIn copied into the file, and the salts of the log that they came from.
   int _pagesCopied = 0;
+  std::string _copiedLogSalts;
   std::mutex _queueMutex;
   std::condition_variable _turnEnded;
   std::uint64_t _nextTicket = 0;

@@ -1089,6 +1089,35 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedOnADiskSlowToSyncLosesNothingToAKillRightA
   EXPECT_EQ(GoldOnDisk(), kGold);
 }
 
+// Another program that opens the save may write its log into it, as the database's own shell does when asked: the log
+// then begins again at the backend's next change, which is copied into the save from the log's first page, however
+// many pages were copied from it before, so a kill right behind an `rm` of the log loses nothing of that change, where
+// as many of its pages as were copied before stayed in the log alone.
+TEST_F(SaveKilledInPlay, ItsLogWrittenInByAnotherProgramIsCopiedFromItsFirstPageOnceItBeginsAgain) {
+  ASSERT_TRUE(Stored(SetGold(2)));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.Save().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  // A read finds the log, which the database's own checkpoint then writes in.
+  EXPECT_EQ(sqlite3_exec(other, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr), SQLITE_OK);
+  int logPages = -1;
+  int pagesWrittenIn = -1;
+  EXPECT_EQ(sqlite3_wal_checkpoint_v2(other, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, &pagesWrittenIn), SQLITE_OK);
+  sqlite3_close(other);
+  ASSERT_GT(logPages, 0);
+  ASSERT_EQ(pagesWrittenIn, logPages);
+
+  // A change of more pages than were copied from the log before.
+  std::string units;
+  for (int i = 0; i < 40; ++i) {
+    units += fmt::format(R"({{"g":"mission","b":"m{}","c":{{"pad":"{}"}}}},)", i, std::string(3000, 'p'));
+  }
+  ASSERT_TRUE(Stored(Json::parse(Transact(units + R"({"g":"role","b":"role_data","c":{"gold":3}})").body)));
+  const fs::path left = LeftByAKill();
+  for (const char* deleted : {"-wal", "-shm"}) fs::remove(left / (file.Save().filename().string() + deleted));
+  StartAgainIn(left);
+  EXPECT_EQ(GoldOnDisk(), 3);
+}
+
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
 // free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
 TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
@@ -1842,6 +1871,7 @@ TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceWhenTheGameClosesBeforeThereIsRoo
   }
   EXPECT_TRUE(Bytes(keptAs) == older);
 }
+
 
 }  // namespace
 }  // namespace backend
