@@ -79,6 +79,24 @@ std::optional<std::string> BytesOf(sqlite3* connection, std::int64_t offset, std
   return bytes;
 }
 
+// Whether another connection, as that of a program that reads the save, holds a read of the log, which it takes in the
+// log's index: one of these locks, for as long as the read lasts.
+constexpr int kFirstLogReadLock = 3;
+constexpr int kLogReadLocks = 5;
+
+// A read reads from the file every page that the log did not hold when it began, so a page copied in since would show
+// it some pages of a later save, which read as a damaged one. The database's own connection holds no read between its
+// statements.
+bool IsLogReadByAnother(sqlite3_file* file) {
+  if (file->pMethods->iVersion < 2 || !file->pMethods->xShmLock) return false;
+  if (file->pMethods->xShmLock(file, kFirstLogReadLock, kLogReadLocks, SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE) !=
+      SQLITE_OK) {
+    return true;
+  }
+  file->pMethods->xShmLock(file, kFirstLogReadLock, kLogReadLocks, SQLITE_SHM_UNLOCK | SQLITE_SHM_EXCLUSIVE);
+  return false;
+}
+
 [[noreturn]] void Refuse(const std::filesystem::path& file, int error, Database::RefusalWords refusalWords) {
   if (refusalWords) throw SaveNotWritten(refusalWords(file, error));
   throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)));
@@ -212,7 +230,8 @@ void Database::WriteLogIn() {
 }
 
 // Pages are copied in the order that the log took them, so that the latest of each is the one left in the file. A log
-// that began again holds fewer pages than were copied from it, and is copied from its first.
+// that began again holds fewer pages than were copied from it, and is copied from its first. Nothing is copied while
+// another program reads the save: what waits is copied once it has done.
 void Database::CopyLogIn() {
   sqlite3_file* log = nullptr;
   sqlite3_file* file = nullptr;
@@ -223,6 +242,7 @@ void Database::CopyLogIn() {
     return;
   }
   const std::int64_t pageBytes = QueryInteger("PRAGMA page_size");
+  if (IsLogReadByAnother(file)) return;
   std::string page(static_cast<size_t>(kLogPageHeaderBytes + pageBytes), '\0');
   for (int i = _pagesCopied <= _logPages ? _pagesCopied : 0; i < _logPages; ++i) {
     const std::int64_t at = kLogHeaderBytes + i * (kLogPageHeaderBytes + pageBytes);

@@ -1118,6 +1118,54 @@ TEST_F(SaveKilledInPlay, ItsLogWrittenInByAnotherProgramIsCopiedFromItsFirstPage
   EXPECT_EQ(GoldOnDisk(), 3);
 }
 
+// A program that reads the save while the game plays, as the database's own shell or a copy that it makes does, reads
+// from the file whatever the log did not hold when its read began: a change copied into the file meanwhile would show
+// it pages of a later save among those of its own, which read as damaged, where they were copied in all the same. What
+// waits is in the save once that read has ended, so a kill right behind an `rm` of the log still loses nothing.
+TEST_F(SaveKilledInPlay, ReadByAnotherProgramShowsItTheSaveAsItsReadBeganAndIsCopiedInOnceItEnds) {
+  ASSERT_TRUE(Stored(SetGold(2)));
+  // Another program writes the log in, so that a read that begins then takes every page from the file.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.Save().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "PRAGMA wal_checkpoint", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.Save().c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  const auto rowsOf = [reader](const char* sql) {
+    std::string rows;
+    char* error = nullptr;
+    sqlite3_exec(
+        reader, sql,
+        [](void* out, int, char** values, char**) {
+          *static_cast<std::string*>(out) += std::string(values[0] ? values[0] : "null") + "\n";
+          return 0;
+        },
+        &rows, &error);
+    rows += error ? error : "";
+    sqlite3_free(error);
+    return rows;
+  };
+  EXPECT_EQ(rowsOf("BEGIN; SELECT count(*) FROM sqlite_master WHERE name = 'members'"), "1\n");
+
+  ASSERT_TRUE(Stored(SetGold(3)));
+  std::string units;
+  for (int i = 0; i < 20; ++i) {
+    units += fmt::format(R"({{"g":"mission","b":"m{}","c":{{"pad":"{}"}}}},)", i, std::string(3000, 'p'));
+  }
+  ASSERT_TRUE(Stored(Json::parse(Transact(units + R"({"g":"role","b":"role_data","c":{"gold":4}})").body)));
+  EXPECT_EQ(rowsOf("PRAGMA integrity_check"), "ok\n");
+  EXPECT_EQ(rowsOf("SELECT content FROM members WHERE name = 'gold'"), "2\n");
+  EXPECT_EQ(rowsOf("COMMIT"), "");
+  sqlite3_close(reader);
+
+  ASSERT_TRUE(Stored(SetGold(5)));
+  const fs::path left = LeftByAKill();
+  for (const char* deleted : {"-wal", "-shm"}) fs::remove(left / (file.Save().filename().string() + deleted));
+  StartAgainIn(left);
+  EXPECT_EQ(GoldOnDisk(), 5);
+  EXPECT_THAT(SaveText(), HasSubstr(R"("m19":{"pad":")"));
+}
+
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
 // free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
 TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
@@ -1871,7 +1919,6 @@ TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceWhenTheGameClosesBeforeThereIsRoo
   }
   EXPECT_TRUE(Bytes(keptAs) == older);
 }
-
 
 }  // namespace
 }  // namespace backend
