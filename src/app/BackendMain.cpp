@@ -53,8 +53,12 @@ void ServeUntilStopped(const backend::Settings& settings, const std::optional<ba
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  const backend::Backend backend(settings);
+  backend::Backend backend(settings);
   if (games) std::cerr << "fernhollow-backend: " << games->Served() << '\n';
+  // What the last run saw of the save as it stopped, such as a file written over it just before, kept beside it.
+  if (const std::string untold = backend.TakeSaveNotice(); !untold.empty()) {
+    std::cerr << "fernhollow-backend: " << untold << '\n';
+  }
   std::cout << backend.StartConfiguration() << std::endl;
 
   int received = 0;

@@ -81,6 +81,7 @@ OpenSave::~OpenSave() {
     }
     // A save that could not be written back keeps its log beside it, as it is.
     if (!_notWrittenBack.empty()) _database->KeepLogOnClose();
+    NoteWhatIsLeftUntold();
   });
 }
 
@@ -123,6 +124,7 @@ Database& OpenSave::Open() {
     if (check == kChecksAtAStart) throw UnusableSave(WrittenIntoAsChecked(opened.file, check));
   }
   _database->TellRefusalsWith(RefusedInPlayOn(disk));
+  TellWhatWasLeftUntold();
   RememberLogs();
   _database->KeepWith(*this);
   _watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
@@ -155,6 +157,12 @@ CheckedSave OpenSave::OpenChosen() const {
 
 std::string OpenSave::TakeNotice() {
   const std::lock_guard lock(_noticeMutex);
+  if (_notice.empty()) return {};
+  if (_untoldNote) {
+    std::error_code unknown;
+    std::filesystem::remove(*_untoldNote, unknown);
+    _untoldNote.reset();
+  }
   return std::exchange(_notice, {});
 }
 
@@ -416,6 +424,32 @@ void OpenSave::AddNotice(const std::string& words) {
   // Each is told, should another come before a reply takes the first.
   const std::lock_guard lock(_noticeMutex);
   _notice += (_notice.empty() ? "" : "\n\n") + words;
+}
+
+// A file written over the save just before the program closed is kept and the save written back by the closing look,
+// after the last reply went out: the player learns of it, and of where that file is kept, at the next start instead.
+// The note is read only as a save's own, beside the file that the start opened.
+void OpenSave::TellWhatWasLeftUntold() {
+  const std::filesystem::path note = Folder() / kUntoldNote;
+  const std::optional<std::string> words = engine::Files::Read(note.string());
+  if (!words || words->empty()) return;
+  AddNotice(*words);
+  const std::lock_guard lock(_noticeMutex);
+  _untoldNote = note;
+}
+
+// What no reply took stays untold, a note left at the start too. The note goes with the save's folder, wherever that
+// was moved; a disk that refuses it leaves the kept files to speak for themselves.
+void OpenSave::NoteWhatIsLeftUntold() {
+  const std::lock_guard lock(_noticeMutex);
+  if (_notice.empty()) return;
+  const std::filesystem::path note = Folder() / kUntoldNote;
+  if (_untoldNote && *_untoldNote != note) {
+    std::error_code unknown;
+    std::filesystem::remove(*_untoldNote, unknown);
+  }
+  std::error_code unknown;
+  if (std::filesystem::is_directory(Folder(), unknown)) engine::Files::Write(note.string(), _notice);
 }
 
 std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {

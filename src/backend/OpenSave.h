@@ -37,7 +37,8 @@ class OpenSave : private Database::Keeper {
   // now on. Throws the SaveToReplace when they chose nothing, or UnusableSave when what they chose cannot be kept.
   Database& Open();
 
-  // What the player is to be told, once, of a save that was written back; empty when there is nothing new.
+  // What the player is to be told, once, of a save that was written back; empty when there is nothing new. What the
+  // last run saw as it closed comes first, at a start.
   std::string TakeNotice();
   // Why every change is refused now, when that began or its words changed since the last take; empty words when it
   // ended. The words are those that a refused change throws, so the two are one fault to the player.
@@ -100,6 +101,10 @@ class OpenSave : private Database::Keeper {
   bool FollowMovedFolder();
   // For the next reply.
   void AddNotice(const std::string& words);
+  // What the last run saw as it closed and had no one to tell, now told at this start; and what this one leaves
+  // untold as it closes, for the next.
+  void TellWhatWasLeftUntold();
+  void NoteWhatIsLeftUntold();
   // The words, with what the disk says now.
   std::string Tell(SaveNotWrittenBack stopped) const;
 
@@ -134,6 +139,8 @@ class OpenSave : private Database::Keeper {
   std::optional<std::chrono::steady_clock::time_point> _emptySince;
   std::mutex _noticeMutex;
   std::string _notice;
+  // The note of what was left untold, which goes once the notice that holds its words is taken.
+  std::optional<std::filesystem::path> _untoldNote;
   // The refusal last told, and one to tell that differs from it.
   SaveRefusal _toldRefusal;
   std::optional<SaveRefusal> _refusal;

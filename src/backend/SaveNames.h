@@ -20,4 +20,8 @@ inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogI
 // as "fernhollow.moved-to" beside the folder "fernhollow".
 inline constexpr const char* kMovedNote = ".moved-to";
 
+// Beside the save: what the backend saw as the program that held it closed, and could tell no one then, as a file
+// written over the save just before. The next start tells it, in the same words, and removes it once taken.
+inline constexpr const char* kUntoldNote = "backend.untold.txt";
+
 }  // namespace backend

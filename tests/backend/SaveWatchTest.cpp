@@ -34,6 +34,7 @@
 #include "tests/backend/BackendFixture.h"
 #include "tests/backend/RacingDisk.h"
 #include "tests/support/common/AnotherUser.h"
+#include "tests/support/common/Child.h"
 #include "tests/support/common/SmallDisk.h"
 
 namespace backend {
@@ -1801,6 +1802,48 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsKept) {
   ASSERT_NO_THROW(Start());
   LogIn("anna");
   EXPECT_EQ(GoldOnDisk(), 2);
+}
+
+// A copy put back with `cp` just before the game closes is seen only by the closing look, after the last reply went
+// out: the next start tells it, in the words of play, once, and `fernhollow-backend` says it on stderr.
+TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsToldAtTheNextStart) {
+  const std::string older = CopyOlderThanTheSave();
+  const fs::path copy = folder.Path() + "/restored.sqlite";
+  engine::Files::Write(copy, older);
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  const fs::path note = settings.dataDir / "backend.untold.txt";
+  const auto toldOfTheCopy = AllOf(HasSubstr("wrote another file over the save, " + file.Save().string()),
+                                   HasSubstr("as " + keptAs.string()), HasSubstr("To play from " + keptAs.string()));
+
+  ASSERT_EQ(std::system(("cp " + copy.string() + " " + file.Save().string()).c_str()), 0);
+  server.reset();
+  ASSERT_TRUE(Bytes(keptAs) == older);
+
+  for (const bool isGame : {true, false}) {
+    SCOPED_TRACE(isGame ? "the game" : "fernhollow-backend");
+    ASSERT_TRUE(fs::exists(note));
+    std::string told;
+    if (isGame) {
+      ASSERT_NO_THROW(Start());
+      told = server->TakeSaveNotice();
+      server.reset();
+    } else {
+      using namespace std::chrono_literals;
+      told = support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", settings.dataDir,
+                                    "--content-dir", settings.contentDir})
+                 .WaitFor(5s)
+                 .output;
+    }
+    EXPECT_THAT(told, toldOfTheCopy);
+    EXPECT_FALSE(fs::exists(note));
+    EXPECT_TRUE(Bytes(keptAs) == older);
+
+    Start();
+    EXPECT_EQ(server->TakeSaveNotice(), "") << "Told once";
+    server.reset();
+    // Left as the close left it, for the other program to tell.
+    engine::Files::Write(note, told.substr(told.find("Another program")));
+  }
 }
 
 // A player restoring a copy onto a full disk, with `cp`, which writes it into the file that the backend has open, or
