@@ -492,6 +492,7 @@ bool OpenSave::WriteBackOnce(SaveChange found) {
   std::optional<FileIdentity> writtenAs;
   std::string writtenBytes;
   std::vector<MetInItsPlace> met;
+  std::vector<std::filesystem::path> logsKept;
   std::optional<SaveFile::KeptBoth> keptBoth;
   bool isFolderHeld = false;
   try {
@@ -509,7 +510,7 @@ bool OpenSave::WriteBackOnce(SaveChange found) {
       } else if (written) {
         writtenAs = FileIdentity::Of(*written);
         writtenBytes = engine::Files::Read(written->string()).value_or("");
-        met = _file.PutBack(*written, _held, change);
+        met = _file.PutBack(*written, _held, change, logsKept);
       }
     }
   } catch (const FileRefused& refused) {
@@ -567,8 +568,11 @@ bool OpenSave::WriteBackOnce(SaveChange found) {
   }
   RememberAsWritten(*writtenAs, writtenBytes);
 
-  const SaveWrittenBack told{
-      .save = save, .hadBytes = hadBytes, .met = std::move(met), .holder = _settings.startedAgain};
+  const SaveWrittenBack told{.save = save,
+                             .hadBytes = hadBytes,
+                             .met = std::move(met),
+                             .logsKept = std::move(logsKept),
+                             .holder = _settings.startedAgain};
   AddNotice(told.Words());
   return true;
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string_view>
@@ -364,9 +365,10 @@ int NextNumber(const fs::path& folder, const std::regex& pattern) {
   return latest + 1;
 }
 
-// The log and the journal beside `file` go to their names beside `to`. The log's index holds nothing of the save's own
-// and is made again from the log by whoever opens it, so it is not kept.
-void RenameCompanions(const fs::path& file, const fs::path& to) {
+// The log and the journal beside `file` go to their names beside `to`, which are given. The log's index holds nothing
+// of the save's own and is made again from the log by whoever opens it, so it is not kept.
+std::vector<fs::path> RenameCompanions(const fs::path& file, const fs::path& to) {
+  std::vector<fs::path> kept;
   for (const char* companion : kCompanions) {
     const fs::path beside = file.string() + companion;
     if (!fs::exists(beside)) continue;
@@ -374,8 +376,10 @@ void RenameCompanions(const fs::path& file, const fs::path& to) {
       fs::remove(beside);
     } else {
       fs::rename(beside, to.string() + companion);
+      kept.push_back(to.string() + companion);
     }
   }
+  return kept;
 }
 
 // A log or journal of no bytes holds nothing, not even the header that every one begins with: the database makes an
@@ -385,14 +389,14 @@ bool HoldsNothing(const fs::path& log) {
   return fs::is_regular_file(log, unknown) && fs::file_size(log, unknown) == 0;
 }
 
-// The log and the journal left beside a save that is gone go to their names beside `to`, but for one that holds
-// nothing, which is removed with the log's index.
-void SetAsideLeftLog(const fs::path& save, const fs::path& to) {
+// The log and the journal left beside a save that is gone go to their names beside `to`, which are given, but for one
+// that holds nothing, which is removed with the log's index.
+std::vector<fs::path> SetAsideLeftLog(const fs::path& save, const fs::path& to) {
   for (const char* log : {kWriteAheadLog, kJournal}) {
     const fs::path beside = save.string() + log;
     if (HoldsNothing(beside)) fs::remove(beside);
   }
-  RenameCompanions(save, to);
+  return RenameCompanions(save, to);
 }
 
 void RenameWithCompanions(const fs::path& file, const fs::path& to) {
@@ -573,9 +577,14 @@ void SaveFile::Install(const fs::path& file) const {
 }
 
 bool SaveFile::MoveIntoPlace(const fs::path& file) const {
+  std::vector<fs::path> logsKept;
+  return MoveIntoPlace(file, logsKept);
+}
+
+bool SaveFile::MoveIntoPlace(const fs::path& file, std::vector<fs::path>& logsKept) const {
   // A log left without its save belongs to no file that could be opened now, and would be read into this one. It
   // holds the last changes of the save that is gone, so it is kept, unless it holds nothing at all.
-  SetAsideLeftLog(Save(), LeftLogSetAside());
+  std::ranges::move(SetAsideLeftLog(Save(), LeftLogSetAside()), std::back_inserter(logsKept));
   GetDisk().AtWriteBack(Disk::WriteBackMoment::Moving, Save());
   if (MoveUnlessTaken(file, Save()) == Move::Made) return true;
   if (fs::exists(file)) return false;
@@ -710,14 +719,14 @@ std::optional<fs::path> SaveFile::WriteAgain(sqlite3* open) const {
   return std::nullopt;
 }
 
-std::vector<MetInItsPlace> SaveFile::PutBack(const fs::path& written, const FileIdentity& wasOpen,
-                                             SaveChange change) const {
+std::vector<MetInItsPlace> SaveFile::PutBack(const fs::path& written, const FileIdentity& wasOpen, SaveChange change,
+                                             std::vector<fs::path>& logsKept) const {
   std::vector<MetInItsPlace> met;
   for (int move = 0; move < kMovesAside; ++move) {
     if (std::optional<MetInItsPlace> aside = MoveAsideWhatIsInPlace(wasOpen, change, met.empty())) {
       met.push_back(std::move(*aside));
     }
-    if (MoveIntoPlace(written)) return met;
+    if (MoveIntoPlace(written, logsKept)) return met;
   }
   throw std::runtime_error(
       WriteBackKeptOut{.why = WriteBackKeptOut::Why::PutInItsPlaceEachTime, .save = Save(), .times = kMovesAside}

@@ -59,9 +59,10 @@ class SaveFile {
   // as a replaced one. Each move takes a name that nothing has, in one step, so that what another program puts there
   // in between is met and kept too, never replaced. The log beside the save's name belongs to the file that was open,
   // whose changes the new file holds: it is set aside with it, or as a log left without its save. `wasOpen` is that
-  // file as the backend last saw it, `change` what the look found.
+  // file as the backend last saw it, `change` what the look found. Each log set aside on its own is added to
+  // `logsKept`.
   std::vector<MetInItsPlace> PutBack(const std::filesystem::path& written, const FileIdentity& wasOpen,
-                                     SaveChange change) const;
+                                     SaveChange change, std::vector<std::filesystem::path>& logsKept) const;
   // For a save written over or replaced that cannot be written back yet, as on a full disk: what stands in its place
   // is moved away now, in a rename that needs no room, and kept as PutBack keeps it, so that it is never read with the
   // log that the file which was open left beside its name. Nothing when nothing has the save's name.
@@ -115,6 +116,8 @@ class SaveFile {
   void Install(const std::filesystem::path& file) const;
   // As Install, false when something has the save's name: it is not replaced.
   bool MoveIntoPlace(const std::filesystem::path& file) const;
+  // The same, adding the left log that it sets aside, if any, to `logsKept`.
+  bool MoveIntoPlace(const std::filesystem::path& file, std::vector<std::filesystem::path>& logsKept) const;
   // Moves what has the save's name to a name of its own, as a damaged save for the file that was open and found cut
   // short, otherwise as a replaced one, and says what it was; nothing when nothing has the name. `isFirst` is false
   // for what was put there after the look.

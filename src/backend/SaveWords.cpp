@@ -432,6 +432,12 @@ std::string SaveWrittenBack::Words() const {
                                                 Another(met[i].what), met[i].keptAs.string());
   }
   words += " " + writtenAgain;
+  for (const fs::path& log : logsKept) {
+    words += fmt::format(
+        " The log of its last changes, left under the save's name, is kept too, as {}: what it held "
+        "is in the save written again.",
+        log.string());
+  }
   // A file put there may be what the player meant to play from, as a backup put back or a save edited by hand is; a
   // folder, an empty file or one that does not begin as a save does is not.
   const MetInItsPlace::What first = met.front().what;

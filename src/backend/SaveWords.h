@@ -201,6 +201,9 @@ struct SaveWrittenBack {
   std::filesystem::path save;
   std::uintmax_t hadBytes = 0;
   std::vector<MetInItsPlace> met;
+  // The logs that the file which was open left under the save's name, each set aside on its own: what they hold is in
+  // the save written back.
+  std::vector<std::filesystem::path> logsKept;
   // The program that held the save meanwhile and wrote it back (Settings::startedAgain).
   std::string holder = kTheGame;
 

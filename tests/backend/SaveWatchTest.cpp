@@ -1846,6 +1846,40 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsToldAtTheNextSta
   }
 }
 
+// A storm of copies put back with `cp` while the game plays: every file that a write-back keeps beside the save, the
+// log that the file written over left under the save's name too, is named in what the player is told, and the game
+// plays on with nothing lost.
+TEST_F(SaveKilledInPlay, EveryFileKeptInAStormOfCopiesIsNamed) {
+  const fs::path copy = folder.Path() + "/restored.sqlite";
+  engine::Files::Write(copy, CopyOlderThanTheSave());
+  std::string told;
+  int gold = 2;
+  for (int time = 0; time < 10; ++time) {
+    ASSERT_EQ(std::system(("cp " + copy.string() + " " + file.Save().string()).c_str()), 0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+      const Json reply = SetGold(++gold);
+      ASSERT_TRUE(Stored(reply)) << reply.dump();
+      told += Notice(reply);
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+  }
+  // The watch looks every second.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  told += server->TakeSaveNotice();
+
+  int keptLogs = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find("replaced-") == std::string::npos && name.find("log-without-save-") == std::string::npos) continue;
+    keptLogs += name.find("log-without-save-") != std::string::npos;
+    EXPECT_THAT(told, HasSubstr(entry.path().string())) << "named in no notice";
+  }
+  EXPECT_GT(keptLogs, 0) << "A log holding the backend's changes is left under the save's name by each write-back";
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), gold);
+}
+
 // A player restoring a copy onto a full disk, with `cp`, which writes it into the file that the backend has open, or
 // with `mv`, which puts it in the save's place, or a program that changes a few bytes inside the save, as `dd` does:
 // there is no room to write the save back. What is there then is kept at once, byte for byte, by a rename, which needs
