@@ -39,6 +39,7 @@
 #include "game/ui/UICollection.h"
 #include "game/ui/UIPanelDetailedList.h"
 #include "game/ui/UIPanelPrefabConfig.h"
+#include "game/ui/messagebox/FaultBox.h"
 #include "game/ui/messagebox/MessageBoxInfo.h"
 #include "tests/support/GameRun.h"
 #include "tests/support/SpoilingDisk.h"
@@ -837,6 +838,47 @@ TEST_F(Connection, AFullDiskIsToldAgainAfterATapBesideTheBox) {
   game.RunFor(6);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
   EXPECT_THAT(Save(), HasSubstr("waiting"));
+}
+
+// Saving that works again is news for the box that said it stopped, whose place it takes while that is read. Another
+// box that is read then, such as one that says that a download has no room, keeps its place until it is answered, and
+// the news comes after it.
+TEST_F(Connection, SavingThatWorksAgainTakesThePlaceOfNoOtherBox) {
+  StartSession();
+  for (const bool isNotSavedBoxOpen : {true, false}) {
+    SCOPED_TRACE(isNotSavedBoxOpen ? "its own box open" : "another box open");
+    FillTheDisk();
+    SendTransaction<Note>(isNotSavedBoxOpen ? "waiting" : "waiting again");
+    game.RunUntil([&] { return game.IsShown("MessageBoxPanel"); }, 2);
+    game.RunFor(1);
+    ASSERT_EQ(BoxTitle(), "Progress is not being saved");
+    int otherAnswers = 0;
+    if (!isNotSavedBoxOpen) {
+      game.Tap("MessageBoxPanel/OkBtn");
+      game.RunFor(1);
+      const Ref<MessageBoxInfo> other = MessageBoxInfo::Get();
+      other->title = "Another box";
+      other->okCallback = other->closeCallback = Action([&] { ++otherAnswers; });
+      FaultBox::Show(other);
+      game.RunFor(1);
+    }
+
+    game.Backend().ClearFaults();
+    game.RunUntil(TransactionManagerNew::IsIdle, 10);
+    game.RunFor(1);
+    if (!isNotSavedBoxOpen) {
+      EXPECT_EQ(BoxTitle(), "Another box");
+      EXPECT_EQ(otherAnswers, 0);
+      game.Tap("MessageBoxPanel/OkBtn");
+      game.RunFor(1);
+      EXPECT_EQ(otherAnswers, 1);
+    }
+    EXPECT_EQ(BoxTitle(), "Saving works again");
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  }
+  EXPECT_THAT(Save(), AllOf(HasSubstr("waiting"), HasSubstr("waiting again")));
 }
 
 // The window's close button, while the disk is full and a change waits that the game has not yet tried to save.

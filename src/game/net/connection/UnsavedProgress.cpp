@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/device/Application.h"
@@ -65,6 +66,9 @@ bool isCloseBoxShowing = false;
 // The damaged preferences file that the player has been told of.
 std::string toldSetAside;
 bool quitsWhenSaved = false;
+// The box that says that progress is not being saved, not recycled so that no other can be taken for it, while it may
+// still be read.
+Ref<MessageBoxInfo> notSavedBox;
 // Real time; 0 waits for as long as it takes.
 float closeDeadline = 0;
 
@@ -137,12 +141,26 @@ void ShowNotSavedBox() {
   isNotSavedBoxDue = false;
   if (isStoppedUntilRestart) return ShowStoppedBox();
 
-  const Ref<MessageBoxInfo> box = MessageBoxInfo::Get();
-  box->closeCallback = OnNotSavedBoxGone;
-  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, BlockedReason()), box);
+  notSavedBox = MessageBoxInfo::Get();
+  notSavedBox->canRecyle = false;
+  notSavedBox->closeCallback = OnNotSavedBoxGone;
+  Tell(kNotSavedTitle, Localization::Get(kNotSavedText, BlockedReason()), notSavedBox);
 }
 
+// The news takes the place of the box that said that saving stopped, while that is read, since its words no longer
+// hold. Any other box that is read keeps its place until it is closed, so that nothing told in it is lost.
 void ShowSavedAgainBox() {
+  if (const Ref<MessageBoxInfo> stopped = std::exchange(notSavedBox, nullptr)) {
+    stopped->title = Localization::Get(kSavedAgainTitle);
+    stopped->content = Localization::Get(kSavedAgainText);
+    stopped->closeCallback = {};
+    if (FaultBox::ShowAgain(stopped)) {
+      isRecoveryUntold = false;
+      return;
+    }
+  }
+  if (!FaultBox::CanShow()) return;
+
   isRecoveryUntold = false;
   Tell(kSavedAgainTitle, Localization::Get(kSavedAgainText), MessageBoxInfo::Get());
 }
