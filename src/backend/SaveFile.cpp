@@ -769,7 +769,7 @@ std::optional<MetInItsPlace> SaveFile::MoveAsideWhatIsInPlace(const FileIdentity
   // before it writes, may fill it later, with which the log would be read mixed: that log is set aside on its own, as
   // any log left without its save is. A log that holds nothing, as a save's holds just after it was opened or written
   // back, is not kept beside it.
-  if (isCutFile && met.bytes > 0) SetAsideLeftLog(Save(), met.keptAs);
+  if (isCutFile && met.bytes > 0) met.logsKept = SetAsideLeftLog(Save(), met.keptAs);
   return met;
 }
 

@@ -236,6 +236,15 @@ std::string ToldOfWrittenBack(const MetInItsPlace& met) {
   }
 }
 
+// The log that was set aside with a file, named after it.
+std::string ToldOfLogsBeside(const MetInItsPlace& met) {
+  std::string words;
+  for (const fs::path& log : met.logsKept) {
+    words += fmt::format(" The log of its last changes is kept beside it, as {}.", log.string());
+  }
+  return words;
+}
+
 // The first thing that a save written back met in its place, and where it is kept.
 std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t hadBytes) {
   switch (met.what) {
@@ -426,10 +435,12 @@ std::string SaveWrittenBack::Words() const {
                           ? fmt::format("Another program removed the save, {}, while the game was playing.{}",
                                         save.string(), ToldOfWrittenBack(met.front()))
                           : Told(met.front(), save, hadBytes);
+  words += ToldOfLogsBeside(met.front());
   for (size_t i = 1; i < met.size(); ++i) {
     words += met[i].isWrittenBack ? ToldOfWrittenBack(met[i])
                                   : fmt::format(" {} put there while the save was written back is kept, as {}.",
                                                 Another(met[i].what), met[i].keptAs.string());
+    words += ToldOfLogsBeside(met[i]);
   }
   words += " " + writtenAgain;
   for (const fs::path& log : logsKept) {

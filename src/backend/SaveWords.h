@@ -193,6 +193,8 @@ struct MetInItsPlace {
   bool isNoSave = false;
   // The file that the backend wrote back in the save's place, which another program changed before it was opened.
   bool isWrittenBack = false;
+  // The log beside a file cut short, set aside with it.
+  std::vector<std::filesystem::path> logsKept;
 };
 
 // What became of the save, for a box: `met` is what stood in its place, each kept, in the order it was met. Nothing

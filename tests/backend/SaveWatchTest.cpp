@@ -321,6 +321,9 @@ TEST_F(SaveInPlay, CutShortInPlaceIsWrittenBackAndTheCutFileKeptAsItWas) {
     EXPECT_FALSE(fs::exists(kept.string() + "-shm"));
     EXPECT_EQ(fs::exists(kept.string() + "-wal"), c.isLogBeside);
     EXPECT_EQ(fs::exists(settings.dataDir / "backend.log-without-save-1.sqlite-wal"), !c.isLogBeside);
+    const fs::path log =
+        c.isLogBeside ? fs::path(kept.string() + "-wal") : settings.dataDir / "backend.log-without-save-1.sqlite-wal";
+    EXPECT_THAT(Notice(reply), HasSubstr("as " + log.string())) << "Every file kept is named";
     EXPECT_EQ(Notice(SetGold(++gold)), "");
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
