@@ -365,8 +365,8 @@ int NextNumber(const fs::path& folder, const std::regex& pattern) {
   return latest + 1;
 }
 
-// The log and the journal beside `file` go to their names beside `to`, which are given. The log's index holds nothing
-// of the save's own and is made again from the log by whoever opens it, so it is not kept.
+// The log and the journal beside `file` go to their names beside `to`, and those names are returned. The log's index
+// holds nothing of the save's own and is made again from the log by whoever opens it, so it is not kept.
 std::vector<fs::path> RenameCompanions(const fs::path& file, const fs::path& to) {
   std::vector<fs::path> kept;
   for (const char* companion : kCompanions) {
@@ -389,8 +389,8 @@ bool HoldsNothing(const fs::path& log) {
   return fs::is_regular_file(log, unknown) && fs::file_size(log, unknown) == 0;
 }
 
-// The log and the journal left beside a save that is gone go to their names beside `to`, which are given, but for one
-// that holds nothing, which is removed with the log's index.
+// The log and the journal left beside a save that is gone go to their names beside `to`, which are returned, but for
+// one that holds nothing, which is removed with the log's index.
 std::vector<fs::path> SetAsideLeftLog(const fs::path& save, const fs::path& to) {
   for (const char* log : {kWriteAheadLog, kJournal}) {
     const fs::path beside = save.string() + log;
