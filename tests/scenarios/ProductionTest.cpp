@@ -312,6 +312,28 @@ TEST_F(ProductionOfNails, TheFindButtonOfAMaterialFromTheLandShowsWhereItLiesFor
   }
 }
 
+// A player who holds a missing material to read what it is, and lets go, goes straight on to its magnifier. The item's
+// tip is still fading out over the top of the cell then, and the tap belongs to the magnifier all the same.
+TEST_F(ProductionOfNails, TheMagnifierTakesTheTapThatFollowsTheReleaseOfItsCell) {
+  Open("workshop", UIPanel::Produce);
+  game.Tap("ProduceItem[2]/Icon");
+  Node& glass = game.Widget("MaterialGroup/GlassImg");
+  Node& clay = *glass.Parent();
+  const Vec2 magnifier = game.PlaceOf(glass);
+
+  game.PressAt(game.PlaceOf(*clay.Find("ItemImg")));
+  game.RunFor(1);
+  ASSERT_TRUE(game.IsOpen(UIPanel::CommonTip)) << "holding the cell shows what the material is";
+  game.Release();
+  game.LongPressAt(magnifier, support::GameRun::kPressSeconds);
+  game.RunFor(1);
+
+  EXPECT_FALSE(game.IsOpen(UIPanel::Produce)) << "the tap did not reach the magnifier";
+  const Ref<MSpriteInfo> shown = MapHelper::GetSpriteInfoById(GetWayMoudule::Get().CurFindSpriteSpriteID());
+  ASSERT_TRUE(shown) << "the search shows nothing";
+  EXPECT_EQ(shown->ResId(), 200123);
+}
+
 TEST_F(Production, ThePressFillsCoolsDownAndKeepsItsLeftover) {
   const int energy = game.Count(kPhyId);
   Open("press", UIPanel::Conversion);

@@ -20,12 +20,13 @@ namespace Tessel {
 namespace {
 
 // Undoes what an out-animation has done. Its tweens run on their own clock and may not have ended yet.
-void RestoreLook(Node& node) {
+void RestoreLook(Node& node, bool isTip) {
   const Handle<CanvasGroup> group = node.GetOrAddComponent<CanvasGroup>();
   Tweens::Kill(node);
   Tweens::Kill(*group);
   node.SetLocalScale(Vec3(1));
   group->SetAlpha(1);
+  if (isTip) group->SetBlocksRaycasts(true);
 }
 
 // The safe area with equal insets on both sides, or nothing when they are equal already.
@@ -64,7 +65,7 @@ void BaseUIPanel::Show(bool isModel) {
   if (_isOutAnim) {
     _isOutAnim = false;
     std::exchange(_outAnim, nullptr)->Stop();
-    if (const Handle<Node> node = AnimTran()) RestoreLook(*node);
+    if (const Handle<Node> node = AnimTran()) RestoreLook(*node, _isTip);
   }
 
   _visable = true;
@@ -121,6 +122,9 @@ void BaseUIPanel::ShowOutAnim() {
   Tweens::Kill(*node);
   _isInAnim = false;
   _isOutAnim = true;
+  // A tip that is fading out only shows that it goes: the tap that follows the release of what opened it, often on
+  // something that the tip overlaps, belongs to what lies beneath.
+  if (_isTip) node->GetOrAddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
   _outAnim = UICollection::AnimManager().DoTemplate(*node, _isTip ? UIAnimTemplate::TipOut : UIAnimTemplate::PanelOut,
                                                     {this, &BaseUIPanel::AfterOutAnim}, _animFadeIncludeInactive);
 }
@@ -129,7 +133,7 @@ void BaseUIPanel::AfterOutAnim() {
   if (!_isOutAnim) return;
 
   _isOutAnim = false;
-  if (const Handle<Node> node = AnimTran()) RestoreLook(*node);
+  if (const Handle<Node> node = AnimTran()) RestoreLook(*node, _isTip);
   Hide();
   OnOutAnim();
 }
