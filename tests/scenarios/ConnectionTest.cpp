@@ -1012,6 +1012,31 @@ TEST_F(Connection, PreferencesWrittenAgainAreToldAsSavingThatWorksAgain) {
   EXPECT_THAT(engine::Files::Read(engine::Preferences::FilePath()), testing::Optional(HasSubstr("store")));
 }
 
+// A notice that comes while the box that says that nothing is saved is read, as when the data folder is moved just as
+// the game writes its preferences: once they are written again, the notice takes that box's place with the news, in
+// one box that one tap closes, where each waited for the other to close and the box said that nothing was saved.
+TEST_F(Connection, ANoticeWhileNothingIsSavedIsToldWithSavingThatWorksAgainInThePlaceOfThatBox) {
+  StartSession();
+  auto full = FillThePreferencesDisk();
+  engine::Preferences::SetString("noticeKey", "[\"store\"]");
+  game.RunFor(1);
+  ASSERT_EQ(BoxTitle(), "Progress is not being saved");
+  const std::string notice = "The folder of the save was moved while the game was playing.";
+  SaveNotice::Tell(notice);
+  game.RunFor(1);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+
+  full.reset();
+  game.RunFor(5);
+  EXPECT_EQ(BoxTitle(), "About your save");
+  EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"),
+            notice + "\n\nEverything that you did while it could not be saved has been saved now.");
+  game.Tap("MessageBoxPanel/OkBtn");
+  game.RunFor(3);
+  EXPECT_FALSE(game.IsShown("MessageBoxPanel")) << "One tap reads it, and no box follows";
+  EXPECT_FALSE(UnsavedProgress::IsSignDue());
+}
+
 // The settings are lost, the farm is not, and the damaged file stays for whoever wants it.
 TEST_F(Connection, DamagedPreferencesAreSetAsideAndTheResetIsTold) {
   const std::string path = game.DataFolder() + "/preferences.json";

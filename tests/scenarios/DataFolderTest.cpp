@@ -423,7 +423,9 @@ TEST_F(PlayedDataFolder, MovedInPlayGoesOnWhereItWentAndALaterStartAtTheOldNameS
   std::filesystem::rename(dataFolder, moved);
   const std::string told = "The folder " + dataFolder + ", with the save in it, was moved to " + moved +
                            " while the game was playing. The game goes on saving there, with nothing lost";
-  EXPECT_TRUE(waitUntil([&] { return says(moved + "/fernhollow.log", told); }));
+  EXPECT_TRUE(waitUntil([&] { return says(moved + "/fernhollow.log", told); }))
+      << "The game's log:\n"
+      << Files::Read(moved + "/fernhollow.log").value_or("");
   kill(game.Id(), SIGTERM);
   EXPECT_EQ(WaitFor(game, dataFolder).code, 0);
   EXPECT_FALSE(std::filesystem::exists(dataFolder)) << "The game made the old folder again";

@@ -165,24 +165,26 @@ void SaveNotice::TakeNews() {
 
 // The box and its texts come with the downloads; once they are in, it shows over whatever plays, a story too. A save
 // written again once its folder or room came back is told with saving that works again, in the same box, once what
-// waited is saved.
+// waited is saved: in the place of the box that said that saving stopped, while that is read, since its words no
+// longer hold, where each waited for the other.
 void SaveNotice::Update() {
   TakeNews();
   if (untold.empty() || !GameManager::HasLoadedData) return;
   if (TellInTheOpenBox()) return;
-  if (!FaultBox::CanShow()) return;
   if (UnsavedProgress::IsSaveRefused()) return;
   const bool isRecoveryUntold = UnsavedProgress::IsRecoveryUntold();
   if (isRecoveryUntold && !TransactionManagerNew::IsIdle()) return;
+  const Ref<MessageBoxInfo> stopped = isRecoveryUntold ? UnsavedProgress::TakeStoppedBox() : nullptr;
+  if (!stopped && !FaultBox::CanShow()) return;
 
-  noticeBox = MessageBoxInfo::Get();
+  noticeBox = stopped ? stopped : MessageBoxInfo::Get();
   noticeBox->canRecyle = false;
   noticeBox->title = Localization::Get(kTitle);
   toldInBox = {untold.front()};
   if (isRecoveryUntold) toldInBox.front() += "\n\n" + UnsavedProgress::TakeRecoveryNews();
   noticeBox->content = toldInBox.front();
   untold.pop_front();
-  FaultBox::Show(noticeBox);
+  if (!stopped || !FaultBox::ShowAgain(noticeBox)) FaultBox::Show(noticeBox);
 }
 
 }  // namespace Tessel

@@ -330,6 +330,12 @@ std::string UnsavedProgress::TakeRecoveryNews() {
   return Localization::Get(kSavedAgainText);
 }
 
+Ref<MessageBoxInfo> UnsavedProgress::TakeStoppedBox() {
+  if (!isRecoveryUntold || !notSavedBox || !FaultBox::IsShowing(notSavedBox)) return nullptr;
+  notSavedBox->closeCallback = {};
+  return std::exchange(notSavedBox, nullptr);
+}
+
 bool UnsavedProgress::IsSignDue() {
   return IsBlocked() && !UICollection::GetIns().IsUIShow(UIPanel::MessageBox2);
 }

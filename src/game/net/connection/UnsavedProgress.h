@@ -6,6 +6,8 @@
 
 namespace Tessel {
 
+class MessageBoxInfo;
+
 // What the player is told while the server cannot keep their progress, as when the disk that holds the save is full,
 // fails or can only be read, and while this device cannot write its preferences file, which keeps the account and what
 // the store still owes. The changes wait in the game and are sent or written again until they are kept, and closing the
@@ -29,6 +31,10 @@ class UnsavedProgress {
   // The server refused to keep the last save that it was sent, and has kept none since.
   static bool IsSaveRefused();
   static std::string TakeRecoveryNews();
+  // The box that said that progress is not being saved, while it is still read after saving came back: its words no
+  // longer hold, and a box that tells of the save takes its place, with the news, where it would wait for it to close.
+  // Nothing once that has closed, or when saving has not come back.
+  static Ref<MessageBoxInfo> TakeStoppedBox();
 
   // For the window's close button.
   static void RequestClose();

@@ -24,6 +24,10 @@ bool FaultBox::ShowAgain(const Ref<MessageBoxInfo>& box) {
   return true;
 }
 
+bool FaultBox::IsShowing(const Ref<MessageBoxInfo>& box) {
+  return MessageBoxPanelLogic::IsShowing(box, UIPanel::MessageBox2);
+}
+
 bool FaultBox::WasTakenUnread() {
   const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(UIPanel::MessageBox2);
   if (config && config->IsShow()) return true;

@@ -17,6 +17,8 @@ class FaultBox {
   // Shows the new words of a box that `Show` showed, in its place, while it is still read; false once it has gone.
   // The box is one that is not recycled, so that no other can be taken for it.
   static bool ShowAgain(const Ref<MessageBoxInfo>& box);
+  // Whether the box that `Show` showed is still read.
+  static bool IsShowing(const Ref<MessageBoxInfo>& box);
   // In its close callback: whether it went unread, hidden by a lesson or another box in its place, or closed
   // by a tap beside it, which may have been meant for a lesson's step beneath. Its own buttons clear the panel's wish
   // to be open before it goes; whatever else hides it leaves that wish standing.

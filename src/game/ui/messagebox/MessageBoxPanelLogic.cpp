@@ -85,14 +85,21 @@ void MessageBoxPanelLogic::Open(const Ref<MessageBoxInfo>& info, UIPanel panel) 
 
 // The first box opened on a panel shows only once the panel has loaded, frames later: it lays itself out from `info`
 // then.
-bool MessageBoxPanelLogic::ShowAgain(const Ref<MessageBoxInfo>& info, UIPanel panel) {
+bool MessageBoxPanelLogic::IsShowing(const Ref<MessageBoxInfo>& info, UIPanel panel) {
   const Ref<MessageBoxPanelLogic> shown = UICollection::GetIns().FindPanel(panel).As<MessageBoxPanelLogic>();
   if (!shown) {
     const Ref<UIPanelPrefabConfig> config = UICollection::GetUIPanelConfig(panel);
     return config && config->IsLoading() && config->IsShow() &&
            GameManager::GetUIDataModule().CurMessageBoxInfo == info;
   }
-  if (!shown->Visible() || shown->IsOutAnim() || shown->_messageBoxInfo != info) return false;
+  return shown->Visible() && !shown->IsOutAnim() && shown->_messageBoxInfo == info;
+}
+
+bool MessageBoxPanelLogic::ShowAgain(const Ref<MessageBoxInfo>& info, UIPanel panel) {
+  if (!IsShowing(info, panel)) return false;
+  // One that is still loading shows the box's words as they are once it has.
+  const Ref<MessageBoxPanelLogic> shown = UICollection::GetIns().FindPanel(panel).As<MessageBoxPanelLogic>();
+  if (!shown) return true;
 
   shown->RefreshUI(*info);
   engine::Log::Info("The box \"" + info->title + "\" now says: " + info->content);

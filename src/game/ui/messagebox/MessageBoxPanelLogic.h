@@ -14,6 +14,8 @@ class MessageBoxPanelLogic : public BaseUIPanel {
   static void Open(const Ref<MessageBoxInfo>& info, UIPanel panel);
   // Lays out again the box on `panel` from `info`, whose words have changed while it is read, when it is the one that
   // shows there; false when it has gone.
+  // Whether `info` is the box that `panel` shows now, or is about to once it has loaded.
+  static bool IsShowing(const Ref<MessageBoxInfo>& info, UIPanel panel);
   static bool ShowAgain(const Ref<MessageBoxInfo>& info, UIPanel panel);
 
   void OnFrameUpdate(int64_t time, int delta) override;
