@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -755,6 +756,13 @@ TEST_F(LostDeviceId, SignsInToTheFarmOfThisFolderAndWritesItsIdBack) {
   }
 }
 
+// The save keeps when a farm was played to the second, and a farm played within the second that another was is no
+// later than that one: a start that is to be later than the last begins in the next second.
+void WaitForTheNextSecond() {
+  const std::time_t now = std::time(nullptr);
+  while (std::time(nullptr) == now) std::this_thread::sleep_for(10ms);
+}
+
 // Without a window to ask in; in one, the player chooses among them.
 TEST_F(LostDeviceId, AmongSeveralFarmsTakesTheOnePlayedLast) {
   const std::string dataFolder = folder.Path() + "/data";
@@ -762,8 +770,10 @@ TEST_F(LostDeviceId, AmongSeveralFarmsTakesTheOnePlayedLast) {
   const std::string other(32, 'b');
   Files::Write(IdFile(dataFolder), other + "\n");
   Files::Delete(PreferencesFile(dataFolder));
+  WaitForTheNextSecond();
   ASSERT_EQ(Play(dataFolder), other);
   Files::Write(IdFile(dataFolder), first + "\n");
+  WaitForTheNextSecond();
   ASSERT_EQ(Play(dataFolder), first);
   ASSERT_EQ(FarmsOf(dataFolder), (std::vector<std::string>{first, other}));
 
