@@ -79,6 +79,29 @@ TEST_F(Device, APersistentFolderMovedAwayIsNotMadeAgainAndIsFollowed) {
   EXPECT_FALSE(std::filesystem::exists(data));
 }
 
+// The persistent folder removed and made again at its name, with no frame between, as a slow frame or a quick script
+// leaves it: the next frame still finds it made again and gives it back the program's own files.
+TEST_F(Device, APersistentFolderMadeAgainBetweenTwoFramesGetsItsOwnFilesBack) {
+  const std::string data = folder.Path() + "/data";
+  Application::Configure({.persistentFolder = data});
+  const std::string id = SystemInfo::DeviceId();
+  Preferences::SetInt("Sound", 0);
+  Preferences::SaveNow();
+  Application::KeepOwnFilesInFolderMadeAgain();
+
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  Application::KeepOwnFilesInFolderMadeAgain();
+  Preferences::Save();
+  EXPECT_THAT(Files::Read(data + "/preferences.json").value_or(""), testing::HasSubstr(R"("Sound": 0)"));
+  EXPECT_EQ(Files::Read(data + "/device-id"), id + "\n");
+
+  // A folder that stayed where it was is left as it is.
+  Files::Delete(data + "/device-id");
+  Application::KeepOwnFilesInFolderMadeAgain();
+  EXPECT_FALSE(Files::Exists(data + "/device-id"));
+}
+
 // Each damaged file is set aside whole, under a name of its own, and none is written over by the values that follow.
 TEST_F(Device, DamagedPreferencesAreKeptAsideWholeAndDoNotCostThePlayersIdentity) {
   const std::string id = SystemInfo::DeviceId();

@@ -480,7 +480,14 @@ TEST_F(PlayedDataFolder, RemovedInPlayAndMadeAgainGetsTheGamesOwnFilesBack) {
   EXPECT_TRUE(waitUntil([&] {
     return Files::Exists(dataFolder + "/backend/backend.sqlite") && Files::Exists(dataFolder + "/preferences.json") &&
            Files::Exists(dataFolder + "/device-id");
-  })) << "The folder made again holds only what the backend wrote";
+  })) << "The folder made again holds only what the backend wrote: "
+      << [&] {
+           std::string held;
+           for (const char* file : {"backend/backend.sqlite", "preferences.json", "device-id"}) {
+             held += std::string(file) + (Files::Exists(dataFolder + "/" + file) ? " is there; " : " is not; ");
+           }
+           return held;
+         }();
   kill(game.Id(), SIGTERM);
   const Ending ended = WaitFor(game, dataFolder, 60s);
   EXPECT_EQ(ended.code, 0) << ended.errors;

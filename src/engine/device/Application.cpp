@@ -1,6 +1,8 @@
 #include "engine/device/Application.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,7 +37,28 @@ struct ApplicationState {
   std::string clipboardWithoutWindow;
   // Seen gone at a frame since it was last there.
   bool isPersistentFolderGone = false;
+  // The persistent folder as it was last seen, held open so that no folder made at its name takes its number.
+  int persistentFolderHandle = -1;
 } state;
+
+void HoldPersistentFolder(const std::string& folder) {
+  if (state.persistentFolderHandle >= 0) close(state.persistentFolderHandle);
+  state.persistentFolderHandle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// Whether a folder is at `folder`, and whether it is another one than the folder held.
+struct FolderFound {
+  bool isThere = false;
+  bool isOther = false;
+};
+
+FolderFound FindPersistentFolder(const std::string& folder) {
+  struct stat found {};
+  if (stat(folder.c_str(), &found) != 0 || !S_ISDIR(found.st_mode)) return {};
+  struct stat held {};
+  const bool isHeld = state.persistentFolderHandle >= 0 && fstat(state.persistentFolderHandle, &held) == 0;
+  return {.isThere = true, .isOther = isHeld && (held.st_dev != found.st_dev || held.st_ino != found.st_ino)};
+}
 
 std::string AbsoluteFolder(const std::string& folder) {
   return (std::filesystem::current_path() / folder / "").lexically_normal().parent_path();
@@ -53,6 +76,8 @@ void Application::Configure(const ApplicationSettings& settings) {
     throw std::runtime_error("Cannot write to the folder " + PersistentFolder());
   }
   Files::KeepOwnFolder(PersistentFolder());
+  state.isPersistentFolderGone = false;
+  HoldPersistentFolder(PersistentFolder());
   Preferences::Load(Path::Join(PersistentFolder(), "preferences.json"));
 }
 
@@ -60,6 +85,7 @@ void Application::FollowPersistentFolder(const std::string& folder) {
   const std::string was = PersistentFolder();
   state.settings.persistentFolder = AbsoluteFolder(folder);
   Files::KeepOwnFolder(PersistentFolder());
+  HoldPersistentFolder(PersistentFolder());
   const std::string& preferences = Preferences::FilePath();
   if (preferences.starts_with(was + "/")) {
     Preferences::Follow(Path::Join(PersistentFolder(), preferences.substr(was.size() + 1)));
@@ -68,12 +94,14 @@ void Application::FollowPersistentFolder(const std::string& folder) {
 
 void Application::KeepOwnFilesInFolderMadeAgain() {
   if (PersistentFolder().empty()) return;
-  std::error_code unknown;
-  if (!std::filesystem::is_directory(PersistentFolder(), unknown)) {
+  const FolderFound found = FindPersistentFolder(PersistentFolder());
+  if (!found.isThere) {
     state.isPersistentFolderGone = true;
     return;
   }
-  if (!std::exchange(state.isPersistentFolderGone, false)) return;
+  // Removed and made again between two frames, it was never seen gone.
+  if (!std::exchange(state.isPersistentFolderGone, false) && !found.isOther) return;
+  HoldPersistentFolder(PersistentFolder());
 
   Preferences::WriteAgain();
   // Its copy among the preferences, which the key held for the run still opens, gives it back; none is made up.
