@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/device/Input.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/EventSystem.h"
@@ -70,6 +71,11 @@ const std::vector<int> kUndergrowth = {200112, 200113, 200114, 200115, 200116, 2
 const std::vector<int> kRocks = {kStones, kRock, kBigRock};
 // A person's road may be this much longer than the cheapest.
 constexpr float kMostDetour = 1.5f;
+// Seconds after a hint within which the camera has shown where it leads and come to rest.
+constexpr double kCameraComesToRest = 3;
+// The share of the screen's width and height along each side where an arrow is cut off, or taken for part of the
+// interface.
+constexpr float kScreenMargin = 0.1f;
 // More asks than any count takes: the hint keeps pointing at something that the work does not count.
 constexpr int kMostAsks = 30;
 
@@ -138,6 +144,8 @@ const Island kCoveWithItsPalmsFirst = {"cove",
 
 // The cove's palms, asked for on arrival, as when the developer's tools skip the missions before them.
 const Island kCovesPalmsOnArrival = {"cove", kCove, {{"palms", 290272, {kPalm}}}};
+// The cove's luggage, asked for on arrival, whose way runs far under the fog from where she lands.
+const Island kCovesLuggageOnArrival = {"cove", kCove, {{"the luggage", 290261, {}}}};
 
 // What the conditions that count clearings on the islands that no trail is walked on say, and the map objects that
 // their words name.
@@ -322,7 +330,12 @@ class Trails : public support::Scenario {
         player.Settle();
         const std::optional<Pointed> pointed = AskTheHint(target, condition);
         ASSERT_TRUE(pointed) << "the hint shows nothing";
-        game.RunFor(1);
+        // Once the camera has come to rest on what the hint shows, a person under the mist follows the one arrow in
+        // sight: a mark drawn as an arrow on an empty ring in the mist, or the arrow out of sight, and they tap the
+        // edge of the mist at a guess.
+        game.RunFor(kCameraComesToRest);
+        if (IsInFog(pointed->arrow))
+          EXPECT_THAT(ArrowsInSight(), testing::ElementsAre("the arrow on what to clear next"));
         EXPECT_THAT(WhatItsMarksStandOn(target.looks), testing::IsEmpty())
             << "marks that a person takes for another thing";
 
@@ -338,6 +351,8 @@ class Trails : public support::Scenario {
           // empty ring deep in the fog, or among the marks on things there, with the next thing to clear unmarked at
           // its edge, and then stayed where it was once that was cleared. She asks no more. Where she stands may hide
           // what to clear, which the arrow over it makes up for.
+          // The fog was lifted from the view and the camera moved to look behind each mark: she looks back first.
+          game.RunFor(1);
           const support::Player::Road road = player.FollowTheArrowTo(
               pointed->arrow, player.MarksOnTheMap(), [&](const support::GameDriver::MapItem& piece) {
                 EXPECT_NE(WhatKeepsItFromAPerson(piece), "a tap on its middle goes to something else")
@@ -372,6 +387,26 @@ class Trails : public support::Scenario {
       }
     }
     fmt::print("{:10}  {:32}  person {:3}  cheapest {:3}\n", island.name, "from the arrival", spent, cheapest);
+  }
+
+  // The marks drawn as an arrow, wherever the camera stands: each as "the arrow on what to clear next", with ", out of
+  // sight" when it lies off the screen, at its very edge or under the interface, or as "an arrow on a mark at R C" for
+  // a mark that is not the arrow over a thing to tap.
+  std::vector<std::string> ArrowsInSight() const {
+    const Vec2 margin = Screen::Size() * kScreenMargin;
+    const Rect screen = Rect::FromCorners(margin, Screen::Size() - margin);
+    std::vector<std::string> seen;
+    for (const support::Player::Mark& mark : player.MarksOnTheMap()) {
+      if (!mark.looksLikeAnArrow) continue;
+      if (!mark.isAnArrow) {
+        seen.push_back(fmt::format("an arrow on a mark at {} {}", mark.cell.Row, mark.cell.Col));
+        continue;
+      }
+      const Vec2 tip = game.OnScreen(mark.place);
+      const bool isInSight = screen.Contains(tip) && !EventSystem::Raycast(tip);
+      seen.push_back(isInSight ? "the arrow on what to clear next" : "the arrow on what to clear next, out of sight");
+    }
+    return seen;
   }
 
   // A hint that finds only what lies under the fog marks each thing found where its view stands, and a person takes
@@ -462,16 +497,24 @@ TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANear
   Walk(kCoveWithItsPalmsFirst);
 }
 
-// A hint that finds only what stands under the fog marks it there, up to five at once, and a person sees the mark and
-// whatever is drawn in front of it: a tree that the mission does not count, standing before a palm or a crystal, takes
-// the mark and the tap meant for what is behind it. So a tap on the middle of each tall thing that an island's
-// missions ask to fell or break goes to something that the mission counts.
 TEST_F(Trails, APersonSentForTheCovesPalmsOnArrivalReachesThemOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
   Walk(kCovesPalmsOnArrival);
 }
 
+// The way to the luggage ends far under the fog from the beach where she lands: the camera shows where it ends, and
+// then what to clear first, where it stayed over the fog with no mark in sight once the way's marks went out.
+TEST_F(Trails, APersonSentForTheCovesLuggageOnArrivalSeesWhatToClearFirst) {
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  Walk(kCovesLuggageOnArrival);
+}
+
+// A hint that finds only what stands under the fog marks it there, up to five at once, and a person sees the mark and
+// whatever is drawn in front of it: a tree that the mission does not count, standing before a palm or a crystal, takes
+// the mark and the tap meant for what is behind it. So a tap on the middle of each tall thing that an island's
+// missions ask to fell or break goes to something that the mission counts.
 TEST_F(Trails, NothingThatAMissionDoesNotCountStandsInFrontOfTheTallThingsThatItAsksFor) {
   const std::vector<int> tall = {kPine, kFrostPine, kPalm, kGlowcap, kCrystal};
   player.PlayAsAPerson();

@@ -75,6 +75,8 @@ class Player {
     bool isOnAWay = false;
     // The arrow over a thing to tap.
     bool isAnArrow = false;
+    // Drawn with the arrow's picture, which a person takes for the arrow over a thing to tap, whatever the mark is.
+    bool looksLikeAnArrow = false;
   };
   // As a person who has asked the hint for a place or a thing under the fog and sees its marks, and does what its
   // arrow shows: taps what stands under the arrow and clears it, and then what it moves on to, until the fog has left

@@ -42,8 +42,9 @@ using Obstacles = std::map<Block, std::vector<Ref<MapItemResource>>>;
 constexpr Vec3 kFoot{0, 0.4f, 0};
 // The picture that a way through the fog is marked with, one a few steps.
 constexpr std::string_view kMarkOnAWay = "task_point";
-// The picture of the arrow over a thing to tap.
+// The arrow over a thing to tap, and the picture that it is drawn with.
 constexpr std::string_view kArrow = "arrowtips";
+constexpr std::string_view kArrowPicture = "arrow";
 
 Block BlockAt(GridIndex cell) {
   const GridIndex block = MGridInfo::BlockOf(cell);
@@ -234,11 +235,16 @@ std::vector<Player::Mark> Player::MarksOnTheMap() const {
     if (!mark->IsActiveInHierarchy() || std::ranges::none_of(mark->GetComponentsInChildren<Renderer>(), isDrawn))
       continue;
 
+    const auto showsTheArrow = [](const Handle<SpriteRenderer>& renderer) {
+      return renderer->IsEnabled() && renderer->GetSprite() && renderer->GetSprite()->Name() == kArrowPicture;
+    };
     const Vec3 place = mark->Position() / MMapConst::VIEW_PIXEL_FACTOR;
-    marks.push_back({.cell = MapHelper::CurMapData()->getGridIndex(place.x, place.y),
-                     .place = mark->Position(),
-                     .isOnAWay = static_cast<bool>(mark->Find(kMarkOnAWay)),
-                     .isAnArrow = static_cast<bool>(mark->Find(kArrow))});
+    marks.push_back(
+        {.cell = MapHelper::CurMapData()->getGridIndex(place.x, place.y),
+         .place = mark->Position(),
+         .isOnAWay = static_cast<bool>(mark->Find(kMarkOnAWay)),
+         .isAnArrow = static_cast<bool>(mark->Find(kArrow)),
+         .looksLikeAnArrow = std::ranges::any_of(mark->GetComponentsInChildren<SpriteRenderer>(), showsTheArrow)});
   }
   return marks;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/device/Input.h"
+#include "engine/render/Camera.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/core/XTime.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -14,7 +15,9 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/MMapView.h"
 #include "game/map/view/markers/MMapPoints.h"
+#include "game/map/view/sprites/MMapSprite.h"
 #include "game/ui/popups/PopTaskManager.h"
+#include "game/world/GameWorld.h"
 
 namespace Tessel {
 namespace {
@@ -22,6 +25,13 @@ namespace {
 // Seconds between looks at the way, and how many looks the fog is given to lift from what was cleared.
 constexpr float kLookEvery = 0.25F;
 constexpr int kMostLooks = 40;
+constexpr int64_t kRelightAhead = 2 * static_cast<int64_t>(kLookEvery * 1000);
+// Milliseconds that the camera stays where the hint took it, on the far end of the way, before it comes back to the
+// first arrow; and the seconds that it takes to come.
+constexpr int kShowTheEndFor = 1000;
+constexpr float kCameraSeconds = 0.5F;
+// The share of the screen along each side where the interface lies or a mark is cut off.
+constexpr float kSightMargin = 0.15F;
 
 // Once it has left the map, and the taps that cleared it with it.
 bool IsGone(const MSpriteInfo& sprite) {
@@ -48,12 +58,14 @@ void TrailArrow::Follow(std::vector<GridIndex> cells, int lightDelay) {
   PointAt(*next, lightDelay);
   _sceneId = GameManager::CurSceneID();
   _marked = next;
+  _bringIntoSightAt = VirtualTime::CurTime + lightDelay + kShowTheEndFor;
   _timerId = XTime::Instance()->AddTimer(kLookEvery, {this, &TrailArrow::Look});
 }
 
 void TrailArrow::Drop() {
   _cells.clear();
   _marked = nullptr;
+  _bringIntoSightAt = 0;
   if (_timerId != 0) XTime::Instance()->RemoveTimer(std::exchange(_timerId, 0));
 }
 
@@ -63,10 +75,16 @@ void TrailArrow::Look() {
   // A tap on the screen takes the arrow away: so does the end of one under way, and the taps that a story or a box
   // that opens now asks for.
   const bool isBusy = Input::TouchCount() > 0 || MapHelper::GetStoryIsPlaying() || PopTaskManager::Current();
+  if (_bringIntoSightAt != 0 && VirtualTime::CurTime >= _bringIntoSightAt) {
+    // One who moves the map meanwhile looks where they choose.
+    if (_marked && !IsGone(*_marked) && Input::TouchCount() == 0) BringIntoSight(*_marked);
+    _bringIntoSightAt = 0;
+  }
   if (_marked) {
     if (!IsGone(*_marked)) {
       // One who looked away, or moved the map to see it, finds it still there, while the fog is on the place.
-      if (!isBusy && VirtualTime::CurTime >= _litUntil && Goal()) PointAt(*_marked, /*delay=*/0);
+      // Lit again before it goes out, so that it does not blink between two looks.
+      if (!isBusy && VirtualTime::CurTime + kRelightAhead >= _litUntil && Goal()) PointAt(*_marked, /*delay=*/0);
       return;
     }
     _marked = nullptr;
@@ -88,6 +106,18 @@ void TrailArrow::PointAtTheNext() {
 
   PointAt(*next, /*delay=*/0);
   _marked = next;
+}
+
+void TrailArrow::BringIntoSight(const MSpriteInfo& sprite) const {
+  const Handle<MMapSprite> view = sprite.Display().As<MMapSprite>();
+  const Handle<Camera> camera = MapCommon::GetSceneCamera();
+  if (!view || !camera) return;
+
+  const Vec3 middle = view->GetMaxPos() * 0.5F + view->GetMinPos() * 0.5F;
+  const Vec3 seen = camera->WorldToViewportPoint(middle);
+  const bool isInSight =
+      seen.x > kSightMargin && seen.x < 1 - kSightMargin && seen.y > kSightMargin && seen.y < 1 - kSightMargin;
+  if (!isInSight) GameWorld::GetIns().ViewPosition(middle, kCameraSeconds);
 }
 
 std::optional<GridIndex> TrailArrow::Goal() const {

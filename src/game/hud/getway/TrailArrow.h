@@ -26,6 +26,7 @@ class TrailArrow {
   void Look();
   void PointAt(MSpriteInfo& sprite, int delay);
   void PointAtTheNext();
+  void BringIntoSight(const MSpriteInfo& sprite) const;
   std::optional<GridIndex> Goal() const;
 
   std::vector<GridIndex> _cells;
@@ -36,6 +37,9 @@ class TrailArrow {
   int _looksLeft = 0;
   // Game time, in milliseconds, at which the arrow on what is marked goes out.
   int64_t _litUntil = 0;
+  // Game time, in milliseconds, at which the camera is brought to the first arrow when it lies out of sight, as it
+  // does when the camera has gone to show where the way ends: 0 once that is done.
+  int64_t _bringIntoSightAt = 0;
 };
 
 }  // namespace Tessel
