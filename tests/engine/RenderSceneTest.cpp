@@ -171,6 +171,8 @@ TEST_F(RenderScene, IsometricTilesFillTheViewOverlapFrontwardsAndAnimate) {
   for (int cell = 0; cell < 200 * 200; ++cell) map->SetTile(cell % 200, cell / 200, ground);
   const Ref<Tile> blinking = MakeRef<Tile>(Square(kRed));
   blinking->frames.push_back(Square(kBlue));
+  // Its first picture now, whatever the clock counted before this test.
+  blinking->startTime = -Clock::Time();
   map->SetTile(102, 98, blinking);
   EXPECT_EQ(map->CellOrigin(102, 98), Vec2(2, 50));
 
