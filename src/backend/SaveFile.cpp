@@ -23,6 +23,7 @@
 #include "backend/FolderMove.h"
 #include "backend/RawJson.h"
 #include "backend/SaveFolder.h"
+#include "backend/SaveLog.h"
 #include "backend/Schema.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Files.h"
@@ -521,6 +522,10 @@ CheckedSave SaveFile::Open(Copying copying) const {
   if (IsEmptyFile(Save())) {
     problem = kEmpty;
   } else {
+    if (FindLogBeside(Save(), MachineBootedAtNs()) == LogBeside::OfAnotherFile) {
+      KeepWrittenOverUnseen();
+      return Open(copying);
+    }
     const Reading reading(Save(), GetDisk());
     problem = FindProblem(reading.Get(), Save(), GetDisk());
     if (!problem && copying == Copying::OfASoundSave) AddCopy(reading.Get());
@@ -614,10 +619,28 @@ std::optional<KeptReplacement> SaveFile::FindReplacement() const {
   const int latest = LatestNumber(_folder, kReplacedPattern);
   if (latest == 0) return std::nullopt;
 
-  const fs::path file = _folder / fmt::format(kReplacedName, latest);
-  const std::variant<SoundCopy, UnusableCopy> examined = Examine(file, GetDisk());
+  return KeptAsReplacement(_folder / fmt::format(kReplacedName, latest));
+}
+
+KeptReplacement SaveFile::KeptAsReplacement(const fs::path& kept) const {
+  const std::variant<SoundCopy, UnusableCopy> examined = Examine(kept, GetDisk());
   const auto* unusable = std::get_if<UnusableCopy>(&examined);
-  return KeptReplacement{.file = file, .problem = unusable ? unusable->problem : ""};
+  return KeptReplacement{.file = kept, .problem = unusable ? unusable->problem : ""};
+}
+
+// The file is moved in one step to a name that nothing has, as the watch keeps a file written over the save, and the
+// log stays under the save's name, where it is a log without its save: it is set aside as one once a copy or a new
+// game takes the save's place, and a start that comes first, when the player quit, asks the same way. A file gone by
+// then leaves the save missing, which the start tells.
+void SaveFile::KeepWrittenOverUnseen() const {
+  const fs::path log = Save().string() + kWriteAheadLog;
+  const std::optional<fs::path> kept = MoveToFreeName(Save(), /*asSetAside=*/false);
+  if (!kept) return;
+
+  const int latest = LatestSetAsideNumber();
+  CopyOnOffer copy = FindCopy();
+  throw MissingSave(Save(), latest ? std::optional(SetAsideFile(latest)) : std::nullopt, std::move(copy.sound),
+                    std::move(copy.passedOver), FindLeftLog(), KeptAsReplacement(*kept), WrittenOverUnseen{.log = log});
 }
 
 fs::path SaveFile::SetAside() const {

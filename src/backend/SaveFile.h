@@ -130,6 +130,10 @@ class SaveFile {
   std::optional<LeftLog> FindLeftLog() const;
   // The newest file that another program put in the save's place, and whether it can be played from.
   std::optional<KeptReplacement> FindReplacement() const;
+  KeptReplacement KeptAsReplacement(const std::filesystem::path& kept) const;
+  // For a file written over the save that the log beside it does not belong to: keeps it under a name of its own and
+  // throws MissingSave, which names it and the log.
+  void KeepWrittenOverUnseen() const;
   // The name, but for the companion's suffix, that Install sets the next left log aside under.
   std::filesystem::path LeftLogSetAside() const;
   // Where what stood in the save's place is kept next.

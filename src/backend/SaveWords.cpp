@@ -95,11 +95,27 @@ std::vector<std::string> DescribeMissing(const fs::path& save, const std::option
                                          const std::optional<SoundCopy>& copy,
                                          const std::vector<UnusableCopy>& passedOver,
                                          const std::optional<LeftLog>& leftLog,
-                                         const std::optional<KeptReplacement>& replaced) {
-  std::vector<std::string> paragraphs = {fmt::format("There is no save in the folder {}: {} is not there.",
-                                                     save.parent_path().string(), save.filename().string())};
-  if (leftLog) paragraphs.push_back(DescribeLeftLog(*leftLog));
+                                         const std::optional<KeptReplacement>& replaced,
+                                         const std::optional<WrittenOverUnseen>& writtenOver) {
+  std::vector<std::string> paragraphs;
+  if (writtenOver) {
+    paragraphs.push_back(fmt::format(
+        "Another program wrote another file over the save, {}, while the game was playing, and the game stopped "
+        "before it could see that. The log of the game's last changes, {}, was written for the save that was there "
+        "before, so the two are not played together, which would mix two saves.",
+        save.string(), writtenOver->log.string()));
+  } else {
+    paragraphs.push_back(fmt::format("There is no save in the folder {}: {} is not there.", save.parent_path().string(),
+                                     save.filename().string()));
+  }
   if (replaced) paragraphs.push_back(DescribeReplacement(*replaced, save, leftLog));
+  if (writtenOver && leftLog) {
+    paragraphs.push_back(
+        fmt::format("The log is kept too: it is set aside as {} when a copy or a new game takes the save's place.",
+                    leftLog->keptAs.string()));
+  } else if (leftLog) {
+    paragraphs.push_back(DescribeLeftLog(*leftLog));
+  }
   if (setAside) {
     paragraphs.push_back(
         fmt::format("A save that an earlier start found damaged is kept, unchanged, as {}.", setAside->string()));
@@ -342,11 +358,12 @@ DamagedSave::DamagedSave(std::string problem, std::filesystem::path keptAs, std:
 
 MissingSave::MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside,
                          std::optional<SoundCopy> copy, std::vector<UnusableCopy> passedOver,
-                         std::optional<LeftLog> leftLog, std::optional<KeptReplacement> replaced)
+                         std::optional<LeftLog> leftLog, std::optional<KeptReplacement> replaced,
+                         std::optional<WrittenOverUnseen> writtenOver)
     : SaveToReplace(
           {.save = save,
-           .headline = "There is no save",
-           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog, replaced),
+           .headline = writtenOver ? "The save was written over" : "There is no save",
+           .paragraphs = DescribeMissing(save, setAside, copy, passedOver, leftLog, replaced, writtenOver),
            .question = copy ? "Play on from that copy, or start a new game? Either way the copies are kept."
                             : "Start a new game? Every file in the folder is kept.",
            .choices = copy ? std::vector{Replacement::Copy, Replacement::NewGame} : std::vector{Replacement::NewGame},

@@ -135,15 +135,25 @@ class DamagedSave : public SaveToReplace {
   std::filesystem::path _keptAs;
 };
 
+// A file that another program wrote over the save while the game played, as `cp` writes a copy over it, found by the
+// next start beside the log of the game's own last changes: the game was closed, or killed, before it could see the
+// file. The log was written for the file that was there before, and the two read together would be a mix of two
+// saves, so the file is kept under a name of its own, and the log, `log`, is left as a log without its save.
+struct WrittenOverUnseen {
+  std::filesystem::path log;
+};
+
 // No save in a folder that holds copies of one, or a save set aside: removed by hand or by another program, or set
-// aside by an earlier start whose player did not choose what takes its place.
+// aside by an earlier start whose player did not choose what takes its place; or a file written over the save that its
+// log beside it does not belong to, which this start has just kept under a name of its own.
 class MissingSave : public SaveToReplace {
  public:
   // `setAside` is the newest save set aside there, and `replaced` the newest file that another program put in the
-  // save's place, when there is one.
+  // save's place, when there is one: for `writtenOver`, the file that it kept.
   MissingSave(std::filesystem::path save, std::optional<std::filesystem::path> setAside, std::optional<SoundCopy> copy,
               std::vector<UnusableCopy> passedOver, std::optional<LeftLog> leftLog = std::nullopt,
-              std::optional<KeptReplacement> replaced = std::nullopt);
+              std::optional<KeptReplacement> replaced = std::nullopt,
+              std::optional<WrittenOverUnseen> writtenOver = std::nullopt);
 };
 
 // A folder that held the save, the save's own or one above it such as the game's data folder, moved or renamed as a

@@ -1650,6 +1650,71 @@ TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
   EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":3}}})");
 }
 
+// A copy put back with a real `cp` over the save while the game plays, and the game killed before the watch's next
+// look could see it: what the kill leaves is the copy's bytes under the save's name beside the log of the game's own
+// last changes, which the database would read into them. The next start plays neither mixed, keeps the copy as it was
+// written and the log as it was, and asks, as for a missing save; also when `cp -p` puts back the copy's time.
+TEST(SaveOfAPlayer, WrittenOverWithAKillBeforeItIsSeenIsKeptAndNotPlayedMixedWithItsLog) {
+  for (const char* cp : {"cp", "cp -p"}) {
+    SCOPED_TRACE(cp);
+    const support::TemporaryFolder folder;
+    const Settings settings{.dataDir = folder.Path() + "/data",
+                            .contentDir = support::BuildFolder() + "/content",
+                            .saveWatchGap = std::chrono::hours(1)};
+    const fs::path save = SaveFile(settings.dataDir).Save();
+    const fs::path log = save.string() + "-wal";
+    const fs::path copy = settings.dataDir / "backend.copy-1.sqlite";
+    {
+      Backend first(settings);
+      first.ImportSave(first.GuestAccount("device"), R"({"role":{"role_data":{"gold":1}}})");
+    }
+    std::array<int, 2> stored{};
+    ASSERT_EQ(pipe(stored.data()), 0);
+
+    const pid_t playing = fork();
+    ASSERT_GE(playing, 0);
+    if (playing == 0) {
+      close(stored[0]);
+      TellingPlay play(settings);
+      play.Change(2);
+      play.Change(3);
+      std::error_code unknown;
+      const bool isReady = play.Told() == "2: stored\n3: stored\n" && fs::exists(copy, unknown);
+      const char told = isReady ? 'y' : 'n';
+      if (write(stored[1], &told, 1) != 1) _exit(1);
+      while (true) pause();
+    }
+    close(stored[1]);
+    char told = 0;
+    const bool isTold = read(stored[0], &told, 1) == 1;
+    close(stored[0]);
+    const std::string command = std::string(cp) + " " + copy.string() + " " + save.string();
+    const bool isCopied = isTold && told == 'y' && std::system(command.c_str()) == 0;
+    kill(playing, SIGKILL);
+    waitpid(playing, nullptr, 0);
+    ASSERT_TRUE(isCopied) << "The changes are stored, and the copy of the save from before them written over it";
+
+    const std::string copyBytes = engine::Files::Read(copy).value();
+    const std::string logBytes = engine::Files::Read(log).value_or("");
+    ASSERT_GT(logBytes.size(), 0U) << "The kill leaves the log of the game's last changes";
+    const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+    try {
+      Backend afterAKill(settings);
+      ADD_FAILURE() << "The next start played " << afterAKill.ExportSave(afterAKill.GuestAccount("device"));
+    } catch (const MissingSave& missing) {
+      EXPECT_THAT(missing.what(), AllOf(HasSubstr("Another program wrote another file over the save, " + save.string()),
+                                        HasSubstr("kept as it was, as " + keptAs.string()),
+                                        HasSubstr("quit, move " + log.string() +
+                                                  " out of the folder, then put it in the place of "
+                                                  "backend.sqlite"),
+                                        HasSubstr(copy.string())));
+    }
+    EXPECT_TRUE(engine::Files::Read(keptAs) == copyBytes) << "What `cp` wrote is kept byte for byte";
+    EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log is kept as it was";
+    EXPECT_FALSE(fs::exists(save));
+  }
+}
+
 // A cleaner that goes on removing other names in the folder after the log, as one that clears many files does: the
 // backend writes what the log held into the save at once, not only once the names have stopped going, which a kill
 // would not wait for.
