@@ -229,10 +229,14 @@ void Database::WriteLogIn() {
   _pagesCopied = 0;
 }
 
+void Database::CopyLogIn() {
+  CopyLogPages(/*isWhileReadToo=*/false);
+}
+
 // Pages are copied in the order that the log took them, so that the latest of each is the one left in the file. A log
 // that began again holds fewer pages than were copied from it, and is copied from its first. Nothing is copied while
-// another program reads the save: what waits is copied once it has done.
-void Database::CopyLogIn() {
+// another program reads the save, unless asked: what waits is copied once it has done.
+void Database::CopyLogPages(bool isWhileReadToo) {
   sqlite3_file* log = nullptr;
   sqlite3_file* file = nullptr;
   if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
@@ -242,7 +246,7 @@ void Database::CopyLogIn() {
     return;
   }
   const std::int64_t pageBytes = QueryInteger("PRAGMA page_size");
-  if (IsLogReadByAnother(file)) return;
+  if (!isWhileReadToo && IsLogReadByAnother(file)) return;
   std::string page(static_cast<size_t>(kLogPageHeaderBytes + pageBytes), '\0');
   for (int i = _pagesCopied <= _logPages ? _pagesCopied : 0; i < _logPages; ++i) {
     const std::int64_t at = kLogHeaderBytes + i * (kLogPageHeaderBytes + pageBytes);
@@ -260,29 +264,39 @@ void Database::CopyLogIn() {
   WriteSeam::TakeRefusal();
 }
 
+// A read by another program holds the log back, and the database tells that in the checkpoint's result alone.
+void Database::FailToWriteLogIn(int result) {
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) Refuse(_file, EAGAIN, _refusalWords);
+  Fail(_connection.get(), _refusalWords);
+}
+
 void Database::WriteWholeLogIn() {
-  if (sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK) {
-    Fail(_connection.get(), _refusalWords);
-  }
+  const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (result != SQLITE_OK) FailToWriteLogIn(result);
   _logPages = 0;
   _pagesCopied = 0;
 }
 
 // A log is made to hold its pages before they are written into the file, for a power cut in between; one that no name
 // reaches is gone after a power cut anyway, and the wait for the disk would only leave its pages to a kill for longer.
+// Its pages go into the file even while another program reads the save, which could go on until a kill comes: that
+// program may then find pages saved after its read began among what it reads, where the player would lose them. The
+// log is written in whole only once that read has ended, and the database would wait for it, holding every request.
 void Database::WriteDeletedLogIn() {
+  CopyLogPages(/*isWhileReadToo=*/true);
+  sqlite3_file* file = nullptr;
+  const bool hasFile = sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
+                       file && file->pMethods;
+  if (hasFile && IsLogReadByAnother(file)) Refuse(_file, EAGAIN, _refusalWords);
+
   RunScript("PRAGMA synchronous = OFF");
   const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   RunScript("PRAGMA synchronous = FULL");
-  if (result != SQLITE_OK) Fail(_connection.get(), _refusalWords);
+  if (result != SQLITE_OK) FailToWriteLogIn(result);
   _logPages = 0;
   _pagesCopied = 0;
 
-  sqlite3_file* file = nullptr;
-  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-      !file->pMethods) {
-    return;
-  }
+  if (!hasFile) return;
   if (file->pMethods->xSync(file, SQLITE_SYNC_FULL) != SQLITE_OK) {
     const int error = WriteSeam::TakeRefusal();
     Refuse(_file, error != 0 ? error : EIO, _refusalWords);

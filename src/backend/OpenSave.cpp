@@ -400,8 +400,8 @@ void OpenSave::WriteDeletedLogIn() {
   }
   try {
     FollowWritesIn([this] { _database->WriteDeletedLogIn(); });
-  } catch (const SaveNotWritten&) {
-    // The look after meets the same refusal, and tells it.
+  } catch (const std::exception&) {
+    // The look after meets the same fault, and tells it; one let out of the watch would end the program.
   }
 }
 
