@@ -1493,6 +1493,36 @@ class TellingPlay {
   std::string _told;
 };
 
+// A save played in a data folder of `folder` by a child of the test's own, whose kill is then the system's: the watch
+// looks only as a name goes from the save's folder, so a write into the save meets no look before the kill.
+Settings PlayedByAChild(const support::TemporaryFolder& folder) {
+  return {.dataDir = folder.Path() + "/data",
+          .contentDir = support::BuildFolder() + "/content",
+          .saveWatchGap = std::chrono::hours(1)};
+}
+
+// The child stores gold 2 and then 3, tells whether both were stored and `isReady` holds, and then waits for the test
+// to kill it. Its id, or -1 when it could not be made, and what it told.
+std::pair<pid_t, bool> StoreTwoChangesInAChild(const Settings& settings, const std::function<bool()>& isReady) {
+  std::array<int, 2> stored{};
+  if (pipe(stored.data()) != 0) return {-1, false};
+  const pid_t playing = fork();
+  if (playing == 0) {
+    close(stored[0]);
+    TellingPlay play(settings);
+    play.Change(2);
+    play.Change(3);
+    const char told = play.Told() == "2: stored\n3: stored\n" && isReady() ? 'y' : 'n';
+    if (write(stored[1], &told, 1) != 1) _exit(1);
+    while (true) pause();
+  }
+  close(stored[1]);
+  char told = 0;
+  const bool isTold = playing > 0 && read(stored[0], &told, 1) == 1;
+  close(stored[0]);
+  return {playing, isTold && told == 'y'};
+}
+
 // A save that the player made read-only while the game plays, as `chmod a-w` makes it, still takes every change
 // through the file that the backend has open, until a cleaner deletes its log. What the log held goes into the save,
 // but the save opened again could only be read, and a log made for it could not be written either, so the backend
@@ -1618,33 +1648,18 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedWhileNoRequestComesIsWrittenIntoTheSaveAtO
 // it directly, so that the kill is the system's.
 TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
   const support::TemporaryFolder folder;
-  const Settings settings{.dataDir = folder.Path() + "/data",
-                          .contentDir = support::BuildFolder() + "/content",
-                          .saveWatchGap = std::chrono::hours(1)};
+  const Settings settings = PlayedByAChild(folder);
   const fs::path log = SaveFile(settings.dataDir).Save().string() + "-wal";
-  std::array<int, 2> stored{};
-  ASSERT_EQ(pipe(stored.data()), 0);
 
-  const pid_t playing = fork();
-  ASSERT_GE(playing, 0);
-  if (playing == 0) {
-    close(stored[0]);
-    TellingPlay play(settings);
-    play.Change(2);
-    play.Change(3);
+  const auto [playing, isStored] = StoreTwoChangesInAChild(settings, [&] {
     std::error_code unknown;
-    const char told = play.Told() == "2: stored\n3: stored\n" && fs::file_size(log, unknown) > 0 ? 'y' : 'n';
-    if (write(stored[1], &told, 1) != 1) _exit(1);
-    while (true) pause();
-  }
-  close(stored[1]);
-  char told = 0;
-  const bool isTold = read(stored[0], &told, 1) == 1;
-  close(stored[0]);
-  if (isTold && told == 'y') fs::remove(log);
+    return fs::file_size(log, unknown) > 0;
+  });
+  ASSERT_GE(playing, 0);
+  if (isStored) fs::remove(log);
   kill(playing, SIGKILL);
   waitpid(playing, nullptr, 0);
-  ASSERT_EQ(told, 'y') << "The change is stored, and in the log";
+  ASSERT_TRUE(isStored) << "The change is stored, and in the log";
 
   Backend afterAKill(settings);
   EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":3}}})");
@@ -1656,9 +1671,7 @@ TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
 // writes nothing into the save either.
 TEST(SaveOfAPlayer, ItsLogDeletedWhileAnotherProgramReadsItLosesNothingConfirmedToAKill) {
   const support::TemporaryFolder folder;
-  const Settings settings{.dataDir = folder.Path() + "/data",
-                          .contentDir = support::BuildFolder() + "/content",
-                          .saveWatchGap = std::chrono::hours(1)};
+  const Settings settings = PlayedByAChild(folder);
   const fs::path save = SaveFile(settings.dataDir).Save();
   const fs::path log = save.string() + "-wal";
   std::array<int, 2> told{};
@@ -1722,9 +1735,7 @@ TEST(SaveOfAPlayer, WrittenOverWithAKillBeforeItIsSeenIsKeptAndNotPlayedMixedWit
   for (const char* cp : {"cp", "cp -p"}) {
     SCOPED_TRACE(cp);
     const support::TemporaryFolder folder;
-    const Settings settings{.dataDir = folder.Path() + "/data",
-                            .contentDir = support::BuildFolder() + "/content",
-                            .saveWatchGap = std::chrono::hours(1)};
+    const Settings settings = PlayedByAChild(folder);
     const fs::path save = SaveFile(settings.dataDir).Save();
     const fs::path log = save.string() + "-wal";
     const fs::path copy = settings.dataDir / "backend.copy-1.sqlite";
@@ -1732,28 +1743,14 @@ TEST(SaveOfAPlayer, WrittenOverWithAKillBeforeItIsSeenIsKeptAndNotPlayedMixedWit
       Backend first(settings);
       first.ImportSave(first.GuestAccount("device"), R"({"role":{"role_data":{"gold":1}}})");
     }
-    std::array<int, 2> stored{};
-    ASSERT_EQ(pipe(stored.data()), 0);
 
-    const pid_t playing = fork();
-    ASSERT_GE(playing, 0);
-    if (playing == 0) {
-      close(stored[0]);
-      TellingPlay play(settings);
-      play.Change(2);
-      play.Change(3);
+    const auto [playing, isStored] = StoreTwoChangesInAChild(settings, [&] {
       std::error_code unknown;
-      const bool isReady = play.Told() == "2: stored\n3: stored\n" && fs::exists(copy, unknown);
-      const char told = isReady ? 'y' : 'n';
-      if (write(stored[1], &told, 1) != 1) _exit(1);
-      while (true) pause();
-    }
-    close(stored[1]);
-    char told = 0;
-    const bool isTold = read(stored[0], &told, 1) == 1;
-    close(stored[0]);
+      return fs::exists(copy, unknown);
+    });
+    ASSERT_GE(playing, 0);
     const std::string command = std::string(cp) + " " + copy.string() + " " + save.string();
-    const bool isCopied = isTold && told == 'y' && std::system(command.c_str()) == 0;
+    const bool isCopied = isStored && std::system(command.c_str()) == 0;
     kill(playing, SIGKILL);
     waitpid(playing, nullptr, 0);
     ASSERT_TRUE(isCopied) << "The changes are stored, and the copy of the save from before them written over it";
