@@ -147,6 +147,11 @@ const Island kCovesPalmsOnArrival = {"cove", kCove, {{"palms", 290272, {kPalm}}}
 // The cove's luggage, asked for on arrival, whose way runs far under the fog from where she lands.
 const Island kCovesLuggageOnArrival = {"cove", kCove, {{"the luggage", 290261, {}}}};
 
+// The cove's palms, asked for once the beach is combed, with the captain's luggage and its rocks left: the palms that
+// gave the coconuts are gone, and the grove lies under the fog from the landing.
+const Island kCovesPalmsAfterTheBeach = {
+    "cove", kCove, {{"shells", 290251, {kShells}}, {"coconuts", 290252, {kPalm}}, {"palms", 290272, {kPalm}}}};
+
 // What the conditions that count clearings on the islands that no trail is walked on say, and the map objects that
 // their words name.
 struct NamedOffTheTrails {
@@ -497,10 +502,20 @@ TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANear
   Walk(kCoveWithItsPalmsFirst);
 }
 
+// Sent for the palms before the captain's luggage, as when the developer's tools skip his mission, a person meets the
+// grove from the landing, or from the beach once its coconuts are in and the palms that gave them are gone: either
+// way the arrow leads to a palm, and a tap on each mark in the fog goes to the palm under it, not to a mound or a bush
+// behind it.
 TEST_F(Trails, APersonSentForTheCovesPalmsOnArrivalReachesThemOnANearlyShortestRoad) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
   Walk(kCovesPalmsOnArrival);
+}
+
+TEST_F(Trails, APersonSentForTheCovesPalmsOnceTheBeachIsCombedReachesThemOnANearlyShortestRoad) {
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  Walk(kCovesPalmsAfterTheBeach);
 }
 
 // The way to the luggage ends far under the fog from the beach where she lands: the camera shows where it ends, and
