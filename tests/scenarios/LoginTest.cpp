@@ -320,6 +320,9 @@ INSTANTIATE_TEST_SUITE_P(Login, LoginOnAFullDisk, testing::Values("guest", "Logi
 // say to quit and start again, with the one button that quits.
 TEST_F(Login, ASignInOnceTheSaveCannotBeKeptUntilTheGameStartsAgainOffersOnlyToQuit) {
   game.backendSettings.disk = std::make_shared<support::SpoilingDisk>();
+  // The sign-in is the first to meet the cut: a look of the watch's own, on a machine slow to tap, would tell it in
+  // play's box before the sign-in is asked for.
+  game.backendSettings.saveWatchGap = std::chrono::hours(1);
   OpenTheWoodAfterTheSessionEnded();
   game.Tap("ItemTipPanel/AddBtn");
   game.Tap("ItemTipPanel/SellBtn");
