@@ -249,16 +249,14 @@ TEST_F(HowToGet, AnOpenFairTwinklesOnTheChart) {
   game.Screenshot("chart_fair");
 }
 
-// The claim of the picnic in the pinewood brings the mission that opens the cove, and with it the box that offers the
-// chart: its Go brings the chart up where the missions stood, and taps on the cove's cell and the box it brings sail
-// there.
-TEST_F(HowToGet, TheChartOfferedByAClaimAwayFromHomeComesUpOverTheMissions) {
+// Claims the picnic in the pinewood as a person does, with the role's record as given, and answers with Go the box that
+// offers the chart, which the mission that opens the cove brings.
+void AnswerTheChartOfferedByThePicnicWithGo(support::GameDriver& game, const std::string& role) {
   constexpr int kPicnic = 10023;
   constexpr int kSouthBySeashell = 10024;
-  game.Start(Save::AfterTutorial,
-             Format(R"({{"role": {{"role_data": {{"level": 9}}}}, "mission": {{"mission_list": {{"h": true, )"
-                    R"("101": {{"u": 101, "i": {0}, "s": 1}}}}}}}})",
-                    kPicnic));
+  game.Start(Save::AfterTutorial, Format(R"({{"role": {{"role_data": {0}}}, "mission": {{"mission_list": {{"h": true, )"
+                                         R"("101": {{"u": 101, "i": {1}, "s": 1}}}}}}}})",
+                                         role, kPicnic));
   for (const auto& [item, count] : {std::pair{201063, 1}, {201061, 1}, {201022, 4}}) {
     GameManager::AddItem(item, count, "Produce;7");
   }
@@ -276,6 +274,13 @@ TEST_F(HowToGet, TheChartOfferedByAClaimAwayFromHomeComesUpOverTheMissions) {
   EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "New horizons");
   game.RunFor(0.5);
   game.TapAsAPerson("MessageBoxPanel/OkBtn");
+}
+
+// The claim of the picnic in the pinewood brings the mission that opens the cove, and with it the box that offers the
+// chart: its Go brings the chart up where the missions stood, and taps on the cove's cell and the box it brings sail
+// there.
+TEST_F(HowToGet, TheChartOfferedByAClaimAwayFromHomeComesUpOverTheMissions) {
+  AnswerTheChartOfferedByThePicnicWithGo(game, R"({"level": 9})");
   game.WaitFor(UIPanel::SwitchMap);
   game.RunFor(1);
   game.Screenshot("chart_after_new_horizons");
@@ -289,6 +294,20 @@ TEST_F(HowToGet, TheChartOfferedByAClaimAwayFromHomeComesUpOverTheMissions) {
   game.TapAsAPerson("MessageBoxPanel/OkBtn");
   game.RunUntil([] { return GameManager::CurSceneID() == kCove; });
   game.WaitForTheMap();
+}
+
+// The picnic's experience brings level 8 with the same claim. The level's box comes as Go is answered, where the chart,
+// loaded for the first time then, came up over it and hid it until the chart was left.
+TEST_F(HowToGet, ALevelGainedByTheClaimThatOffersTheChartIsToldOverIt) {
+  AnswerTheChartOfferedByThePicnicWithGo(game, R"({"level": 7, "exp": 190})");
+  game.WaitFor(UIPanel::LevelUp);
+  game.RunFor(1);
+  game.Screenshot("level_up_after_new_horizons");
+  EXPECT_EQ(GameManager::Level(), 8);
+  EXPECT_FALSE(game.IsOpen(UIPanel::SwitchMap)) << "the chart stands over the level's box";
+
+  game.Tap("LevelUpPanel/SellBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::LevelUp); });
 }
 
 TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {

@@ -170,6 +170,12 @@ void UICollection::HideAllUI(UIPanel excludeId) {
   CheckTop();
 }
 
+void UICollection::CancelLoadingUI(UIPanel excludeId) {
+  for (const auto& [id, config] : panelConfigs) {
+    if (config->IsLoading() && id != excludeId && !SurvivesHideAll(id)) config->SetIsShow(false);
+  }
+}
+
 // The HUD's layer is hidden for as long as a panel of the Pop layer stays.
 void UICollection::CheckHasPop() {
   const bool hasPop = std::any_of(_panels.begin(), _panels.end(), [](const Ref<BaseUIPanel>& panel) {

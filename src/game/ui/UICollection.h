@@ -43,6 +43,9 @@ class UICollection : public SubSystemAdapter, public IUIManager {
   void CloseUI(UIPanel id, bool anim) override;
   // Also spares the map's overlay, the flying items and the two network panels.
   void HideAllUI(UIPanel excludeId) override;
+  // Withdraws the opening of every panel still loading, but `excludeId` and those that a hide-all spares, so that
+  // none comes up later over what opens next.
+  void CancelLoadingUI(UIPanel excludeId);
   void ShowUIRoot(UIOrder order) override { SetLayerActive(order, true); }
   void HideUIRoot(UIOrder order) override { SetLayerActive(order, false); }
 

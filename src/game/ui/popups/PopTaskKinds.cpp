@@ -23,8 +23,10 @@ UIDataModule& UIData() {
   return GameManager::GetUIDataModule();
 }
 
+// A panel still loading, such as a chart asked for just before, would come up over the task's own once loaded.
 void ClearScreen() {
   UICollection::GetIns().HideAllUI(UIPanel::Main);
+  UICollection::GetIns().CancelLoadingUI(UIPanel::Main);
   GameManager::ClearAllMainUIState();
 }
 
