@@ -163,6 +163,7 @@ std::string OpenSave::TakeNotice() {
     std::filesystem::remove(*_untoldNote, unknown);
     _untoldNote.reset();
   }
+  _untold.clear();
   return std::exchange(_notice, {});
 }
 
@@ -385,7 +386,8 @@ void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
   if (!_database->OpenAgain(_file.Save())) return;
   Remember();
   HoldEveryPage();
-  AddNotice(SaveLogDeleted{.save = _file.Save(), .log = deleted}.Words());
+  const SaveLogDeleted told{.save = _file.Save(), .log = deleted};
+  AddNotice(told.Words(), told.Words(ToldWhen::AtTheNextStart));
 }
 
 // Only into the file that the database has open, and only while it is as the backend left it: no name is made or moved
@@ -420,10 +422,11 @@ void OpenSave::CopyLogIn() {
   FollowWritesIn([this] { _database->CopyLogIn(); });
 }
 
-void OpenSave::AddNotice(const std::string& words) {
+void OpenSave::AddNotice(const std::string& words, const std::string& atTheNextStart) {
   // Each is told, should another come before a reply takes the first.
   const std::lock_guard lock(_noticeMutex);
   _notice += (_notice.empty() ? "" : "\n\n") + words;
+  _untold += (_untold.empty() ? "" : "\n\n") + atTheNextStart;
 }
 
 // A file written over the save just before the program closed is kept and the save written back by the closing look,
@@ -433,7 +436,7 @@ void OpenSave::TellWhatWasLeftUntold() {
   const std::filesystem::path note = Folder() / kUntoldNote;
   const std::optional<std::string> words = engine::Files::Read(note.string());
   if (!words || words->empty()) return;
-  AddNotice(*words);
+  AddNotice(*words, *words);
   const std::lock_guard lock(_noticeMutex);
   _untoldNote = note;
 }
@@ -442,14 +445,14 @@ void OpenSave::TellWhatWasLeftUntold() {
 // was moved; a disk that refuses it leaves the kept files to speak for themselves.
 void OpenSave::NoteWhatIsLeftUntold() {
   const std::lock_guard lock(_noticeMutex);
-  if (_notice.empty()) return;
+  if (_untold.empty()) return;
   const std::filesystem::path note = Folder() / kUntoldNote;
   if (_untoldNote && *_untoldNote != note) {
     std::error_code unknown;
     std::filesystem::remove(*_untoldNote, unknown);
   }
   std::error_code unknown;
-  if (std::filesystem::is_directory(Folder(), unknown)) engine::Files::Write(note.string(), _notice);
+  if (std::filesystem::is_directory(Folder(), unknown)) engine::Files::Write(note.string(), _untold);
 }
 
 std::string OpenSave::Tell(SaveNotWrittenBack stopped) const {
@@ -573,7 +576,7 @@ bool OpenSave::WriteBackOnce(SaveChange found) {
                              .met = std::move(met),
                              .logsKept = std::move(logsKept),
                              .holder = _settings.startedAgain};
-  AddNotice(told.Words());
+  AddNotice(told.Words(), told.Words(ToldWhen::AtTheNextStart));
   return true;
 }
 
@@ -658,7 +661,7 @@ bool OpenSave::FollowMovedFolder() {
   Remember();
   HoldEveryPage();
   NoteFolderMoved(told);
-  AddNotice(told.Words());
+  AddNotice(told.Words(), told.Words(ToldWhen::AtTheNextStart));
   return true;
 }
 

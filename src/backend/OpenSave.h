@@ -99,8 +99,8 @@ class OpenSave : private Database::Keeper {
   void CopyLogIn();
   // False when the save's name is gone for another reason than a move of a folder that holds it.
   bool FollowMovedFolder();
-  // For the next reply.
-  void AddNotice(const std::string& words);
+  // For the next reply, and for the next start should no reply take it: the same, in the words of each moment.
+  void AddNotice(const std::string& words, const std::string& atTheNextStart);
   // What the last run saw as it closed and had no one to tell, now told at this start; and what this one leaves
   // untold as it closes, for the next.
   void TellWhatWasLeftUntold();
@@ -139,6 +139,8 @@ class OpenSave : private Database::Keeper {
   std::optional<std::chrono::steady_clock::time_point> _emptySince;
   std::mutex _noticeMutex;
   std::string _notice;
+  // The same notices in the words of the next start, for the note that a close leaves when no reply took them.
+  std::string _untold;
   // The note of what was left untold, which goes once the notice that holds its words is taken.
   std::optional<std::filesystem::path> _untoldNote;
   // The refusal last told, and one to tell that differs from it.

@@ -261,41 +261,41 @@ std::string ToldOfLogsBeside(const MetInItsPlace& met) {
   return words;
 }
 
+// Completes "Another program removed the save, ..., ": when, as the player reads it.
+const char* During(ToldWhen when) {
+  return when == ToldWhen::InPlay ? "while the game was playing" : "when the game was last played";
+}
+
 // The first thing that a save written back met in its place, and where it is kept.
-std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t hadBytes) {
+std::string Told(const MetInItsPlace& met, const fs::path& save, std::uintmax_t hadBytes, ToldWhen when) {
   switch (met.what) {
     case MetInItsPlace::What::CutFile:
       return fmt::format(
-          "Another program cut the save, {}, short while the game was playing: it had {} bytes and has {}. The cut "
-          "file is kept as it was, as {}.",
-          save.string(), hadBytes, met.bytes, met.keptAs.string());
+          "Another program cut the save, {}, short {}: it had {} bytes and has {}. The cut file is kept as it was, "
+          "as {}.",
+          save.string(), During(when), hadBytes, met.bytes, met.keptAs.string());
     case MetInItsPlace::What::WrittenOver:
       return fmt::format(
-          "Another program wrote {} over the save, {}, while the game was playing. What it wrote there is kept as it "
-          "was, as {}.",
-          met.isNoSave ? "a file that is no save" : "another file", save.string(), met.keptAs.string());
+          "Another program wrote {} over the save, {}, {}. What it wrote there is kept as it was, as {}.",
+          met.isNoSave ? "a file that is no save" : "another file", save.string(), During(when), met.keptAs.string());
     case MetInItsPlace::What::ChangedInside:
       return fmt::format(
-          "Another program changed bytes inside the save, {}, while the game was playing. The file as it left it is "
-          "kept as it was, as {}.",
-          save.string(), met.keptAs.string());
+          "Another program changed bytes inside the save, {}, {}. The file as it left it is kept as it was, as {}.",
+          save.string(), During(when), met.keptAs.string());
     case MetInItsPlace::What::Folder:
       return fmt::format(
-          "Another program put a folder in the place of the save, {}, while the game was playing. That folder is "
-          "kept as it was, as {}.",
-          save.string(), met.keptAs.string());
+          "Another program put a folder in the place of the save, {}, {}. That folder is kept as it was, as {}.",
+          save.string(), During(when), met.keptAs.string());
     case MetInItsPlace::What::EmptyFile:
       // The program that made it may still be writing it, and goes on writing into the file kept.
       return fmt::format(
-          "Another program put an empty file in the place of the save, {}, while the game was playing. That file is "
-          "kept, as {}.",
-          save.string(), met.keptAs.string());
+          "Another program put an empty file in the place of the save, {}, {}. That file is kept, as {}.",
+          save.string(), During(when), met.keptAs.string());
     case MetInItsPlace::What::File: break;
   }
-  return fmt::format(
-      "Another program put {} in the place of the save, {}, while the game was playing. That file is kept as it was, "
-      "as {}.",
-      met.isNoSave ? "a file that is no save" : "another file", save.string(), met.keptAs.string());
+  return fmt::format("Another program put {} in the place of the save, {}, {}. That file is kept as it was, as {}.",
+                     met.isNoSave ? "a file that is no save" : "another file", save.string(), During(when),
+                     met.keptAs.string());
 }
 
 }  // namespace
@@ -417,7 +417,14 @@ MovedSave::MovedSave(std::filesystem::path save, std::vector<SaveFolderMoved> mo
                                  MovesBack(moves), note.string())},
           std::nullopt, {}) {}
 
-std::string SaveFolderMoved::Words() const {
+std::string SaveFolderMoved::Words(ToldWhen when) const {
+  if (when == ToldWhen::AtTheNextStart) {
+    return fmt::format(
+        "The folder {0}, with the save in it, was moved to {1} when the game was last played. The game went on saving "
+        "there, with nothing lost, and left nothing at the old name but a note of where the folder went. A start at "
+        "{0} plays on from it only once it is moved back there, with the game closed.",
+        from.string(), to.string());
+  }
   return fmt::format(
       "The folder {0}, with the save in it, was moved to {1} while the game was playing. The game goes on saving "
       "there, with nothing lost, and makes nothing at the old name. To play on from it at a later start, move it back "
@@ -439,19 +446,26 @@ std::string SaveToReplace::WithoutABox() const {
   return std::string(what()) + " " + ByHand();
 }
 
-std::string SaveWrittenBack::Words() const {
-  const std::string writtenAgain = fmt::format(
-      "The save has been written again from what {} holds, with nothing lost, and the game goes on in it.", holder);
+std::string SaveWrittenBack::Words(ToldWhen when) const {
+  const std::string writtenAgain =
+      when == ToldWhen::InPlay
+          ? fmt::format(
+                "The save has been written again from what {} holds, with nothing lost, and the game goes on "
+                "in it.",
+                holder)
+          : fmt::format(
+                "The save was then written again from what {} held, with nothing lost: it is the save "
+                "played now.",
+                holder);
   if (met.empty()) {
-    return fmt::format("Another program removed the save, {}, while the game was playing. {}", save.string(),
-                       writtenAgain);
+    return fmt::format("Another program removed the save, {}, {}. {}", save.string(), During(when), writtenAgain);
   }
 
   // The save removed, then the file written in its place changed before the game could open it.
   std::string words = met.front().isWrittenBack
-                          ? fmt::format("Another program removed the save, {}, while the game was playing.{}",
-                                        save.string(), ToldOfWrittenBack(met.front()))
-                          : Told(met.front(), save, hadBytes);
+                          ? fmt::format("Another program removed the save, {}, {}.{}", save.string(), During(when),
+                                        ToldOfWrittenBack(met.front()))
+                          : Told(met.front(), save, hadBytes, when);
   words += ToldOfLogsBeside(met.front());
   for (size_t i = 1; i < met.size(); ++i) {
     words += met[i].isWrittenBack ? ToldOfWrittenBack(met[i])
@@ -542,12 +556,19 @@ std::string FarmWithin::Words() const {
       isOne ? "that farm" : "those farms", isOne ? "that farm" : "one of them");
 }
 
-std::string SaveLogDeleted::Words() const {
+std::string SaveLogDeleted::Words(ToldWhen when) const {
   const bool isIndex = log.string().ends_with(kLogIndex);
+  const char* what = isIndex ? "the index of the save's log" : "the log of the save's latest changes";
+  if (when == ToldWhen::AtTheNextStart) {
+    return fmt::format(
+        "Another program deleted {}, {}, when the game was last played. Everything in the log was then written into "
+        "the save, {}, with nothing lost, and the log and its index were made again.",
+        log.string(), what, save.string());
+  }
   return fmt::format(
       "Another program deleted {}, {}, while the game was playing. Everything in the log has been written into the "
       "save, {}, with nothing lost, and the game goes on with the log and its index made again.",
-      log.string(), isIndex ? "the index of the save's log" : "the log of the save's latest changes", save.string());
+      log.string(), what, save.string());
 }
 
 }  // namespace backend

@@ -17,6 +17,10 @@ namespace backend {
 // The program to start again, and that holds the save, when the game runs its own backend.
 inline constexpr const char* kTheGame = "the game";
 
+// When what was done to the save in play is read: at once, while the game still plays, or at the next start, from the
+// note left beside the save by a game that closed before it could tell it. The words say what is true then.
+enum class ToldWhen { InPlay, AtTheNextStart };
+
 // A copy made at a start that found the save sound, and found sound again now.
 struct SoundCopy {
   std::filesystem::path file;
@@ -162,8 +166,8 @@ struct SaveFolderMoved {
   std::filesystem::path from;
   std::filesystem::path to;
 
-  // What the player is told in play: where it is now, and that the game goes on there.
-  std::string Words() const;
+  // Where it is now, and that the game goes on saving there; at the next start, that it went on saving there.
+  std::string Words(ToldWhen when = ToldWhen::InPlay) const;
 };
 
 // A start at the name that a folder of the save had before it was moved in play: the farm is where it went, and a new
@@ -219,7 +223,7 @@ struct SaveWrittenBack {
   // The program that held the save meanwhile and wrote it back (Settings::startedAgain).
   std::string holder = kTheGame;
 
-  std::string Words() const;
+  std::string Words(ToldWhen when = ToldWhen::InPlay) const;
 };
 
 // Why a save could not be written back, for a box: the words say first what became of it, then what stopped it, then
@@ -313,7 +317,7 @@ struct SaveLogDeleted {
   std::filesystem::path save;
   std::filesystem::path log;
 
-  std::string Words() const;
+  std::string Words(ToldWhen when = ToldWhen::InPlay) const;
 };
 
 }  // namespace backend

@@ -1934,15 +1934,19 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsKept) {
 }
 
 // A copy put back with `cp` just before the game closes is seen only by the closing look, after the last reply went
-// out: the next start tells it, in the words of play, once, and `fernhollow-backend` says it on stderr.
+// out: the next start tells it once, in words that are true as it is read then, of a game that has closed since, and
+// `fernhollow-backend` says it on stderr.
 TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsToldAtTheNextStart) {
   const std::string older = CopyOlderThanTheSave();
   const fs::path copy = folder.Path() + "/restored.sqlite";
   engine::Files::Write(copy, older);
   const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
   const fs::path note = settings.dataDir / "backend.untold.txt";
-  const auto toldOfTheCopy = AllOf(HasSubstr("wrote another file over the save, " + file.Save().string()),
-                                   HasSubstr("as " + keptAs.string()), HasSubstr("To play from " + keptAs.string()));
+  const auto toldOfTheCopy = AllOf(
+      HasSubstr("wrote another file over the save, " + file.Save().string() + ", when the game was last played"),
+      HasSubstr("as " + keptAs.string()), HasSubstr("The save was then written again from what"),
+      HasSubstr("held, with nothing lost: it is the save played now"), HasSubstr("To play from " + keptAs.string()),
+      Not(HasSubstr("while the game was playing")), Not(HasSubstr("goes on in it")), Not(HasSubstr("holds")));
 
   ASSERT_EQ(std::system(("cp " + copy.string() + " " + file.Save().string()).c_str()), 0);
   server.reset();
@@ -1972,6 +1976,48 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsToldAtTheNextSta
     server.reset();
     // Left as the close left it, for the other program to tell.
     engine::Files::Write(note, told.substr(told.find("Another program")));
+  }
+}
+
+// The other notices that a closing look may leave untold, of the log deleted or the save's folder moved just before the
+// game closed, are told at the next start in its words too: what the game did then, not what it goes on doing.
+TEST_F(SaveKilledInPlay, LogDeletedOrFolderMovedJustBeforeTheGameClosesIsToldAtTheNextStartInItsWords) {
+  const fs::path was = settings.dataDir;
+  const fs::path moved = folder.Path() + "/moved";
+  const struct {
+    const char* done;
+    std::function<void()> doIt;
+    fs::path startAt;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"the log deleted",
+       [&] { fs::remove(file.Save().string() + "-wal"); },
+       was,
+       {"Another program deleted " + file.Save().string() + "-wal", "when the game was last played",
+        "was then written into the save", "the log and its index were made again"}},
+      {"the folder moved",
+       [&] { fs::rename(was, moved); },
+       moved,
+       {"The folder " + was.string() + ", with the save in it, was moved to " + moved.string() +
+            " when the game was last played",
+        "The game went on saving there, with nothing lost", "A start at " + was.string() + " plays on from it only"}},
+  };
+  int gold = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.done);
+    ASSERT_TRUE(Stored(SetGold(++gold)));
+    c.doIt();
+    server.reset();
+
+    settings.dataDir = c.startAt;
+    file = SaveFile(c.startAt);
+    ASSERT_NO_THROW(Start());
+    const std::string told = server->TakeSaveNotice();
+    for (const std::string& words : c.told) EXPECT_THAT(told, HasSubstr(words));
+    EXPECT_THAT(told, AllOf(Not(HasSubstr("while the game was playing")), Not(HasSubstr("goes on")),
+                            Not(HasSubstr("makes nothing")), Not(HasSubstr("has been written"))));
+    LogIn("anna");
+    EXPECT_EQ(GoldOnDisk(), gold);
   }
 }
 
