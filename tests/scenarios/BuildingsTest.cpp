@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/Camera.h"
@@ -341,6 +342,39 @@ TEST_F(Buildings, ADraggedBombClearsItsPowerEvenWhenTheIslandIsLeft) {
   EXPECT_EQ(ResourcesLeft(), before - 2 * kPower);
   EXPECT_EQ(game.Count(kBomb), 0);
   EXPECT_FALSE(GameManager::GetUIDataModule().DragBomb);
+}
+
+// A bomb whose power is spent exactly within a ring still lists the next target of that ring, with nothing to clear:
+// the blast takes from every other target what it listed and leaves that one whole and gatherable, without a word.
+TEST_F(Buildings, ABombSpentExactlyLeavesTheTargetAfterItWhole) {
+  constexpr int kPower = 60;
+  std::optional<GridIndex> spot;
+  BombTargets targets;
+  for (int row = 40; row <= 80 && !spot; ++row) {
+    for (int col = 30; col <= 70 && !spot; ++col) {
+      if (MapCommon::IsFogAtPoint(row, col)) continue;
+      targets = MapMoudle::Get().GetBombIds({col, row}, kPower);
+      if (!targets.empty() && targets.back().second == 0) spot = GridIndex{row, col};
+    }
+  }
+  ASSERT_TRUE(spot) << "No cell near the farm spends the bomb's power exactly";
+  std::vector<std::pair<Ref<MapItemResource>, int>> expected;
+  for (const auto& [spriteId, cleared] : targets) {
+    const auto resource = game.CurrentScene().FindItemByUniqueID(spriteId, MSpriteType::MapRes).As<MapItemResource>();
+    ASSERT_TRUE(resource);
+    expected.emplace_back(resource, resource->Durability() - cleared);
+  }
+
+  game.Drag(game.PlaceOf(game.Widget("Boomicon")), game.PlaceOfCell(*spot), 1);
+  game.RunFor(0.8);
+  game.Tap("BuildPlacePanel/Menu5");
+  game.RunFor(6.4);
+
+  for (const auto& [resource, left] : expected) EXPECT_EQ(resource->Durability(), left) << resource->ID();
+  const Ref<MapItemResource> whole = expected.back().first;
+  EXPECT_TRUE(whole->Valid());
+  EXPECT_EQ(whole->State(), MapItemState::Idle);
+  EXPECT_FALSE(whole->IsCollecting) << "It waits for a blast that is over";
 }
 
 // A bomb turns red over the mist, which it cannot lift, and the player who confirms it there is told where it goes.

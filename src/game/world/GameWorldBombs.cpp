@@ -130,15 +130,7 @@ void GameWorld::AfterBomb(bool success, int /*totalPhy*/, bool fly,
   _autoReseaseLockStamp = 0;
   GameManager::GetUIDataModule().DragBomb = nullptr;
 
-  for (const Ref<MapItemNormalResource>& resource : mnrList) {
-    if (!resource) continue;
-    if (!success) {
-      resource->ResetCollectState();
-      continue;
-    }
-    resource->SubDurability(resource->LastCollectDur());
-    if (fly) CollectHelper::FlyDropItem(resource, /*log=*/false, /*showSoundAndEffect=*/false);
-  }
+  CollectHelper::ClearBlasted(success, fly, mnrList);
 
   if (currSceleDict) currSceleDict->clear();
   TesselGame::GetDataDispatcher().BroadcastData(GameEvents::EVENT_BOMB_STATE, kBombFinished);

@@ -132,14 +132,7 @@ void MapItemResBomb::AfterBomb(bool success, int totalPhy, bool fly,
     SetState(MapItemState::Idle);
   }
 
-  for (const Ref<MapItemNormalResource>& resource : mnrList) {
-    if (!success) {
-      resource->ResetCollectState();
-      continue;
-    }
-    resource->SubDurability(resource->LastCollectDur());
-    if (fly) CollectHelper::FlyDropItem(resource, /*log=*/false, /*showSoundAndEffect=*/false);
-  }
+  CollectHelper::ClearBlasted(success, fly, mnrList);
 
   const int price = NewHandManager::CheckNewHandOver(kTutorialStep) ? CostNum() : 0;
   traceLog(BIEvent::kMaptnt, "tntdiamond_num", price, "energy_amount", totalPhy);

@@ -212,4 +212,16 @@ void CollectHelper::AfterBomb(bool success, int totalPhy, int bombUID, bool fly,
   }
 }
 
+void CollectHelper::ClearBlasted(bool success, bool fly, const std::vector<Ref<MapItemNormalResource>>& mnrList) {
+  for (const Ref<MapItemNormalResource>& resource : mnrList) {
+    if (!resource) continue;
+    if (!success || resource->LastCollectDur() < 1) {
+      resource->ResetCollectState();
+      continue;
+    }
+    resource->SubDurability(resource->LastCollectDur());
+    if (fly) FlyDropItem(resource, /*log=*/false, /*showSoundAndEffect=*/false);
+  }
+}
+
 }  // namespace Tessel

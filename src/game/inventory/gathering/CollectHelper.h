@@ -37,6 +37,9 @@ class CollectHelper {
                    const Ref<MapItemBase>& delBomb, int costID, int costNum);
   static void AfterBomb(bool success, int totalPhy, int bombUID, bool fly, bool isMapBomb,
                         const std::vector<Ref<MapItemNormalResource>>& mnrList);
+  // Takes from each resource of a blast what the blast cleared of it, or gives it back untouched when the blast failed
+  // or cleared nothing of it: the target after a power spent exactly is listed with nothing to clear.
+  static void ClearBlasted(bool success, bool fly, const std::vector<Ref<MapItemNormalResource>>& mnrList);
 
   // Defined beside their transactions.
   static void GainPlant(const Ref<MapItemPlant>& mp);
