@@ -43,10 +43,12 @@ TEST_F(UiLayout, CanvasMatchesWidthOrHeight) {
   EXPECT_NEAR(Canvas::ScreenToLocal(*root, {0, 500}).y, 540, 0.01);
 }
 
-TEST_F(UiLayout, LinesBreakAtSpacesBetweenIdeographsAndInsideOverlongWords) {
+TEST_F(UiLayout, LinesBreakAtSpacesBetweenIdeographsAndInsideOverlongWordsAfterASlash) {
   EXPECT_THAT(Lines("nn nn nnn", 5), ElementsAre("nn nn ", "nnn"));
   EXPECT_THAT(Lines("nnnnnnn", 5), ElementsAre("nnnnn", "nn"));
   EXPECT_THAT(Lines("nn", 0.1f), ElementsAre("n", "n"));
+  // A path longer than a line is split after a slash, where one fits.
+  EXPECT_THAT(Lines("in /nnnn/nnnnnnnn", 10), ElementsAre("in ", "/nnnn/", "nnnnnnnn"));
   EXPECT_THAT(Lines("a\r\n\nb\n", 5), ElementsAre("a\n", "\n", "b\n", ""));
   EXPECT_THAT(Lines("欢迎光临，农场", 7.5f), ElementsAre("欢迎光", "临，农场"));
 }

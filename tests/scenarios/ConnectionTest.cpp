@@ -15,7 +15,12 @@
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "game/framework/core/ModuleRegistration.h"
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
@@ -481,6 +486,87 @@ TEST_F(Connection, NoticesThatComeWhileTheSavesBoxIsReadAreToldInIt) {
   game.RunFor(0.5);
   EXPECT_EQ(game.TextOf("MessageBoxPanel/ContentLbl"), cutAndKept(41));
 }
+
+// The box of the save's notices on the smallest window that the game is played in and on a common one: a long notice
+// rises into the room under the title, a longer one, as a start tells what was done to the save when the game was last
+// played, grows the box, and one longer than the screen holds scrolls, each at a size that is read, where shrinking it
+// to fit drew it 9 pixels high; the box and its button stay on screen, clear of the text.
+class SaveNoticeOnAWindow : public Connection, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  SaveNoticeOnAWindow() { std::tie(game.window.width, game.window.height) = GetParam(); }
+
+  // The rectangle of the widget on screen, in pixels.
+  static engine::Rect OnScreen(const Node& widget) {
+    const engine::Rect local = widget.GetRectTransform()->LocalRect();
+    const engine::Vec2 one = engine::Canvas::LocalToScreen(widget, local.Min());
+    const engine::Vec2 other = engine::Canvas::LocalToScreen(widget, local.Max());
+    return engine::Rect::FromCorners(glm::min(one, other), glm::max(one, other));
+  }
+};
+
+TEST_P(SaveNoticeOnAWindow, ALongNoticeIsReadAtItsSizeAndScrollsWhereTheScreenIsShort) {
+  StartSession();
+  const std::filesystem::path save = game.backendSettings.dataDir / "backend.sqlite";
+  const auto writtenOver = [&](int number) {
+    const backend::MetInItsPlace file{
+        .what = backend::MetInItsPlace::What::WrittenOver,
+        .keptAs = save.parent_path() / ("backend.replaced-" + ToText(number) + ".sqlite"),
+        .logsKept = {save.parent_path() / ("backend.replaced-" + ToText(number) + ".sqlite-wal")}};
+    return backend::SaveWrittenBack{.save = save, .met = {file}, .logsKept = {save.string() + "-wal"}}.Words(
+        backend::ToldWhen::AtTheNextStart);
+  };
+  const std::string logDeleted = backend::SaveLogDeleted{.save = save, .log = save.string() + "-wal"}.Words();
+  const struct {
+    const char* notice;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"log_deleted", {logDeleted}},
+      {"one", {writtenOver(1)}},
+      {"a storm", {writtenOver(1), writtenOver(2), writtenOver(3), writtenOver(4), writtenOver(5), writtenOver(6)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notice);
+    for (const std::string& words : c.told) SaveNotice::Tell(words);
+    game.RunFor(1);
+    ASSERT_EQ(BoxTitle(), "About your save");
+    EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr(c.told.back()));
+
+    auto& text = *game.Widget("MessageBoxPanel/ContentLbl").FindComponent<engine::Text>();
+    const float pixelsPerUnit = engine::Canvas::RootOf(text.GetNode())->ScaleFactor();
+    EXPECT_GE(static_cast<float>(text.FontSize()) * pixelsPerUnit, 16) << "Its letters' size on screen, in pixels";
+    EXPECT_GE(text.GetRectTransform().Height(), text.PreferredHeight()) << "It is shrunk to fit";
+    const engine::Rect screen{0, 0, engine::Screen::Size().x, engine::Screen::Size().y};
+    const engine::Rect view = OnScreen(game.Widget("MessageBoxPanel/ContentView"));
+    const engine::Rect box = OnScreen(game.Widget("MessageBoxPanel/BackImg"));
+    const engine::Rect ok = OnScreen(game.Widget("MessageBoxPanel/OkBtn"));
+    for (const auto& [what, place] : {std::pair{"text", view}, {"box", box}, {"button", ok}}) {
+      EXPECT_EQ(screen.Intersection(place), place) << "Its " << what << " lies off the screen";
+    }
+    EXPECT_FALSE(view.Overlaps(ok)) << "The text covers the button";
+    game.Screenshot(Format("save_notice_{0}_{1}x{2}", c.notice, game.window.width, game.window.height));
+
+    // What the box cannot hold is dragged into view, to its last line.
+    auto& scroll = *game.Widget("MessageBoxPanel/ContentView").FindComponent<engine::ScrollRect>();
+    const bool scrolls = text.GetRectTransform().Height() > view.height / pixelsPerUnit + 1;
+    EXPECT_EQ(game.IsShown("MessageBoxPanel/ContentBar"), scrolls);
+    for (int drag = 0; drag < 10 && scroll.VerticalNormalizedPosition() > 0.01f; ++drag) {
+      game.Drag({view.Center().x, view.Min().y + view.height * 0.1f},
+                {view.Center().x, view.Min().y + view.height * 0.9f});
+      game.RunFor(1);
+    }
+    if (scrolls)
+      game.Screenshot(Format("save_notice_{0}_scrolled_{1}x{2}", c.notice, game.window.width, game.window.height));
+    if (scrolls) EXPECT_LE(scroll.VerticalNormalizedPosition(), 0.01f) << "Its last line comes into view";
+
+    game.Tap("MessageBoxPanel/OkBtn");
+    game.RunFor(2);
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndCommon, SaveNoticeOnAWindow,
+                         testing::Values(std::pair(1024, 640), std::pair(1280, 800)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.first, info.param.second); });
 
 // The backend hands over in one text, a paragraph each, the notices that came before it was asked, as write-backs that
 // follow each other within a frame bring them. Each is a notice of its own: the box opens with the first, and tells the

@@ -59,9 +59,11 @@ bool TextLayout::FitsIn(Vec2 room) const {
   return !_splitsWord && _width <= room.x + kWrapTolerance && Height() <= room.y + kWrapTolerance;
 }
 
-// Returns where the next line begins. A line always takes at least one character.
+// Returns where the next line begins. A line always takes at least one character. A word longer than a line, as a
+// path is, is split after its last slash that fits, so that a line holds whole names of folders and files.
 size_t TextLayout::FillLine(std::span<const StyledChar> chars, size_t begin, float wrapWidth) {
   size_t lastBreak = begin;
+  size_t lastSlash = begin;
   float x = 0;
   for (size_t i = begin; i < chars.size(); ++i) {
     _glyphs[i].x = x;
@@ -70,11 +72,12 @@ size_t TextLayout::FillLine(std::span<const StyledChar> chars, size_t begin, flo
     if (i == begin) continue;
 
     if (CanBreakBetween(chars[i - 1].code, chars[i].code)) lastBreak = i;
+    if (chars[i - 1].code == '/' && i - 1 > begin) lastSlash = i;
     if (IsSpace(chars[i].code) || x <= wrapWidth + kWrapTolerance) continue;
     if (lastBreak > begin) return lastBreak;
 
     _splitsWord = true;
-    return i;
+    return lastSlash > begin ? lastSlash : i;
   }
   return chars.size();
 }

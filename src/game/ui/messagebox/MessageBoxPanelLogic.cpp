@@ -2,13 +2,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "game/framework/core/VirtualTime.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/log/Debug.h"
+#include "game/framework/startup/ModuleConst.h"
 #include "game/hud/UIDataModule.h"
 #include "game/hud/materials/MaterialItemLogic.h"
 #include "game/missions/tutorial/NewHandManager.h"
@@ -40,6 +43,12 @@ constexpr float kTextHeight = 100;
 constexpr float kTallTextHeight = 150;
 constexpr float kBoxHeight = 722.6f;
 constexpr float kTallBoxHeight = 750;
+// A box grown for a long text leaves this much of the screen, in canvas units, for its ribbon above and the edges.
+constexpr float kScreenMargin = 120;
+// Between the top of the box and a long text without an icon above it: the title ribbon and some air.
+constexpr float kRoomUnderTitle = 110;
+// The text is never drawn smaller than this, in screen pixels, however small the window: a smaller window scrolls it.
+constexpr float kLeastTextPixels = 16;
 
 struct CancelStyle {
   const char* sprite;
@@ -114,6 +123,10 @@ void MessageBoxPanelLogic::OnInit() {
   Bind(_iconImg1, "IconImg1");
   Bind(_numLbl, "NumLbl");
   Bind(_contentLbl, "ContentLbl");
+  Bind(_contentView, "ContentView");
+  Bind(_contentScroll, "ContentView");
+  Bind(_contentBar, "ContentBar");
+  _contentFontSize = _contentLbl->FontSize();
   Bind(_itemGrid, "ItemGrid");
   Bind(_lineImg, "LineImg");
   Bind(_okLbl, "OkBtn/OkLbl");
@@ -214,16 +227,42 @@ void MessageBoxPanelLogic::RefreshCancelButton(const MessageBoxInfo& info) {
   for (const Handle<Shadow>& rim : _cancelLbl->GetNode().GetComponents<Shadow>()) rim->SetEffectColor(style.rim);
 }
 
+// A text taller than the tall box holds takes the room of the box, then grows it up to what the screen holds, and
+// scrolls beyond that: it keeps a size that is read on a small window, where shrinking it to fit made it a few pixels
+// high.
 void MessageBoxPanelLogic::RefreshContent(const MessageBoxInfo& info) {
   const float y = HasButtons(info) ? (IconShow() ? kTextYBetweenIconAndButtons : kTextYAboveButtons)
                                    : (IconShow() ? kTextYBelowIcon : kTextY);
+  _contentLbl->SetFontSize(ReadableFontSize());
   _contentLbl->SetText(info.content);
-  _contentLbl->GetRectTransform().SetAnchoredPosition({0, y});
+  _contentView->SetAnchoredPosition({0, y});
+  _contentBar->SetAnchoredPosition({_contentBar->AnchoredPosition().x, y});
 
-  const bool isTall = _contentLbl->PreferredHeight() > kTextHeight;
-  _contentLbl->GetRectTransform().SetHeight(isTall ? kTallTextHeight : kTextHeight);
-  const float fittedHeight = isTall ? kTallBoxHeight : kBoxHeight;
-  _backTran->SetHeight(info.totalHeight > 0 ? info.totalHeight : fittedHeight);
+  const float needed = _contentLbl->PreferredHeight();
+  const bool isTall = needed > kTextHeight;
+  float height = isTall ? kTallTextHeight : kTextHeight;
+  float boxHeight = isTall ? kTallBoxHeight : kBoxHeight;
+  if (needed > height && info.totalHeight <= 0) {
+    // Where no icon stands above it, the text first rises into the empty room under the title.
+    const float above = IconShow() ? boxHeight - y - height : kRoomUnderTitle;
+    const float most = ModuleConst::RealScreenHeight - kScreenMargin - y - above;
+    height = std::clamp(needed, height, std::max(most, height));
+    boxHeight = std::max(boxHeight, y + height + above);
+  }
+  _contentView->SetHeight(height);
+  _contentBar->SetHeight(height);
+  _contentLbl->GetRectTransform().SetHeight(std::max(needed, height));
+  _contentScroll->SetVerticalNormalizedPosition(1);
+  _contentBar->GetNode().SetActive(needed > height);
+  _backTran->SetHeight(info.totalHeight > 0 ? info.totalHeight : boxHeight);
+}
+
+// The template's size, or larger where the canvas is drawn so small that it would be fewer pixels than are read.
+int MessageBoxPanelLogic::ReadableFontSize() const {
+  const Canvas* canvas = Canvas::RootOf(_backTran->GetNode());
+  const float pixelsPerUnit = canvas ? canvas->ScaleFactor() : 1;
+  if (pixelsPerUnit <= 0) return _contentFontSize;
+  return std::max(_contentFontSize, CeilToInt(kLeastTextPixels / pixelsPerUnit));
 }
 
 bool MessageBoxPanelLogic::IconShow() const {

@@ -2,6 +2,10 @@
 
 #include "game/ui/BaseUIPanel.h"
 
+namespace engine {
+class ScrollRect;
+}  // namespace engine
+
 namespace Tessel {
 
 class MaterialItemLogic;
@@ -40,6 +44,7 @@ class MessageBoxPanelLogic : public BaseUIPanel {
   void RefreshButtons(const MessageBoxInfo& info);
   void RefreshCancelButton(const MessageBoxInfo& info);
   void RefreshContent(const MessageBoxInfo& info);
+  int ReadableFontSize() const;
   bool IconShow() const;
 
   Handle<Node> BindAnswer(std::string_view name, BtnType answer);
@@ -54,6 +59,10 @@ class MessageBoxPanelLogic : public BaseUIPanel {
   Handle<Image> _iconImg1;
   Handle<Text> _numLbl;
   Handle<Text> _contentLbl;
+  Handle<RectTransform> _contentView;
+  Handle<ScrollRect> _contentScroll;
+  Handle<RectTransform> _contentBar;
+  int _contentFontSize = 0;
   Handle<Node> _itemGrid;
   Handle<Node> _lineImg;
   Handle<Node> _okBtn;
