@@ -245,6 +245,9 @@ void Play(const Options& options) {
     Tessel::SaveNotice::ListenTo(Tessel::SaveNewsPoll::Listener(), /*isServerHere=*/false);
   }
   RunFrames(options);
+  // A notice taken in the last frames, as of a file that another program put in the save's place just before the
+  // window closed, would else be told to no one.
+  if (backend) backend->GiveBackSaveNotices(Tessel::SaveNotice::TakeUntold());
   Tessel::SaveNotice::ListenTo(nullptr);
 }
 

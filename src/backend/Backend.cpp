@@ -85,6 +85,10 @@ std::string Backend::TakeSaveNotice() {
   return _services->GetStorage().save.TakeNotice();
 }
 
+void Backend::GiveBackSaveNotices(const std::vector<std::string>& untold) {
+  _services->GetStorage().save.GiveBackUntold(untold);
+}
+
 std::optional<SaveRefusal> Backend::TakeSaveRefusal() {
   return _services->GetStorage().save.TakeRefusal();
 }

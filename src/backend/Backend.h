@@ -38,6 +38,9 @@ class Backend {
   // removed or replaced it and it was written again, say. Empty when there is nothing new. A reply that carries the
   // same words takes them too, so each is told once, by whichever comes first. Safe from any thread.
   std::string TakeSaveNotice();
+  // The notices taken that the player was never shown, as the game closed too soon after it took them, each as it was
+  // taken: the next start tells them. Before the backend closes.
+  void GiveBackSaveNotices(const std::vector<std::string>& untold);
   // Why every change to the save is refused from now on, in the words that a change refused meanwhile is answered
   // with, as soon as the backend has seen it: its folder is gone, say, so that it cannot be written back. Empty words
   // once changes are kept again; nothing while it is as it was at the last take. Safe from any thread.

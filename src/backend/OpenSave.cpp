@@ -427,6 +427,19 @@ void OpenSave::AddNotice(const std::string& words, const std::string& atTheNextS
   const std::lock_guard lock(_noticeMutex);
   _notice += (_notice.empty() ? "" : "\n\n") + words;
   _untold += (_untold.empty() ? "" : "\n\n") + atTheNextStart;
+  _inBothWords.emplace_back(words, atTheNextStart);
+}
+
+// A text that holds several notices, as the note of the last run does, is given back a notice at a time.
+void OpenSave::GiveBackUntold(const std::vector<std::string>& notices) {
+  const std::lock_guard lock(_noticeMutex);
+  for (const std::string& notice : notices) {
+    std::string atTheNextStart = notice;
+    for (const auto& [inPlay, later] : _inBothWords) {
+      if (inPlay == notice) atTheNextStart = later;
+    }
+    _untold += (_untold.empty() ? "" : "\n\n") + atTheNextStart;
+  }
 }
 
 // A file written over the save just before the program closed is kept and the save written back by the closing look,

@@ -15,6 +15,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "backend/Database.h"
@@ -40,6 +41,9 @@ class OpenSave : private Database::Keeper {
   // What the player is to be told, once, of a save that was written back; empty when there is nothing new. What the
   // last run saw as it closed comes first, at a start.
   std::string TakeNotice();
+  // Notices that were taken but never told, as by a game that closed in the frames after it took them: they are noted
+  // as the save closes, for the next start, in its words, as if no one had taken them.
+  void GiveBackUntold(const std::vector<std::string>& notices);
   // Why every change is refused now, when that began or its words changed since the last take; empty words when it
   // ended. The words are those that a refused change throws, so the two are one fault to the player.
   std::optional<SaveRefusal> TakeRefusal();
@@ -141,6 +145,8 @@ class OpenSave : private Database::Keeper {
   std::string _notice;
   // The same notices in the words of the next start, for the note that a close leaves when no reply took them.
   std::string _untold;
+  // Each notice of this run in the words of play, with those of the next start, for one given back untold.
+  std::vector<std::pair<std::string, std::string>> _inBothWords;
   // The note of what was left untold, which goes once the notice that holds its words is taken.
   std::optional<std::filesystem::path> _untoldNote;
   // The refusal last told, and one to tell that differs from it.

@@ -2021,6 +2021,33 @@ TEST_F(SaveKilledInPlay, LogDeletedOrFolderMovedJustBeforeTheGameClosesIsToldAtT
   }
 }
 
+// A notice that the game took in its last frames and closed before it could show, as of a save removed just before the
+// window closed, is handed back and told at the next start, in that start's words, where it was told to no one. So is
+// each of several, and one of those that the last run's note held.
+TEST_F(SaveKilledInPlay, ANoticeTakenButNeverShownIsToldAtTheNextStart) {
+  const std::string save = file.Save().string();
+  fs::remove(save);
+  std::string taken;
+  ASSERT_TRUE(WaitFor([&] { return !(taken += server->TakeSaveNotice()).empty(); }));
+  ASSERT_THAT(taken, HasSubstr("while the game was playing"));
+  server->GiveBackSaveNotices({taken});
+  server.reset();
+
+  Start();
+  const std::string told = server->TakeSaveNotice();
+  EXPECT_THAT(told, AllOf(HasSubstr("Another program removed the save, " + save + ", when the game was last played"),
+                          HasSubstr("it is the save played now"), Not(HasSubstr("while the game was playing"))));
+
+  // Taken again at this start, from the note, and given back unshown as the game splits it, a notice at a time.
+  server->GiveBackSaveNotices({told});
+  server.reset();
+  Start();
+  EXPECT_EQ(server->TakeSaveNotice(), told);
+  server.reset();
+  Start();
+  EXPECT_EQ(server->TakeSaveNotice(), "") << "Told once";
+}
+
 // A storm of copies put back with `cp` while the game plays: every file that a write-back keeps beside the save, the
 // log that the file written over left under the save's name too, is named in what the player is told, and the game
 // plays on with nothing lost.

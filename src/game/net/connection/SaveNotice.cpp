@@ -152,6 +152,12 @@ bool SaveNotice::IsAnyUntold() {
   return !untold.empty();
 }
 
+std::vector<std::string> SaveNotice::TakeUntold() {
+  std::vector<std::string> notices(untold.begin(), untold.end());
+  untold.clear();
+  return notices;
+}
+
 bool SaveNotice::IsSaveHeldHereAlone() {
   return isServerHere && !toldRefusal.empty();
 }

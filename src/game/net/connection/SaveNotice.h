@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Prelude.h"
 
@@ -37,6 +38,9 @@ class SaveNotice {
   // `isServerHere` is false for a server in another program, which holds what it cannot write for as long as it runs.
   static void ListenTo(std::function<FromServer()> takeNext, bool isServerHere = true);
   static bool IsAnyUntold();
+  // The notices taken that the player has not been shown yet, oldest first, which the game closing now hands back to
+  // the server to tell at the next start.
+  static std::vector<std::string> TakeUntold();
   // Takes what the server in this process has to tell now, as each frame does, for a decision that cannot wait for
   // the next.
   static void TakeNews();
