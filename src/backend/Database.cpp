@@ -229,14 +229,14 @@ void Database::WriteLogIn() {
   _pagesCopied = 0;
 }
 
-void Database::CopyLogIn() {
-  CopyLogPages(/*isWhileReadToo=*/false);
+void Database::CopyLogIn(const FileAsLeft& isFileAsLeft) {
+  CopyLogPages(/*isWhileReadToo=*/false, isFileAsLeft);
 }
 
 // Pages are copied in the order that the log took them, so that the latest of each is the one left in the file. A log
 // that began again holds fewer pages than were copied from it, and is copied from its first. Nothing is copied while
 // another program reads the save, unless asked: what waits is copied once it has done.
-void Database::CopyLogPages(bool isWhileReadToo) {
+void Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft) {
   sqlite3_file* log = nullptr;
   sqlite3_file* file = nullptr;
   if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
@@ -254,8 +254,10 @@ void Database::CopyLogPages(bool isWhileReadToo) {
     std::int64_t number = 0;
     for (int b = 0; b < 4; ++b) number = (number << 8) | static_cast<std::uint8_t>(page[b]);
     if (number < 1) break;
-    if (file->pMethods->xWrite(file, page.data() + kLogPageHeaderBytes, static_cast<int>(pageBytes),
-                               (number - 1) * pageBytes) != SQLITE_OK) {
+    const std::int64_t offset = (number - 1) * pageBytes;
+    if (!isFileAsLeft(offset, pageBytes)) break;
+    if (file->pMethods->xWrite(file, page.data() + kLogPageHeaderBytes, static_cast<int>(pageBytes), offset) !=
+        SQLITE_OK) {
       break;
     }
     _pagesCopied = i + 1;
@@ -283,7 +285,7 @@ void Database::WriteWholeLogIn() {
 // program may then find pages saved after its read began among what it reads, where the player would lose them. The
 // log is written in whole only once that read has ended, and the database would wait for it, holding every request.
 void Database::WriteDeletedLogIn() {
-  CopyLogPages(/*isWhileReadToo=*/true);
+  CopyLogPages(/*isWhileReadToo=*/true, [](std::int64_t, std::int64_t) { return true; });
   sqlite3_file* file = nullptr;
   const bool hasFile = sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
                        file && file->pMethods;
@@ -301,6 +303,17 @@ void Database::WriteDeletedLogIn() {
     const int error = WriteSeam::TakeRefusal();
     Refuse(_file, error != 0 ? error : EIO, _refusalWords);
   }
+}
+
+std::optional<std::int64_t> Database::FileSize() {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return std::nullopt;
+  }
+  const std::int64_t size = WriteSeam::SizeOnDisk(file);
+  if (size < 0) return std::nullopt;
+  return size;
 }
 
 std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& work) {

@@ -126,8 +126,15 @@ class Database {
   // For a keeper, inside a turn. Copies every page that the log took since the last copy into the file, where it
   // stands beside the log's own: the log still holds them, reads still come from it, and it is written in as before,
   // but a log that no name reaches any more takes nothing with it at a kill. What the disk refuses is copied at the
-  // next call. Nothing waits for the disk: a power cut leaves the log, which holds them.
-  void CopyLogIn();
+  // next call. Nothing waits for the disk: a power cut leaves the log, which holds them. Before each page, the keeper
+  // is asked, through `isFileAsLeft`, whether the file still holds what the database's own writes left in it there,
+  // `count` bytes from `offset`: once it does not, as when another program wrote into it meanwhile, nothing more is
+  // copied over what that program wrote, and the rest stays in the log.
+  using FileAsLeft = std::function<bool(std::int64_t offset, std::int64_t count)>;
+  void CopyLogIn(const FileAsLeft& isFileAsLeft);
+  // For a keeper, inside a turn. The size of the file that the database has open, as it is on the disk now; nothing
+  // when the disk cannot tell it.
+  std::optional<std::int64_t> FileSize();
   // Whether every page that the log holds is copied into the file, or written in.
   bool IsLogInFile() const { return _pagesCopied == _logPages; }
   // Writes all of the log into the file and empties it, or throws as a statement does.
@@ -215,7 +222,7 @@ class Database {
   void Settle();
   void CountLogPages();
   void NoteLogPages(int count);
-  void CopyLogPages(bool isWhileReadToo);
+  void CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft);
   [[noreturn]] void FailToWriteLogIn(int result);
   void Check();
 

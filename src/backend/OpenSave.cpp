@@ -416,10 +416,26 @@ void OpenSave::WriteLogInWhenLong() {
 // A log that a cleaner deletes takes with it, at a kill, whatever it alone holds, and a kill can come right behind the
 // `rm`, before any watch could wake. So what each change wrote into the log is also in the save itself before the
 // change's reply goes out: the look after each commit copies it in, once it found the file as the backend left it.
+//
+// Another program may write into the file while the pages are copied, as a `dd` or a `cp` does, and a page copied over
+// what it wrote would leave a file that is neither its nor the backend's: before each page the file is looked at where
+// that page goes, at its header and at its size, and the copy stops at the first that are not as the backend's own
+// writes left them. The look after finds that program's write and keeps the file as it wrote it.
 void OpenSave::CopyLogIn() {
   if (_database->IsLogInFile()) return;
 
-  FollowWritesIn([this] { _database->CopyLogIn(); });
+  const std::filesystem::path save = _file.Save();
+  const auto held = [this](std::int64_t offset, std::int64_t count) {
+    const auto at = static_cast<size_t>(offset);
+    return at < _heldBytes.size() ? _heldBytes.substr(at, static_cast<size_t>(count)) : std::string();
+  };
+  const auto isFileAsLeft = [&](std::int64_t offset, std::int64_t count) {
+    DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::CopyingIn, save);
+    return _database->FileSize() == static_cast<std::int64_t>(_heldBytes.size()) &&
+           _database->FileBytes(0, kHeaderBytes) == held(0, kHeaderBytes) &&
+           _database->FileBytes(offset, count) == held(offset, count);
+  };
+  FollowWritesIn([&] { _database->CopyLogIn(isFileAsLeft); });
 }
 
 void OpenSave::AddNotice(const std::string& words, const std::string& atTheNextStart) {

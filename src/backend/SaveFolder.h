@@ -48,6 +48,9 @@ class Disk {
     // The save, its log just written into it, is about to be opened again under the name that it has now, as once its
     // log was deleted or its folder moved; `file` is that name.
     OpeningAgain,
+    // A page of a change is about to be copied from the log into the save, with others of the same change copied
+    // before it or still to come; `file` is the save.
+    CopyingIn,
   };
   virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
   // The copy that a start makes of a sound save is on disk and about to be read back, which a failing disk can spoil

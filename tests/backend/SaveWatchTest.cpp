@@ -1170,6 +1170,62 @@ TEST_F(SaveKilledInPlay, ReadByAnotherProgramShowsItTheSaveAsItsReadBeganAndIsCo
   EXPECT_THAT(SaveText(), HasSubstr(R"("m19":{"pad":")"));
 }
 
+// Another program that writes into the save while a change's pages are copied into it, as a `dd` of a few bytes or a
+// `cp` of a copy does, lands between two of those copies: the disk's seam writes at that moment, which no real race
+// can be timed to hit. The copy stops there, so what that program wrote is kept as it wrote it and told, and the save
+// is written back whole, where the pages copied after it were written over its bytes: a `cp`'s file was kept as a mix
+// of the two, and a `dd` into a page copied later was undone without a word.
+TEST_F(SaveKilledInPlay, WrittenIntoWhileAChangeIsCopiedInIsKeptAsItWasWritten) {
+  const std::string older = CopyOlderThanTheSave();
+  constexpr int kGold = 918273;
+  const struct {
+    const char* written;
+    std::function<void()> write;
+    int passOver;
+    const char* told;
+  } cases[] = {
+      {"a copy written over it between the first page copied and the next", [&] { WriteInPlace(older); }, 1,
+       "Another program wrote another file over the save"},
+      {"a few bytes written into the row that the change writes anew",
+       [&] {
+         const size_t at = Bytes(file.Save()).find(std::to_string(kGold));
+         ASSERT_NE(at, std::string::npos);
+         WriteOver("xxxxxx", static_cast<std::streamoff>(at));
+       },
+       0, "Another program changed bytes inside the save"},
+  };
+  int gold = kGold;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+    ASSERT_TRUE(Stored(SetGold(kGold)));
+    std::string written;
+    disk->RaceOnce(
+        Disk::WriteBackMoment::CopyingIn,
+        [&](const fs::path& save) {
+          c.write();
+          written = Bytes(save);
+        },
+        c.passOver);
+    std::string units;
+    for (int i = 0; i < 10; ++i) {
+      units += fmt::format(R"({{"g":"mission","b":"m{}","c":{{"pad":"{}"}}}},)", i, std::string(3000, 'p'));
+    }
+    ASSERT_TRUE(Stored(Json::parse(Transact(units + R"({"g":"role","b":"role_data","c":{"gold":5}})").body)));
+    ASSERT_FALSE(written.empty());
+
+    const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+    const Json reply = SetGold(++gold);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply), AllOf(HasSubstr(c.told), HasSubstr("kept as it was, as " + keptAs.string())));
+    EXPECT_TRUE(Bytes(keptAs) == written);
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), gold);
+    EXPECT_THAT(SaveText(), HasSubstr(R"("m9":{"pad":")"));
+  }
+}
+
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
 // free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
 TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
