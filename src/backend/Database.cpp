@@ -329,6 +329,15 @@ std::set<std::int64_t> Database::PagesReadFromFile(const std::function<void()>& 
   return pages;
 }
 
+void Database::ReadFileFrom(const std::string& bytes, const std::function<void()>& work) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file) {
+    throw std::runtime_error("The backend's database has no file open");
+  }
+  const WriteSeam::ReadsFrom served(file, bytes);
+  work();
+}
+
 void Database::CopyWritesInto(std::string& bytes, const std::function<void()>& work) {
   sqlite3_file* file = nullptr;
   if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file) {

@@ -146,6 +146,9 @@ class Database {
   // For a keeper, inside a turn. Runs `work`, and gives the number of each page that it had the connection read from
   // the database's own file, not from its log, not having held it.
   std::set<std::int64_t> PagesReadFromFile(const std::function<void()>& work);
+  // For a keeper, inside a turn. Runs `work`, having the connection read what it reads from the database's own file
+  // from `bytes`, the file as the keeper knows it, instead.
+  void ReadFileFrom(const std::string& bytes, const std::function<void()>& work);
   // For a keeper, inside a turn. Runs `work`, putting what it has the connection write into the database's own file
   // into `bytes` too, the file's bytes as they were before: they are then as the database's writes left the file, also
   // when `work` throws halfway.

@@ -209,6 +209,13 @@ void OpenSave::HoldEveryPage() {
   _database->RunScript("PRAGMA quick_check");
 }
 
+// A page that only the file holds, and that the cache let go as a change larger than it was written, would otherwise be
+// read from the file as another program finds it, and then held and written back as the backend's own.
+void OpenSave::HoldEveryPageAgain() {
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::Holding, _file.Save());
+  _database->ReadFileFrom(_heldBytes, [this] { HoldEveryPage(); });
+}
+
 // A refusal is told as soon as it is seen, not only to the next change, which may be long in coming: a save whose
 // folder went with it, or that cannot be written back for another reason, is told once by the watch's look.
 void OpenSave::Check() {
@@ -252,7 +259,7 @@ void OpenSave::Look() {
     } else {
       WriteLogInWhenLong();
       CopyLogIn();
-      if (2 * _database->QueryInteger("PRAGMA page_count") > _pagesHeld) HoldEveryPage();
+      if (2 * _database->QueryInteger("PRAGMA page_count") > _pagesHeld) HoldEveryPageAgain();
     }
     _notWrittenBack.clear();
   } catch (const SaveNotWritten& stop) {
@@ -385,7 +392,7 @@ void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, _file.Save());
   if (!_database->OpenAgain(_file.Save())) return;
   Remember();
-  HoldEveryPage();
+  HoldEveryPageAgain();
   const SaveLogDeleted told{.save = _file.Save(), .log = deleted};
   AddNotice(told.Words(), told.Words(ToldWhen::AtTheNextStart));
 }
@@ -688,7 +695,7 @@ bool OpenSave::FollowMovedFolder() {
   _file = moved;
   _folder.FollowTo(*folder);
   Remember();
-  HoldEveryPage();
+  HoldEveryPageAgain();
   NoteFolderMoved(told);
   AddNotice(told.Words(), told.Words(ToldWhen::AtTheNextStart));
   return true;

@@ -84,6 +84,9 @@ class OpenSave : private Database::Keeper {
   // Throws Unread when the file cannot be read.
   HeldBytes HeldFileBytes();
   void HoldEveryPage();
+  // The same in play, where the pages that the cache let go are read from the bytes that the backend left in the file,
+  // not from the file, which another program may be writing just then.
+  void HoldEveryPageAgain();
   void WriteBack(SaveChange found);
   // False when another program changed the file written back before it could be opened: that file is kept meanwhile.
   bool WriteBackOnce(SaveChange found);

@@ -51,6 +51,8 @@ class Disk {
     // A page of a change is about to be copied from the log into the save, with others of the same change copied
     // before it or still to come; `file` is the save.
     CopyingIn,
+    // Every page of the save is about to be read into memory again in play, as once it has grown; `file` is the save.
+    Holding,
   };
   virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
   // The copy that a start makes of a sound save is on disk and about to be read back, which a failing disk can spoil

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <utility>
@@ -22,6 +23,9 @@ thread_local int lastRefusal = 0;
 // The file whose reads this thread notes, and where.
 thread_local const sqlite3_file* notedFile = nullptr;
 thread_local std::vector<std::int64_t>* notedOffsets = nullptr;
+// The file whose reads this thread answers from bytes of its owner's, and those bytes.
+thread_local const sqlite3_file* servedFile = nullptr;
+thread_local const std::string* servedBytes = nullptr;
 // How long every sync waits, for a test of a disk slow to make writes hold.
 std::atomic<int> syncWaitMs = 0;
 // The file whose writes this thread copies, every database's own file when none is named, and where to.
@@ -64,8 +68,20 @@ int Close(sqlite3_file* file) {
   return MethodsBelow(file).xClose(Below(file));
 }
 
+// As the layer below reads past the end of a file: what is not there reads as zeros.
+int ReadServed(void* bytes, int count, sqlite3_int64 offset) {
+  const std::string& from = *servedBytes;
+  const size_t at = std::min(static_cast<size_t>(offset), from.size());
+  const size_t reaching = std::min(static_cast<size_t>(count), from.size() - at);
+  std::memcpy(bytes, from.data() + at, reaching);
+  if (reaching == static_cast<size_t>(count)) return SQLITE_OK;
+  std::memset(static_cast<char*>(bytes) + reaching, 0, static_cast<size_t>(count) - reaching);
+  return SQLITE_IOERR_SHORT_READ;
+}
+
 int Read(sqlite3_file* file, void* bytes, int count, sqlite3_int64 offset) {
   if (file == notedFile) notedOffsets->push_back(offset);
+  if (file == servedFile) return ReadServed(bytes, count, offset);
   return Noted(MethodsBelow(file).xRead(Below(file), bytes, count, offset));
 }
 
@@ -245,6 +261,17 @@ WriteSeam::SlowSyncs::SlowSyncs(std::chrono::milliseconds wait) {
 
 WriteSeam::SlowSyncs::~SlowSyncs() {
   syncWaitMs = 0;
+}
+
+WriteSeam::ReadsFrom::ReadsFrom(const sqlite3_file* file, const std::string& bytes)
+    : _outerFile(servedFile), _outerBytes(servedBytes) {
+  servedFile = file;
+  servedBytes = &bytes;
+}
+
+WriteSeam::ReadsFrom::~ReadsFrom() {
+  servedFile = _outerFile;
+  servedBytes = _outerBytes;
 }
 
 WriteSeam::WritesCopied::WritesCopied(const sqlite3_file* file, std::string& bytes)

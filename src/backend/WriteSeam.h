@@ -67,6 +67,21 @@ class WriteSeam {
     std::vector<std::int64_t> _offsets;
   };
 
+  // While one lives, every read that this thread makes from `file`, a file of a database opened with this layer, is
+  // answered from `bytes`, what its owner knows the file to hold, and not from the disk, where another program may be
+  // writing just then. Past their end it reads as the disk does past the end of a file.
+  class ReadsFrom {
+   public:
+    ReadsFrom(const sqlite3_file* file, const std::string& bytes);
+    ~ReadsFrom();
+    ReadsFrom(const ReadsFrom&) = delete;
+    ReadsFrom& operator=(const ReadsFrom&) = delete;
+
+   private:
+    const sqlite3_file* _outerFile;
+    const std::string* _outerBytes;
+  };
+
   // While one lives, what this thread writes into `file`, a file of a database opened with this layer, is put into
   // `bytes` too, as the file's own writes and cuts change it, so that `bytes` goes on being what the file holds when
   // it held them before.

@@ -1226,6 +1226,38 @@ TEST_F(SaveKilledInPlay, WrittenIntoWhileAChangeIsCopiedInIsKeptAsItWasWritten) 
   }
 }
 
+// A change larger than what the backend holds in memory makes it let go of pages that only the file holds, and every
+// page is read again once the change is saved. Another program that writes a copy over the save just then, as a `cp`
+// may land, would have the pages of that copy read in as the backend's own: the disk's seam writes it at that moment,
+// which no real race can be timed to hit. The pages are read from the bytes that the backend left in the file instead,
+// so the save is written back whole, where the copy's older gold was written back as the player's, told as nothing
+// lost.
+TEST_F(SaveKilledInPlay, WrittenOverWhileEveryPageIsReadAgainIsNotTakenForWhatItHolds) {
+  const std::string older = CopyOlderThanTheSave();
+  // Started again, the save holds its gold in the file alone, not in its log.
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  std::string written;
+  disk->RaceOnce(Disk::WriteBackMoment::Holding, [&](const fs::path& save) {
+    WriteInPlace(older);
+    written = Bytes(save);
+  });
+  const std::string diary(3 << 20, 'd');
+  ASSERT_TRUE(Stored(Json::parse(Transact(R"({"g":"story","b":"diary","c":{"text":")" + diary + R"("}})").body)));
+  ASSERT_FALSE(written.empty());
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  const Json reply = Json::parse(Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})").body);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program wrote another file over the save"),
+                                   HasSubstr("kept as it was, as " + keptAs.string())));
+  EXPECT_TRUE(Bytes(keptAs) == written);
+  EXPECT_EQ(GoldOnDisk(), 2);
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 2);
+  EXPECT_TRUE(Json::parse(SaveText())["story"]["diary"]["text"] == diary);
+}
+
 // Of the pages that the write-back of a file written over in place read from that file, only the leaves of the list of
 // free pages may be that file's bytes: any other, the list's trunk too, is a page that the save needs.
 TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
