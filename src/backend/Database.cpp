@@ -222,9 +222,20 @@ void Database::NoteLogPages(int count) {
   _pagesCopied = 0;
 }
 
-// A log written in begins again from its first page at the next commit.
-void Database::WriteLogIn() {
-  sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+// A log written in begins again from its first page at the next commit. One that could not be written in whole goes on
+// from where it is, and is copied in again from its first page.
+void Database::WriteLogIn(const FileAsLeft& isFileAsLeft) {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    return;
+  }
+  {
+    const WriteSeam::WritesAsked asked(file, isFileAsLeft);
+    sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  }
+  // What the disk refused is no part of the turn.
+  WriteSeam::TakeRefusal();
   _logPages = 0;
   _pagesCopied = 0;
 }

@@ -121,8 +121,11 @@ class Database {
   void KeepLogOnClose();
   // For a keeper, inside a turn. The pages that the log holds since it was last written into the file.
   int LogPages() const { return _logPages; }
-  // Writes what it can of the log into the file, waiting for nobody; what it cannot stays in the log.
-  void WriteLogIn();
+  // For a keeper, inside a turn. Writes what it can of the log into the file, waiting for nobody; what it cannot stays
+  // in the log. Before each page, `isFileAsLeft` is asked as CopyLogIn asks it, and once it is not, nothing more is
+  // written.
+  using FileAsLeft = std::function<bool(std::int64_t offset, std::int64_t count)>;
+  void WriteLogIn(const FileAsLeft& isFileAsLeft);
   // For a keeper, inside a turn. Copies every page that the log took since the last copy into the file, where it
   // stands beside the log's own: the log still holds them, reads still come from it, and it is written in as before,
   // but a log that no name reaches any more takes nothing with it at a kill. What the disk refuses is copied at the
@@ -130,7 +133,6 @@ class Database {
   // is asked, through `isFileAsLeft`, whether the file still holds what the database's own writes left in it there,
   // `count` bytes from `offset`: once it does not, as when another program wrote into it meanwhile, nothing more is
   // copied over what that program wrote, and the rest stays in the log.
-  using FileAsLeft = std::function<bool(std::int64_t offset, std::int64_t count)>;
   void CopyLogIn(const FileAsLeft& isFileAsLeft);
   // For a keeper, inside a turn. The size of the file that the database has open, as it is on the disk now; nothing
   // when the disk cannot tell it.

@@ -417,7 +417,21 @@ void OpenSave::WriteDeletedLogIn() {
 void OpenSave::WriteLogInWhenLong() {
   if (_database->LogPages() < kLogPagesWrittenIn) return;
 
-  FollowWritesIn([this] { _database->WriteLogIn(); });
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingLogIn, _file.Save());
+  FollowWritesIn([this] {
+    _database->WriteLogIn([this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); });
+  });
+}
+
+bool OpenSave::IsFileAsLeftAt(std::int64_t offset, std::int64_t count) {
+  const auto held = [this](std::int64_t from, std::int64_t length) {
+    const auto at = static_cast<size_t>(from);
+    return at < _heldBytes.size() ? _heldBytes.substr(at, static_cast<size_t>(length)) : std::string();
+  };
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::CopyingIn, _file.Save());
+  return _database->FileSize() == static_cast<std::int64_t>(_heldBytes.size()) &&
+         _database->FileBytes(0, kHeaderBytes) == held(0, kHeaderBytes) &&
+         _database->FileBytes(offset, count) == held(offset, count);
 }
 
 // A log that a cleaner deletes takes with it, at a kill, whatever it alone holds, and a kill can come right behind the
@@ -431,18 +445,9 @@ void OpenSave::WriteLogInWhenLong() {
 void OpenSave::CopyLogIn() {
   if (_database->IsLogInFile()) return;
 
-  const std::filesystem::path save = _file.Save();
-  const auto held = [this](std::int64_t offset, std::int64_t count) {
-    const auto at = static_cast<size_t>(offset);
-    return at < _heldBytes.size() ? _heldBytes.substr(at, static_cast<size_t>(count)) : std::string();
-  };
-  const auto isFileAsLeft = [&](std::int64_t offset, std::int64_t count) {
-    DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::CopyingIn, save);
-    return _database->FileSize() == static_cast<std::int64_t>(_heldBytes.size()) &&
-           _database->FileBytes(0, kHeaderBytes) == held(0, kHeaderBytes) &&
-           _database->FileBytes(offset, count) == held(offset, count);
-  };
-  FollowWritesIn([&] { _database->CopyLogIn(isFileAsLeft); });
+  FollowWritesIn([this] {
+    _database->CopyLogIn([this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); });
+  });
 }
 
 void OpenSave::AddNotice(const std::string& words, const std::string& atTheNextStart) {

@@ -51,6 +51,8 @@ class Disk {
     // A page of a change is about to be copied from the log into the save, with others of the same change copied
     // before it or still to come; `file` is the save.
     CopyingIn,
+    // The log, grown long, is about to be written into the save in play; `file` is the save.
+    WritingLogIn,
     // Every page of the save is about to be read into memory again in play, as once it has grown; `file` is the save.
     Holding,
   };

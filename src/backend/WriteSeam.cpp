@@ -26,6 +26,9 @@ thread_local std::vector<std::int64_t>* notedOffsets = nullptr;
 // The file whose reads this thread answers from bytes of its owner's, and those bytes.
 thread_local const sqlite3_file* servedFile = nullptr;
 thread_local const std::string* servedBytes = nullptr;
+// The file whose writes this thread puts to its owner first, and what asks them.
+thread_local const sqlite3_file* askedFile = nullptr;
+thread_local const WriteSeam::WritesAsked::MayWrite* askedMayWrite = nullptr;
 // How long every sync waits, for a test of a disk slow to make writes hold.
 std::atomic<int> syncWaitMs = 0;
 // The file whose writes this thread copies, every database's own file when none is named, and where to.
@@ -90,6 +93,7 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
     lastRefusal = failingWith;
     return failingWith == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
   }
+  if (file == askedFile && !(*askedMayWrite)(offset, count)) return SQLITE_IOERR_WRITE;
   const int result = Noted(MethodsBelow(file).xWrite(Below(file), bytes, count, offset));
   if (result == SQLITE_OK && IsCopied(file)) {
     const auto end = static_cast<size_t>(offset + count);
@@ -272,6 +276,17 @@ WriteSeam::ReadsFrom::ReadsFrom(const sqlite3_file* file, const std::string& byt
 WriteSeam::ReadsFrom::~ReadsFrom() {
   servedFile = _outerFile;
   servedBytes = _outerBytes;
+}
+
+WriteSeam::WritesAsked::WritesAsked(const sqlite3_file* file, const MayWrite& mayWrite)
+    : _outerFile(askedFile), _outerMayWrite(askedMayWrite) {
+  askedFile = file;
+  askedMayWrite = &mayWrite;
+}
+
+WriteSeam::WritesAsked::~WritesAsked() {
+  askedFile = _outerFile;
+  askedMayWrite = _outerMayWrite;
 }
 
 WriteSeam::WritesCopied::WritesCopied(const sqlite3_file* file, std::string& bytes)

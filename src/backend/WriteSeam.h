@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,22 @@ class WriteSeam {
    private:
     const sqlite3_file* _outerFile;
     const std::string* _outerBytes;
+  };
+
+  // While one lives, every write that this thread makes into `file`, a file of a database opened with this layer, is
+  // first put to `mayWrite`, with its offset and its length in bytes: one that it refuses writes nothing, and fails as
+  // a write that the disk refused.
+  class WritesAsked {
+   public:
+    using MayWrite = std::function<bool(std::int64_t offset, std::int64_t count)>;
+    WritesAsked(const sqlite3_file* file, const MayWrite& mayWrite);
+    ~WritesAsked();
+    WritesAsked(const WritesAsked&) = delete;
+    WritesAsked& operator=(const WritesAsked&) = delete;
+
+   private:
+    const sqlite3_file* _outerFile;
+    const MayWrite* _outerMayWrite;
   };
 
   // While one lives, what this thread writes into `file`, a file of a database opened with this layer, is put into

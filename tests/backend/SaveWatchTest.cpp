@@ -1226,6 +1226,38 @@ TEST_F(SaveKilledInPlay, WrittenIntoWhileAChangeIsCopiedInIsKeptAsItWasWritten) 
   }
 }
 
+// A long session's log is written into the save once it has grown long, as a copy written over the save may land
+// just before: the disk's seam writes it at that moment, which no real race can be timed to hit. Nothing of the log
+// is written over what that program wrote, which is kept as it wrote it, and the save is written back whole, where
+// the log's megabytes were written over the copy's bytes and the file kept was a mix of the two.
+TEST_F(SaveKilledInPlay, WrittenOverJustAsItsLongLogIsWrittenInIsKeptAsItWasWritten) {
+  const std::string older = CopyOlderThanTheSave();
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  std::string written;
+  disk->RaceOnce(Disk::WriteBackMoment::WritingLogIn, [&](const fs::path& save) {
+    WriteInPlace(older);
+    written = Bytes(save);
+  });
+  int gold = 2;
+  while (written.empty() && gold < 1000) {
+    const std::string notes(12 << 10, static_cast<char>('a' + gold % 26));
+    const std::string unit =
+        fmt::format(R"({{"g":"role","b":"role_data","c":{{"gold":{},"notes":"{}"}}}})", ++gold, notes);
+    ASSERT_TRUE(Stored(Json::parse(Transact(unit).body)));
+  }
+  ASSERT_FALSE(written.empty()) << "The log was never written into the save";
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  const Json reply = SetGold(++gold);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program wrote another file over the save"),
+                                   HasSubstr("kept as it was, as " + keptAs.string())));
+  EXPECT_TRUE(Bytes(keptAs) == written);
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), gold);
+}
+
 // A change larger than what the backend holds in memory makes it let go of pages that only the file holds, and every
 // page is read again once the change is saved. Another program that writes a copy over the save just then, as a `cp`
 // may land, would have the pages of that copy read in as the backend's own: the disk's seam writes it at that moment,
