@@ -300,7 +300,7 @@ void Database::WriteDeletedLogIn() {
   sqlite3_file* file = nullptr;
   const bool hasFile = sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
                        file && file->pMethods;
-  if (hasFile && IsLogReadByAnother(file)) Refuse(_file, EAGAIN, _refusalWords);
+  if (hasFile && IsLogReadByAnother(file)) Refuse(_file, EBUSY, _refusalWords);
 
   RunScript("PRAGMA synchronous = OFF");
   const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

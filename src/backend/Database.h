@@ -143,7 +143,8 @@ class Database {
   void WriteWholeLogIn();
   // The same for a log that no name reaches any more, which a kill would take with everything that it holds: its pages
   // are written into the file before anything waits for the disk, and the file is made to hold them after. While
-  // another program reads the save, its pages are copied into the file, and SaveNotWritten tells that program's lock.
+  // another program reads the save, its pages are copied into the file, and SaveNotWritten tells that read, in the
+  // refusal words for EBUSY.
   void WriteDeletedLogIn();
   // For a keeper, inside a turn. Runs `work`, and gives the number of each page that it had the connection read from
   // the database's own file, not from its log, not having held it.

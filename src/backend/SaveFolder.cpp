@@ -135,6 +135,12 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
     return {fmt::format("another program has {} open, and holds it locked while it changes it", named),
             "Close that program, such as a tool that edits databases", /*isRemedyBeforeAStart=*/true};
   }
+  if (error == EBUSY) {
+    return {fmt::format("another program has {} open and is reading it, and what the game saves waits until that "
+                        "program has finished",
+                        named),
+            "Close that program, such as a tool that opens or copies databases", /*isRemedyBeforeAStart=*/true};
+  }
   if (error == EISDIR) {
     return {fmt::format("{} is a folder, not a file", named),
             fmt::format("Move that folder out of {}", path.parent_path().string()),

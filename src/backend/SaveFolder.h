@@ -63,7 +63,8 @@ class Disk {
 };
 
 // The words for the save, or a file of it, that refused a write with `error` (an errno) during play: what is wrong with
-// it and what puts it right, as a start that met the same fault says it.
+// it and what puts it right, as a start that met the same fault says it. EAGAIN is a lock that another program holds
+// on it, EBUSY a read of it by another program that keeps what is saved out of it.
 std::string RefusedInPlay(const std::filesystem::path& file, int error, const Disk& disk);
 // The words for a file of the save that refused to be read or written with `error` as a start checked, copied or opened
 // the save, before anything was played. A disk that is full is told with the room that it has and what writing

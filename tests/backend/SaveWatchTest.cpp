@@ -1841,7 +1841,7 @@ TEST(SaveOfAPlayer, ItsLogDeletedWhileAnotherProgramReadsItLosesNothingConfirmed
   ASSERT_TRUE(isDeleted) << "The log deleted while another program reads the save";
   // Until that read has ended, the log cannot be made again, so changes wait, and the player is told why.
   EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\n4: stored\ntold: Another program has the save " + save.string() +
-                                " open"));
+                                " open and is reading it"));
 
   Backend afterAKill(settings);
   EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":4}}})");
