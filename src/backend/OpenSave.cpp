@@ -64,7 +64,8 @@ OpenSave::OpenSave(const Settings& settings)
       _folder(SaveFolder::Take(settings.dataDir, DiskOf(settings))),
       _file(settings.dataDir, DiskOf(settings)) {}
 
-// Closing the database writes its log into the file, which is looked at once more first.
+// Closing the database would write its log into the file: the file is looked at once more first, and the backend writes
+// the log in itself.
 OpenSave::~OpenSave() {
   if (!_database) return;
   _watcher.request_stop();
@@ -72,6 +73,7 @@ OpenSave::~OpenSave() {
   _database->Alone([this] {
     try {
       Check();
+      WriteLogInBeforeClosing();
       while (_emptySince) {
         std::this_thread::sleep_for(kEmptyLookGap);
         Check();
@@ -412,6 +414,19 @@ void OpenSave::WriteDeletedLogIn() {
   } catch (const std::exception&) {
     // The look after meets the same fault, and tells it; one let out of the watch would end the program.
   }
+}
+
+// Closing writes whatever of the log is not in the file yet into it, with nothing to stop at a page that another
+// program wrote just before. So it is written in here, as in play, and the file looked at once more: a copy written
+// over it meanwhile is then kept and the save written back, and closing finds nothing left to write.
+void OpenSave::WriteLogInBeforeClosing() {
+  if (!_notWrittenBack.empty() || !_neverWrittenBack.empty()) return;
+
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingLogIn, _file.Save());
+  FollowWritesIn([this] {
+    _database->WriteLogIn([this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); });
+  });
+  Check();
 }
 
 void OpenSave::WriteLogInWhenLong() {

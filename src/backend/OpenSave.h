@@ -102,6 +102,8 @@ class OpenSave : private Database::Keeper {
   void WriteDeletedLogIn();
   // The log is written into the file here, just after the file was found as the backend left it.
   void WriteLogInWhenLong();
+  // And here as the program closes, before the database would write it in unasked.
+  void WriteLogInBeforeClosing();
   // Whether the file still holds, at its size, its header and `count` bytes from `offset`, what the backend left there:
   // asked before each page that goes from the log into it, since another program may write into it meanwhile.
   bool IsFileAsLeftAt(std::int64_t offset, std::int64_t count);

@@ -1258,6 +1258,31 @@ TEST_F(SaveKilledInPlay, WrittenOverJustAsItsLongLogIsWrittenInIsKeptAsItWasWrit
   EXPECT_EQ(GoldOnDisk(), gold);
 }
 
+// The same as the game closes, once the closing look has found the save as the backend left it and just before the log
+// is written into it: the disk's seam writes the copy at that moment, which no real race can be timed to hit. The copy
+// is kept as it was and the save written back, where the log was written over the copy's bytes, the mix of the two
+// was the save that the next start played, and nothing was told.
+TEST_F(SaveKilledInPlay, WrittenOverJustAsTheGameClosesIsKeptAsItWasWritten) {
+  const std::string older = CopyOlderThanTheSave();
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  ASSERT_TRUE(Stored(Json::parse(Transact(R"({"g":"story","b":"chapter","c":{"line":"at the well"}})").body)));
+  std::string written;
+  disk->RaceOnce(Disk::WriteBackMoment::WritingLogIn, [&](const fs::path& save) {
+    WriteInPlace(older);
+    written = Bytes(save);
+  });
+  server.reset();
+  ASSERT_FALSE(written.empty());
+
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  EXPECT_TRUE(Bytes(keptAs) == written);
+  ASSERT_NO_THROW(Start());
+  LogIn("anna");
+  const Json save = Json::parse(SaveText());
+  EXPECT_EQ(save["role"]["role_data"]["gold"], 2);
+  EXPECT_EQ(save["story"]["chapter"]["line"], "at the well");
+}
+
 // A change larger than what the backend holds in memory makes it let go of pages that only the file holds, and every
 // page is read again once the change is saved. Another program that writes a copy over the save just then, as a `cp`
 // may land, would have the pages of that copy read in as the backend's own: the disk's seam writes it at that moment,
