@@ -45,6 +45,16 @@ cannot_install() {
   exit 1
 }
 
+# asks_for_help [ARGUMENT...]: whether the arguments ask for the options' help, as the game reads them.
+asks_for_help() {
+  local argument
+  for argument; do
+    [[ $argument == -- ]] && return 1
+    [[ $argument == -h || $argument == --help ]] && return 0
+  done
+  return 1
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
