@@ -17,6 +17,12 @@ namespace {
 using testing::ElementsAre;
 using UiWidgets = UiFixture;
 
+// A window left open for weeks, where a float of seconds no longer tells one frame from the next.
+void PlayForWeeks() {
+  Clock::StretchNextFrame(25.0 * 24 * 3600);
+  Clock::BeginFrame();
+}
+
 TEST_F(UiWidgets, AnimationPlaysInBatchesAndReportsNamedActions) {
   Build("");
   UIAnimManager manager;
@@ -83,7 +89,8 @@ TEST_F(UiWidgets, ButtonThatShrinksFromUnderTheFingerClicksOnce) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiWidgets, PagesSnapToTheNearestAfterASlowDragAndFollowASwipe) {
+TEST_F(UiWidgets, PagesSnapToTheNearestAfterASlowDragAndFollowASwipeAlsoAfterWeeksOfPlay) {
+  PlayForWeeks();
   Build(R"(<Rect name="View" size="300 100"><Image/><ScrollPage/>
              <ScrollRect content="Row" horizontal="true" vertical="false" inertia="false"/>
              <Rect name="Row" anchor="left" pivot="left" size="900 100"><HorizontalLayoutGroup/></Rect>
@@ -110,7 +117,8 @@ TEST_F(UiWidgets, PagesSnapToTheNearestAfterASlowDragAndFollowASwipe) {
   EXPECT_EQ(pages.GetPageNum(), 0);
 }
 
-TEST_F(UiWidgets, TypewriterKeepsCharactersAndSpansWhole) {
+TEST_F(UiWidgets, TypewriterKeepsCharactersAndSpansWholeAlsoAfterWeeksOfPlay) {
+  PlayForWeeks();
   Build(R"(<Rect name="Talk"><Text/><TypewriterEffect charsPerSecond="10"/></Rect>)");
   TypewriterEffect& typewriter = Get<TypewriterEffect>("Talk");
   typewriter.WordByWord("你<color=#ff0000>好a</color>!");

@@ -95,14 +95,14 @@ void ScrollPage::OnUpdate() {
 
 void ScrollPage::OnBeginDrag(const PointerEvent&) {
   _scrollNeedMove = false;
-  _pressTime = Clock::Time();
+  _pressTime = Clock::Milliseconds();
 }
 
 void ScrollPage::OnEndDrag(const PointerEvent&) {
   if (_valuesArr.empty()) return;
 
   // A drag within one frame has no speed to go by.
-  const float duration = Clock::Time() - _pressTime;
+  const float duration = static_cast<float>(Clock::Milliseconds() - _pressTime) / 1000;
   const bool isSwipe = _fastSpeedScroll && duration > 0 && duration <= kMaxMoveTime;
   ChangePage(isSwipe ? PageAfterSwipe(duration) : CheckPage(CurNormalizedPosition()), /*isShowAnim=*/true);
   EndDragHandler(_nowPage);

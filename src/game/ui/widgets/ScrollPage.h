@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/PointerEvent.h"
@@ -61,7 +63,8 @@ class ScrollPage : public Component, public DragHandler {
   std::vector<float> _valuesArr;
   int _nowPage = 0;
   bool _fastSpeedScroll = true;
-  float _pressTime = 0;
+  // Engine milliseconds, which keep their precision over long runs.
+  int64_t _pressTime = 0;
 
   bool _scrollNeedMove = false;
   float _scrollTargetValue = 0;

@@ -34,6 +34,10 @@ std::optional<Span> FindSpan(std::string_view text, size_t from) {
   return std::nullopt;
 }
 
+double RealSeconds() {
+  return static_cast<double>(Clock::RealMilliseconds()) / 1000;
+}
+
 }  // namespace
 
 void TypewriterEffect::Describe(Fields& fields) {
@@ -74,7 +78,7 @@ void TypewriterEffect::OnUpdate() {
   if (!_active) return;
   if (_reset) Restart();
 
-  while (_currentOffset < _letters.size() && _nextChar <= Clock::RealTime()) RevealNext();
+  while (_currentOffset < _letters.size() && _nextChar <= RealSeconds()) RevealNext();
   if (_currentOffset == _letters.size()) Finish();
 }
 
@@ -123,7 +127,7 @@ void TypewriterEffect::RevealNext() {
   const float pause = _letters[_currentOffset].code == ' ' ? delayOnSpace : 0;
   while (ParseSymbol()) continue;
   _currentOffset = std::min(_currentOffset + 1, _letters.size());
-  _nextChar = (_nextChar == 0 ? Clock::RealTime() : _nextChar) + (1.0f / std::max(charsPerSecond, 1) + pause);
+  _nextChar = (_nextChar == 0 ? RealSeconds() : _nextChar) + (1.0 / std::max(charsPerSecond, 1) + pause);
 
   const Letter& last = _letters[_currentOffset - 1];
   Label().SetText(_val.substr(0, last.end) + (last.isInSpan ? "</color>" : ""));

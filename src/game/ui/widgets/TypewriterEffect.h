@@ -47,8 +47,9 @@ class TypewriterEffect : public Component {
   std::string _val;
   std::vector<Letter> _letters;
   size_t _currentOffset = 0;
-  // The real time at which the next character is due; 0 before the first.
-  float _nextChar = 0;
+  // The real time, in seconds, at which the next character is due; 0 before the first. A double, as a float of seconds
+  // no longer tells one character from the next once the program has run for weeks.
+  double _nextChar = 0;
   bool _reset = false;
   bool _active = false;
 };
