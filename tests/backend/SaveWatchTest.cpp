@@ -19,10 +19,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "backend/Database.h"
 #include "backend/Exchange.h"
@@ -2106,11 +2108,12 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceJustBeforeTheGameClosesIsToldAtTheNextSta
       told = server->TakeSaveNotice();
       server.reset();
     } else {
-      using namespace std::chrono_literals;
-      told = support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir", settings.dataDir,
-                                    "--content-dir", settings.contentDir})
-                 .WaitFor(5s)
-                 .output;
+      // What it says comes before the start configuration, which a loaded machine may take many seconds to reach.
+      support::Child backend = support::Child::Start({support::BuildFolder() + "/fernhollow-backend", "--data-dir",
+                                                      settings.dataDir, "--content-dir", settings.contentDir});
+      std::optional<std::string> line;
+      while ((line = backend.ReadLine(std::chrono::seconds(60))) && !line->starts_with("{")) told += *line + "\n";
+      ASSERT_TRUE(line) << "fernhollow-backend gave no start configuration, after: " << told;
     }
     EXPECT_THAT(told, toldOfTheCopy);
     EXPECT_FALSE(fs::exists(note));
@@ -2211,17 +2214,27 @@ TEST_F(SaveKilledInPlay, EveryFileKeptInAStormOfCopiesIsNamed) {
       std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
   }
-  // The watch looks every second.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  told += server->TakeSaveNotice();
+  // A loaded machine may have let no change through since the last copy: the next one meets it.
+  const Json last = SetGold(++gold);
+  ASSERT_TRUE(Stored(last)) << last.dump();
+  told += Notice(last);
 
   int keptLogs = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find("replaced-") == std::string::npos && name.find("log-without-save-") == std::string::npos) continue;
-    keptLogs += name.find("log-without-save-") != std::string::npos;
-    EXPECT_THAT(told, HasSubstr(entry.path().string())) << "named in no notice";
-  }
+  std::vector<std::string> unnamed;
+  const auto isEveryKeptFileNamed = [&] {
+    told += server->TakeSaveNotice();
+    keptLogs = 0;
+    unnamed.clear();
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings.dataDir)) {
+      const std::string name = entry.path().filename().string();
+      if (name.find("replaced-") == std::string::npos && name.find("log-without-save-") == std::string::npos) continue;
+      keptLogs += name.find("log-without-save-") != std::string::npos;
+      if (told.find(entry.path().string()) == std::string::npos) unnamed.push_back(entry.path().string());
+    }
+    return unnamed.empty();
+  };
+  // What the watch saw on its own is told at its next look.
+  EXPECT_TRUE(WaitFor(isEveryKeptFileNamed)) << "named in no notice: " << testing::PrintToString(unnamed);
   EXPECT_GT(keptLogs, 0) << "A log holding the backend's changes is left under the save's name by each write-back";
   KillAndStartAgain();
   EXPECT_EQ(GoldOnDisk(), gold);
