@@ -72,14 +72,16 @@ run_tests() {
 }
 
 # What the leak checker prints when its own tracer crashes at exit, after the test has run: a line from the tracer, then
-# one from the checker.
+# one from the checker. A program that the test started prints them too when the tracer crashes as it ends, and then
+# exits with 1, whatever it would have exited with.
 leak_tracer_crash='Tracer caught signal'
 leak_checker_gave_up='LeakSanitizer has encountered a fatal error.'
 
 # run_tests_again_after_tracer_crash PRESET [CTEST ARGUMENT...]: run_tests, and then once more each test that failed
-# only because the leak checker's tracer crashed after it had passed (twice, for a crash that comes again, and then a
-# last time without the leak checker). Each test is judged on its own output, in the first run and then in its own
-# tries. Any other failure, also of a test run again, fails the run.
+# only because the leak checker's tracer crashed after it had passed, or that failed after the tracer crashed in a
+# program that it started (twice, for a crash that comes again, and then a last time without the leak checker). Each
+# test is judged on its own output, in the first run and then in its own tries. Any other failure, also of a test run
+# again, fails the run.
 run_tests_again_after_tracer_crash() {
   local preset=$1
   shift
@@ -97,22 +99,22 @@ run_tests_again_after_tracer_crash() {
   for name in "${failed[@]}"; do
     log=$first_run
     for try in 1 2; do
-      if ! crashed_in_tracer_after_passing "$name" <<<"$log"; then
+      if ! crashed_in_tracer "$name" <<<"$log"; then
         echo "$name failed, and not in the leak checker's tracer: the run fails" >&2
         return 1
       fi
-      echo "$name passed, and then the leak checker's tracer crashed: running it again"
+      echo "$name passed, or a program that it started ended, and then the leak checker's tracer crashed: running it" \
+        "again"
       run_tests "$preset" "${whole_output[@]}" --tests-regex "$(only_test "$name")" && continue 2
       log=$(cat "$temporary/LastTest.log")
     done
-    if ! crashed_in_tracer_after_passing "$name" <<<"$log"; then
+    if ! crashed_in_tracer "$name" <<<"$log"; then
       echo "$name failed, and not in the leak checker's tracer: the run fails" >&2
       return 1
     fi
     # The tracer crashes again and again for some tests on some machines, so their leaks cannot be checked there; the
     # test itself and the address and undefined behaviour checks still have to pass.
-    echo "$name passed, and the leak checker's tracer crashed three times after it: running it once more without" \
-      "checking for leaks"
+    echo "$name met the leak checker's tracer crashing three times: running it once more without checking for leaks"
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
       run_tests "$preset" "${whole_output[@]}" --tests-regex "$(only_test "$name")" && continue
     echo "$name failed without the leak checker too" >&2
@@ -125,16 +127,18 @@ only_test() {
   echo "^$(sed 's/[][\\.^$*+?(){}|]/\\&/g' <<<"$1")\$"
 }
 
-# crashed_in_tracer_after_passing TEST < ctest's LastTest.log: whether that test's output shows that it passed, and
-# that only then the tracer crashed.
-crashed_in_tracer_after_passing() {
+# crashed_in_tracer TEST < ctest's LastTest.log: whether that test's output shows that it passed, and that only then the
+# tracer crashed; or that the tracer crashed in a program that it started, which the test then told in its body, before
+# the test's own result.
+crashed_in_tracer() {
   awk -v test="$1" -v crash="$leak_tracer_crash" -v gaveUp="$leak_checker_gave_up" '
-    sub(/^[0-9]+\/[0-9]+ Test: /, "") { inside = ($0 == test); passed = 0; failed = 0; crashed = 0; next }
+    sub(/^[0-9]+\/[0-9]+ Test: /, "") { inside = ($0 == test); passed = 0; failed = 0; crashed = 0; started = 0; next }
     !inside { next }
     /^\[  PASSED  \] [1-9]/ { passed = !failed }
     /^\[  FAILED  \] / { passed = 0; failed = 1 }
     index($0, crash) && passed { crashed = 1 }
-    index($0, gaveUp) && crashed { found = 1 }
+    index($0, crash) && !passed && !failed { started = 1 }
+    index($0, gaveUp) && (crashed || (started && !failed)) { found = 1 }
     /^"/ && / end time: / { inside = 0 }
     END { exit !found }'
 }

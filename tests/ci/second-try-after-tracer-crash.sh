@@ -12,8 +12,9 @@ export PATH=$work/bin:$PATH
 unset ASAN_OPTIONS
 
 # Takes ctest's place. $plan holds a line for each test: its name, then what each try of it does (passes, fails,
-# crashes: passes and then the tracer crashes, or fails-and-crashes), the last word for every try after. Without the
-# leak checker, a test that crashes passes. Writes the two logs that ctest writes, and notes each try in $tries. Its
+# crashes: passes and then the tracer crashes, fails-and-crashes, or started-crashes: the tracer crashes in a program
+# that the test started, which then fails), the last word for every try after. Without the leak checker, a test that
+# crashes passes. Writes the two logs that ctest writes, and notes each try in $tries. Its
 # tests read all of their input, as a test may: ctest hands its own input on to each.
 cat >"$work/bin/ctest" <<'STAND_IN'
 #!/usr/bin/env bash
@@ -59,7 +60,8 @@ for ((i = 1; i <= count; ++i)); do
   try=$(($(grep -cxF "$name" "$tries" || true) + 1))
   echo "$name" >>"$tries"
   outcome=${words[try <= ${#words[@]} ? try - 1 : ${#words[@]} - 1]}
-  [[ $outcome != crashes || ${ASAN_OPTIONS:-} != *detect_leaks=0* ]] || outcome=passes
+  [[ $outcome != *crashes || $outcome == fails-and-crashes || ${ASAN_OPTIONS:-} != *detect_leaks=0* ]] ||
+    outcome=passes
   case $outcome in
   passes) output=$passed ;;
   fails) output="$failed
@@ -69,6 +71,11 @@ $crash" ;;
   fails-and-crashes) output="$failed
 [  FAILED  ] $name
 $crash" ;;
+  started-crashes) output="the program that the test started ended with 1:
+$crash
+[  FAILED  ] $name (12 ms)
+$failed
+[  FAILED  ] $name" ;;
   esac
   result=Passed
   [[ $outcome == passes ]] || result=Failed
@@ -152,5 +159,14 @@ check fails "the second of two crashed tests failed when it ran again, after the
   "Drawing.Atlas crashes crashes passes" "Drawing.Fonts crashes fails"
 check fails "a test crashed after passing three times, and failed without the leak checker" - \
   "Drawing.Atlas crashes crashes crashes fails"
+# A program that the test starts exits with 1 when the tracer crashes as it ends, so the test fails: it runs again.
+check passes "the tracer crashed in a program that a test started, and the test passed when run again" "2 1" \
+  "Saves.Started started-crashes passes" "Saves.Copies passes"
+check passes "the tracer crashed in a program that a test started, in each of three tries" "4" \
+  "Saves.Started started-crashes"
+check fails "the tracer crashed in a program that a test started, and the test failed when run again" - \
+  "Saves.Started started-crashes fails"
+check fails "the tracer crashed in a program that a test started, and another test failed" - \
+  "Saves.Started started-crashes passes" "Saves.Copies fails"
 
 ((errors == 0))
