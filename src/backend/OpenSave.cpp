@@ -273,11 +273,17 @@ void OpenSave::Look() {
 // becomes, which would be told as bytes changed inside it: it is looked at again until it stands still.
 std::optional<SaveChange> OpenSave::FindChange(std::optional<FileIdentity>& now) {
   const std::filesystem::path save = _file.Save();
+  const HeldBytes held = HeldFileBytes();
+  const HeldBytes read = [&](std::int64_t offset, std::int64_t count) {
+    std::string bytes = held(offset, count);
+    DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::Looked, save);
+    return bytes;
+  };
   for (int look = 1;; ++look) {
     now = FileIdentity::Of(save);
     SaveChange change = SaveChange::None;
     try {
-      change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldBytes, now, HeldFileBytes());
+      change = FindSaveChange(HeldAsLookedAt(), _heldHeader, _heldBytes, now, read);
     } catch (const Unread&) {
       return std::nullopt;
     }

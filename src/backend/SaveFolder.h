@@ -37,9 +37,9 @@ class Disk {
   virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;
 
-  // Moments of a save written back or opened again in play that another program, or a failing disk, can come between,
-  // and that no real race can be timed to hit. The real disk does nothing at them; a test does there what such a
-  // program or disk could do.
+  // Moments of a save looked at, written back or opened again in play that another program, or a failing disk, can
+  // come between, and that no real race can be timed to hit. The real disk does nothing at them; a test does there what
+  // such a program or disk could do.
   enum class WriteBackMoment {
     Written,  // The file written back is on disk and about to be read back; `file` is that file.
     Moving,   // A file is about to be moved into the save's place, or what stands there moved away; `file` is the save.
@@ -55,6 +55,9 @@ class Disk {
     WritingLogIn,
     // Every page of the save is about to be read into memory again in play, as once it has grown; `file` is the save.
     Holding,
+    // A look has read bytes of the file that the database has open, and may read more of it before it finds what
+    // became of it; `file` is the save.
+    Looked,
   };
   virtual void AtWriteBack(WriteBackMoment moment, const std::filesystem::path& file) const {}
   // The copy that a start makes of a sound save is on disk and about to be read back, which a failing disk can spoil

@@ -1547,6 +1547,49 @@ TEST_F(SaveKilledInPlay, EmptiedJustAsTheGameClosesIsKeptAsWrittenOver) {
   EXPECT_EQ(GoldOnDisk(), 2);
 }
 
+// `cp` that another program is still running while the backend looks at the save: a copy put back, or a text file by
+// mistake, written over the save after the look read its first bytes and before it read the rest. The look then sees
+// the header that the save had and the bytes that it has become, and the file is looked at again until it stands
+// still: it is told for what it became, and kept so, where it was told as the save with bytes changed inside it and
+// the text file was offered to play from. No real program can be timed to land between the two reads, so the disk's
+// seam runs the real `cp` there.
+TEST_F(SaveKilledInPlay, WrittenOverWhileItIsLookedAtIsToldForWhatItBecame) {
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  const fs::path notes = folder.Path() + "/notes.txt";
+  engine::Files::Write(notes, "Plant the pumpkins by the mill.\n");
+  const struct {
+    const char* done;
+    fs::path written;
+    const char* told;
+    bool isOffered;
+  } cases[] = {
+      {"a copy of the save put back", LastCopy(), "Another program wrote another file over the save, ", true},
+      {"a text file", notes, "Another program wrote a file that is no save over the save, ", false},
+  };
+  int gold = 1;
+  int kept = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.done);
+    const std::string written = Bytes(c.written);
+    EXPECT_TRUE(Stored(SetGold(++gold)));
+    disk->RaceOnce(Disk::WriteBackMoment::Looked, [&](const fs::path& save) {
+      const support::Child::Ending cp =
+          support::Child::Start({"/bin/cp", c.written.string(), save.string()}).WaitFor(std::chrono::seconds(30));
+      EXPECT_EQ(cp.code.value_or(-1), 0) << cp.output;
+    });
+    const fs::path keptAs = settings.dataDir / fmt::format("backend.replaced-{}.sqlite", ++kept);
+    std::string notice = Notice(SetGold(++gold));
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+    notice += Notice(SetGold(++gold));
+    EXPECT_THAT(notice, AllOf(HasSubstr(c.told + file.Save().string()),
+                              HasSubstr("is kept as it was, as " + keptAs.string()), Not(HasSubstr("bytes inside"))));
+    EXPECT_EQ(notice.find("To play from " + keptAs.string() + " instead") != std::string::npos, c.isOffered) << notice;
+    EXPECT_TRUE(Bytes(keptAs) == written);
+  }
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), gold);
+}
+
 // A cleaner that deletes the save's log, or its index, while the game plays: the backend goes on writing into the log
 // that it has open, which no name reaches any more, so a kill would lose every change since. What it holds is written
 // into the save, the two are made again, and the player is told once.
