@@ -949,32 +949,55 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceTwiceInARowKeepsOnlyALogThatHoldsSomethin
 
 // Bytes written into the save written back just as it is put in the save's place, before the game has opened it, or
 // while the game reads it, as a second copy put back right after the first may land: the game knows the bytes that it
-// wrote, and tells these as another program's, where it took them for its own and played on in them. It plays on in
-// what it held before, so nothing of that file is read into what the game holds.
+// wrote, and tells these as another program's, where it took them for its own and played on in them, and tells them
+// for what they are: a few bytes changed, as `dd` changes them, or another file written over it whole by `cp`, where
+// both were told as bytes changed inside. It plays on in what it held before, so nothing of that file is read into
+// what the game holds.
 TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsTheSaveWrittenBackIsPutInPlaceIsTold) {
-  for (const auto moment : {Disk::WriteBackMoment::InPlace, Disk::WriteBackMoment::Read}) {
-    SCOPED_TRACE(moment == Disk::WriteBackMoment::InPlace ? "before it is opened" : "once it has been read");
-    const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
-    EXPECT_TRUE(Stored(SetGold(2)));
-    std::string changed;
-    disk->RaceOnce(moment, [&](const fs::path& save) {
-      WriteOver("xxxx", 4096 + 2000);
-      changed = Bytes(save);
-    });
-    fs::remove(file.Save());
-    std::string notice = Notice(SetGold(3));
+  const fs::path copy = folder.Path() + "/copy.sqlite";
+  const struct {
+    const char* done;
+    std::function<void()> doIt;
+    const char* told;
+  } changes[] = {
+      {"four bytes written into one page", [&] { WriteOver("xxxx", 4096 + 2000); },
+       "Bytes inside the save written again were then changed too"},
+      {"a copy put back with cp",
+       [&] {
+         const support::Child::Ending cp =
+             support::Child::Start({"/bin/cp", copy.string(), file.Save().string()}).WaitFor(std::chrono::seconds(30));
+         EXPECT_EQ(cp.code.value_or(-1), 0) << cp.output;
+       },
+       "Another file was then written over the save written again"},
+  };
+  for (const auto& change : changes) {
+    for (const auto moment : {Disk::WriteBackMoment::InPlace, Disk::WriteBackMoment::Read}) {
+      SCOPED_TRACE(
+          fmt::format("{}, {}", change.done,
+                      moment == Disk::WriteBackMoment::InPlace ? "before it is opened" : "once it has been read"));
+      const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+      fs::copy_file(LastCopy(), copy, fs::copy_options::overwrite_existing);
+      EXPECT_TRUE(Stored(SetGold(2)));
+      std::string changed;
+      disk->RaceOnce(moment, [&](const fs::path& save) {
+        change.doIt();
+        changed = Bytes(save);
+      });
+      fs::remove(file.Save());
+      std::string notice = Notice(SetGold(3));
 
-    const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
-    notice += Notice(SetGold(4));
-    EXPECT_THAT(notice, AllOf(HasSubstr("Another program removed the save"),
-                              HasSubstr("Bytes inside the save written again were then changed too, before the game "
-                                        "could open it, and that file is kept as it was, as " +
-                                        keptAs.string())));
-    EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-2.sqlite"));
-    EXPECT_TRUE(Bytes(keptAs) == changed);
-    KillAndStartAgain();
-    EXPECT_EQ(GoldOnDisk(), 4);
+      const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+      ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+      notice += Notice(SetGold(4));
+      EXPECT_THAT(notice, AllOf(HasSubstr("Another program removed the save"),
+                                HasSubstr(std::string(change.told) +
+                                          ", before the game could open it, and that file is kept as it was, as " +
+                                          keptAs.string())));
+      EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-2.sqlite"));
+      EXPECT_TRUE(Bytes(keptAs) == changed);
+      KillAndStartAgain();
+      EXPECT_EQ(GoldOnDisk(), 4);
+    }
   }
 }
 
