@@ -187,6 +187,39 @@ class Connection : public testing::Test {
 
   std::string BoxTitle() { return game.TextOf("MessageBoxPanel/TitleLbl"); }
 
+  // The window's close button, with one change confirmed and one waiting that the game has not yet tried to save on a
+  // full disk.
+  void CloseWhileAChangeWaitsOnAFullDisk() {
+    StartSession();
+    SendTransaction<Note>("confirmed");
+    game.RunUntil(TransactionManagerNew::IsIdle);
+    FillTheDisk();
+    SendTransaction<LazyNote>("waiting");
+    Application::RequestClose();
+    game.RunFor(1);
+  }
+
+  // A change that the disk refused, once its box was closed: sent again every few seconds, `least` to `most` times in
+  // `seconds`, never taken for a lost connection and not told again, and not saved.
+  void ExpectSentAgainQuietly(double seconds, int least, int most) {
+    const int tries = game.Backend().RequestCount("PostTransaction");
+    game.RunFor(seconds);
+    EXPECT_THAT(game.Backend().RequestCount("PostTransaction") - tries,
+                testing::AllOf(testing::Ge(least), testing::Le(most)));
+    EXPECT_FALSE(game.IsShown("NetHintPanel"));
+    EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
+    EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+  }
+
+  // The window asked to close while changes wait stays open once the disk takes writes again, and what waited is
+  // sent and told as saved.
+  void ExpectSavedOnceTheDiskTakesWritesAgain() {
+    game.Backend().ClearFaults();
+    game.RunUntil(TransactionManagerNew::IsIdle, 10);
+    EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
+    EXPECT_EQ(BoxTitle(), "Saving works again");
+  }
+
   // The backend's watch keeps its own time, which the game's stepped clock does not hold; the heartbeat would ask
   // only after 30 s of play.
   void RunUntilTheBackendsWatchShowsABox() {
@@ -336,15 +369,9 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   game.Screenshot("save_not_kept");
   game.Tap("MessageBoxPanel/OkBtn");
 
-  // Tried again every few seconds, never taken for a lost connection, and told once.
-  const int tries = game.Backend().RequestCount("PostTransaction");
-  game.RunFor(60);
-  EXPECT_THAT(game.Backend().RequestCount("PostTransaction") - tries, testing::AllOf(testing::Ge(8), testing::Le(13)));
-  EXPECT_FALSE(game.IsShown("NetHintPanel"));
+  ExpectSentAgainQuietly(60, 8, 13);
   EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
-  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
   EXPECT_FALSE(TransactionManagerNew::IsIdle());
-  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
 
   // A player who plays on fills the queue until the spinner shows; the box to close still answers above it.
   for (int i = 0; i < 21; ++i) SendTransaction<Note>("later" + ToText(i));
@@ -353,11 +380,8 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
   game.Tap("MessageBoxPanel/CloseBtn");
 
-  game.Backend().ClearFaults();
-  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  ExpectSavedOnceTheDiskTakesWritesAgain();
   EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
-  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
-  EXPECT_EQ(BoxTitle(), "Saving works again");
   game.RunFor(1);
   game.Screenshot("save_kept_again");
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy"), HasSubstr("later20")));
@@ -381,22 +405,14 @@ TEST_F(Connection, AFailingDiskIsToldAndWhatWaitsIsSavedOnceItTakesWritesAgain) 
   game.Screenshot("save_on_a_failing_disk");
   game.Tap("MessageBoxPanel/OkBtn");
 
-  const int tries = game.Backend().RequestCount("PostTransaction");
-  game.RunFor(30);
-  EXPECT_THAT(game.Backend().RequestCount("PostTransaction") - tries, testing::AllOf(testing::Ge(4), testing::Le(7)));
-  EXPECT_FALSE(game.IsShown("NetHintPanel"));
-  EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
-  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
+  ExpectSentAgainQuietly(30, 4, 7);
 
   Application::RequestClose();
   EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("fails to write it"));
   game.Tap("MessageBoxPanel/CloseBtn");
 
-  game.Backend().ClearFaults();
-  game.RunUntil(TransactionManagerNew::IsIdle, 10);
-  EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
-  EXPECT_EQ(BoxTitle(), "Saving works again");
+  ExpectSavedOnceTheDiskTakesWritesAgain();
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }
 
@@ -972,14 +988,7 @@ class ClosingOnAFullDisk : public Connection, public testing::WithParamInterface
 
 TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
   const std::string& button = GetParam();
-  StartSession();
-  SendTransaction<Note>("confirmed");
-  game.RunUntil(TransactionManagerNew::IsIdle);
-  FillTheDisk();
-  SendTransaction<LazyNote>("waiting");
-
-  Application::RequestClose();
-  game.RunFor(1);
+  CloseWhileAChangeWaitsOnAFullDisk();
   EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
   EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"), HasSubstr("no room left on the disk"));
   EXPECT_EQ(game.TextOf("MessageBoxPanel/OkLbl"), "Wait");
@@ -1022,13 +1031,7 @@ class QuittingWhileWaitingToSave : public Connection, public testing::WithParamI
 
 TEST_P(QuittingWhileWaitingToSave, QuitsAtOnceAndKeepsWhatWasSaved) {
   const bool byTheButton = GetParam();
-  StartSession();
-  SendTransaction<Note>("confirmed");
-  game.RunUntil(TransactionManagerNew::IsIdle);
-  FillTheDisk();
-  SendTransaction<LazyNote>("waiting");
-  Application::RequestClose();
-  game.RunFor(1);
+  CloseWhileAChangeWaitsOnAFullDisk();
   game.Tap("MessageBoxPanel/OkBtn");
   game.RunFor(1);
   ASSERT_EQ(BoxTitle(), "Waiting to save");
