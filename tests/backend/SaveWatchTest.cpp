@@ -160,6 +160,24 @@ class SaveInPlay : public BackendFixture {
     EXPECT_EQ(save["story"]["chapter"]["line"], "by the mill");
   }
 
+  // The save removed on a disk that has no room for it: every change is refused in `words` and nothing takes the
+  // save's name until `makeRoom` has made room; the next change then writes the save back, told once, and the next
+  // start plays on in it.
+  void ExpectRemovedRefusedUntil(const std::function<void()>& makeRoom, const testing::Matcher<std::string>& words) {
+    fs::remove(file.Save());
+    const Json refused = SetGold(5);
+    EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+    EXPECT_THAT(refused["message"].get<std::string>(), words);
+    EXPECT_FALSE(fs::exists(file.Save()));
+
+    makeRoom();
+    const Json reply = SetGold(6);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
+    ExpectTheNextStartPlaysOnWithGold(6);
+    server.reset();
+  }
+
   SaveFile file{settings.dataDir};
 };
 
@@ -625,22 +643,11 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
     GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
   }
   disk.Fill();
-  fs::remove(file.Save());
-
-  const Json refused = SetGold(5);
-  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
-  EXPECT_THAT(refused["message"].get<std::string>(),
-              AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
-                    HasSubstr("there is no room for it on the disk that holds " + settings.dataDir.string()),
-                    HasSubstr("Free some space on that disk")));
-  EXPECT_FALSE(fs::exists(file.Save()));
-
-  disk.MakeRoom();
-  const Json reply = SetGold(6);
-  EXPECT_TRUE(Stored(reply));
-  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
-  ExpectTheNextStartPlaysOnWithGold(6);
-  server.reset();
+  ExpectRemovedRefusedUntil(
+      [&] { disk.MakeRoom(); },
+      AllOf(HasSubstr("Another program removed the save, " + file.Save().string()),
+            HasSubstr("there is no room for it on the disk that holds " + settings.dataDir.string()),
+            HasSubstr("Free some space on that disk")));
 }
 
 // A change that the log has room for, as one that begins again from its first page after it was written in, but whose
@@ -757,23 +764,12 @@ TEST_F(SaveInPlay, RemovedOnADiskThatCanMakeNoMoreFilesWaitsUntilItCan) {
   for (int n = 0; engine::Files::Write(files / std::to_string(n), ""); ++n) {
   }
   // The backend holds the removed file open, so it keeps its place among the files.
-  fs::remove(file.Save());
-
-  const Json refused = SetGold(5);
-  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
-  EXPECT_EQ(refused["message"], "Another program removed the save, " + file.Save().string() +
-                                    ", while the game was playing, and it cannot be written again: there is no room "
-                                    "left on the disk that holds the save, " +
-                                    file.Save().string() +
-                                    ". Free some space on that disk. The game holds everything that was saved.");
-  EXPECT_FALSE(fs::exists(file.Save()));
-
-  fs::remove_all(files);
-  const Json reply = SetGold(6);
-  EXPECT_TRUE(Stored(reply));
-  EXPECT_THAT(Notice(reply), HasSubstr("Another program removed the save, "));
-  ExpectTheNextStartPlaysOnWithGold(6);
-  server.reset();
+  ExpectRemovedRefusedUntil(
+      [&] { fs::remove_all(files); },
+      testing::Eq("Another program removed the save, " + file.Save().string() +
+                  ", while the game was playing, and it cannot be written again: there is no "
+                  "room left on the disk that holds the save, " +
+                  file.Save().string() + ". Free some space on that disk. The game holds everything that was saved."));
 }
 
 // The game closed while a save cut short in place cannot be written back for want of room: what the log holds is the
@@ -2011,7 +2007,9 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedAmongNamesThatGoOnGoingIsWrittenIntoTheSav
     }
   });
   fs::remove(file.Save().string() + "-wal");
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  // While names go on going, the look waits for them to stop for as long as the watch's gap, an hour here: the save is
+  // written within the bound only by what is done at once.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (FileIdentity::Of(file.Save())->modifiedNs == before->modifiedNs && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
