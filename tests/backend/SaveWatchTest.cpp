@@ -1065,32 +1065,67 @@ TEST_F(SaveKilledInPlay, ChangedInsideJustAfterItsLogIsWrittenInIsTold) {
 // Bytes written into the save after a start checked it and before the backend opened it, as a `dd` may land then: the
 // disk's seam writes them as the start's copy is read back, which no real race can be timed to hit. The save is then
 // checked again as it is, and its damage found and told as a start tells it, where the backend took those bytes for
-// the ones that it had checked and the start ended in the database's own words.
+// the ones that it had checked: a whole page spoilt ended the start in the database's own words, and a value changed
+// inside a row, whose pages still read as whole, was played on and sent to the game as it was.
 TEST_F(SaveKilledInPlay, WrittenIntoJustAfterAStartCheckedItIsCheckedAgain) {
   class WritingAsTheCopyIsRead : public RacingDisk {
    public:
-    explicit WritingAsTheCopyIsRead(fs::path save) : _save(std::move(save)) {}
+    WritingAsTheCopyIsRead(fs::path save, std::function<void(const fs::path&)> write)
+        : _save(std::move(save)), _write(std::move(write)) {}
     void AtCopyWritten(const fs::path&) const override {
-      if (std::exchange(_isDone, true)) return;
-      std::fstream over(_save, std::ios::binary | std::ios::in | std::ios::out);
-      over.seekp(4096);
-      over << std::string(4096, 'x');
+      if (!std::exchange(_isDone, true)) _write(_save);
     }
 
    private:
     fs::path _save;
+    std::function<void(const fs::path&)> _write;
     mutable bool _isDone = false;
   };
-  server.reset();
-  settings.disk = std::make_shared<WritingAsTheCopyIsRead>(file.Save());
-  try {
+  const auto writeOver = [](const fs::path& save, std::streamoff at, const std::string& bytes) {
+    std::fstream over(save, std::ios::binary | std::ios::in | std::ios::out);
+    over.seekp(at);
+    over << bytes;
+  };
+  const std::string line = R"({"line":"by the mill"})";
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> write;
+  } cases[] = {
+      {"a page", [&](const fs::path& save) { writeOver(save, 4096, std::string(4096, 'x')); }},
+      {"a value inside a row",
+       [&](const fs::path& save) {
+         const std::string bytes = Bytes(save);
+         for (size_t at = bytes.find(line); at != std::string::npos; at = bytes.find(line, at + 1)) {
+           writeOver(save, static_cast<std::streamoff>(at), "x");
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.reset();
+    fs::remove_all(settings.dataDir);
     Start();
-    ADD_FAILURE() << "The start played on in the file written into: " << SaveText();
-  } catch (const DamagedSave& damaged) {
-    EXPECT_THAT(damaged.what(), HasSubstr("backend.damaged-1.sqlite"));
+    LogIn("anna");
+    Transact(R"({"g":"story","b":"chapter","c":{"line":"by the mill"}})");
+    server.reset();
+    const std::string before = Bytes(file.Save());
+    ASSERT_NE(before.find(line), std::string::npos);
+    std::string written;
+    settings.disk = std::make_shared<WritingAsTheCopyIsRead>(file.Save(), [&](const fs::path& save) {
+      c.write(save);
+      written = Bytes(save);
+    });
+    try {
+      Start();
+      ADD_FAILURE() << "The start played on in the file written into: " << SaveText();
+    } catch (const DamagedSave& damaged) {
+      EXPECT_THAT(damaged.what(), HasSubstr("backend.damaged-1.sqlite"));
+    }
+    settings.disk = nullptr;
+    EXPECT_FALSE(fs::exists(file.Save()));
+    EXPECT_TRUE(written != before);
+    EXPECT_TRUE(Bytes(settings.dataDir / "backend.damaged-1.sqlite") == written) << "Kept as it was written into";
   }
-  EXPECT_FALSE(fs::exists(file.Save()));
-  EXPECT_EQ(Bytes(settings.dataDir / "backend.damaged-1.sqlite").substr(4096, 4096), std::string(4096, 'x'));
 }
 
 // A cleaner's `rm` of the log on a disk that is slow to make writes hold: what a change wrote is in the save itself by
@@ -2054,6 +2089,29 @@ TEST_F(SaveKilledInPlay, ItsLogDeletedJustAsTheSaveGoesIsWrittenBackWhole) {
     EXPECT_EQ(GoldOnDisk(), 5);
     EXPECT_EQ(Json::parse(SaveText())["story"]["chapter"]["line"], "by the mill");
   }
+}
+
+// A copy put back with `mv` just as the backend, having written a deleted log into the save, opens the save again: the
+// file under the save's name is another now, so the backend keeps the one that it holds, and its next look keeps the
+// copy as it is and writes the save back. Opened in its place, the copy was played on, and whatever was saved since it
+// was made was gone.
+TEST_F(SaveKilledInPlay, ItsLogDeletedJustAsACopyIsMovedIntoItsPlaceKeepsTheCopyAndWritesTheSaveBack) {
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  const std::string copy = Bytes(LastCopy());
+  ASSERT_TRUE(Stored(Json::parse(Transact(R"({"g":"story","b":"diary","c":{"text":"since the copy"}})").body)));
+  disk->RaceOnce(Disk::WriteBackMoment::OpeningAgain, [&](const fs::path&) { MoveIntoPlace(copy); });
+  fs::remove(file.Save().string() + "-wal");
+
+  std::string notice = Notice(SetGold(3));
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  notice += Notice(SetGold(4));
+  EXPECT_THAT(notice, HasSubstr("Another program put another file in the place of the save, " + file.Save().string()));
+  EXPECT_THAT(notice, HasSubstr("kept as it was, as " + keptAs.string()));
+  EXPECT_TRUE(Bytes(keptAs) == copy);
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 4);
+  EXPECT_EQ(Json::parse(SaveText())["story"]["diary"]["text"], "since the copy");
 }
 
 // A session that writes more than the backend holds in memory before the log goes into the save: what it let go of
