@@ -474,7 +474,13 @@ TEST_F(PlayedDataFolder, RemovedInPlayAndMadeAgainGetsTheGamesOwnFilesBack) {
       {"device-id", Files::Read(dataFolder + "/device-id").value_or("none")},
       {"private/key", Files::Read(dataFolder + "/private/key").value_or("none")}};
 
-  std::filesystem::remove_all(dataFolder);
+  // The game may write a file into the folder as it goes, and `rm -r` then says "Directory not empty": it is removed
+  // again, as a person does.
+  EXPECT_TRUE(waitUntil([&] {
+    std::error_code notYet;
+    std::filesystem::remove_all(dataFolder, notYet);
+    return !std::filesystem::exists(dataFolder);
+  }));
   std::this_thread::sleep_for(2s);
   std::filesystem::create_directories(dataFolder + "/backend");
   EXPECT_TRUE(waitUntil([&] {
