@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/device/Input.h"
@@ -356,8 +357,6 @@ class Trails : public support::Scenario {
           // empty ring deep in the fog, or among the marks on things there, with the next thing to clear unmarked at
           // its edge, and then stayed where it was once that was cleared. She asks no more. Where she stands may hide
           // what to clear, which the arrow over it makes up for.
-          // The fog was lifted from the view and the camera moved to look behind each mark: she looks back first.
-          game.RunFor(1);
           const support::Player::Road road = player.FollowTheArrowTo(
               pointed->arrow, player.MarksOnTheMap(), [&](const support::GameDriver::MapItem& piece) {
                 EXPECT_NE(WhatKeepsItFromAPerson(piece), "a tap on its middle goes to something else")
@@ -524,6 +523,32 @@ TEST_F(Trails, APersonSentForTheCovesLuggageOnArrivalSeesWhatToClearFirst) {
   player.PlayAsAPerson();
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
   Walk(kCovesLuggageOnArrival);
+}
+
+// One who moves the map to look around takes the hint's arrow away as the finger lifts, as a tap anywhere on the screen
+// does: on a way through the fog it is lit again on what to clear next at once, where it stayed out for seconds with
+// nothing on the screen to show what to clear.
+TEST_F(Trails, TheArrowOnWhatToClearNextIsLitAgainOnceTheFingerThatMovedTheMapLifts) {
+  constexpr int kHeartOfTheHollow = 290212;
+  constexpr double kAMoment = 0.5;
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  game.TravelTo(kGrotto);
+  player.Settle();
+  const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(kHeartOfTheHollow);
+  ASSERT_TRUE(condition);
+  condition->Hint(/*position=*/{}, /*tipsShow=*/false);
+  game.RunFor(kCameraComesToRest);
+  ASSERT_THAT(ArrowsInSight(), testing::ElementsAre("the arrow on what to clear next"));
+
+  const Vec2 middle = Screen::Size() * 0.5f;
+  const Vec2 aside = middle + Vec2(80, 40);
+  for (const auto& [from, to] : {std::pair(middle, aside), std::pair(aside, middle), std::pair(middle, aside)}) {
+    SCOPED_TRACE(fmt::format("moved to {} {}", to.x, to.y));
+    game.Drag(from, to);
+    game.RunFor(kAMoment);
+    EXPECT_THAT(ArrowsInSight(), testing::Contains(testing::StartsWith("the arrow on what to clear next")));
+  }
 }
 
 // A hint that finds only what stands under the fog marks it there, up to five at once, and a person sees the mark and

@@ -12,6 +12,7 @@
 #include "game/hud/getway/NextClearing.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
+#include "game/map/model/points/MPointOutInfo.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/map/view/MMapView.h"
 #include "game/map/view/markers/MMapPoints.h"
@@ -42,9 +43,8 @@ bool IsGone(const MSpriteInfo& sprite) {
 
 // The arrow lights for as long as a hint's does, and is lit again while what it stands on waits to be cleared.
 void TrailArrow::PointAt(MSpriteInfo& sprite, int delay) {
-  MapHelper::CurMap()->addPointOut(PointType::Arrow, &sprite, WayFindData::kUsualLightTime, delay,
-                                   /*ignoreTime=*/false);
-  _litUntil = VirtualTime::CurTime + delay + WayFindData::kUsualLightTime;
+  _arrow = MapHelper::CurMap()->addPointOut(PointType::Arrow, &sprite, WayFindData::kUsualLightTime, delay,
+                                            /*ignoreTime=*/false);
 }
 
 void TrailArrow::Follow(std::vector<GridIndex> cells, int lightDelay) {
@@ -65,6 +65,7 @@ void TrailArrow::Follow(std::vector<GridIndex> cells, int lightDelay) {
 void TrailArrow::Drop() {
   _cells.clear();
   _marked = nullptr;
+  _arrow = nullptr;
   _bringIntoSightAt = 0;
   if (_timerId != 0) XTime::Instance()->RemoveTimer(std::exchange(_timerId, 0));
 }
@@ -80,17 +81,22 @@ void TrailArrow::Look() {
     if (_marked && !IsGone(*_marked) && Input::TouchCount() == 0) BringIntoSight(*_marked);
     _bringIntoSightAt = 0;
   }
+  // The developer's switch that hides the mist takes the fog's cells with it, which is not the fog leaving the place:
+  // the way stays as it is, lit, until the mist is back.
+  const bool isFogKnown = MapCommon::CloudActive;
   if (_marked) {
     if (!IsGone(*_marked)) {
-      // One who looked away, or moved the map to see it, finds it still there, while the fog is on the place.
-      // Lit again before it goes out, so that it does not blink between two looks.
-      if (!isBusy && VirtualTime::CurTime + kRelightAhead >= _litUntil && Goal()) PointAt(*_marked, /*delay=*/0);
+      // One who looked away, or moved the map to see it, finds it still there, while the fog is on the place: lit
+      // again before it goes out, so that it does not blink between two looks, and once the finger that took it away
+      // has lifted.
+      const bool goesOut = !_arrow || _arrow->EndsBy(VirtualTime::CurTime + kRelightAhead);
+      if (!isBusy && goesOut && (!isFogKnown || Goal())) PointAt(*_marked, /*delay=*/0);
       return;
     }
     _marked = nullptr;
     _looksLeft = kMostLooks;
   }
-  if (isBusy) return;
+  if (isBusy || !isFogKnown) return;
 
   if (_looksLeft-- == 0) return Drop();
   PointAtTheNext();

@@ -8,6 +8,7 @@
 
 namespace Tessel {
 
+class MPointOutInfo;
 class MSpriteInfo;
 
 // Keeps the hint's arrow on the way to a place or a thing under the fog while the player clears it: it stays lit on
@@ -35,8 +36,9 @@ class TrailArrow {
   int _timerId = 0;
   // While the fog lifts from what was cleared.
   int _looksLeft = 0;
-  // Game time, in milliseconds, at which the arrow on what is marked goes out.
-  int64_t _litUntil = 0;
+  // The arrow on what is marked: its time runs out from when it was asked for, not from when it lit up after a delay,
+  // and a tap on the screen or a story ends it early.
+  Ref<MPointOutInfo> _arrow;
   // Game time, in milliseconds, at which the camera is brought to the first arrow when it lies out of sight, as it
   // does when the camera has gone to show where the way ends: 0 once that is done.
   int64_t _bringIntoSightAt = 0;

@@ -171,9 +171,11 @@ void MMapView::_onGridBeBlockChanged(int rowidx, int colidx, MGridCell& cell) {
   if (const auto layer = MainLayer()) layer->updateBeBlockView(rowidx, colidx, cell);
 }
 
-void MMapView::addPointOut(PointType type, MSpriteInfo* info, int lastTime, int delay, bool ignoreTime) {
-  if (!_mapPoints) return;
-  MapHelper::createPointView(_mapPoints->addPointOut(type, info, lastTime, delay, ignoreTime).Get(), this);
+Ref<MPointOutInfo> MMapView::addPointOut(PointType type, MSpriteInfo* info, int lastTime, int delay, bool ignoreTime) {
+  if (!_mapPoints) return nullptr;
+  Ref<MPointOutInfo> marker = _mapPoints->addPointOut(type, info, lastTime, delay, ignoreTime);
+  MapHelper::createPointView(marker.Get(), this);
+  return marker;
 }
 
 void MMapView::addPointOut(PointType type, MFuncPoint* point, int lastTime, int delay, bool ignoreTime) {

@@ -12,6 +12,7 @@ class MDecoEffect;
 class MGridBlock;
 class MGridCell;
 class MMapPoints;
+class MPointOutInfo;
 class MSpriteInfo;
 
 // The root view of the loaded map. The world keeps one for all its maps; it builds every other view, runs their frame
@@ -50,7 +51,8 @@ class MMapView : public DisplayComponent {
   void SetMapHalf(bool isHalf);
   void UpdatePointLightView(int rowidx, int colidx, float value);
 
-  void addPointOut(PointType type, MSpriteInfo* info, int lastTime, int delay, bool ignoreTime);
+  // The marker, so that its owner can tell when it has ended; empty without the marker component.
+  Ref<MPointOutInfo> addPointOut(PointType type, MSpriteInfo* info, int lastTime, int delay, bool ignoreTime);
   void addPointOut(PointType type, MFuncPoint* point, int lastTime, int delay, bool ignoreTime);
   // In world units.
   void addPointOut(PointType type, Vec2 position, int lastTime, int delay, bool ignoreTime);

@@ -34,6 +34,9 @@ class MPointOutInfo : public Object {
   std::string Name() const;
   Vec3 getDisplayPosition() const;
 
+  // Whether it has ended, or ends by `time`: asked to end, or its time run out, whatever it lit after its delay.
+  bool EndsBy(int64_t time) const { return _ptype == PointType::None || (!_ignoreTime && _endTime <= time); }
+
   // One step; true once the marker has ended.
   bool Tigger(int64_t currTime);
   // Ends a marker of that kind now.
