@@ -99,6 +99,10 @@ void UpdatingStage::DownloadNewVersion_AD() {
   _updateState = UpdatingState::Updating;
   const bool isDesktop = ResConst::GetPlatformName() == ResConst::C_Windows;
   Spawn(this, isDesktop ? DownloadNewVersionDesktop() : DownloadNewVersion());
+  GetServerNotices();
+}
+
+void UpdatingStage::GetServerNotices() {
   FindModule<NoticeModule>(GameModule::Notice)->ForceGetDatas();
 }
 

@@ -34,6 +34,8 @@ class UpdatingStage : public BaseStage {
   void DownloadNewVersion_AD();
   Task<> DownloadNewVersion();
   Task<> DownloadNewVersionDesktop();
+  // At once, beside the server's list.
+  void GetServerNotices();
   // Without a usable reply it gives nothing and asks for the no-network box.
   Task<ServerList> FetchList(std::string platform, int64_t timestamp);
   void ShowNoNetBox();

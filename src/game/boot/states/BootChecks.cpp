@@ -14,6 +14,10 @@ namespace Tessel {
 
 void CheckVersionState::OnEnter() {
   TraceBootStep(BIEvent::kCheckGameVersion);
+  NewVersionCheck();
+}
+
+void CheckVersionState::NewVersionCheck() {
   if (HasNewVersion()) return InitLocalAsset_NewVersion();
   _sm.ChangeState<CheckDataState>();
 }

@@ -11,6 +11,8 @@ class CheckVersionState : public BootState {
   void OnEnter() override;
 
  private:
+  // An application older than the server's newest ends its boot at the new-version panel.
+  void NewVersionCheck();
   bool HasNewVersion();
   void InitLocalAsset_NewVersion();
   void OnStaticBack_NewVersion(BaseResource& resource);

@@ -55,12 +55,20 @@ std::string AtlasKeyOf(const std::string& base) {
 }  // namespace
 
 void LoadPatchState::OnEnter() {
-  _loadCount = Count(_assetMod.PatchList());
-  if (_loadCount == 0) return _sm.ChangeState<LoadStaticState>();
+  const std::vector<BundleDetail>& list = _assetMod.PatchList();
+  if (list.empty()) {
+    _loadCount = 0;
+    return ToNextState(/*needBI=*/false);
+  }
 
   TraceBootStep(BIEvent::kLoadPatchStart);
+  LoadPatchs(list);
+}
+
+void LoadPatchState::LoadPatchs(const std::vector<BundleDetail>& list) {
+  _loadCount = Count(list);
   ResourceExplorer& explorer = TesselGame::GetResourceExplorer();
-  for (const BundleDetail& patch : _assetMod.PatchList()) {
+  for (const BundleDetail& patch : list) {
     explorer.RegisterResourceIdx(patch.path, patch.md5, patch.fileSize, patch.version, DataType::Bin,
                                  /*checkMd5=*/true, {}, /*useSplitPlatform=*/true);
     explorer.ApplyResource(patch.path, {this, &LoadPatchState::OnPatchBack});
@@ -68,22 +76,31 @@ void LoadPatchState::OnEnter() {
 }
 
 void LoadPatchState::OnPatchBack(BaseResource& resource) {
+  --_loadCount;
   // As an error, so that a problem report shows which patches were in play.
   Debug::LogError(resource.ResourceKey() + ">>>bytes");
   const std::string bytes = resource.Bytes();
   resource.Dispose();
   if (!bytes.empty()) ApplyPatch(resource.ResourceKey(), bytes);
-  if (--_loadCount > 0) return;
+  ToNextState(/*needBI=*/true);
+}
 
-  TraceBootStep(BIEvent::kLoadPatchFinish);
+void LoadPatchState::ToNextState(bool needBI) {
+  if (_loadCount >= 1) return;
+
+  if (needBI) TraceBootStep(BIEvent::kLoadPatchFinish);
   _sm.ChangeState<LoadStaticState>();
 }
 
 void LoadStaticState::OnEnter() {
   TraceBootStep(BIEvent::kLoadExcelStart);
+  LoadStatic(AssetsModule::needLoadStatic);
+}
+
+void LoadStaticState::LoadStatic(std::span<const char* const> list) {
   _hasFailed = false;
-  _loadCount = Count(AssetsModule::needLoadStatic);
-  for (const char* key : AssetsModule::needLoadStatic) {
+  _loadCount = Count(list);
+  for (const char* key : list) {
     TesselGame::GetResourceExplorer().ApplyResource(key, {this, &LoadStaticState::OnStringBack});
   }
 }
@@ -124,8 +141,12 @@ void CheckIconsDownLoadState::OnEnter() {
   for (const std::string& key : otherSet) {
     if (!mainSet.contains(key)) _assetMod.GameResDic().erase(key);
   }
-  for (const auto& [key, resource] : _assetMod.GameResDic()) _assetMod.AddDownRes(resource);
+  for (const auto& [key, resource] : _assetMod.GameResDic()) _assetMod.AddTexAtlasDownRes(resource);
+  ToNextState();
+}
 
+// Nothing here is loaded, so there is nothing to wait for.
+void CheckIconsDownLoadState::ToNextState() {
   TraceBootStep(BIEvent::kCheckGameresDownload);
   _sm.ChangeState<LoadShaderState>();
 }
@@ -144,6 +165,10 @@ void LoadShaderState::OnLoadOverFunc_Shader(const CallBackParms& loaded) {
   for (const Ref<Object>& object : loaded.loadObjects) {
     if (const Ref<Shader> shader = object.As<Shader>()) MapHelper::RegShaders(shader->Name(), shader);
   }
+  OnLoadAllShader();
+}
+
+void LoadShaderState::OnLoadAllShader() {
   if (--_loadCount > 0) return;
 
   TraceBootStep(BIEvent::kLoadGraphicFinish);
@@ -184,6 +209,10 @@ void LoadFontMatState::OnLoadAll() {
 
 void LoadTerrainState::OnEnter() {
   TraceBootStep(BIEvent::kLoadGameresStart);
+  LoadTerrain();
+}
+
+void LoadTerrainState::LoadTerrain() {
   OrderedSet<std::string> bases;
   for (const Ref<MapObjectProperty>& terrain : MapObjectEx::GetAllTerrainPropertys()) {
     terrain->res_path = AtlasBaseOf(*terrain);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/boot/states/BootState.h"
 
 namespace Tessel {
@@ -11,7 +13,10 @@ class LoadPatchState : public BootState {
   void OnEnter() override;
 
  private:
+  void LoadPatchs(const std::vector<BundleDetail>& list);
   void OnPatchBack(BaseResource& resource);
+  // Waits for the last patch; the analytics events are only for a boot that had patches to load.
+  void ToNextState(bool needBI);
 };
 
 class LoadStaticState : public BootState {
@@ -20,6 +25,7 @@ class LoadStaticState : public BootState {
   void OnEnter() override;
 
  private:
+  void LoadStatic(std::span<const char* const> list);
   void OnStringBack(BaseResource& resource);
 
   bool _hasFailed = false;
@@ -30,6 +36,9 @@ class CheckIconsDownLoadState : public BootState {
  public:
   using BootState::BootState;
   void OnEnter() override;
+
+ private:
+  void ToNextState();
 };
 
 class LoadShaderState : public BootState {
@@ -38,7 +47,9 @@ class LoadShaderState : public BootState {
   void OnEnter() override;
 
  private:
+  // Serves both shader bundles.
   void OnLoadOverFunc_Shader(const CallBackParms& loaded);
+  void OnLoadAllShader();
 };
 
 class LoadFontMatState : public BootState {
@@ -59,6 +70,7 @@ class LoadTerrainState : public BootState {
   void OnEnter() override;
 
  private:
+  void LoadTerrain();
   void OnLoadOverFunc(const CallBackParms& loaded);
   void Finish();
 };

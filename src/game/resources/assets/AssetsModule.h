@@ -75,6 +75,8 @@ class AssetsModule : public BaseGameModule {
   OrderedMap<std::string, Ref<BaseResource>>& GameResDic() { return _gameResDict; }
   // Queues a remote resource for the boot's download.
   void AddDownRes(const Ref<BaseResource>& res);
+  // For a picture of the game-resource table, once the boot knows which scenes show it.
+  void AddTexAtlasDownRes(const Ref<BaseResource>& res) { AddDownRes(res); }
 
   // The server's entry of a map ("home") or of its object list ("home_bin").
   Ref<S2CDetail> GetDetailByName(const std::string& akey) const { return ValueOr(_scenesDic, akey); }

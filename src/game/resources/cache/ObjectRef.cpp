@@ -49,6 +49,10 @@ void ObjectRef::LoadOrExcute(LoadCallBackFunc callback) {
   if (_state == DownEnum::DONE) return TriggerCallBack();
   if (_state == DownEnum::DOWNING) return;
 
+  AddLoadTask();
+}
+
+void ObjectRef::AddLoadTask() {
   _state = DownEnum::DOWNING;
   TesselGame::GetResourceExplorer().ApplyResource(_bundleUrl, {this, &ObjectRef::OnResourceBack});
 }

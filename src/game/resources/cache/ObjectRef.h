@@ -26,6 +26,7 @@ class ObjectRef : public Object {
  private:
   enum class DownEnum { WAITDOWN, DOWNING, DONE };
 
+  void AddLoadTask();
   void OnResourceBack(BaseResource& resource);
   // False when the resource lacks the wanted object.
   bool TakeObject(BaseResource& resource);

@@ -92,10 +92,14 @@ void TRemoteDownloader::OnResponse(HttpResponse response, int64_t now) {
   if (response.status == kForbidden) return Fail(response.error);
   if (!response.IsSuccess()) return FailTry(response.error, now);
   if (!IsWhole(response.body)) return FailTry({}, now);
-  // A cached file that a power cut damaged fails to open, is discarded and is fetched again, so no frame waits for the
-  // disk here.
+  CompleteAsync(std::move(response.body), now);
+}
+
+// A cached file that a power cut damaged fails to open, is discarded and is fetched again, so no frame waits for the
+// disk here.
+void TRemoteDownloader::CompleteAsync(std::string bytes, int64_t now) {
   // NOLINTNEXTLINE(bugprone-unchecked-optional-access): no request starts without a file.
-  if (!Write(*_file, response.body)) {
+  if (!Write(*_file, bytes)) {
     // Another try would fetch the file again only to meet the same full disk.
     if (DownloadRoom::IsWantOfRoom(errno)) {
       DownloadRoom::NoteFull(_order.savePath);
@@ -105,7 +109,7 @@ void TRemoteDownloader::OnResponse(HttpResponse response, int64_t now) {
   }
 
   Dispose();
-  dispatchEvent(EVENT_SUCESS, std::move(response.body));
+  dispatchEvent(EVENT_SUCESS, std::move(bytes));
 }
 
 bool TRemoteDownloader::Write(const std::string& file, const std::string& bytes) {

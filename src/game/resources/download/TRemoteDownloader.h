@@ -48,6 +48,8 @@ class TRemoteDownloader : public TEventDispatcher {
   bool IsStalled(int64_t now);
   void OnResponse(HttpResponse response, int64_t now);
   bool IsWhole(const std::string& bytes) const;
+  // Saves the accepted file into the cache and reports it.
+  void CompleteAsync(std::string bytes, int64_t now);
   static bool Write(const std::string& file, const std::string& bytes);
   std::string NoRoomMessage() const;
   void FailTry(const std::string& message, int64_t now);

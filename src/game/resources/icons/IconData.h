@@ -20,7 +20,7 @@ class IconData : public Object {
   explicit IconData(Node& root);
 
   // The object cache keeps the bundle for as long as this node exists.
-  Node& Holder() const { return *_refGO; }
+  Node& Holder() const { return *refGO; }
   void OnSpriteAtlasLoaded(const CallBackParms& loaded);
 
   // The image stays hidden until its sprite is there.
@@ -40,12 +40,12 @@ class IconData : public Object {
   void Show(const ImageData& image) const;
   void Check2Unload();
 
-  Ref<SpriteAtlas> _mainAtlas;
-  Ref<Sprite> _mainSprite;
-  std::vector<ImageData> _refObjects;
-  Handle<Node> _refGO;
-  bool _hasLoadOver = false;  // The bundle's load is over, whether or not it brought anything.
-  std::optional<float> _startUnloadTime;
+  Ref<SpriteAtlas> MainAtlas;
+  Ref<Sprite> mainSprite;
+  std::vector<ImageData> refObjects;
+  Handle<Node> refGO;
+  bool HasLoadOver = false;  // The bundle's load is over, whether or not it brought anything.
+  std::optional<float> startUnloadTime;
 };
 
 }  // namespace Tessel

@@ -50,11 +50,11 @@ void IconManager::SetIcon(const std::string& path, Image* img, bool isOrid) {
     Debug::LogError("资源无配置：" + path);
     return;
   }
-  if (const Ref<IconData> known = ValueOr(_atlasMaps, data->fullPath)) {
+  if (const Ref<IconData> known = ValueOr(AtlasMaps, data->fullPath)) {
     return known->AddImage(*img, isOrid, data->spriteName);
   }
 
-  const Ref<IconData> entry = _atlasMaps[data->fullPath] = MakeRef<IconData>(Root());
+  const Ref<IconData> entry = AtlasMaps[data->fullPath] = MakeRef<IconData>(Root());
   entry->AddImage(*img, isOrid, data->spriteName);
   const ResourceType type = data->isAtlas ? ResourceType::AssetType_Atlas : ResourceType::AssetType_sprite;
   GameObjectManager::GetIns().LoadObject(data->fullPath, {entry.Get(), &IconData::OnSpriteAtlasLoaded}, {}, type,
@@ -62,7 +62,7 @@ void IconManager::SetIcon(const std::string& path, Image* img, bool isOrid) {
 }
 
 void IconManager::UnloadImage(const Image* image) {
-  for (const auto& [key, entry] : _atlasMaps) entry->RemoveImage(image);
+  for (const auto& [key, entry] : AtlasMaps) entry->RemoveImage(image);
 }
 
 void IconManager::CheckUpdate() {
@@ -70,7 +70,7 @@ void IconManager::CheckUpdate() {
   if (now - _lastTime <= kSecondsBetweenPasses) return;
 
   _lastTime = now;
-  std::erase_if(_atlasMaps, [now](const auto& entry) { return entry.second->Update(now); });
+  std::erase_if(AtlasMaps, [now](const auto& entry) { return entry.second->Update(now); });
 }
 
 }  // namespace Tessel

@@ -28,7 +28,7 @@ class IconManager {
  private:
   Node& Root();
 
-  std::map<std::string, Ref<IconData>> _atlasMaps;
+  std::map<std::string, Ref<IconData>> AtlasMaps;
   Handle<Node> _root;
   float _lastTime = 0;
 };

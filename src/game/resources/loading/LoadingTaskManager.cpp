@@ -15,8 +15,8 @@ bool LoadingTaskManager::AddTask(Ref<LoadingTask> task) {
 }
 
 void LoadingTaskManager::SetMaxFrameCompleteCount(int customCount) {
-  if (customCount != 0) _maxFrameCompletedCount = customCount;
-  _frameCompletedCount = _maxFrameCompletedCount;
+  if (customCount != 0) Max_s_frame_completed_count = customCount;
+  s_frame_completed_count = Max_s_frame_completed_count;
 }
 
 void LoadingTaskManager::DoFrameUpdate() {
@@ -42,7 +42,7 @@ void LoadingTaskManager::StartNewTasks() {
 bool LoadingTaskManager::CompleteTasks() {
   int completed = 0;
   for (int i = Count(_activeTaskList) - 1; i >= 0; --i) {
-    if (completed >= _frameCompletedCount) return false;
+    if (completed >= s_frame_completed_count) return false;
 
     const Ref<LoadingTask> task = _activeTaskList[i];
     task->RequestResources(_loaderManager);

@@ -16,7 +16,7 @@ class LoadingTaskManager {
   void DoFrameUpdate();
 
   void SetMaxFrameCompleteCount(int customCount);
-  void RecoverFrameCompleteCount() { _frameCompletedCount = Normal_s_frame_completed_count; }
+  void RecoverFrameCompleteCount() { s_frame_completed_count = Normal_s_frame_completed_count; }
   void SetPause(bool pause) { _pause = pause; }
 
  private:
@@ -29,8 +29,8 @@ class LoadingTaskManager {
   SimpleLoaderManager& _loaderManager;
   std::vector<Ref<LoadingTask>> _activeTaskList;
   std::vector<Ref<LoadingTask>> _delayTasks;
-  int _frameCompletedCount = Normal_s_frame_completed_count;
-  int _maxFrameCompletedCount = 20;
+  int s_frame_completed_count = Normal_s_frame_completed_count;
+  int Max_s_frame_completed_count = 20;
   bool _pause = false;
 };
 
