@@ -235,6 +235,12 @@ TEST_F(GameClock, TimersTriggerByPeriodAndCount) {
   const int everyCheck = timers.AddTimer(0, [] { trace += '0'; });
   timers.AddTimer(0.49f, 1, Action([&] { timers.RemoveTimer(everyCheck); }));
   EXPECT_EQ(RunFrames(3), "0000|0||");
+
+  const XTime::ArgsAction spell([](const XTime::Args& args) {
+    for (const std::any& letter : args) trace += std::any_cast<char>(letter);
+  });
+  timers.AddTimer(0.49f, 2, spell, {'a', 'b'});
+  EXPECT_EQ(RunFrames(5), "|ab||ab||");
 }
 
 // A session left running for weeks: the clock passes what 32 bits of milliseconds hold and still counts each one.

@@ -17,12 +17,7 @@ int XTime::AddTimer(float rate, int ticks, Action callBack, Action completeCallb
   const auto timer = MakeRef<XTimer>();
   timer->callBack = std::move(callBack);
   timer->completeCallback = std::move(completeCallback);
-  timer->rate = std::max(rate, 0.0f);
-  timer->ticks = std::max(ticks, 0);
-  timer->last = Clock::Time();
-
-  _timerDict.emplace(++_idCounter, timer);
-  return _idCounter;
+  return Add(timer, rate, ticks);
 }
 
 int XTime::AddTimer(float rate, ArgsAction callBack, Args args) {
@@ -30,7 +25,19 @@ int XTime::AddTimer(float rate, ArgsAction callBack, Args args) {
 }
 
 int XTime::AddTimer(float rate, int ticks, ArgsAction callBack, Args args) {
-  return AddTimer(rate, ticks, Action([callBack = std::move(callBack), args = std::move(args)] { callBack(args); }));
+  const auto timer = MakeRef<XTimer>();
+  timer->callBackWithParamList = std::move(callBack);
+  timer->args = std::move(args);
+  return Add(timer, rate, ticks);
+}
+
+int XTime::Add(const Ref<XTimer>& timer, float rate, int ticks) {
+  timer->rate = std::max(rate, 0.0f);
+  timer->ticks = std::max(ticks, 0);
+  timer->last = Clock::Time();
+
+  _timerDict.emplace(++_idCounter, timer);
+  return _idCounter;
 }
 
 void XTime::OnUpdate() {
@@ -53,7 +60,11 @@ void XTime::TriggerIfDue(int timerId, XTimer& timer) {
 
   timer.last = now;
   ++timer.ticksElapsed;
-  timer.callBack();
+  if (timer.callBack) {
+    timer.callBack();
+  } else {
+    timer.callBackWithParamList(timer.args);
+  }
 
   // Not equality: a last callback that threw must not make the timer endless.
   if (timer.ticks > 0 && timer.ticksElapsed >= timer.ticks) {

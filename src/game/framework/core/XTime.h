@@ -27,7 +27,9 @@ class XTime : public XComponentSingleton<XTime> {
 
  private:
   struct XTimer : Object {
+    Args args;
     Action callBack;
+    ArgsAction callBackWithParamList;  // Given `args` when there is no `callBack`.
     Action completeCallback;
     float rate = 0;
     int ticks = 0;
@@ -35,6 +37,7 @@ class XTime : public XComponentSingleton<XTime> {
     int ticksElapsed = 0;
   };
 
+  int Add(const Ref<XTimer>& timer, float rate, int ticks);
   void OnUpdate() override;
   void Tick();
   void TriggerIfDue(int timerId, XTimer& timer);

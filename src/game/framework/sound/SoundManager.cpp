@@ -21,10 +21,10 @@ SoundManager::SoundManager() {
 
 Ref<SoundInfo> SoundManager::PlaySoundByName(const std::string& name, Node* parent, float volume, float pitch,
                                              bool loop) {
-  if (!_duplicatesCheck) _duplicatesCheck = ToInt(Options::GetFloatOption(OptionId::OP_ENTER_BAG_SOUND_GAP) * 1000);
+  if (!DuplicatesCheck) DuplicatesCheck = ToInt(Options::GetFloatOption(OptionId::OP_ENTER_BAG_SOUND_GAP) * 1000);
 
   const auto last = _lastPlayTimeDic.find(name);
-  if (last != _lastPlayTimeDic.end() && VirtualTime::CurTime - last->second < *_duplicatesCheck) return nullptr;
+  if (last != _lastPlayTimeDic.end() && VirtualTime::CurTime - last->second < *DuplicatesCheck) return nullptr;
 
   _lastPlayTimeDic[name] = VirtualTime::CurTime;
   return PlaySound(name, parent, volume, pitch, loop, /*isSound=*/true);
@@ -56,11 +56,19 @@ Ref<SoundInfo> SoundManager::PlaySound(const std::string& clipname, Node* parent
 }
 
 void SoundManager::SetSoundMute(bool mute) {
-  if (std::exchange(_soundMute, mute) != mute) ApplyMute(/*isSound=*/true, mute);
+  if (std::exchange(_soundMute, mute) == mute) return;
+
+  const SoundList::ScanFunc scanSwitch{this, &SoundManager::ScanSoundSwitch};
+  _curSoundList.scan(scanSwitch);
+  _otherSoundList.scan(scanSwitch);
 }
 
 void SoundManager::SetMusicMute(bool mute) {
-  if (std::exchange(_musicMute, mute) != mute) ApplyMute(/*isSound=*/false, mute);
+  if (std::exchange(_musicMute, mute) == mute) return;
+
+  const SoundList::ScanFunc scanSwitch{this, &SoundManager::ScanMusicSwitch};
+  _curSoundList.scan(scanSwitch);
+  _otherSoundList.scan(scanSwitch);
 }
 
 void SoundManager::InitData() {
@@ -118,12 +126,14 @@ bool SoundManager::ScanOtherSoundList(const Ref<SoundInfo>& sound) {
   return sound->AudioSource && sound->Parent;
 }
 
-void SoundManager::ApplyMute(bool isSound, bool mute) {
-  for (const auto* list : {&_curSoundList, &_otherSoundList}) {
-    for (const Ref<SoundInfo>& sound : *list) {
-      if (sound->AudioSource && sound->IsSound == isSound) sound->AudioSource->SetMute(mute);
-    }
-  }
+bool SoundManager::ScanSoundSwitch(const Ref<SoundInfo>& sound) {
+  if (sound->AudioSource && sound->IsSound) sound->AudioSource->SetMute(_soundMute);
+  return true;
+}
+
+bool SoundManager::ScanMusicSwitch(const Ref<SoundInfo>& sound) {
+  if (sound->AudioSource && !sound->IsSound) sound->AudioSource->SetMute(_musicMute);
+  return true;
 }
 
 }  // namespace Tessel

@@ -40,11 +40,15 @@ class SoundManager : public Object, public ISubSystem {
   void OnClipLoadOver(SoundInfo& sound, const std::string& name, const Ref<AudioClip>& clip);
   bool ScanSound(const Ref<SoundInfo>& sound);
   static bool ScanOtherSoundList(const Ref<SoundInfo>& sound);
-  void ApplyMute(bool isSound, bool mute);
+  // They keep every record, for a scan of both lists.
+  bool ScanSoundSwitch(const Ref<SoundInfo>& sound);
+  bool ScanMusicSwitch(const Ref<SoundInfo>& sound);
 
-  std::optional<int> _duplicatesCheck;  // Least milliseconds between two plays of one name.
-  SimpleList<Ref<SoundInfo>> _otherSoundList;
-  SimpleList<Ref<SoundInfo>> _curSoundList;
+  std::optional<int> DuplicatesCheck;  // Least milliseconds between two plays of one name.
+  using SoundList = SimpleList<Ref<SoundInfo>>;
+
+  SoundList _otherSoundList;
+  SoundList _curSoundList;
   SimpleQueue<Ref<SoundInfo>> _soundPool;
   Handle<Node> _soundObj;
   std::unordered_map<std::string, Ref<AudioClip>> _clipMap;
