@@ -90,8 +90,12 @@ class MGridInfo : public IMLayerGrid, public IGridNavData {
  private:
   // One queued step of the access flood.
   struct AccessibleTask {
-    GridIndex block;
-    GridIndex source;
+    GridIndex Source() const { return {SrcRowidx, SrcColidx}; }
+
+    int Rowidx = 0;  // The block to visit.
+    int Colidx = 0;
+    int SrcRowidx = 0;  // The block that the step comes from.
+    int SrcColidx = 0;
     uint8_t SrcAccessTag = 0;
     int AccessDistance = 0;
   };

@@ -35,7 +35,8 @@ void MGridInfo::refreshAccessible() {
   ++_blockDataVersion;
   if (const MGridCell* entry = _cells.Find(_entry.Row, _entry.Col)) _entryTerrainTag = entry->LocalTerrainTag();
 
-  VisitBlock({.block = BlockOf(_entry), .source = BlockOf(_entry)});
+  const GridIndex entry = BlockOf(_entry);
+  VisitBlock({.Rowidx = entry.Row, .Colidx = entry.Col, .SrcRowidx = entry.Row, .SrcColidx = entry.Col});
   for (; !_infectTaskList.empty(); _infectTaskList.pop()) VisitBlock(_infectTaskList.front());
 
   for (const auto& block : _blocks) TagCellsOf(*block);
@@ -43,7 +44,7 @@ void MGridInfo::refreshAccessible() {
 }
 
 void MGridInfo::VisitBlock(const AccessibleTask& task) {
-  MGridBlock* block = _blocks.Find(task.block.Row, task.block.Col);
+  MGridBlock* block = _blocks.Find(task.Rowidx, task.Colidx);
   if (!block) return;
 
   const bool isClear = block->LocalStaticPassTag() == 0 && block->TerrainTag() == _entryTerrainTag;
@@ -58,11 +59,11 @@ void MGridInfo::VisitBlock(const AccessibleTask& task) {
   }
 
   for (const GridIndex step : INFECT_NEIGHBOR_IDX) {
-    const GridIndex next{task.block.Row + step.Row, task.block.Col + step.Col};
+    const GridIndex next{task.Rowidx + step.Row, task.Colidx + step.Col};
     const MGridBlock* neighbour = _blocks.Find(next.Row, next.Col);
-    if (next == task.source || !neighbour || tag >= neighbour->AccessTag()) continue;
+    if (next == task.Source() || !neighbour || tag >= neighbour->AccessTag()) continue;
 
-    _infectTaskList.push({next, task.block, tag, task.AccessDistance + 1});
+    _infectTaskList.push({next.Row, next.Col, task.Rowidx, task.Colidx, tag, task.AccessDistance + 1});
   }
 }
 
