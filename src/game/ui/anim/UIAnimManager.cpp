@@ -4,8 +4,14 @@
 
 namespace Tessel {
 
+UIAnimManager::UIAnimManager() {
+  _animList.bindFrameScanHaldler({this, &UIAnimManager::ScanAnim});
+}
+
 Ref<UIAnimLogic> UIAnimManager::AddAnim(Node& tran, UIAnimLogic::Listener callBack) {
-  return _animList.emplace_back(MakeRef<UIAnimLogic>(tran, std::move(callBack)));
+  const auto anim = MakeRef<UIAnimLogic>(tran, std::move(callBack));
+  _animList.add(anim);
+  return anim;
 }
 
 Ref<UIAnimTemplateBase> UIAnimManager::DoTemplate(Node& tran, UIAnimTemplate temp, const Action& callBack,
@@ -22,10 +28,14 @@ Ref<UIAnimTemplateBase> UIAnimManager::DoTemplate(Node& tran, UIAnimTemplate tem
 }
 
 void UIAnimManager::DoFrameUpdate(int64_t time, int delta) {
-  for (size_t i = 0; i < _animList.size(); ++i) {
-    Guarded("a UI animation", [&] { _animList[i]->DoFrameUpdate(time, delta); });
-  }
-  std::erase_if(_animList, [](const Ref<UIAnimLogic>& anim) { return anim->IsOver(); });
+  _time = time;
+  _delta = delta;
+  _animList.frameScan();
+}
+
+bool UIAnimManager::ScanAnim(const Ref<UIAnimLogic>& anim) {
+  Guarded("a UI animation", [&] { anim->DoFrameUpdate(_time, _delta); });
+  return !anim->IsOver();
 }
 
 }  // namespace Tessel

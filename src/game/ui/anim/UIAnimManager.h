@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/containers/SimpleList.h"
 #include "game/ui/anim/UIAnimLogic.h"
 #include "game/ui/anim/UIAnimTemplateBase.h"
 
@@ -8,6 +9,8 @@ namespace Tessel {
 // Keeps the UI animations until they are over, and counts them down. The one instance is `UICollection::AnimManager()`.
 class UIAnimManager {
  public:
+  UIAnimManager();
+
   // It does nothing until it is played.
   Ref<UIAnimLogic> AddAnim(Node& tran, UIAnimLogic::Listener callBack = {});
 
@@ -19,7 +22,12 @@ class UIAnimManager {
   void DoFrameUpdate(int64_t time, int delta);
 
  private:
-  std::vector<Ref<UIAnimLogic>> _animList;
+  // Keeps an animation until it is over.
+  bool ScanAnim(const Ref<UIAnimLogic>& anim);
+
+  SimpleList<Ref<UIAnimLogic>> _animList;
+  int64_t _time = 0;
+  int _delta = 0;
 };
 
 }  // namespace Tessel
