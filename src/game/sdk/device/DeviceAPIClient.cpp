@@ -73,10 +73,10 @@ Task<> DeviceAPIClient::PostDevice(std::string url) {
   HttpRequest request = HttpRequest::Post(url, body, "application/json;charset=utf-8");
   request.timeoutSeconds = kTimeoutSeconds;
 
-  for (int retryCount = 0; retryCount <= MaxRetryTimes; ++retryCount) {
+  for (RetryCount = 0; RetryCount <= MaxRetryTimes; ++RetryCount) {
     const auto response = co_await Http::Send(request);
     if (!response.IsSuccess()) {
-      Debug::LogWarningFormat("query device failed, error:{0}, retry:{1}", response.error, retryCount);
+      Debug::LogWarningFormat("query device failed, error:{0}, retry:{1}", response.error, RetryCount);
       continue;
     }
     if (StoreReply(response.body)) co_return ReportStored();

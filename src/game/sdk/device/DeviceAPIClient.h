@@ -24,6 +24,7 @@ class DeviceAPIClient : public Component {
   void ReportStored() const;
 
   DeviceQueryCallback _queryCallback;
+  int RetryCount = 0;  // Retries made so far in this query.
   std::string projectCode;
 };
 
