@@ -20,10 +20,15 @@ void StageManager::UnregisterStage(int stageId) {
 }
 
 Ref<StageHelper> StageManager::FindStage(int stageId) const {
-  for (const Ref<StageHelper>& stage : _stasgeList) {
-    if (stage->StageId() == stageId) return stage;
+  const int index = IndexOfStage(stageId);
+  return index < 0 ? nullptr : _stasgeList[index];
+}
+
+int StageManager::IndexOfStage(int stageId) const {
+  for (int index = 0; index < Count(_stasgeList); ++index) {
+    if (_stasgeList[index]->StageId() == stageId) return index;
   }
-  return nullptr;
+  return -1;
 }
 
 void StageManager::EnterStage(int stageId) {

@@ -38,6 +38,8 @@ class StageManager : public Component, public ISubSystem {
   void OnFocus(bool focused) override;
 
   Ref<StageHelper> FindStage(int stageId) const;
+  // The first of that id in registration order, or -1.
+  int IndexOfStage(int stageId) const;
   void ClearStages();
 
   Ref<IStageFactory> _stageFactory;
