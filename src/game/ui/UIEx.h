@@ -18,9 +18,9 @@ class UIEx {
  public:
   using AnimCallback = Callback<void(const std::string& name, UIAnimLogic& logic)>;
 
-  template <class Map, class Key, class Value>
-  static void AddSafe(Map& map, const Key& key, Value&& value) {
-    map.insert_or_assign(key, std::forward<Value>(value));
+  template <class Map, class TKey, class TValue>
+  static void AddSafe(Map& map, const TKey& key, TValue&& value) {
+    map.insert_or_assign(key, std::forward<TValue>(value));
   }
 
   template <class T>

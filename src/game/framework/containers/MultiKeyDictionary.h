@@ -5,21 +5,21 @@
 namespace Tessel {
 
 // Values addressed by a pair of keys. It is the map from the first key to the inner maps, all in insertion order.
-template <class Key1, class Key2, class Value>
-class MultiKeyDictionary : public OrderedMap<Key1, OrderedMap<Key2, Value>> {
+template <class Tkey1, class Tkey2, class Tvalue>
+class MultiKeyDictionary : public OrderedMap<Tkey1, OrderedMap<Tkey2, Tvalue>> {
  public:
   // A first key that is missing gets an empty inner map, also from the two-key read below.
-  OrderedMap<Key2, Value>& Item(const Key1& key1) { return (*this)[key1]; }
+  OrderedMap<Tkey2, Tvalue>& Item(const Tkey1& key1) { return (*this)[key1]; }
 
-  // Value{} for a missing pair.
-  Value Item(const Key1& key1, const Key2& key2) {
+  // Tvalue{} for a missing pair.
+  Tvalue Item(const Tkey1& key1, const Tkey2& key2) {
     const auto& inner = Item(key1);
     const auto found = inner.find(key2);
-    return found == inner.end() ? Value{} : found->second;
+    return found == inner.end() ? Tvalue{} : found->second;
   }
 
   // Replaces the value of a pair that is present.
-  void Add(const Key1& key1, const Key2& key2, Value value) { Item(key1)[key2] = std::move(value); }
+  void Add(const Tkey1& key1, const Tkey2& key2, Tvalue value) { Item(key1)[key2] = std::move(value); }
 };
 
 }  // namespace Tessel

@@ -68,33 +68,33 @@ class SimpleList : public SimpleChain<T> {
     scan(_frameScanHandler);
   }
 
-  // The first element for which `matches(element, params...)` holds.
-  template <class Matches, class... Params>
-  T search(const Matches& matches, const Params&... params) const {
+  // The first element for which `sfunc(element, params...)` holds.
+  template <class SearchFunc, class... Params>
+  T search(const SearchFunc& sfunc, const Params&... params) const {
     for (const T& data : *this) {
-      if (matches(data, params...)) return data;
+      if (sfunc(data, params...)) return data;
     }
     return T{};
   }
 
-  template <class Matches, class... Params>
-  T reverseSearch(const Matches& matches, const Params&... params) const {
+  template <class SearchFunc, class... Params>
+  T reverseSearch(const SearchFunc& sfunc, const Params&... params) const {
     for (auto cursor = createReverseCursor(); cursor.Available(); cursor.previous()) {
-      if (matches(cursor.Data(), params...)) return cursor.Data();
+      if (sfunc(cursor.Data(), params...)) return cursor.Data();
     }
     return T{};
   }
 
-  // Stable bubble sorts; `compare(a, b)` is above 0 when a belongs after b, and need not be a strict order.
-  template <class Compare>
-  void sort(const Compare& compare) {
-    BubbleSort(compare, /*stopWhenSorted=*/false);
+  // Stable bubble sorts; `sortfunc(a, b)` is above 0 when a belongs after b, and need not be a strict order.
+  template <class CompareFunc>
+  void sort(const CompareFunc& sortfunc) {
+    BubbleSort(sortfunc, /*stopWhenSorted=*/false);
   }
 
   // Ends after the first pass that exchanges nothing, which suits a list that is nearly in order.
-  template <class Compare>
-  void fastSort(const Compare& compare) {
-    BubbleSort(compare, /*stopWhenSorted=*/true);
+  template <class CompareFunc>
+  void fastSort(const CompareFunc& sortfunc) {
+    BubbleSort(sortfunc, /*stopWhenSorted=*/true);
   }
 
  private:
@@ -117,25 +117,25 @@ class SimpleList : public SimpleChain<T> {
     return *node;
   }
 
-  template <class Compare>
-  void BubbleSort(const Compare& compare, bool stopWhenSorted) {
+  template <class CompareFunc>
+  void BubbleSort(const CompareFunc& sortfunc, bool stopWhenSorted) {
     if (this->Count() < 2) return;
 
     ++_listSortTag;
     for (int pairs = this->Count() - 1; pairs > 0; --pairs) {
-      if (!SortPass(compare, pairs) && stopWhenSorted) return;
+      if (!SortPass(sortfunc, pairs) && stopWhenSorted) return;
     }
   }
 
   // Two neighbours that both carry this sort's tag are known to be in order. Returns whether anything moved.
-  template <class Compare>
-  bool SortPass(const Compare& compare, int pairs) {
+  template <class CompareFunc>
+  bool SortPass(const CompareFunc& sortfunc, int pairs) {
     bool exchanged = false;
     Link* first = &this->Head();
     for (int i = 0; i < pairs; ++i) {
       Link* second = first->NextNode.Get();
       if (first->SortTag != _listSortTag || second->SortTag != _listSortTag) {
-        const bool outOfOrder = compare(first->Data, second->Data) > 0;
+        const bool outOfOrder = sortfunc(first->Data, second->Data) > 0;
         if (outOfOrder) std::swap(first->Data, second->Data);
         first->SortTag = second->SortTag = outOfOrder ? _listSortTag - 1 : _listSortTag;
         exchanged |= outOfOrder;
