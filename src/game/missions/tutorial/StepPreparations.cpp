@@ -68,18 +68,14 @@ Prepared Refuse(const std::string& reason) {
 // Ways to point.
 
 // A panel or a tip will offer the target.
-Preparation WaitsForTarget(int delay = 0) {
-  return Preparation([delay] {
-    Guide::DelayTime = delay;
-    return Prepared::Success;
-  });
+Prepared WaitsForTarget(int delay = 0) {
+  Guide::DelayTime = delay;
+  return Prepared::Success;
 }
 
-Preparation ShowsAfter(int delay) {
-  return Preparation([delay] {
-    Guide::DelayTime = delay;
-    return Prepared::AllReady;
-  });
+Prepared ShowsAfter(int delay) {
+  Guide::DelayTime = delay;
+  return Prepared::AllReady;
 }
 
 // The item's tip will offer the target.
@@ -129,8 +125,6 @@ Ref<T> FindTagged(const SmallStep& at, MSpriteType type, std::string_view word) 
   return item;
 }
 
-// Clearing and the order board.
-
 Ref<MapItemNormalResource> FindResource(const SmallStep& at) {
   return FindTagged<MapItemNormalResource>(at, MSpriteType::MapRes, "树干！！！");
 }
@@ -144,8 +138,6 @@ Prepared TapResource(const SmallStep& at) {
 Prepared TapBoard(const SmallStep& at) {
   return SceneTarget(FindTagged<MapItemBase>(at, MSpriteType::Building, "订单板！！！"));
 }
-
-// Fields.
 
 Prepared TapField(MapItemState state, Vec2 view) {
   const Ref<MapItemPlant> field = GameManager::GetSceneModule().FindGuidePlant(state);
@@ -162,117 +154,17 @@ Prepared StrokeFields(MapItemState state, Vec2 view) {
   return QuietTarget(field);
 }
 
-Prepared RemindOfSowing() {
-  if (!UIData().CurClickBuildingInfo.As<MapItemPlant>()) return Prepared::None;
-  return ShowsAfter(kCropRowDelay)();
-}
-
-// Missions.
-
 Prepared TapMissionButton(const SmallStep& at) {
   return ButtonTarget(at, UIData().MissionPos, UIData().MissionBtnObj);
-}
-
-Prepared OpenFirstMission() {
-  if (!GameManager::GetFunctionOpen(FunctionType::Mission)) return Refuse("任务未开启！！");
-  if (!GameManager::GetMissionModule().CheckCanGuideMission()) return Refuse("任务引导不符合条件！！");
-
-  HidePanels();
-  return TapMissionButton(MissionLesson::kOpenMissions);
-}
-
-Prepared TapFoundResource() {
-  Guide::FixCamera = true;
-  Guide::DelayTime = kCameraDelay;
-  Guide::RegisterPos(MissionLesson::kClearFound, kFoundTipPos.x, kFoundTipPos.y);
-  Guide::SetNewHandPassEventType(NewHandPassEventType::Down2Click);
-  Guide::IsSceneObj = true;
-  return Prepared::AllReady;
-}
-
-void MissionOnShowHandler4() {
-  Guide::FixCamera = true;
-  Guide::GuideSpriteID = GetWayMoudule::Get().CurFindSpriteSpriteID();
-  Debug::Log(Format("找到的ID=={0}", Guide::GuideSpriteID));
-}
-
-// Machines, workers and bombs.
-
-Prepared TapMachine() {
-  const auto machine = FindTagged<MapItemBase>(ProduceLesson::kTapMachine, MSpriteType::Building, "花艺房！！！");
-  if (!machine) return Prepared::None;
-
-  HidePanels();
-  Light(*machine);
-  return SceneTarget(machine);
 }
 
 Ref<MapItemWorkerHouse> FindHouse() {
   return FindTagged<MapItemWorkerHouse>(HouseLesson::kTapHouse, MSpriteType::Building, "房子！！！");
 }
 
-Prepared TapHouse() {
-  const Ref<MapItemWorkerHouse> house = FindHouse();
-  if (house) HidePanels();
-  return SceneTarget(house);
-}
-
-Prepared ExplainWorkers() {
-  return QuietTarget(FindHouse()) == Prepared::None ? Prepared::None : ShowsAfter(kPanelDelay)();
-}
-
-Prepared LightBomb() {
-  const int spriteId = UIData().BombGuideBomb;
-  Guide::FixCamera = true;
-  Guide::DelayTime = kBombDelay;
-  Guide::GuideSpriteID = spriteId;
-  LookAt(NewHandTargets::Scene().FindItemByUniqueID(spriteId, MSpriteType::Building).As<MapItemResBomb>(), Vec2(0));
-  return Prepared::Success;
-}
-
-// The market.
-
 template <class T>
 bool SceneHas() {
   return !NewHandTargets::Scene().FindBuildingByType<T>().empty();
-}
-
-Prepared OpenMarketForHome() {
-  if (SceneHas<MapItemAnimalHome>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物窝了！！！");
-
-  HidePanels();
-  return ButtonTarget(MarketLesson::kOpenForHome, UIData().MarketPos, UIData().MarketBtnObj);
-}
-
-Prepared OpenMarketForAnimal() {
-  if (SceneHas<MapItemAnimal>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物了！！！");
-  if (SceneHas<MapItemAnimalStatue>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物雕像了！！！");
-  return ButtonTarget(MarketLesson::kOpenForAnimal, UIData().MarketPos, UIData().MarketBtnObj);
-}
-
-Prepared TapAnimalHome() {
-  const auto home = NewHandTargets::OptionBuilding(OptionId::OP_NEWHAND_ANIMAL_HOME_ID).As<MapItemAnimalHome>();
-  return home ? SceneTarget(home, kHomeView) : Refuse("没找到鸡窝！！！！！");
-}
-
-Prepared TapAnimal() {
-  const Ref<MapItemCattle> animal = NewHandTargets::Animal();
-  return animal ? SceneTarget(animal) : Refuse("没找到小鸡！！！！！");
-}
-
-// The press goes to the tip over the animal.
-Prepared GatherFromAnimal() {
-  if (TapAnimal() == Prepared::None) return Prepared::None;
-
-  Guide::IsSceneObj = false;
-  return Prepared::Success;
-}
-
-// Travel and companions.
-
-Prepared OpenChart(const SmallStep& at) {
-  HidePanels();
-  return ButtonTarget(at, UIData().SwitchMapPos, UIData().SwitchMapBtnObj);
 }
 
 Prepared TapPartnerHome(bool hidesPanels) {
@@ -292,7 +184,255 @@ Prepared TapPartnerHome(bool hidesPanels) {
   return SceneTarget(home, kHomeView);
 }
 
-Prepared MeetPartner() {
+Prepared OpenChart(const SmallStep& at) {
+  HidePanels();
+  return ButtonTarget(at, UIData().SwitchMapPos, UIData().SwitchMapBtnObj);
+}
+
+// The preparation of each small step, in the order of the steps. Those that only wait are told by the panel or the
+// map item that the step before opened when their target is ready.
+
+Prepared DefalutSuccessPrepare() {
+  return WaitsForTarget();
+}
+
+// Clearing the first two trees.
+
+Prepared ClearNewHandPrepare1() {
+  return TapResource(ClearingLesson::kSelectFirstTree);
+}
+
+Prepared ClearNewHandPrepare2() {
+  return QuietTarget(FindResource(ClearingLesson::kClearFirstTree));
+}
+
+Prepared ClearNewHand2Prepare1() {
+  return TapResource(ClearingLesson::kSelectSecondTree);
+}
+
+Prepared ClearNewHand2Prepare2() {
+  return QuietTarget(FindResource(ClearingLesson::kClearSecondTree));
+}
+
+// The order board.
+
+Prepared RepairOrderNewHandPrepare1() {
+  return TapBoard(RepairLesson::kOpenRuinedBoard);
+}
+
+Prepared RepairOrderNewHandPrepare3() {
+  return TapBoard(RepairLesson::kOpenBoard);
+}
+
+// Fields.
+
+Prepared PlantNewHandPrepare1() {
+  return TapField(MapItemState::Plant_Ripe, kHarvestView);
+}
+
+Prepared PlantNewHandPrepare2() {
+  return StrokeFields(MapItemState::Plant_Ripe, kHarvestView);
+}
+
+Prepared PlantNewHandPrepare3() {
+  return TapField(MapItemState::Idle, kSowingView);
+}
+
+Prepared PlantNewHandPrepare4() {
+  return StrokeFields(MapItemState::Idle, kSowingView);
+}
+
+Prepared PlantNewHandPrepare5() {
+  return TapBoard(PlantingLesson::kTapBoard);
+}
+
+Prepared PlantNewHandPrepare7() {
+  return WaitsForTarget();
+}
+
+// Missions.
+
+Prepared MissionNewHandPrepare1() {
+  if (!GameManager::GetFunctionOpen(FunctionType::Mission)) return Refuse("任务未开启！！");
+  if (!GameManager::GetMissionModule().CheckCanGuideMission()) return Refuse("任务引导不符合条件！！");
+
+  HidePanels();
+  return TapMissionButton(MissionLesson::kOpenMissions);
+}
+
+Prepared MissionNewHandPrepare2() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MissionNewHandPrepare3() {
+  return ShowsAfter(kPanelDelay);
+}
+
+Prepared MissionNewHandPrepare4() {
+  Guide::FixCamera = true;
+  Guide::DelayTime = kCameraDelay;
+  Guide::RegisterPos(MissionLesson::kClearFound, kFoundTipPos.x, kFoundTipPos.y);
+  Guide::SetNewHandPassEventType(NewHandPassEventType::Down2Click);
+  Guide::IsSceneObj = true;
+  return Prepared::AllReady;
+}
+
+void MissionOnShowHandler4() {
+  Guide::FixCamera = true;
+  Guide::GuideSpriteID = GetWayMoudule::Get().CurFindSpriteSpriteID();
+  Debug::Log(Format("找到的ID=={0}", Guide::GuideSpriteID));
+}
+
+Prepared MissionNewHandPrepare5() {
+  return TapMissionButton(MissionLesson::kLast);
+}
+
+// Machines.
+
+Prepared ProduceNewHandPrepare1() {
+  const auto machine = FindTagged<MapItemBase>(ProduceLesson::kTapMachine, MSpriteType::Building, "花艺房！！！");
+  if (!machine) return Prepared::None;
+
+  HidePanels();
+  Light(*machine);
+  return SceneTarget(machine);
+}
+
+Prepared ProduceNewHandPrepare2() {
+  return WaitsForTarget();
+}
+
+Prepared ProduceNewHandPrepare3() {
+  return ShowsAfter(kPanelDelay);
+}
+
+// The market: a home, an animal, its feeder.
+
+Prepared MarketNewHandPrepare1() {
+  if (SceneHas<MapItemAnimalHome>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物窝了！！！");
+
+  HidePanels();
+  return ButtonTarget(MarketLesson::kOpenForHome, UIData().MarketPos, UIData().MarketBtnObj);
+}
+
+Prepared MarketNewHandPrepare2() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare3() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare4() {
+  if (SceneHas<MapItemAnimal>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物了！！！");
+  if (SceneHas<MapItemAnimalStatue>()) return Refuse("玩家触发市场引导的时候，场景中已经有了动物雕像了！！！");
+  return ButtonTarget(MarketLesson::kOpenForAnimal, UIData().MarketPos, UIData().MarketBtnObj);
+}
+
+Prepared MarketNewHandPrepare5() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare6() {
+  return ShowsAfter(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare7() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare8() {
+  const auto home = NewHandTargets::OptionBuilding(OptionId::OP_NEWHAND_ANIMAL_HOME_ID).As<MapItemAnimalHome>();
+  return home ? SceneTarget(home, kHomeView) : Refuse("没找到鸡窝！！！！！");
+}
+
+Prepared MarketNewHandPrepare9() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare10() {
+  return WaitsForTarget(kPanelDelay);
+}
+
+Prepared MarketNewHandPrepare11() {
+  const Ref<MapItemCattle> animal = NewHandTargets::Animal();
+  return animal ? SceneTarget(animal) : Refuse("没找到小鸡！！！！！");
+}
+
+// The press goes to the tip over the animal.
+Prepared MarketNewHandPrepare13() {
+  if (MarketNewHandPrepare11() == Prepared::None) return Prepared::None;
+
+  Guide::IsSceneObj = false;
+  return Prepared::Success;
+}
+
+// Workers.
+
+Prepared HouseNewHandPrepare1() {
+  const Ref<MapItemWorkerHouse> house = FindHouse();
+  if (house) HidePanels();
+  return SceneTarget(house);
+}
+
+Prepared HouseNewHandPrepare2() {
+  return QuietTarget(FindHouse());
+}
+
+Prepared HouseNewHandPrepare3() {
+  return QuietTarget(FindHouse()) == Prepared::None ? Prepared::None : ShowsAfter(kPanelDelay);
+}
+
+// Travel, special orders and bombs.
+
+Prepared SwitchMapNewHandPrepare1() {
+  return OpenChart(TravelLesson::kOpenChart);
+}
+
+Prepared SwitchMapNewHandPrepare2() {
+  return WaitsForTarget(kChartDelay);
+}
+
+Prepared SpOrderNewHandPrepare1() {
+  return ShowsAfter(kPanelDelay);
+}
+
+Prepared SpOrderNewHandPrepare2() {
+  return ShowsAfter(kPanelDelay);
+}
+
+Prepared BombNewHandPrepare1() {
+  const int spriteId = UIData().BombGuideBomb;
+  Guide::FixCamera = true;
+  Guide::DelayTime = kBombDelay;
+  Guide::GuideSpriteID = spriteId;
+  LookAt(NewHandTargets::Scene().FindItemByUniqueID(spriteId, MSpriteType::Building).As<MapItemResBomb>(), Vec2(0));
+  return Prepared::Success;
+}
+
+// Companions.
+
+Prepared PartnerNewHandPrepare1() {
+  return TapPartnerHome(/*hidesPanels=*/true);
+}
+
+Prepared PartnerNewHandPrepare2() {
+  return WaitsForTarget();
+}
+
+Prepared PartnerNewHandPrepare3() {
+  return WaitsForTarget();
+}
+
+Prepared PartnerNewHandPrepare4() {
+  return TapPartnerHome(/*hidesPanels=*/false);
+}
+
+Prepared PartnerNewHandPrepare5() {
+  return WaitsForTarget();
+}
+
+Prepared PartnerNewHandPrepare6() {
   const auto player = NewHandTargets::Scene().GetMainPlayer(/*needCreate=*/false, /*needShow=*/false);
   if (!player) {
     Debug::LogError("伙伴引导，没有主角！！！！");
@@ -301,110 +441,127 @@ Prepared MeetPartner() {
 
   Guide::attachFocusPos(player);
   Guide::FixCamera = true;
-  return ShowsAfter(kCameraDelay)();
+  return ShowsAfter(kCameraDelay);
+}
+
+// Maps open for a time.
+
+Prepared LimitMapNewHandPrepare1() {
+  return OpenChart(TimeLimitLesson::kOpenChart);
+}
+
+// Reminders that panels queue.
+
+Prepared ExchangeNewHandPrepare1() {
+  return WaitsForTarget();
+}
+
+Prepared ProduceAssNewHandPrepare1() {
+  return WaitsForTarget();
+}
+
+Prepared PlantAssNewHandPrepare1() {
+  if (!UIData().CurClickBuildingInfo.As<MapItemPlant>()) return Prepared::None;
+  return ShowsAfter(kCropRowDelay);
+}
+
+Prepared PhyAssNewHandPrepare1() {
+  return ShowsAfter(0);
 }
 
 // Each preparation is registered under the name of its small step, which the content build checks against the
 // tutorial table.
 struct Registration {
   const NamedSmallStep& at;
-  Preparation preparation;
+  Prepared (*preparation)();
 };
 
 void Register(std::initializer_list<Registration> registrations) {
-  for (const Registration& registration : registrations)
-    Guide::RegisterPrepareFunc(registration.at.step, registration.at.smallStep, registration.preparation);
+  for (const Registration& registration : registrations) {
+    Guide::RegisterPrepareFunc(registration.at.step, registration.at.smallStep, Preparation(registration.preparation));
+  }
 }
 
 void RegisterOpeningSteps() {
-  const std::pair<const NamedSmallStep&, const NamedSmallStep&> clearings[] = {
-      {ClearingLesson::kSelectFirstTree, ClearingLesson::kClearFirstTree},
-      {ClearingLesson::kSelectSecondTree, ClearingLesson::kClearSecondTree},
-  };
-  for (const auto& [select, clear] : clearings) {
-    const SmallStep selected = select;
-    const SmallStep cleared = clear;
-    Register({{select, Preparation([=] { return TapResource(selected); })},
-              {clear, Preparation([=] { return QuietTarget(FindResource(cleared)); })}});
-  }
   Register({
-      {RepairLesson::kOpenRuinedBoard, [] { return TapBoard(RepairLesson::kOpenRuinedBoard); }},
-      {RepairLesson::kRepairBoard, WaitsForTarget()},
-      {RepairLesson::kOpenBoard, [] { return TapBoard(RepairLesson::kOpenBoard); }},
-      {RepairLesson::kFindMaterial, WaitsForTarget()},
+      {ClearingLesson::kSelectFirstTree, ClearNewHandPrepare1},
+      {ClearingLesson::kClearFirstTree, ClearNewHandPrepare2},
+      {ClearingLesson::kSelectSecondTree, ClearNewHand2Prepare1},
+      {ClearingLesson::kClearSecondTree, ClearNewHand2Prepare2},
   });
   Register({
-      {PlantingLesson::kTapRipeField, [] { return TapField(MapItemState::Plant_Ripe, kHarvestView); }},
-      {PlantingLesson::kHarvest, [] { return StrokeFields(MapItemState::Plant_Ripe, kHarvestView); }},
-      {PlantingLesson::kTapEmptyField, [] { return TapField(MapItemState::Idle, kSowingView); }},
-      {PlantingLesson::kSow, [] { return StrokeFields(MapItemState::Idle, kSowingView); }},
-      {PlantingLesson::kTapBoard, [] { return TapBoard(PlantingLesson::kTapBoard); }},
-      {PlantingLesson::kDeliver, WaitsForTarget()},
-      {PlantingLesson::kLevelUp, WaitsForTarget()},
+      {RepairLesson::kOpenRuinedBoard, RepairOrderNewHandPrepare1},
+      {RepairLesson::kRepairBoard, DefalutSuccessPrepare},
+      {RepairLesson::kOpenBoard, RepairOrderNewHandPrepare3},
+      {RepairLesson::kFindMaterial, DefalutSuccessPrepare},
   });
   Register({
-      {MissionLesson::kOpenMissions, OpenFirstMission},
-      {MissionLesson::kUnfold, WaitsForTarget(kPanelDelay)},
-      {MissionLesson::kAskTheWay, ShowsAfter(kPanelDelay)},
-      {MissionLesson::kClearFound, TapFoundResource},
-      {MissionLesson::kLast, [] { return TapMissionButton(MissionLesson::kLast); }},
+      {PlantingLesson::kTapRipeField, PlantNewHandPrepare1},
+      {PlantingLesson::kHarvest, PlantNewHandPrepare2},
+      {PlantingLesson::kTapEmptyField, PlantNewHandPrepare3},
+      {PlantingLesson::kSow, PlantNewHandPrepare4},
+      {PlantingLesson::kTapBoard, PlantNewHandPrepare5},
+      {PlantingLesson::kDeliver, DefalutSuccessPrepare},
+      {PlantingLesson::kLevelUp, PlantNewHandPrepare7},
+  });
+  Register({
+      {MissionLesson::kOpenMissions, MissionNewHandPrepare1},
+      {MissionLesson::kUnfold, MissionNewHandPrepare2},
+      {MissionLesson::kAskTheWay, MissionNewHandPrepare3},
+      {MissionLesson::kClearFound, MissionNewHandPrepare4},
+      {MissionLesson::kLast, MissionNewHandPrepare5},
   });
   Guide::RegisterOnShowFunc(MissionLesson::kClearFound, MissionOnShowHandler4);
 }
 
 void RegisterLaterSteps() {
-  const Preparation inPanel = WaitsForTarget(kPanelDelay);
   Register({
-      {ProduceLesson::kTapMachine, TapMachine},
-      {ProduceLesson::kDragRecipe, WaitsForTarget()},
-      {ProduceLesson::kSpeedUp, ShowsAfter(kPanelDelay)},
+      {ProduceLesson::kTapMachine, ProduceNewHandPrepare1},
+      {ProduceLesson::kDragRecipe, ProduceNewHandPrepare2},
+      {ProduceLesson::kSpeedUp, ProduceNewHandPrepare3},
   });
   Register({
-      {MarketLesson::kOpenForHome, OpenMarketForHome},
-      {MarketLesson::kDragHome, inPanel},
-      {MarketLesson::kPlaceHome, inPanel},
-      {MarketLesson::kOpenForAnimal, OpenMarketForAnimal},
-      {MarketLesson::kOpenAnimalTab, inPanel},
-      {MarketLesson::kDragAnimal, ShowsAfter(kPanelDelay)},
-      {MarketLesson::kPlaceAnimal, inPanel},
-      {MarketLesson::kTapHome, TapAnimalHome},
-      {MarketLesson::kDragFeeder, inPanel},
-      {MarketLesson::kPlaceFeeder, inPanel},
-      {MarketLesson::kTapAnimal, TapAnimal},
-      {MarketLesson::kSpeedUpAnimal, WaitsForTarget()},
-      {MarketLesson::kGather, GatherFromAnimal},
+      {MarketLesson::kOpenForHome, MarketNewHandPrepare1},
+      {MarketLesson::kDragHome, MarketNewHandPrepare2},
+      {MarketLesson::kPlaceHome, MarketNewHandPrepare3},
+      {MarketLesson::kOpenForAnimal, MarketNewHandPrepare4},
+      {MarketLesson::kOpenAnimalTab, MarketNewHandPrepare5},
+      {MarketLesson::kDragAnimal, MarketNewHandPrepare6},
+      {MarketLesson::kPlaceAnimal, MarketNewHandPrepare7},
+      {MarketLesson::kTapHome, MarketNewHandPrepare8},
+      {MarketLesson::kDragFeeder, MarketNewHandPrepare9},
+      {MarketLesson::kPlaceFeeder, MarketNewHandPrepare10},
+      {MarketLesson::kTapAnimal, MarketNewHandPrepare11},
+      {MarketLesson::kSpeedUpAnimal, DefalutSuccessPrepare},
+      {MarketLesson::kGather, MarketNewHandPrepare13},
   });
   Register({
-      {HouseLesson::kTapHouse, TapHouse},
-      {HouseLesson::kExplainWorkers, [] { return QuietTarget(FindHouse()); }},
-      {HouseLesson::kExplainMoreWorkers, ExplainWorkers},
+      {HouseLesson::kTapHouse, HouseNewHandPrepare1},
+      {HouseLesson::kExplainWorkers, HouseNewHandPrepare2},
+      {HouseLesson::kExplainMoreWorkers, HouseNewHandPrepare3},
   });
   Register({
-      {TravelLesson::kOpenChart, [] { return OpenChart(TravelLesson::kOpenChart); }},
-      {TravelLesson::kPickScene, WaitsForTarget(kChartDelay)},
+      {TravelLesson::kOpenChart, SwitchMapNewHandPrepare1},
+      {TravelLesson::kPickScene, SwitchMapNewHandPrepare2},
+      {SpecialOrderLesson::kExplainOrder, SpOrderNewHandPrepare1},
+      {SpecialOrderLesson::kExplainChest, SpOrderNewHandPrepare2},
+      {BombLesson::kLightBomb, BombNewHandPrepare1},
   });
   Register({
-      {SpecialOrderLesson::kExplainOrder, ShowsAfter(kPanelDelay)},
-      {SpecialOrderLesson::kExplainChest, ShowsAfter(kPanelDelay)},
-  });
-  Register({{BombLesson::kLightBomb, LightBomb}});
-  Register({
-      {PartnerLesson::kTapHome, [] { return TapPartnerHome(/*hidesPanels=*/true); }},
-      {PartnerLesson::kInvite, WaitsForTarget()},
-      {PartnerLesson::kGreet, WaitsForTarget()},
-      {PartnerLesson::kReopenHome, [] { return TapPartnerHome(/*hidesPanels=*/false); }},
-      {PartnerLesson::kFollow, WaitsForTarget()},
-      {PartnerLesson::kMeet, MeetPartner},
+      {PartnerLesson::kTapHome, PartnerNewHandPrepare1},
+      {PartnerLesson::kInvite, PartnerNewHandPrepare2},
+      {PartnerLesson::kGreet, PartnerNewHandPrepare3},
+      {PartnerLesson::kReopenHome, PartnerNewHandPrepare4},
+      {PartnerLesson::kFollow, PartnerNewHandPrepare5},
+      {PartnerLesson::kMeet, PartnerNewHandPrepare6},
   });
   Register({
-      {TimeLimitLesson::kOpenChart, [] { return OpenChart(TimeLimitLesson::kOpenChart); }},
-      {TimeLimitLesson::kPickScene, WaitsForTarget()},
-  });
-  Register({
-      {Reminder::kExchange, WaitsForTarget()},
-      {Reminder::kProduce, WaitsForTarget()},
-      {Reminder::kPlanting, RemindOfSowing},
-      {Reminder::kStrength, ShowsAfter(0)},
+      {TimeLimitLesson::kOpenChart, LimitMapNewHandPrepare1},
+      {TimeLimitLesson::kPickScene, DefalutSuccessPrepare},
+      {Reminder::kExchange, ExchangeNewHandPrepare1},
+      {Reminder::kProduce, ProduceAssNewHandPrepare1},
+      {Reminder::kPlanting, PlantAssNewHandPrepare1},
+      {Reminder::kStrength, PhyAssNewHandPrepare1},
   });
 }
 
