@@ -40,8 +40,8 @@ class MissionActionBase : public Object {
   // True when it listens to that data event and is complete after it.
   bool CheckMission(int boadcastID);
   virtual void CheckAreadyComplete() {}
-  virtual void FirstReceived() {}
-  virtual void MapLoadingOver() {}
+  void FirstReceived() { OnFirstReceived(); }
+  void MapLoadingOver() { OnMapLoadingOver(); }
   MissionActionSaveData ExportData() const { return {DataID(), _curCnt}; }
   void ImportData(const MissionActionSaveData& saveInfo) { _curCnt = saveInfo.c; }
 
@@ -86,6 +86,8 @@ class MissionActionBase : public Object {
 
   MissionActionBase(Ref<MissionCondition> condition, Kind kind);
 
+  virtual void OnMapLoadingOver() {}
+  virtual void OnFirstReceived() {}
   virtual void OnEvent() {}
 
   // These three tell the listeners and save the mission.

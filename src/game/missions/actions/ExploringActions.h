@@ -72,10 +72,10 @@ class MissionActionUnlockMap : public MissionActionBase {
 class MissionActionTalk : public MissionActionBase {
  public:
   explicit MissionActionTalk(Ref<MissionCondition> condition);
-  void FirstReceived() override { RefreshBubble(); }
-  void MapLoadingOver() override { RefreshBubble(); }
 
  private:
+  void OnMapLoadingOver() override { RefreshBubble(); }
+  void OnFirstReceived() override { RefreshBubble(); }
   void OnEvent() override;
   void RefreshBubble() const;
 };

@@ -3,7 +3,6 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/framework/json/JsonNode.h"
 #include "game/framework/log/Debug.h"
-#include "game/missions/BaseMissionInfo.h"
 #include "game/missions/MissionModule.h"
 #include "game/missions/guides/AssistGuideManager.h"
 #include "game/missions/tutorial/NewHandManager.h"
@@ -33,7 +32,7 @@ class AssistGuide_2 : public AssistGuideBase {
 // Leads a beginner to a reward that waits.
 class AssistGuide_3 : public AssistGuideBase {
   void OnCheck() override {
-    const int missionID = GameManager::GetMissionModule().FirstCompleteNormalMissionID();
+    const int missionID = AssistGuideManager::FirstCompleteMissionID();
     if (missionID == 0 || IsOutgrown()) return;
     if (AssistGuideManager::ShowMissionArrow(*this)) AssistGuideManager::FocusMissionData(missionID);
   }
@@ -44,8 +43,7 @@ class AssistGuide_3 : public AssistGuideBase {
 class AssistGuide_4 : public AssistGuideBase {
   void OnCheck() override {
     for (const int missionID : _guideData->getTriggerTaskId()) {
-      const Ref<BaseMissionInfo> mission = GameManager::GetMissionModule().FindMissionByID(missionID);
-      if (!mission || mission->State() != MissionState::Received) continue;
+      if (!AssistGuideManager::CheckMissionIsUncompleteByID(missionID)) continue;
 
       if (AssistGuideManager::ShowMissionArrow(*this)) AssistGuideManager::FocusMissionData(missionID);
       return;

@@ -139,6 +139,15 @@ void AssistGuideManager::ShowConditionArrow(AssistGuideBase& guide) {
   _curState = AssistGuideState::ShowingConditionArrow;
 }
 
+int AssistGuideManager::FirstCompleteMissionID() {
+  return GameManager::GetMissionModule().FirstCompleteNormalMissionID();
+}
+
+bool AssistGuideManager::CheckMissionIsUncompleteByID(int missionID) {
+  const Ref<BaseMissionInfo> mission = GameManager::GetMissionModule().FindMissionByID(missionID);
+  return mission && mission->State() == MissionState::Received;
+}
+
 void AssistGuideManager::FocusMissionData(int missionID) {
   const Ref<BaseMissionInfo> mission = GameManager::GetMissionModule().FindMissionByID(missionID);
   if (!mission) return;

@@ -53,6 +53,10 @@ class AssistGuideManager {
   // Has the mission panel open with that mission unfolded.
   static void FocusMissionData(int missionID);
   static void HideAllArrow();
+  // The first Normal mission that waits for its reward to be claimed; 0 when there is none.
+  static int FirstCompleteMissionID();
+  // The first held mission of that id is still being worked on.
+  static bool CheckMissionIsUncompleteByID(int missionID);
 
  private:
   static void LongTimeNoTouch(int dataId, int64_t tag, IShareableData* data);

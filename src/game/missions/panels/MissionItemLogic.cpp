@@ -255,6 +255,15 @@ Handle<Node> MissionItemLogic::NewHandObj2() const {
   return _condationLogics.empty() ? nullptr : _condationLogics.front()->NewHandObj();
 }
 
+Vec3 MissionItemLogic::NewHandPos1() const {
+  return _foldBtn ? _foldBtn->Position() : Vec3(0);
+}
+
+Vec3 MissionItemLogic::NewHandPos2() const {
+  const Handle<Node> target = NewHandObj2();
+  return target ? target->Position() : Vec3(0);
+}
+
 bool MissionItemLogic::IsBusy() const {
   return MissionPanelLogic::CurState() != MissionPanelState::Idle || _isShowRewardAnim || _isShowAnim || _needHeight;
 }

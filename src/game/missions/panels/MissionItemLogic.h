@@ -25,9 +25,12 @@ class MissionItemLogic : public BaseUIItem {
   Ref<BaseMissionInfo> MissionInfo() const { return _missionInfo; }
   bool NeedHeight() const { return _needHeight; }
 
-  // The tutorial's targets: the fold button, and the first condition's hint button once it has been unfolded.
+  // The tutorial's targets, with their places in the world: the fold button, and the first condition's hint button
+  // once it has been unfolded (none, at the origin, before).
   Handle<Node> NewHandObj1() const { return _foldBtn; }
+  Vec3 NewHandPos1() const;
   Handle<Node> NewHandObj2() const;
+  Vec3 NewHandPos2() const;
 
   // The panel's notes: the distance from the list's top, the height, and the scroll value that brings it to the top.
   float BeforeHeight = 0;

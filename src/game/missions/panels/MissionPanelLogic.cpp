@@ -293,8 +293,9 @@ void MissionPanelLogic::OfferTutorialTarget(const SmallStep& lesson) const {
   if (_missionItems.empty()) return;
 
   const MissionItemLogic& row = *_missionItems.front();
-  const Handle<Node> target = lesson == MissionLesson::kUnfold ? row.NewHandObj1() : row.NewHandObj2();
-  const Vec3 position = UIManager().MapRoot()->ToLocal(target ? target->Position() : Vec3(0));
+  const bool unfolds = lesson == MissionLesson::kUnfold;
+  const Handle<Node> target = unfolds ? row.NewHandObj1() : row.NewHandObj2();
+  const Vec3 position = UIManager().MapRoot()->ToLocal(unfolds ? row.NewHandPos1() : row.NewHandPos2());
   NewHandManager::RegisterPos(lesson, position.x, position.y);
   NewHandManager::SetTargetUIObj(target, NewHandPassEventType::Down2Click);
 }

@@ -100,14 +100,17 @@ void MissionRewardShowItemLogic::AfterIconAnim(const std::string& name, UIAnimLo
     _superItem->AfterFlyAnim();
     _icon->GetNode().SetActive(false);
   } else if (_superItem->RewardType() == MissionRewardType::Money) {
-    FlyCopy(_copyIcons[name == kFirstWait ? 0 : 1]);
+    FlyCopy(name == kFirstWait ? CopyIcon1() : CopyIcon2());
   }
 }
 
-void MissionRewardShowItemLogic::FlyCopy(Handle<Image>& copy) {
+Handle<Image> MissionRewardShowItemLogic::CopyIcon(Handle<Image>& copy) {
   if (!copy) copy = _icon->GetNode().Clone(_icon->GetNode().Parent().Get())->GetComponent<Image>();
   copy->SetSprite(_icon->GetSprite());
+  return copy;
+}
 
+void MissionRewardShowItemLogic::FlyCopy(const Handle<Image>& copy) {
   const Handle<Node> node = &copy->GetNode();
   node->SetActive(true);
   node->SetLocalPosition(Vec3(0));

@@ -21,14 +21,17 @@ class MissionRewardShowItemLogic : public BaseUIItem {
   void ShowTextAnim();
   void AfterTextAnim(const std::string& name, UIAnimLogic& logic);
   void AfterIconAnim(const std::string& name, UIAnimLogic& logic);
-  void FlyCopy(Handle<Image>& copy);
+  // The extra icons that money sends: made under the icon's parent on first use, with the icon's sprite.
+  Handle<Image> CopyIcon1() { return CopyIcon(_copyIcons[0]); }
+  Handle<Image> CopyIcon2() { return CopyIcon(_copyIcons[1]); }
+  Handle<Image> CopyIcon(Handle<Image>& copy);
+  void FlyCopy(const Handle<Image>& copy);
   void AddFlight(UIAnimLogic& anim) const;
 
   Handle<Node> _offset;
   Handle<Image> _icon;
   Handle<Text> _cnt;
   Ref<SuperItem> _superItem;
-  // Made when they are first needed.
   std::array<Handle<Image>, 2> _copyIcons;
 };
 

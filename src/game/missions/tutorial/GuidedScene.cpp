@@ -46,7 +46,11 @@ void SceneModule::RefreshCurArrowAnimPlant(MapItemState state) {
     if (field && field->State() == state) CurHandAnimList.push_back(field);
   }
   Debug::Log(Format("刷新手指动画地块信息完毕，长度为{0}", CurHandAnimList.size()));
-  std::ranges::stable_sort(CurHandAnimList, {}, FieldNumber);
+  std::ranges::stable_sort(CurHandAnimList, [](const auto& x, const auto& y) { return SortPlantFun(x, y) < 0; });
+}
+
+int SceneModule::SortPlantFun(const Ref<MapItemPlant>& x, const Ref<MapItemPlant>& y) {
+  return (FieldNumber(x) > FieldNumber(y)) - (FieldNumber(x) < FieldNumber(y));
 }
 
 Ref<MapItemPlant> SceneModule::FindGuidePlant(MapItemState state) {

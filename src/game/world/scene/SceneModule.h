@@ -66,6 +66,8 @@ class SceneModule : public BaseGameModule {
 
   // Lists the fields in that state, in the order of their tags. The second also takes the first of them as its target.
   void RefreshCurArrowAnimPlant(MapItemState state);
+  // Below 0 when x comes first: by the number that follows the first five characters of the tag, 0 without one.
+  static int SortPlantFun(const Ref<MapItemPlant>& x, const Ref<MapItemPlant>& y);
   Ref<MapItemPlant> FindGuidePlant(MapItemState state);
   Ref<MapItemPlant> CurGuidePlant() const { return _curGuidePlant; }
   // A sowing or a harvesting stroke has ended. If it has left a listed field out, the lesson is repeated.
