@@ -8,12 +8,14 @@
 #include "game/mapitems/buildings/MapItemFeeder.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/mapitems/data/MapItemDataBase.h"
+#include "game/mapitems/data/MapItemDataExchange.h"
 #include "game/mapitems/events/MapItemBaseEvent.h"
 #include "game/mapitems/factories/MapBuildingFactory.h"
 #include "game/mapitems/factories/MapItemDataFactory.h"
 #include "game/mapitems/nodes/ObjAniNode.h"
 #include "game/mapitems/placement/FreeSpotSearch.h"
 #include "tests/game/support/TestTables.h"
+#include "tests/support/common/LogRecorder.h"
 
 namespace Tessel {
 namespace {
@@ -50,6 +52,35 @@ TEST(MapItemRecords, EveryKindWritesBackWhatItRead) {
     EXPECT_EQ(Export(*record), saved);
     EXPECT_EQ(Export(*record, /*asRemoved=*/true), R"({"s":-1})");
   }
+}
+
+// A save may hold more slots than the machine's row now gives.
+TEST(MapItemRecords, AnExchangeSlotOutsideTheRowIsToldAndLeftAlone) {
+  support::LoadTables({{"MapBuilding", "id,funcType,unlockMes\n4,8,5;5"}});
+  support::LogRecorder log;
+  MapItemDataExchange record(4);
+  record.ImportFromJson(*JsonParser(R"({"i":4,"bds":[{"cp":2,"cs":3},{"cp":5},{"cp":9}]})").Decode());
+  EXPECT_EQ(log.Take("4索引不存在：2"), 1);
+
+  record.SetCurrentProgress(1, 7);
+  for (const int outside : {-1, 2}) {
+    record.SetCurrentProgress(outside, 8);
+    record.SetSlotState(outside, 1);
+    record.SetCompleteStamp(outside, 9);
+    EXPECT_FALSE(record.GetData(outside));
+    EXPECT_EQ(record.GetCurrentProgress(outside), 0);
+    EXPECT_EQ(record.GetSlotState(outside), 0);
+    EXPECT_EQ(record.GetCompleteStamp(outside), 0);
+    EXPECT_EQ(record.GetSlotIndex(outside), 0);
+  }
+  EXPECT_EQ(log.Take("4索引不存在：-1"), 8);
+  EXPECT_EQ(log.Take("4索引不存在：2"), 8);
+
+  EXPECT_EQ(record.SlotCount(), 2);
+  EXPECT_EQ(record.GetCurrentProgress(0), 2);
+  EXPECT_EQ(record.GetCompleteStamp(0), 3);
+  EXPECT_EQ(record.GetCurrentProgress(1), 7);
+  EXPECT_EQ(record.GetSlotIndex(1), 0);
 }
 
 TEST(MapItemKinds, FollowTheFunctionTypeWithoutItsGroup) {

@@ -377,7 +377,7 @@ TEST_F(Production, ThePressSavesItsLastUseOnLeaving) {
 
   game.LogInAgain();
   EXPECT_EQ(game.Count(kWheat), 9);
-  EXPECT_EQ(Object<MapItemExchangeMachine>("press")->ExchangeData()->SlotDataArr().at(1)->Index, 1);
+  EXPECT_EQ(Object<MapItemExchangeMachine>("press")->ExchangeData()->GetSlotIndex(1), 1);
   EXPECT_EQ(Object<MapItemExchangeMachine>("press")->GetSlotInfoByIndex(0)->CurProgress(), 2);
 }
 

@@ -55,19 +55,19 @@ bool MapItemExchangeMachine::CanExchange() const {
 }
 
 int MapItemExchangeMachine::LastIndex() const {
-  return _exchangeData->LastIndex;
+  return _exchangeData->LastIndex();
 }
 
 void MapItemExchangeMachine::SetLastIndex(int index) {
-  _exchangeData->LastIndex = index;
+  _exchangeData->SetLastIndex(index);
 }
 
 int MapItemExchangeMachine::LeftProgress() const {
-  return _exchangeData->LeftProgress;
+  return _exchangeData->LeftProgress();
 }
 
 void MapItemExchangeMachine::ClearLeftProgress() {
-  _exchangeData->LeftProgress = 0;
+  _exchangeData->SetLeftProgress(0);
 }
 
 std::vector<SlotChange> MapItemExchangeMachine::AddProgress(int pro) {
@@ -85,7 +85,7 @@ std::vector<SlotChange> MapItemExchangeMachine::AddProgress(int pro) {
   do {
     SlotInfo& slot = ResetLastSlot();
     if (!slot.IsIdle()) {
-      _exchangeData->LeftProgress = pro;
+      _exchangeData->SetLeftProgress(pro);
       break;
     }
 
@@ -170,7 +170,7 @@ void MapItemExchangeMachine::OnInitData() {
   _buildingSlot = StaticDataFactory::findBuildingSlot(_mapBuildingData->getSlotID());
   if (_buildingSlot) _product = MakeRef<SuperItem>(_buildingSlot->getProduct());
 
-  for (int i = 0; i < Count(_exchangeData->SlotDataArr()); ++i) _slotArr.push_back(MakeRef<SlotInfo>(*this, i));
+  for (int i = 0; i < _exchangeData->SlotCount(); ++i) _slotArr.push_back(MakeRef<SlotInfo>(*this, i));
   _frameActive = true;
 }
 

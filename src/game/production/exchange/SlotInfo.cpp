@@ -16,19 +16,17 @@
 namespace Tessel {
 
 SlotInfo::SlotInfo(MapItemExchangeMachine& machine, int index)
-    : _building(&machine),
-      _index(index),
-      _slotData(machine.SlotData()),
-      _record(machine.ExchangeData()->SlotDataArr().at(index)) {
+    : _building(&machine), _index(index), _slotData(machine.SlotData()), _record(machine.ExchangeData()) {
   if (!_slotData) Debug::LogError("建筑槽位数据为空！！");
 }
 
 SlotState SlotInfo::State() const {
-  return _record->slotState == static_cast<int>(SlotState::COOLDOWN) ? SlotState::COOLDOWN : SlotState::IDLE;
+  const bool cools = _record->GetSlotState(_index) == static_cast<int>(SlotState::COOLDOWN);
+  return cools ? SlotState::COOLDOWN : SlotState::IDLE;
 }
 
 int SlotInfo::CurProgress() const {
-  return _record->currentProgress;
+  return _record->GetCurrentProgress(_index);
 }
 
 int SlotInfo::MaxProgress() const {
@@ -36,7 +34,7 @@ int SlotInfo::MaxProgress() const {
 }
 
 int64_t SlotInfo::CompleteStamp() const {
-  return _record->completeStamp;
+  return _record->GetCompleteStamp(_index);
 }
 
 int SlotInfo::LeftTime() const {
@@ -62,16 +60,16 @@ int SlotInfo::AddProgress(int pro) {
 void SlotInfo::SetCurProgress(int progress) {
   if (progress == CurProgress()) return;
 
-  _record->currentProgress = progress;
+  _record->SetCurrentProgress(_index, progress);
   ProductionUtils::Broadcast(GameEvents::EVENT_EXCHANGE_MACHINE_PROGRESS_CHANGE, _index);
 }
 
 void SlotInfo::SetSlotState(SlotState state) {
   if (state == State()) return;
 
-  _record->slotState = static_cast<int>(state);
+  _record->SetSlotState(_index, static_cast<int>(state));
   if (state == SlotState::COOLDOWN) {
-    _record->completeStamp = GameManager::ServerTime() + (_slotData ? _slotData->getTime() : 0);
+    _record->SetCompleteStamp(_index, GameManager::ServerTime() + (_slotData ? _slotData->getTime() : 0));
     ResetTask();
     GrantProduct();
   } else {
@@ -125,7 +123,7 @@ void SlotInfo::GrantProduct() {
 void SlotInfo::CheckLeftProgress() {
   if (_building->LeftProgress() <= 0) return;
 
-  _record->currentProgress = _building->LeftProgress();
+  _record->SetCurrentProgress(_index, _building->LeftProgress());
   _building->ClearLeftProgress();
   _building->SetLastIndex(_index);
 }

@@ -5,9 +5,9 @@
 namespace Tessel {
 
 class BuildingSlot;
+class MapItemDataExchange;
 class MapItemExchangeMachine;
 class MapTask;
-struct SlotInfoData;
 
 enum class SlotState { IDLE = 0, COOLDOWN = 1 };
 
@@ -46,7 +46,7 @@ class SlotInfo : public Object {
   Handle<MapItemExchangeMachine> _building;
   int _index;
   Ref<BuildingSlot> _slotData;
-  Ref<SlotInfoData> _record;
+  Ref<MapItemDataExchange> _record;  // The machine's, where this slot is at `_index`.
   Ref<MapTask> _slotTask;
 };
 

@@ -93,7 +93,7 @@ void ProduceItemLogic::RefreshUI(const RecipePlus& recipe, int level, int index)
   _index = index;
   SetActive(true);
 
-  _dragLogic->CanProduce = level >= recipe.UnlockLv() && !recipe.NeedsAnimalHome();
+  _dragLogic->CanProduce = level >= recipe.UnlockLv() && !recipe.GetNeedAnimalFlag();
   UIEx::SetGray(*_img, !_dragLogic->CanProduce);
   GameManager::SetUISprite(recipe.ProductIcon(), _img.Get());
   _dragLogic->Reset();

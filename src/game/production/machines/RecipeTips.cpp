@@ -68,7 +68,7 @@ void RecipeTips::OnInit() {
 }
 
 void RecipeTips::Show(const RecipePlus& recipe, int index, float x) {
-  const bool isLocked = GameManager::Level() < recipe.UnlockLv() || recipe.NeedsAnimalHome();
+  const bool isLocked = GameManager::Level() < recipe.UnlockLv() || recipe.GetNeedAnimalFlag();
   RectTransform& bubble = isLocked ? *_materialLockTip : *_materialTip;
   HideBubbles();
   bubble.GetNode().SetActive(true);
@@ -144,7 +144,7 @@ void RecipeTips::RefreshMaterialCells(const RecipePlus& recipe) {
 }
 
 void RecipeTips::RefreshMaterialLockTip(const RecipePlus& recipe) {
-  const bool needsHome = recipe.NeedsAnimalHome();
+  const bool needsHome = recipe.GetNeedAnimalFlag();
   _nameTxtLock->SetText(recipe.GetProduct(0)->Name());
   _materialInfoObj->SetActive(!needsHome);
   _feedInfoObj->SetActive(needsHome);

@@ -123,7 +123,7 @@ void RecipePlus::LocalUse(const std::string& source) const {
   for (const Ref<SuperItem>& material : _recipeMaterials) material->LocalUse(source);
 }
 
-bool RecipePlus::NeedsAnimalHome() const {
+bool RecipePlus::GetNeedAnimalFlag() const {
   const Ref<SuperItem> product = GetProduct(0);
   if (!product || product->RewardType() != MissionRewardType::Feeder) return false;
   return GameManager::GetBuildingCntBySourceID(MapBuildingEx::GetBuildingIdByFeeder(product->ID())) < 1;

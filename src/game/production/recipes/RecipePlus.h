@@ -52,7 +52,7 @@ class RecipePlus : public Object {
   void LocalUse(const std::string& source) const;
 
   // It makes a feeder for an animal that has no home on this map.
-  bool NeedsAnimalHome() const;
+  bool GetNeedAnimalFlag() const;
 
  private:
   std::vector<Ref<SuperItem>> _recipeMaterials;
