@@ -25,6 +25,7 @@
 #include "game/ui/UIIds.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
+#include "game/world/scene/SceneModule.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/Player.h"
 
@@ -146,6 +147,29 @@ TEST_F(Production, FieldsAreHarvestedSownAndRipenWhileAway) {
 }
 
 // The time already spent in a stage still counts after a login partway through it.
+// The tutorial's hands pass over the fields by the number after the first five letters of their tags, and a tag
+// without one counts as 0.
+TEST_F(Production, TheTutorialTakesTheFieldsInTheOrderOfTheNumbersInTheirTags) {
+  const std::pair<const char*, const char*> retags[] = {
+      {"field1", "field10"}, {"field2", "field2"}, {"field3", "fiel"},
+      {"field4", "fieldx"},  {"field5", "field3"}, {"field6", "field"},
+  };
+  for (const auto& [tag, retag] : retags) {
+    const Ref<MapItemPlant> field = Object<MapItemPlant>(tag);
+    ASSERT_EQ(field->State(), MapItemState::Plant_Ripe) << tag;
+    field->MsInfo()->SetTag(retag);
+  }
+
+  SceneModule& scenes = GameManager::GetSceneModule();
+  scenes.RefreshCurArrowAnimPlant(MapItemState::Plant_Ripe);
+  std::vector<std::string> order;
+  for (const Ref<MapItemPlant>& field : scenes.CurHandAnimList) order.emplace_back(field->MsInfo()->Tag());
+  ASSERT_EQ(order.size(), std::size(retags));
+  EXPECT_EQ(std::vector(order.begin() + 3, order.end()), (std::vector<std::string>{"field2", "field3", "field10"}));
+  std::ranges::sort(order.begin(), order.begin() + 3);
+  EXPECT_EQ(std::vector(order.begin(), order.begin() + 3), (std::vector<std::string>{"fiel", "field", "fieldx"}));
+}
+
 TEST_F(Production, ACropLeftMidStageRipensOnTime) {
   Harvest({"field1"});
   Open("field1", UIPanel::SelectCrop);
