@@ -270,7 +270,7 @@ std::optional<GMCommands::Call> GMCommands::Parse(std::string_view line) {
   const std::vector<std::string> words = Split(line, ' ');
   if (command == kCommands.end() || words.size() < 2) return std::nullopt;
 
-  Call call{&*command, {}};
+  Call call{&*command, static_cast<int>(command - kCommands.begin()), {}};
   for (size_t i = 0; i < call.numbers.size() && i + 1 < words.size(); ++i) {
     const std::optional<int> number = TryParseInt(words[i + 1]);
     if (!number) return std::nullopt;

@@ -25,6 +25,7 @@ class GMCommands {
  public:
   struct Call {
     const GMCommand* command;
+    int index;  // In All().
     GMCommand::Numbers numbers;
   };
 

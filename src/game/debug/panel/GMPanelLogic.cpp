@@ -119,7 +119,16 @@ void GMPanelLogic::OnExcuteClick() {
   const std::string line = _inputField->GetText();
   AddTip(line);
   _inputList->SetVerticalNormalizedPosition(1);
-  if (const std::optional<GMCommands::Call> call = GMCommands::Parse(line)) call->command->run(*this, call->numbers);
+  const std::optional<GMCommands::Call> call = GMCommands::Parse(line);
+  if (!call) return;
+
+  const auto& [value, count, third, fourth] = call->numbers;
+  ExtuceCommond(call->index, value, count, third, fourth);
+}
+
+void GMPanelLogic::ExtuceCommond(int index, int value, int count, int third, int fourth) {
+  const std::span<const GMCommand> commands = GMCommands::All();
+  if (IsIndexOf(commands, index)) commands[index].run(*this, {value, count, third, fourth});
 }
 
 }  // namespace Tessel

@@ -24,6 +24,8 @@ class GMPanelLogic : public BaseUIPanel {
   void AddTip(const std::string& tip, const std::string& realOrder = {});
   void ShowHint(const std::string& text);
   void OnCloseClick() { CloseSelf(/*anim=*/false); }
+  // Runs the command at `index` of the command table with the first three numbers; no command takes a fourth.
+  void ExtuceCommond(int index, int value, int count, int third, int fourth);
 
  private:
   static constexpr int kRefreshGap = 1000;
