@@ -92,6 +92,10 @@ void BoxItemLogic::RefreshUI(int index) {
   }
 }
 
+Node& BoxItemLogic::IconImgObj() const {
+  return _iconImg->GetNode();
+}
+
 void BoxItemLogic::HideSelf() {
   _iconImg->GetNode().SetActive(false);
   StopWorkingAnim();
@@ -119,7 +123,7 @@ void BoxItemLogic::SlideIconTo(const BoxItemLogic& preItem) {
   DragIcon::SetOnTop(*clone, true, kSlidingOrder);
   _iconImg->SetAlpha(0);
 
-  const Vec3 target = parent->ToLocal(preItem.IconImg().GetNode().Position());
+  const Vec3 target = parent->ToLocal(preItem.IconImgObj().Position());
   const auto arrive = [this, clone] {
     _iconImg->SetAlpha(1);
     clone->Destroy();

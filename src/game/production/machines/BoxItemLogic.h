@@ -16,7 +16,9 @@ class BoxItemLogic : public BaseUIItem {
   // Waits for the end of an animation that is playing.
   void RefreshUI(int index);
   void HideSelf();
+  // The icon of what the box makes, and its object.
   Image& IconImg() const { return *_iconImg; }
+  Node& IconImgObj() const;
 
   // The first box of a producing machine wobbles, once for each start.
   void ShowWorkingAnim();
