@@ -15,15 +15,19 @@
 namespace Tessel {
 namespace {
 
+// One value is met exactly, two are the lowest and the highest; zeros let anyone pass.
 template <class Number>
-bool Meets(const std::vector<int>& range, Number value) {
-  if (range.size() != 1 && range.size() != 2) return false;
-  return (range.front() == 0 && range.back() == 0) || (value >= range.front() && value <= range.back());
+bool Meets(const std::vector<int>& range, int min, int max, Number value) {
+  if (range.size() == 1) return min == 0 || value == min;
+  if (range.size() == 2) return (min == 0 && max == 0) || (value >= min && value <= max);
+  return false;
 }
 
-bool MeetsPaidRange(const std::vector<int>& range) {
+// Two zeros ask for a player who never paid.
+bool MeetsPaidRange(const DiscountVO& offer) {
   const float paid = BankPay::PaymentLog.totalAmount;
-  return range == std::vector{0, 0} ? paid == 0 : Meets(range, paid);
+  if (offer.paidRange.size() == 2 && offer.PaidMin() == 0 && offer.PaidMax() == 0) return paid == 0;
+  return Meets(offer.paidRange, offer.PaidMin(), offer.PaidMax(), paid);
 }
 
 bool IsCandyJarFull() {
@@ -65,7 +69,7 @@ void DiscountInfo::Init() {
   for (const Ref<Discount>& row : rows) RuntimeItemDict.emplace(row->getId(), GetDiscountVO(*row));
 
   for (const Ref<DiscountPackage>& row : StaticDataManager::getSheetDatas<DiscountPackage>()) {
-    PackageStaticDict.emplace(row->getId(), MakeRef<DiscountPackageVO>(*row));
+    PackageStaticDict.emplace(row->getId(), GetDiscountPackageVO(*row));
   }
   LimitCount = Options::GetIntOption(OptionId::OP_DISCOUNT_CAN_PURCHASED_COUNT);
 }
@@ -74,13 +78,18 @@ Ref<DiscountVO> DiscountInfo::GetDiscountVO(const Discount& row) {
   return MakeRef<DiscountVO>(row);
 }
 
+Ref<DiscountPackageVO> DiscountInfo::GetDiscountPackageVO(const DiscountPackage& row) {
+  return MakeRef<DiscountPackageVO>(row);
+}
+
 bool DiscountInfo::CheckCondition(const DiscountVO& offer) const {
   if (offer.clickBank != 0 && OpenBankCount < offer.clickBank) return false;
   if (offer.candyFull != 0 && IsCandyJarFull()) return false;
 
   const RoleModule& role = GameManager::GetRoleModule();
-  return Meets(offer.levelRange, role.Level()) && Meets(offer.diamondRange, role.Diamond()) &&
-         Meets(offer.phyRange, role.Phy()) && MeetsPaidRange(offer.paidRange);
+  return Meets(offer.levelRange, offer.LevelMin(), offer.LevelMax(), role.Level()) &&
+         Meets(offer.diamondRange, offer.DiamondMin(), offer.DiamondMax(), role.Diamond()) &&
+         Meets(offer.phyRange, offer.PhyMin(), offer.PhyMax(), role.Phy()) && MeetsPaidRange(offer);
 }
 
 bool DiscountInfo::TodayAvailable() const {

@@ -18,6 +18,15 @@ struct DiscountVO : TimedOffer {
   explicit DiscountVO(const Discount& row);
 
   bool IsOver() const { return isOver == 1; }
+  // The first and second values of the ranges below.
+  int LevelMin() const { return DiscountUtils::GetValueByIndex(0, levelRange); }
+  int LevelMax() const { return DiscountUtils::GetValueByIndex(1, levelRange); }
+  int PaidMin() const { return DiscountUtils::GetValueByIndex(0, paidRange); }
+  int PaidMax() const { return DiscountUtils::GetValueByIndex(1, paidRange); }
+  int DiamondMin() const { return DiscountUtils::GetValueByIndex(0, diamondRange); }
+  int DiamondMax() const { return DiscountUtils::GetValueByIndex(1, diamondRange); }
+  int PhyMin() const { return DiscountUtils::GetValueByIndex(0, phyRange); }
+  int PhyMax() const { return DiscountUtils::GetValueByIndex(1, phyRange); }
   std::string PackageIdStr() const { return JoinIds(packageId, ","); }
   void Over();
   void Reset();
@@ -47,6 +56,7 @@ struct DiscountPackageVO : OfferPackage {
 struct DiscountInfo {
   void Init();
   static Ref<DiscountVO> GetDiscountVO(const Discount& row);
+  static Ref<DiscountPackageVO> GetDiscountPackageVO(const DiscountPackage& row);
   Ref<DiscountPackageVO> GetPackageById(int id) const { return ValueOr(PackageStaticDict, id); }
 
   // Whether the player's state matches the offer.
@@ -54,6 +64,7 @@ struct DiscountInfo {
   bool TodayAvailable() const;
   // Starts the counters anew unless they are today's.
   void InitShowInfo();
+  void UpdateShowCount() { ++ShowCount; }
   void Reset();
 
   // Highest priority first.

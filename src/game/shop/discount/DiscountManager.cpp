@@ -41,7 +41,7 @@ void DiscountManager::ShowDiscount() {
   ShowDiscountBtn(true);
   Info().panelShowFlag = true;
   CurrentOffer().UpdateFinishTime();
-  ++Info().ShowCount;
+  Info().UpdateShowCount();
   StartRemainingTimer();
   QueuePopup();
   CommonHelper::SaveDiscount();
@@ -56,7 +56,7 @@ void DiscountManager::RemainingHandler() {
 }
 
 void DiscountManager::Over() {
-  ++Info().ShowCount;
+  Info().UpdateShowCount();
   Info().OpenBankCount = 0;
   Info().currentVO->Over();
   ShowDiscountBtn(false);

@@ -36,17 +36,25 @@ class DiscountPanelLogic : public OfferPanel {
  private:
   void UpdateItemLogic() override {
     const DiscountVO& offer = *DiscountManager::Info().currentVO;
+    UpdateItemLayout(offer);
+
     int cardCount = 0;
+    for (const CardLayout& layout : kLayouts) {
+      if (layout.type != offer.packageType) continue;
+
+      cardCount = layout.hasOneCard ? 1 : 2;
+      AddCards(offer, layout, GetUIGameObject(layout.rootName));
+    }
+    UpdateNpcImg(cardCount);
+  }
+
+  // Only the root of the offer's layout is shown, and each showing makes its cards anew.
+  void UpdateItemLayout(const DiscountVO& offer) {
     for (const CardLayout& layout : kLayouts) {
       const Handle<Node> root = GetUIGameObject(layout.rootName);
       root->DestroyChildren();
       root->SetActive(layout.type == offer.packageType);
-      if (layout.type != offer.packageType) continue;
-
-      cardCount = layout.hasOneCard ? 1 : 2;
-      AddCards(offer, layout, root);
     }
-    UpdateNpcImg(cardCount);
   }
 
   static void AddCards(const DiscountVO& offer, const CardLayout& layout, const Handle<Node>& root) {

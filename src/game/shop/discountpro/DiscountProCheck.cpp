@@ -4,7 +4,6 @@
 
 #include "game/framework/core/XTime.h"
 #include "game/framework/gamemanager/GameManager.h"
-#include "game/inventory/role/RoleModule.h"
 #include "game/shop/discountpro/DiscountProInfo.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/shop/payment/BankPay.h"
@@ -34,7 +33,7 @@ bool CompleteMissionCheck(const DiscountProPointVO& point) {
   for (const int mission : point.conditionData) {
     if (!GameManager::CheckMissionIsComplete(mission) || !Info().MissionIsValid(mission)) continue;
 
-    Info().RuntimeVO.checkedTaskList.push_back(mission);
+    Info().UpdateRuntimeDataForExport(mission);
     return true;
   }
   return false;
@@ -46,26 +45,34 @@ bool Passes(DiscountProPointVO& point, DiscountProCheckType type, int count) {
   }
   if (point.resetType != DiscountProResetType::Login) return false;
 
-  if (type == DiscountProCheckType::CurrentDiamond) {
-    return GameManager::GetRoleModule().Diamond() <= point.ConditionCount();
-  }
+  if (type == DiscountProCheckType::CurrentDiamond) return point.CurrentDiamondIsValid();
   return point.AddCountIsValid(count);
 }
 
-bool InRange(const std::vector<float>& range, float amount) {
-  return amount >= ElementOr(range, 0) && amount <= ElementOr(range, 1);
+// A range of two zeros holds nothing but 0.
+bool InRange(float min, float max, float amount) {
+  return amount >= min && amount <= max;
 }
 
-// Of the tiers that suit the paid total, the first that also suits the price, or else the first.
-Ref<DiscountProVO> GetVO(float referencePrice) {
-  Ref<DiscountProVO> fallback;
-  for (const auto& [id, offer] : Info().RuntimeItemDict) {
-    if (!InRange(offer->paidRange, BankPay::TotalAmount())) continue;
-    if (InRange(offer->priceRange, referencePrice)) return offer;
-    if (!fallback) fallback = offer;
+// The tiers that a choice may fall on, in the sheet's order.
+struct PackageLists {
+  void UpdatePackageVOList(const Ref<DiscountProVO>& offer, float referencePrice) {
+    if (InRange(offer->PriceMin(), offer->PriceMax(), referencePrice)) maxList.push_back(offer);
+    if (InRange(offer->PaidMin(), offer->PaidMax(), DiscountProInfo::TotalPaidAmount())) paidList.push_back(offer);
   }
-  return fallback;
-}
+
+  // Of the tiers that suit the paid total, the first that also suits the price, or else the first.
+  Ref<DiscountProVO> GetVO() const {
+    for (const Ref<DiscountProVO>& offer : maxList) {
+      if (std::ranges::find(paidList, offer->id, &DiscountProVO::id) != paidList.end()) return offer;
+    }
+    return paidList.empty() ? Ref<DiscountProVO>() : paidList.front();
+  }
+
+  // Whose price range holds the reference price, and whose paid range holds what the player has paid.
+  std::vector<Ref<DiscountProVO>> maxList;
+  std::vector<Ref<DiscountProVO>> paidList;
+};
 
 void UpdatePackageIdList(const Ref<DiscountProVO>& offer, std::vector<int> packageIds) {
   std::erase_if(packageIds, [](int id) { return id <= 0; });
@@ -75,12 +82,15 @@ void UpdatePackageIdList(const Ref<DiscountProVO>& offer, std::vector<int> packa
 
 void ConfirmDefaultOffer() {
   for (const auto& [id, offer] : Info().RuntimeItemDict) {
-    if (offer->isDefault) return UpdatePackageIdList(offer, {offer->packageId});
+    if (offer->IsDefault()) return UpdatePackageIdList(offer, {offer->packageId});
   }
 }
 
 void ConfirmPackageList(float referencePrice, PackageLevel level) {
-  const Ref<DiscountProVO> offer = GetVO(referencePrice);
+  PackageLists lists;
+  for (const auto& [id, offer] : Info().RuntimeItemDict) lists.UpdatePackageVOList(offer, referencePrice);
+
+  const Ref<DiscountProVO> offer = lists.GetVO();
   if (!offer) return;
 
   const bool isUp = level == PackageLevel::Up;
@@ -104,7 +114,7 @@ void ConfirmPrice() {
   const float highestPayment = BankPay::MaxPayVO.MaxPay_A();
 
   if (record.packageShowCount < kIntroductoryOffers) {
-    if (BankPay::TotalAmount() <= 0) return ConfirmDefaultOffer();
+    if (DiscountProInfo::TotalPaidAmount() <= 0) return ConfirmDefaultOffer();
 
     record.lastPayPrice_B = highestPayment;
   }
@@ -126,7 +136,17 @@ float LowestPackagePrice(const DiscountProVO& offer) {
 }  // namespace
 
 void DiscountProCheck::Init() {
+  InitCheck();
+}
+
+void DiscountProCheck::InitCheck() {
+  if (!_checkDict.empty()) return;
+
   _checkDict = ValidPoints(Info().checkPointDict);
+  StartCheckTimer();
+}
+
+void DiscountProCheck::StartCheckTimer() {
   RemoveCheckTimer();
   _checkTimerId = XTime::Instance()->AddTimer(CHECK_DELAY, [] { CheckTimerHandler(); });
 }
@@ -168,7 +188,7 @@ void DiscountProCheck::UpdatePackageCDFinish(std::optional<float> paidPrice) {
   if (++record.packageShowCount == 1) record.lastPayPrice_B = 0;
 
   // The total does not yet include this purchase, so a player's very first counts as an offer that was let pass.
-  if (BankPay::TotalAmount() <= 0) {
+  if (DiscountProInfo::TotalPaidAmount() <= 0) {
     ++record.notPayCount;
     Info().UpdaateNotPayCD();
   } else if (paidPrice) {

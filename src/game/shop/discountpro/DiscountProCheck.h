@@ -28,6 +28,9 @@ class DiscountProCheck {
  private:
   // Whether a check point may pass now.
   static bool CheckTimerHandler();
+  // Takes the valid check points, once.
+  void InitCheck();
+  void StartCheckTimer();
   void RemoveCheckTimer();
 
   DiscountProPoints<DiscountProCheckType> _checkDict;

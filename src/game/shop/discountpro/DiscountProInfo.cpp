@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/inventory/role/RoleModule.h"
+#include "game/shop/payment/BankPay.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
 #include "game/staticdata/StaticDataManager.h"
@@ -35,13 +37,17 @@ int NthCoolDown(const std::vector<int>& seconds, int n) {
 
 }  // namespace
 
+bool DiscountProPointVO::CurrentDiamondIsValid() const {
+  return GameManager::GetRoleModule().Diamond() <= ConditionCount();
+}
+
 DiscountProVO::DiscountProVO(const DiscountPro& row)
     : TimedOffer(row),
       packageId(row.getPackageId()),
       packageUpId(row.getPackageUpId()),
       packageDownId(row.getPackageDownId()),
       packageCount(row.getPackageCount()),
-      isDefault(row.getIsDefault() == 1),
+      isDefault(row.getIsDefault()),
       priceRange(row.getPriceRange()),
       paidRange(row.getPaidRange()) {}
 
@@ -70,7 +76,7 @@ void DiscountProInfo::Init() {
     RuntimeItemDict.emplace(row->getId(), GetDiscountProVO(*row));
   }
   for (const Ref<DiscountProPackage>& row : StaticDataManager::getSheetDatas<DiscountProPackage>()) {
-    PackageStaticDict.emplace(row->getId(), MakeRef<DiscountProPackageVO>(*row));
+    PackageStaticDict.emplace(row->getId(), GetDiscountProPackageVO(*row));
   }
   for (const Ref<DiscountProPoint>& row : StaticDataManager::getSheetDatas<DiscountProPoint>()) {
     const auto pointType = static_cast<DiscountProPointType>(row->getPointType());
@@ -98,15 +104,23 @@ Ref<DiscountProVO> DiscountProInfo::GetDiscountProVO(const DiscountPro& row) {
   return MakeRef<DiscountProVO>(row);
 }
 
+Ref<DiscountProPackageVO> DiscountProInfo::GetDiscountProPackageVO(const DiscountProPackage& row) {
+  return MakeRef<DiscountProPackageVO>(row);
+}
+
 bool DiscountProInfo::LevelValid() const {
   return GameManager::Level() >= OpenLevel;
+}
+
+float DiscountProInfo::TotalPaidAmount() {
+  return BankPay::TotalAmount();
 }
 
 void DiscountProInfo::UpdateVO(const Ref<DiscountProVO>& offer) {
   currentVO = offer;
   offer->UpdateFinishTime();
 
-  RuntimeVO.openedFlag = 1;
+  SetOpenedFlag();
   RuntimeVO.id = RuntimeVO.currentId = offer->id;
   RuntimeVO.finishTime = offer->finishTime;
   RuntimeVO.packageIdList = offer->packageIdList;
@@ -115,6 +129,10 @@ void DiscountProInfo::UpdateVO(const Ref<DiscountProVO>& offer) {
   RuntimeVO.lastTriggerPointIndex = BIVO.lastTriggerPointIndex;
   BIVO.SetPackages(offer->packageIdList);
   CommonHelper::SaveDiscountPro();
+}
+
+void DiscountProInfo::UpdateRuntimeDataForExport(int missionId) {
+  if (MissionIsValid(missionId)) RuntimeVO.checkedTaskList.push_back(missionId);
 }
 
 void DiscountProInfo::Over() {

@@ -20,14 +20,21 @@ struct DiscountProVO : TimedOffer {
   int GetTimeRemaining() override { return finishTime < 1 ? duration : GetRealRemaing(); }
   int GetRealRemaing();
 
+  bool IsDefault() const { return isDefault == 1; }
+  // The first and second values of the ranges below.
+  float PriceMin() const { return DiscountUtils::GetValueByIndex(0, priceRange); }
+  float PriceMax() const { return DiscountUtils::GetValueByIndex(1, priceRange); }
+  float PaidMin() const { return DiscountUtils::GetValueByIndex(0, paidRange); }
+  float PaidMax() const { return DiscountUtils::GetValueByIndex(1, paidRange); }
+
   // The tier's own package, and those of the tiers above and below.
   int packageId = 0;
   int packageUpId = 0;
   int packageDownId = 0;
   // Which of them are shown together: see DiscountProCheck.cpp.
   int packageCount = 0;
-  // The offer for players who never paid.
-  bool isDefault = false;
+  // 1 marks the offer for players who never paid.
+  int isDefault = 0;
   // What it shows, since it was last chosen.
   std::vector<int> packageIdList;
   // The lowest and highest reference price, and paid total, that it suits.
@@ -46,6 +53,11 @@ struct DiscountProPackageVO : OfferPackage {
 // What analytics is told about an offer when it ends.
 struct DiscountBIVO {
   void SetCurrentUI(bool fromDiscount) { fromUI = fromDiscount ? "DiscountPanel" : "MainUI"; }
+  // An offer that nobody has opened yet counts as opened from the HUD.
+  const std::string& FromUI() {
+    if (fromUI.empty()) fromUI = "MainUI";
+    return fromUI;
+  }
   // An offer with fewer packages leaves the earlier ids.
   void SetPackages(const std::vector<int>& packageIds);
 
@@ -54,7 +66,7 @@ struct DiscountBIVO {
   int lastTriggerPointIndex = 0;
   int packageId1 = 0;
   int packageId2 = 0;
-  std::string fromUI = "MainUI";
+  std::string fromUI;
 };
 
 // The advanced offers' sheets and options, and the player's place in their cycle.
@@ -62,9 +74,12 @@ struct DiscountProInfo {
   void Init();
   void InitOptionData();
   static Ref<DiscountProVO> GetDiscountProVO(const DiscountPro& row);
+  static Ref<DiscountProPackageVO> GetDiscountProPackageVO(const DiscountProPackage& row);
   Ref<DiscountProPackageVO> GetPackageById(int id) const { return ValueOr(PackageStaticDict, id); }
 
   bool LevelValid() const;
+  // What the player has paid: the payment log's total, or this run's in client-pay mode.
+  static float TotalPaidAmount();
   bool HasBeenOpened() const { return RuntimeVO.openedFlag == 1; }
   // The offer that ended last was bought.
   bool LastPaidFlag() const { return RuntimeVO.lastPayTimes == RuntimeVO.packageShowCount; }
@@ -72,6 +87,9 @@ struct DiscountProInfo {
 
   // Makes a chosen offer the current one, starts its countdown and saves.
   void UpdateVO(const Ref<DiscountProVO>& offer);
+  void SetOpenedFlag() { RuntimeVO.openedFlag = 1; }
+  // A mission that has brought an offer brings none again.
+  void UpdateRuntimeDataForExport(int missionId);
   void Over();
 
   // Each starts a cool-down: of these seconds, after a bought offer, and after one for a player who never paid.

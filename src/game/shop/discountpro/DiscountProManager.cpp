@@ -18,13 +18,13 @@ namespace Tessel {
 namespace {
 
 void TraceLog(const char* eventName) {
-  const DiscountBIVO& offer = DiscountProManager::Info().BIVO;
+  DiscountBIVO& offer = DiscountProManager::Info().BIVO;
   BI::Instance().TraceEvent(eventName, {{BIKey::kTriggerIndex, offer.checkPointIndex},
                                         {BIKey::kPopoutIndex, offer.startTriggerPointIndex},
                                         {BIKey::kPopoutIndex2, offer.lastTriggerPointIndex},
                                         {BIKey::kPackageId1, offer.packageId1},
                                         {BIKey::kPackageId2, offer.packageId2},
-                                        {BIKey::kFromUi, offer.fromUI}});
+                                        {BIKey::kFromUi, offer.FromUI()}});
 }
 
 }  // namespace

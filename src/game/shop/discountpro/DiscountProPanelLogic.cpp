@@ -48,7 +48,7 @@ class DiscountProPanelLogic : public OfferPanel {
     const bool isAlone = offer.packageIdList.size() == 1;
     if (isAlone && !package->slots.front()) return Debug::LogError("itemMain is null");
 
-    const int rewardCount = Count(package->Rewards());
+    const int rewardCount = Count(package->GetRewardItem());
     if (rewardCount == 0) return;
 
     const auto card = UIManager().GetItem<DiscountProItemLogic>(CardFor(isAlone, rewardCount), _packageItems);

@@ -15,6 +15,8 @@ struct DiscountProPointVO {
   int ConditionCount() const { return ElementOr(conditionData, 0); }
   // The counter is never set back: once it has reached the threshold, every further event passes.
   bool AddCountIsValid(int count) { return (conditionCounter += count) >= ConditionCount(); }
+  // The threshold is the most diamonds that the player may hold.
+  bool CurrentDiamondIsValid() const;
 
   int id = 0;
   bool isValid = false;

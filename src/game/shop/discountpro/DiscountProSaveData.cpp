@@ -17,23 +17,40 @@ std::vector<int> GetListFromStr(const std::string& text) {
 
 }  // namespace
 
+std::string DiscountProSaveData::AllCheckedTask() const {
+  return JoinIds(checkedTaskList, "_");
+}
+
+std::string DiscountProSaveData::AllPackageId() const {
+  return JoinIds(packageIdList, "_");
+}
+
+void DiscountProSaveData::InitCheckTaskList(const std::string& text) {
+  checkedTaskList = GetListFromStr(text);
+}
+
+void DiscountProSaveData::InitPackageList(const std::string& text) {
+  packageIdList = GetListFromStr(text);
+}
+
 DiscountProSaveData DiscountProSaveData::FromJson(const JsonNode& record) {
-  return {.id = record.GetAttributeInt("id"),
-          .currentId = record.GetAttributeInt("currentId"),
-          .finishTime = record.GetAttributeLong("finishTime"),
-          .lastPayPrice_B = static_cast<float>(record.GetAttributeNumber("lastPayPrice_B")),
-          .lastPayTimes = record.GetAttributeInt("lastPayTimes"),
-          .notPayCount = record.GetAttributeInt("notPayCount"),
-          .payCount = record.GetAttributeInt("payCount"),
-          .packageShowCount = record.GetAttributeInt("packageShowCount"),
-          .openedFlag = record.GetAttributeInt("openedFlag"),
-          .checkCD = record.GetAttributeInt("checkCD"),
-          .checkCDFinishTime = record.GetAttributeLong("checkCDFinishTime"),
-          .checkedTaskList = GetListFromStr(record.GetAttributeString("checkedTaskList")),
-          .packageIdList = GetListFromStr(record.GetAttributeString("packageIdList")),
-          .checkPointIndex = record.GetAttributeInt("checkPointIndex"),
-          .startTriggerPointIndex = record.GetAttributeInt("startTriggerPointIndex"),
-          .lastTriggerPointIndex = record.GetAttributeInt("lastTriggerPointIndex")};
+  DiscountProSaveData data{.id = record.GetAttributeInt("id"),
+                           .currentId = record.GetAttributeInt("currentId"),
+                           .finishTime = record.GetAttributeLong("finishTime"),
+                           .lastPayPrice_B = static_cast<float>(record.GetAttributeNumber("lastPayPrice_B")),
+                           .lastPayTimes = record.GetAttributeInt("lastPayTimes"),
+                           .notPayCount = record.GetAttributeInt("notPayCount"),
+                           .payCount = record.GetAttributeInt("payCount"),
+                           .packageShowCount = record.GetAttributeInt("packageShowCount"),
+                           .openedFlag = record.GetAttributeInt("openedFlag"),
+                           .checkCD = record.GetAttributeInt("checkCD"),
+                           .checkCDFinishTime = record.GetAttributeLong("checkCDFinishTime"),
+                           .checkPointIndex = record.GetAttributeInt("checkPointIndex"),
+                           .startTriggerPointIndex = record.GetAttributeInt("startTriggerPointIndex"),
+                           .lastTriggerPointIndex = record.GetAttributeInt("lastTriggerPointIndex")};
+  data.InitCheckTaskList(record.GetAttributeString("checkedTaskList"));
+  data.InitPackageList(record.GetAttributeString("packageIdList"));
+  return data;
 }
 
 std::string DiscountProSaveData::ToJson() const {
@@ -50,8 +67,8 @@ std::string DiscountProSaveData::ToJson() const {
   json->ExportPrty("openedFlag", openedFlag);
   json->ExportPrty("checkCD", checkCD);
   json->ExportPrty("checkCDFinishTime", checkCDFinishTime);
-  json->ExportPrty("checkedTaskList", JoinIds(checkedTaskList, "_"));
-  json->ExportPrty("packageIdList", JoinIds(packageIdList, "_"));
+  json->ExportPrty("checkedTaskList", AllCheckedTask());
+  json->ExportPrty("packageIdList", AllPackageId());
   json->ExportPrty("checkPointIndex", checkPointIndex);
   json->ExportPrty("startTriggerPointIndex", startTriggerPointIndex);
   json->ExportPrty("lastTriggerPointIndex", lastTriggerPointIndex);

@@ -11,6 +11,12 @@ struct DiscountProSaveData {
   static DiscountProSaveData FromJson(const JsonNode& record);
   std::string ToJson() const;
 
+  // Each list as the save holds it: its ids joined by "_".
+  std::string AllCheckedTask() const;
+  std::string AllPackageId() const;
+  void InitCheckTaskList(const std::string& text);
+  void InitPackageList(const std::string& text);
+
   // The offer chosen last, and the same again while it runs.
   int id = 0;
   int currentId = 0;

@@ -21,7 +21,11 @@ void UpdateTriggerPointIndex(const DiscountProPointVO& point) {
 }  // namespace
 
 void DiscountProTrigger::Init() {
-  _loopDict = ValidPoints(DiscountProManager::Info().triggerPointDict);
+  InitLoop();
+}
+
+void DiscountProTrigger::InitLoop() {
+  if (_loopDict.empty()) _loopDict = ValidPoints(DiscountProManager::Info().triggerPointDict);
 }
 
 void DiscountProTrigger::StartTriggerPoint(DiscountProTriggerType type) {

@@ -14,6 +14,9 @@ class DiscountProTrigger {
   void SetAllPackageLoop();
 
  private:
+  // Takes the valid trigger points, once.
+  void InitLoop();
+
   DiscountProPoints<DiscountProTriggerType> _loopDict;
 };
 

@@ -53,7 +53,7 @@ void OfferManager::OnBuyClick(const Ref<OfferPackage>& package) {
 }
 
 void OfferManager::PaySuccess(const OfferPackage& package) {
-  const std::vector<Ref<SuperItem>> rewards = package.Rewards();
+  const std::vector<Ref<SuperItem>> rewards = package.GetRewardItem();
   CommonHelper::GetBankReward(rewards);
   PopTaskManager::NewTask(PopTaskType::TaskReward, rewards, _rewardKey, /*distinct=*/true, /*rightNow=*/true);
 }

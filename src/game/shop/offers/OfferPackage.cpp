@@ -36,7 +36,7 @@ std::string OfferPackage::BonusStr() {
   return Localization::Get(kBonusText);
 }
 
-std::vector<Ref<SuperItem>> OfferPackage::Rewards() const {
+std::vector<Ref<SuperItem>> OfferPackage::GetRewardItem() const {
   std::vector<Ref<SuperItem>> rewards = slots;
   std::erase_if(rewards, [](const Ref<SuperItem>& reward) { return !reward; });
   return rewards;

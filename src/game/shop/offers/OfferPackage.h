@@ -28,7 +28,7 @@ struct OfferPackage : Object {
   std::string DiscountStr() const;
   static std::string BonusStr();
   // The slots that hold something.
-  std::vector<Ref<SuperItem>> Rewards() const;
+  std::vector<Ref<SuperItem>> GetRewardItem() const;
 
   int id;
   std::string productId;

@@ -46,10 +46,18 @@ OfferCard::OfferCard(OfferManager& manager, std::vector<const char*> slotNames)
     : _manager(manager), _slotNames(std::move(slotNames)) {}
 
 void OfferCard::OnInit() {
+  InitComponents();
+  InitListeners();
+}
+
+void OfferCard::InitComponents() {
   Bind(_bonusRateTxt, "BonusRate");
   Bind(_bonusDesTxt, "BonusDes");
   Bind(_priceTxt, "BuyBtn/Text");
   Bind(_originalPriceTxt, "OriginalPrice");
+}
+
+void OfferCard::InitListeners() {
   BindButton("BuyBtn", {this, &OfferCard::OnBuyClick});
 }
 

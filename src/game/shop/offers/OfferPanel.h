@@ -44,6 +44,8 @@ class OfferCard : public BaseUIItem {
 
  private:
   void OnInit() override;
+  void InitComponents();
+  void InitListeners();
   void OnBuyClick();
 
   OfferManager& _manager;

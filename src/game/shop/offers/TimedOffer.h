@@ -41,6 +41,11 @@ class DiscountUtils {
   static std::string GetShowTimeDate(int64_t time);
   static std::string GetTodayDate() { return GetShowTimeDate(GetCurrentTime()); }
   static bool ShowTimeIsToday(int64_t time);
+  // 0 past the end, as the sheets leave out what is 0.
+  template <class Number>
+  static Number GetValueByIndex(size_t index, const std::vector<Number>& values) {
+    return index < values.size() ? values[index] : Number{};
+  }
 };
 
 std::string JoinIds(const std::vector<int>& ids, std::string_view separator);
