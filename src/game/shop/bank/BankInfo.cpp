@@ -79,12 +79,17 @@ const BankInfo::Products* BankInfo::CurrentDict() const {
 
 void BankInfo::UpdateFormatPrice(const std::string& productId, const std::string& formatPrice, int64_t price,
                                  const std::string& currencyCode) {
-  const Ref<BankItemVO> product = ValueOr(allDict, productId);
-  if (!product || formatPrice.empty()) return;
+  if (const Ref<BankItemVO> product = ValueOr(allDict, productId))
+    UpdatePrice(*product, formatPrice, price, currencyCode);
+}
 
-  product->formattedPriceStr = formatPrice;
-  product->googlePrice = price;
-  product->googleCurrencyCode = currencyCode;
+void BankInfo::UpdatePrice(BankItemVO& product, const std::string& formatPrice, int64_t price,
+                           const std::string& currencyCode) {
+  if (formatPrice.empty()) return;
+
+  product.formattedPriceStr = formatPrice;
+  product.googlePrice = price;
+  product.googleCurrencyCode = currencyCode;
 }
 
 std::vector<BankInfo::Products*> BankInfo::DictsOf(BankType type) {

@@ -25,6 +25,8 @@ class BankInfo {
   // Takes the store's price over. An empty text or an unknown product changes nothing.
   void UpdateFormatPrice(const std::string& productId, const std::string& formatPrice, int64_t price,
                          const std::string& currencyCode);
+  static void UpdatePrice(BankItemVO& product, const std::string& formatPrice, int64_t price,
+                          const std::string& currencyCode);
 
   std::vector<std::string> allProductIds;  // In the sheet's order.
   Products allDict;

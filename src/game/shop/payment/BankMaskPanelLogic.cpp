@@ -16,6 +16,10 @@ class BankMaskPanelLogic : public BaseUIPanel {
 
   void OnShow() override {
     Tweens::Kill(*_buyMaskImg);
+    MaskShow();
+  }
+
+  void MaskShow() {
     _buyMask->SetActive(true);
     UIEx::RotateForever(*_buyMaskImg, kSecondsPerTurn, /*reverse=*/false);
   }

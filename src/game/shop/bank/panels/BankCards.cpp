@@ -69,8 +69,13 @@ void BankPackageItemLogic::InitItems() {
 }
 
 void BankPackageItemLogic::OnBuyClick() {
-  _buyBtn->SetInteractable(!_itemVO->isFree);
+  UpdateFreeBtnStatus();
   BankNormalItemLogic::OnBuyClick();
+}
+
+// A free package is taken once; the button comes back when the card is shown again.
+void BankPackageItemLogic::UpdateFreeBtnStatus() {
+  _buyBtn->SetInteractable(!_itemVO->isFree);
 }
 
 void BankPackageItemLogic::OnInfoClick() {

@@ -36,6 +36,7 @@ class BankPackageItemLogic : public BankNormalItemLogic {
   void OnEnable() override;
   void OnBuyClick() override;
   void OnInfoClick();
+  void UpdateFreeBtnStatus();
   void InitItems();
 
   Handle<Text> _titleTxt;

@@ -68,10 +68,13 @@ class BankPanelLogic : public BaseUIPanel {
     if (!Info().CurrentDict()) return;
 
     for (const auto& [productId, product] : *Info().CurrentDict()) {
-      if (product->itemType == BankItemType::fixedType) ShowCard(product, UIItem::BankNormalItem, _normalItems);
-      if (product->itemType == BankItemType::packageType) ShowCard(product, UIItem::BankPackageItem, _packageItems);
+      if (product->itemType == BankItemType::fixedType) InitNormalItem(product);
+      if (product->itemType == BankItemType::packageType) InitPackageItem(product);
     }
   }
+
+  void InitNormalItem(const Ref<BankItemVO>& product) { ShowCard(product, UIItem::BankNormalItem, _normalItems); }
+  void InitPackageItem(const Ref<BankItemVO>& product) { ShowCard(product, UIItem::BankPackageItem, _packageItems); }
 
   void ShowCard(const Ref<BankItemVO>& product, UIItem kind, const Handle<Node>& row) {
     const Handle<Node> kept = row->FindChild(product->productId);
