@@ -20,7 +20,7 @@ class CandyTutorialPanelLogic : public BaseUIPanel {
     Bind(_gotBtn, "GotBtn");
     _phyIcons = {GetUIComponet<Image>("StepContent1/PhyIcon"), GetUIComponet<Image>("StepContent1/Image"),
                  GetUIComponet<Image>("StepContent2/Image")};
-    BindButton("NextBtn", {this, [this] { ShowPage(/*isFirst=*/false); }});
+    BindButton("NextBtn", {this, &CandyTutorialPanelLogic::OnNextClick});
     BindButton("GotBtn", [] { CandyManager::Instance().CandyTutorialClose(); });
   }
 
@@ -34,6 +34,8 @@ class CandyTutorialPanelLogic : public BaseUIPanel {
   }
 
   Handle<Node> AnimTran() const override { return _panelRoot; }
+
+  void OnNextClick() { ShowPage(/*isFirst=*/false); }
 
   void ShowPage(bool isFirst) {
     _content1->SetActive(isFirst);

@@ -48,7 +48,11 @@ void CandyVO::UpdateStateAndRemainTime(int64_t now) {
   int64_t elapsed = now - firstOpenTime;
   if (elapsed > total && total != 0) elapsed %= total;
 
-  const int ts = static_cast<int>(elapsed);
+  UpdateStateWithTs(static_cast<int>(elapsed));
+}
+
+void CandyVO::UpdateStateWithTs(int ts) {
+  const int total = openDuration + closeDuration;
   if (ts <= openDuration) {
     currentState = kOpen;
     remainingTime = openDuration - ts;

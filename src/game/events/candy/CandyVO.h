@@ -39,6 +39,8 @@ struct CandyVO : CandySaveData {
   void AddProgress(int phy);
   // Works out which window `now` lies in, and how long that lasts.
   void UpdateStateAndRemainTime(int64_t now);
+  // The same for seconds into the cycle.
+  void UpdateStateWithTs(int ts);
 
   int candySwitch = 0;
   int step1 = 0;  // From here it can be bought.

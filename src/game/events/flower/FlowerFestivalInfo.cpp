@@ -41,6 +41,11 @@ Ref<ActivityInfo> FlowerFestivalInfo::FlowerActivityInfo() {
   return GameManager::GetActivityModule().FindActivityByID(FlowerFestivalManager::ActivityId());
 }
 
+Ref<Activity> FlowerFestivalInfo::FlowerActivity() {
+  const Ref<ActivityInfo> activity = FlowerActivityInfo();
+  return activity ? activity->ActivityData() : nullptr;
+}
+
 bool FlowerFestivalInfo::IsOpen() {
   const Ref<ActivityInfo> activity = FlowerActivityInfo();
   return activity && activity->State() == ActivityState::Open;
@@ -110,7 +115,12 @@ std::string FlowerFestivalInfo::RemainingTimeStr() {
 
 void FlowerFestivalInfo::UpdateData() {
   UpdateItemList();
+  UpdateRewardIconList();
   UpdateRewardList();
+}
+
+void FlowerFestivalInfo::UpdateRewardIconList() {
+  rewardIconList = Split(Options::GetStrOption(OptionId::FLOWER_FESTIVAL_REWARD_ICON), ';');
 }
 
 void FlowerFestivalInfo::UpdateItemList() {
@@ -118,7 +128,7 @@ void FlowerFestivalInfo::UpdateItemList() {
   if (!IsOpen() || FlowerActivityInfo()->AcType() != ActivityType::Flower) return;
 
   const MissionModule& missions = GameManager::GetMissionModule();
-  const Ref<Activity> row = FlowerActivityInfo()->ActivityData();
+  const Ref<Activity> row = FlowerActivity();
   for (int i = 1; i < row->getMapIDsCount(); ++i) {
     for (const auto& mission :
          missions.GetMissionListByTypeAndSceneID(MissionType::FlowerFestival, row->getMapIDs(i))) {
@@ -133,7 +143,6 @@ void FlowerFestivalInfo::UpdateRewardList() {
   const Ref<ActivityInfo> activity = FlowerActivityInfo();
   if (!activity) return Debug::LogError("flower activity data is null");
 
-  const std::vector<std::string> icons = Split(Options::GetStrOption(OptionId::FLOWER_FESTIVAL_REWARD_ICON), ';');
   const std::vector<int>& points = activity->Thresholds();
   rewardlist.clear();
   for (int i = 0; i < Count(points); ++i) {
@@ -143,7 +152,7 @@ void FlowerFestivalInfo::UpdateRewardList() {
     stage->pos = {ProgressAt(points[i]) * MAX_X, 0, 0};
     stage->rewardList = ActivityEx::GetSuperItemRewardListByActivityIDAndIndex(activity->ID(), i);
     stage->tipsTitle = i == Count(points) - 1 ? FinalTipsTitle() : RewardTipsTitle();
-    stage->icon = ElementOr(icons, i);
+    stage->icon = ElementOr(rewardIconList, i);
     rewardlist.push_back(stage);
   }
 }

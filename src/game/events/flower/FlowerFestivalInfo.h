@@ -4,6 +4,7 @@
 
 namespace Tessel {
 
+class Activity;
 class ActivityInfo;
 class FlowerFestivalItemMissionInfo;
 class SuperItem;
@@ -31,6 +32,8 @@ class FlowerFestivalInfo {
   static constexpr float MAX_X = 1100;
 
   static Ref<ActivityInfo> FlowerActivityInfo();
+  // Its row; null without the activity.
+  static Ref<Activity> FlowerActivity();
   static bool IsOpen();
 
   static std::vector<int> Points();
@@ -50,7 +53,7 @@ class FlowerFestivalInfo {
   static std::string FinalRewardIcon();
   static std::string RemainingTimeStr();
 
-  // Rebuilds the two lists.
+  // Rebuilds the missions, the stages' icons and the stages.
   void UpdateData();
 
   // Notes the stages that are reached but unpaid. Their popups follow with ShowReward, after they have been paid.
@@ -65,10 +68,13 @@ class FlowerFestivalInfo {
   // Complete missions first, then open ones, then claimed ones.
   std::vector<Ref<FlowerFestivalItemMissionInfo>> itemList;
   std::vector<Ref<FlowerFestivalRewardItemVO>> rewardlist;
+  // The stages' pictures, in their order.
+  std::vector<std::string> rewardIconList;
 
  private:
   static float ProgressAt(int points);
   void UpdateItemList();
+  void UpdateRewardIconList();
   void UpdateRewardList();
 
   std::vector<std::vector<Ref<SuperItem>>> _showRewardList;

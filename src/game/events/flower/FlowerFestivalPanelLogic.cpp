@@ -49,8 +49,8 @@ class FlowerFestivalPanelLogic : public BaseUIPanel {
 
     BindButton("BackBtn", {this, &FlowerFestivalPanelLogic::OnCloseClick});
     BindButton("TitleFrame/CloseBtn", {this, &FlowerFestivalPanelLogic::OnCloseClick});
-    BindButton("RightRewardTitleBtn", {_tips.Get(), &FlowerFestivalTips::ShowFinalTips});
-    BindButton("HideTipsBtn", {_tips.Get(), &FlowerFestivalTips::HideAll});
+    BindButton("RightRewardTitleBtn", {this, &FlowerFestivalPanelLogic::OnRightTitleClick});
+    BindButton("HideTipsBtn", {this, &FlowerFestivalPanelLogic::OnHideTipsClick});
   }
 
   void OnShow() override {
@@ -148,8 +148,15 @@ class FlowerFestivalPanelLogic : public BaseUIPanel {
     const auto mission = MissionOf(tag).As<FlowerFestivalItemMissionInfo>();
     if (!mission) return;
 
-    if (const auto row = ValueOr(_itemLogicDict, mission->MissionID())) row->UpdateCount(mission->CountStr());
+    UpdateMissionItemAfterStateChange(mission->MissionID(), mission->CountStr());
   }
+
+  void UpdateMissionItemAfterStateChange(int missionId, const std::string& countText) {
+    if (const auto row = ValueOr(_itemLogicDict, missionId)) row->UpdateCount(countText);
+  }
+
+  void OnRightTitleClick() { _tips->ShowFinalTips(); }
+  void OnHideTipsClick() { _tips->HideAll(); }
 
   void OnCloseClick() {
     if (_barTween.IsRunning()) return;

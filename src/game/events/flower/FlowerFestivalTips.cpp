@@ -38,17 +38,25 @@ FlowerFestivalTips::FlowerFestivalTips(const UIView& panel)
 }
 
 void FlowerFestivalTips::ShowRewardTips(const FlowerFestivalRewardItemVO& stage) {
-  _rewardTitle->SetText(stage.tipsTitle);
+  UpdateTipsTitle(stage.tipsTitle);
   _rewardTips.root->SetLocalPosition(stage.pos);
   _rewardTips.root->SetAsLastSibling();
 
   OrderedSet<std::string> listed;
-  _rewards.HideAll();
+  RemoveTipsContent();
   for (const Ref<SuperItem>& reward : stage.rewardList) {
     const bool isNew = listed.insert(Format("{0}_{1}_{2}", reward->Name(), reward->ID(), reward->Cnt())).second;
     if (isNew) _rewards.ShowNext().RefreshUI(*reward);
   }
   Show(_rewardTips);
+}
+
+void FlowerFestivalTips::UpdateTipsTitle(const std::string& title) {
+  _rewardTitle->SetText(title);
+}
+
+void FlowerFestivalTips::RemoveTipsContent() {
+  _rewards.HideAll();
 }
 
 void FlowerFestivalTips::ShowFinalTips() {

@@ -36,6 +36,8 @@ class FlowerFestivalTips : public Object {
     TweenHandle timer = {};
   };
 
+  void UpdateTipsTitle(const std::string& title);
+  void RemoveTipsContent();
   void Show(Tip& tip);
   void Hide(Tip& tip);
 

@@ -172,7 +172,12 @@ void MailModule::AddMails(const Mails& mails) {
     _maxMailId = std::max(_maxMailId, mail->mid);
     _mailList.push_back(mail);
   }
-  std::sort(_mailList.begin(), _mailList.end(), [](const auto& a, const auto& b) { return a->mid > b->mid; });
+  std::sort(_mailList.begin(), _mailList.end(), CompareMail);
+}
+
+// The newest first.
+bool MailModule::CompareMail(const Ref<MailInfo>& a, const Ref<MailInfo>& b) {
+  return a->mid > b->mid;
 }
 
 void MailModule::CheckDelMails() {

@@ -43,8 +43,16 @@ void PartnerManager::InitPartner() {
   if (!GameManager::GetFunctionOpen(FunctionType::Partner)) return;
 
   InitPartnerToScene();
-  XTime::Instance()->RemoveTimer(_partnerCheckTimer);
+  StartCheckTimer();
+}
+
+void PartnerManager::StartCheckTimer() {
+  RemoveCheckTimer();
   _partnerCheckTimer = XTime::Instance()->AddTimer(kCheckSeconds, {this, &PartnerManager::UnlockDetection});
+}
+
+void PartnerManager::RemoveCheckTimer() {
+  XTime::Instance()->RemoveTimer(_partnerCheckTimer);
 }
 
 void PartnerManager::InitPartnerToScene() {
@@ -66,7 +74,7 @@ void PartnerManager::Stop() {
   _commingTipsId = 0;
   if (!XTime::Instance()) return;
 
-  XTime::Instance()->RemoveTimer(_partnerCheckTimer);
+  RemoveCheckTimer();
   for (const auto& [id, item] : _itemDict) {
     if (item) item->RemoveInviteTimer();
   }
@@ -123,10 +131,14 @@ void PartnerManager::UnlockDetection() {
 void PartnerManager::UpdateItemDetectionResult(PartnerItemVO& vo) {
   Save(vo);
   UpdateItemUI(vo);
+  UpdateTipsInfo(vo);
+  UpdateEntranceBtnVisible(true);
+}
 
+// Several changes in one pass announce the last.
+void PartnerManager::UpdateTipsInfo(PartnerItemVO& vo) {
   Info().comingVO = &vo;
   _commingTipsId = vo.status == PartnerStatus::ShowInvite ? kCanInviteText : kUnlockedText;
-  UpdateEntranceBtnVisible(true);
 }
 
 void PartnerManager::UpdateEntranceBtnVisible(bool flag) {

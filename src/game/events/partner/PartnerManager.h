@@ -84,8 +84,12 @@ class PartnerManager : public XSingleton<PartnerManager> {
   static void Save(PartnerItemVO& vo, const Ref<SuperItem>& addItem = nullptr, const Ref<SuperItem>& subItem = nullptr);
 
   void InitPartnerToScene();
+  // Looks for companions that can be unlocked or invited, every few seconds.
+  void StartCheckTimer();
+  void RemoveCheckTimer();
   void UnlockDetection();
   void UpdateItemDetectionResult(PartnerItemVO& vo);
+  void UpdateTipsInfo(PartnerItemVO& vo);
   void UpdateEntranceBtnVisible(bool flag);
   void HideEntranceBtn() { UpdateEntranceBtnVisible(false); }
   void ShowPartnerTips(std::string content, bool openPartnerPanel);

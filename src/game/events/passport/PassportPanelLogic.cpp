@@ -72,9 +72,14 @@ class PassportPanelLogic : public BaseUIPanel {
     ListAwards(*pass);
   }
 
+  // By their status, the order of the sheet within one.
+  static bool SortItem(const Ref<AwardItemInfo>& info1, const Ref<AwardItemInfo>& info2) {
+    return info1->status < info2->status;
+  }
+
   void ListAwards(const PassportInfo& pass) {
     std::vector<Ref<AwardItemInfo>> awards = pass.Awards();
-    std::stable_sort(awards.begin(), awards.end(), [](const auto& a, const auto& b) { return a->status < b->status; });
+    std::stable_sort(awards.begin(), awards.end(), SortItem);
     for (const Ref<AwardItemInfo>& award : awards) {
       PassportItemLogic& card = _ppItems.ShowNext();
       card.onNeedsPurchase = {this, &PassportPanelLogic::ShowTips};
