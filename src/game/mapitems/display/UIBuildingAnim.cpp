@@ -97,8 +97,12 @@ void DestroyAll(const Node& root) {
 
 }  // namespace
 
+Ref<MapItemFunc> UIBuildingAnim::ItemBuilding() {
+  return GameManager::GetUIDataModule().CurClickBuildingInfo;
+}
+
 void UIBuildingAnim::Refresh(const Handle<Node>& buildingTrans) {
-  const Ref<MapItemFunc> building = GameManager::GetUIDataModule().CurClickBuildingInfo;
+  const Ref<MapItemFunc> building = ItemBuilding();
   const Handle<Node> source = building->MsInfo() ? building->MsInfo()->GetRenderFullObject() : nullptr;
   if (!source) return Debug::LogError(Format("建筑动画：未找到建筑资源：{0}", building->UniqueID()));
 

@@ -35,6 +35,8 @@ class UIBuildingAnim : public XSingleton<UIBuildingAnim> {
   void StopFade() { Switch(_fadeAnim, false); }
 
  private:
+  // The function item that was clicked last.
+  static Ref<MapItemFunc> ItemBuilding();
   static void Switch(const Handle<Node>& look, bool shown);
 
   void ConnectCamera() const;

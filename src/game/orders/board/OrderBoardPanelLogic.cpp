@@ -156,9 +156,13 @@ void OrderBoardPanelLogic::PointAtSpecialOrder(const SmallStep& at) const {
   NewHandManager::RegisterPos(at, pos.x, pos.y);
 }
 
-void OrderBoardPanelLogic::RefreshUI() {
+void OrderBoardPanelLogic::RefreshOrderPage() {
   const std::vector<Ref<PlayerOrder>> orders = GameManager::GetOrderModule().GetValidOrders();
   _pageItems.Show(Count(orders), [&](OrderPageItemLogic& item, int index) { item.RefreshUI(orders[index]); });
+}
+
+void OrderBoardPanelLogic::RefreshUI() {
+  RefreshOrderPage();
 
   const Ref<PlayerOrder> order = SelectedOrder();
   if (!order) return;

@@ -24,6 +24,7 @@ class OrderBoardPanelLogic : public BaseUIPanel {
   Handle<Node> MaskTran() const override { return _bg; }
 
   void RefreshUI();
+  void RefreshOrderPage();
   void RefreshNpc(const PlayerOrder& order);
   void RefreshBtn();
   void RefreshDeliverStatus();

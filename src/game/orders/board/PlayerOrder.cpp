@@ -49,13 +49,16 @@ std::vector<int> DrawChestDrops(int& pValue, int& isInitOrder) {
   return {normal, Options::GetIntOption(OptionId::OP_ORDERCHEST_DROPID_RARE)};
 }
 
+void CacheRewards(PlayerOrder::Items& list, MissionRewardType kind, int id, int count) {
+  list.push_back(MakeRef<SuperItem>(kind, id, count));
+}
+
 PlayerOrder::Items CalculateSpecialReward(std::vector<int> dropIds) {
   std::erase_if(dropIds, [](int id) { return id < 1; });
 
   PlayerOrder::Items items;
-  for (const DropItem& drop : DropResult::Roll(dropIds)) {
-    items.push_back(MakeRef<SuperItem>(MissionRewardType::Item, drop.ItemId(), drop.Count()));
-  }
+  for (const DropItem& drop : DropResult::Roll(dropIds))
+    CacheRewards(items, MissionRewardType::Item, drop.ItemId(), drop.Count());
   return items;
 }
 
@@ -199,7 +202,7 @@ void PlayerOrder::Use() {
 void PlayerOrder::GetReward(int& pValue, int& isInitOrder) {
   Items base;
   for (const auto& [id, cnt] : {std::pair{kExpId, _expNum}, {kGoldId, _goldNum}, {kPhyId, _phyNum}}) {
-    if (cnt > 0) base.push_back(MakeRef<SuperItem>(MissionRewardType::Money, id, cnt));
+    if (cnt > 0) CacheRewards(base, MissionRewardType::Money, id, cnt);
   }
   const Items chest = RollChest(pValue, isInitOrder);
   PopTaskManager::NewTask(PopTaskType::TaskReward, {.obj1 = base, .obj2 = chest});
