@@ -209,8 +209,13 @@ void MailModule::DeleteOldest() {
   BroadcastData(GameEvents::EVENT_MAIL_HAS_BEEN_DEL);
 }
 
+// The device keeps each login session's mails apart; without a session there is no key, and nothing is kept.
+std::string MailModule::GetHandlerSaveKey() {
+  return GameManager::SessionID();
+}
+
 void MailModule::ReadMailLocalData() {
-  const std::string session = GameManager::SessionID();
+  const std::string session = GetHandlerSaveKey();
   if (session.empty()) return;
 
   const Ref<JsonNode> array = Parse(Preferences::GetString(session + kListKey, "[]"));
@@ -221,7 +226,7 @@ void MailModule::ReadMailLocalData() {
 }
 
 void MailModule::SaveMailsDataToLocal() const {
-  const std::string session = GameManager::SessionID();
+  const std::string session = GetHandlerSaveKey();
   if (session.empty()) return;
 
   const auto json = JsonExporter::NewExporter();

@@ -42,6 +42,7 @@ class MailModule : public BaseGameModule {
   void AddMails(const Mails& mails);
 
   void CheckDelMails();
+  static std::string GetHandlerSaveKey();
   static bool CompareMail(const Ref<MailInfo>& a, const Ref<MailInfo>& b);
   void CheckMailsOverMax();
   void CheckMailsMatchMax(int newCount);
