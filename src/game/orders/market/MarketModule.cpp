@@ -49,8 +49,13 @@ void MarketModule::OnLevelUp(int, int64_t tag, IShareableData*) {
 std::vector<Ref<MarketInfo>> MarketModule::GetMarketListByTag(int type) const {
   std::vector<Ref<MarketInfo>> entries = ValueOr(_tagMarketDic, type);
   std::erase_if(entries, [](const Ref<MarketInfo>& info) { return !info->FirstCanBuy() && info->StoredCnt() < 1; });
-  std::ranges::stable_sort(entries, {}, [](const Ref<MarketInfo>& info) { return info->SortValue(); });
+  std::ranges::stable_sort(entries, SortByLevel);
   return entries;
+}
+
+// Stored buildings first, then buyable ones by the level their tier opened at, locked ones, and the exhausted.
+bool MarketModule::SortByLevel(const Ref<MarketInfo>& x, const Ref<MarketInfo>& y) {
+  return x->SortValue() < y->SortValue();
 }
 
 int MarketModule::NewCnt() const {

@@ -26,6 +26,7 @@ class MarketModule : public BaseGameModule {
   int NewCnt(int tag) const;
 
  private:
+  static bool SortByLevel(const Ref<MarketInfo>& x, const Ref<MarketInfo>& y);
   void OnLevelUp(int dataId, int64_t tag, IShareableData* data);
 
   std::vector<Ref<MarketInfo>> _allMarketInfoList;

@@ -76,10 +76,7 @@ void MapShopManItemLogic::RefreshUI(const Ref<MapItemShopMan>& shopMan, const Re
   if (!isOffered) return;
 
   const Ref<RecipePlus> recipe = info->RecipePlusInfo();
-  const bool hasSecondProduct = recipe->AllProduct().size() > 1;
-  _products.Show(recipe);
-  _normalAwardBg2->SetActive(hasSecondProduct);
-  _specialAwardBg2->SetActive(hasSecondProduct);
+  InitProducts(recipe);
   RefreshMaterial(*recipe);
 
   const bool canExchange = recipe->OK();
@@ -87,6 +84,14 @@ void MapShopManItemLogic::RefreshUI(const Ref<MapItemShopMan>& shopMan, const Re
   _exchangeImg->SetRaycastTarget(canExchange);
   _btnDesc->SetActive(canExchange);
   _btnDescGray->SetActive(!canExchange);
+}
+
+// The second product and its backgrounds show only for a recipe that has one.
+void MapShopManItemLogic::InitProducts(const Ref<RecipePlus>& recipe) {
+  const bool hasSecondProduct = recipe->AllProduct().size() > 1;
+  _products.Show(recipe);
+  _normalAwardBg2->SetActive(hasSecondProduct);
+  _specialAwardBg2->SetActive(hasSecondProduct);
 }
 
 void MapShopManItemLogic::RefreshMaterial(const RecipePlus& recipe) {

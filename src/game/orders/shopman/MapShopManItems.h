@@ -37,6 +37,7 @@ class MapShopManItemLogic : public BaseUIItem {
 
  private:
   void OnInit() override;
+  void InitProducts(const Ref<RecipePlus>& recipe);
   void RefreshMaterial(const RecipePlus& recipe);
   void OnClickItem();
 

@@ -64,7 +64,10 @@ void MapShopManPanelLogic::OnInit() {
   _pageItems.Init(UIItem::ShopManItem, GetUIGameObject("ShopItemList/ItemGrid"));
   _specialItem = GetUIGameObject("SpecialItem")->AddComponent<MapShopManItemLogic>();
   _specialItem->Init(UIItem::ShopManItem);
+  InitListener();
+}
 
+void MapShopManPanelLogic::InitListener() {
   BindButton("BackGround", {this, &MapShopManPanelLogic::OnCloseClick});
   BindButton("CloseBtn", {this, &MapShopManPanelLogic::OnCloseClick});
   const Handle<LongPressButton> award = _awardBtn->GetComponent<LongPressButton>();

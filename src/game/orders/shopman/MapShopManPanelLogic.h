@@ -23,6 +23,7 @@ class MapShopManPanelLogic : public BaseUIPanel {
   void OnShow() override;
   void OnHide() override;
   void OnOutAnim() override;
+  void InitListener();
   Handle<Node> AnimTran() const override { return _offset; }
 
   void SortItemList();
