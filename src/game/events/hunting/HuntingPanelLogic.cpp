@@ -100,9 +100,17 @@ void HuntingPanelLogic::InitItems() {
   }
 }
 
+int HuntingPanelLogic::NeedCount() const {
+  return _hunt->expendItem->Cnt();
+}
+
+int HuntingPanelLogic::CurrentCount() const {
+  return _hunt->expendItem->CurCnt();
+}
+
 void HuntingPanelLogic::UpdateExpendTxt() {
-  const SuperItem& cost = *_hunt->expendItem;
-  _expendTxt->SetText(Format(cost.OK() ? kAffordable : kUnaffordable, cost.CurCnt(), cost.Cnt()));
+  const bool isAffordable = CurrentCount() >= NeedCount();
+  _expendTxt->SetText(Format(isAffordable ? kAffordable : kUnaffordable, CurrentCount(), NeedCount()));
 }
 
 Vec2 HuntingPanelLogic::UpdateProgress() {
@@ -118,7 +126,7 @@ void HuntingPanelLogic::DragHandler() {
   GameManager::PlaySoundByEnum(SoundID::Hunting_Drag);
 
   const SuperItem& cost = *_hunt->expendItem;
-  if (cost.OK()) {
+  if (CurrentCount() >= NeedCount()) {
     _rollSoundInfo = GameManager::PlaySoundByEnum(SoundID::Hunting_Roll);
     if (_rollSoundInfo) _rollSoundStart = _rollSoundInfo->playTime;
     RollHandler();

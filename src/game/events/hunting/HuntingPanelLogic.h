@@ -17,6 +17,9 @@ class HuntingPanelLogic : public BaseUIPanel {
   void OnClose();
 
   void InitItems();
+  // What a turn of the wheel costs, and how much of it the player holds.
+  int NeedCount() const;
+  int CurrentCount() const;
   void UpdateExpendTxt();
   // Writes the progress text, and gives the size that the bar should have.
   Vec2 UpdateProgress();
