@@ -1,7 +1,11 @@
 // The save's folder, or the folder around it, moved as a whole on its disk while the backend holds the save open, as
 // `mv` does: the open file goes with it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -250,6 +254,31 @@ TEST_F(FolderMoved, ANewGameAtTheOldNameOrTheFolderMovedBackEndsTheTelling) {
   EXPECT_FALSE(fs::exists(moved.string() + ".moved-to")) << "Moved back, it is where it was";
   StartAt(moved);
   EXPECT_EQ(Gold(), 10);
+}
+
+// The save's folder swapped in one step for another folder that holds a save, as a rename that swaps two names does:
+// the folder at the save's name is not the one that the backend holds, but neither is the save's name empty, so this
+// is no folder moved, and nothing follows it. The save is written back where the game started, which is where the next
+// start looks, and the save found there is kept; followed instead, the next start would play that other save.
+TEST_F(FolderMoved, SwappedInOneStepForAFolderWithASaveInItIsNoMove) {
+  const fs::path saveFolder = folder.Path() + "/game/backend";
+  const fs::path other = folder.Path() + "/other";
+  StartAt(saveFolder);
+  ASSERT_EQ(SetGold(1)["success"], true);
+  fs::create_directories(other);
+  fs::copy_file(SaveFile(saveFolder).Save(), SaveFile(other).Save());
+  ASSERT_EQ(SetGold(2)["success"], true);
+
+  ASSERT_EQ(renameat2(AT_FDCWD, saveFolder.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE), 0)
+      << std::strerror(errno);
+  const Json reply = SetGold(3);
+  EXPECT_EQ(reply["success"], true) << reply.dump();
+  EXPECT_THAT(reply.value("saveNotice", ""), Not(HasSubstr("was moved to")));
+  EXPECT_TRUE(fs::exists(saveFolder / "backend.replaced-1.sqlite")) << "The save found there is kept";
+  EXPECT_FALSE(fs::exists(saveFolder.string() + ".moved-to"));
+
+  StartAt(saveFolder);
+  EXPECT_EQ(Gold(), 3) << "Every change is in the save where the game started";
 }
 
 }  // namespace
