@@ -36,15 +36,30 @@ int MayWrite(const std::filesystem::path& file) {
   return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
 }
 
+// 0 when the folder may be written, otherwise the errno that would refuse it. A disk that the system turned read-only
+// after an error may still tell every file as writable, and refuses only what is written: a file with no name, made
+// in the folder and let go at once, asks the disk itself, and touches no file of the save.
+int FolderMayWrite(const std::filesystem::path& folder) {
+  if (const int writing = MayWrite(folder)) return writing;
+  const int made = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (made >= 0) {
+    close(made);
+    return 0;
+  }
+  return errno == EROFS ? EROFS : 0;
+}
+
 // Whether the database would open the file that is there for reading alone, as it does one that it may not write.
 bool IsOpenedOnlyToRead(int writing) {
   return writing == EACCES || writing == EPERM || writing == EROFS;
 }
 
 // The errno with which the disk or a file of the save refused what the database asked of it, EAGAIN for a lock that
-// another program holds on it past the wait, or 0 for a failure of the backend's own.
-int DiskError(sqlite3* connection, const std::filesystem::path& save) {
-  const int extended = sqlite3_extended_errcode(connection);
+// another program holds on it past the wait, or 0 for a failure of the backend's own. `failed` is the result of the
+// call that failed, for a call that leaves the connection's own code as it was, as a checkpoint does.
+int DiskError(sqlite3* connection, const std::filesystem::path& save, int failed) {
+  const int told = sqlite3_extended_errcode(connection);
+  const int extended = told == SQLITE_OK ? failed : told;
   const int primary = extended & 0xff;
   const int refusal = WriteSeam::TakeRefusal();
   const int system = sqlite3_system_errno(connection);
@@ -102,10 +117,12 @@ bool IsLogReadByAnother(sqlite3_file* file) {
   throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)));
 }
 
-[[noreturn]] void Fail(sqlite3* connection, Database::RefusalWords refusalWords) {
+[[noreturn]] void Fail(sqlite3* connection, Database::RefusalWords refusalWords, int failed = SQLITE_OK) {
   const std::filesystem::path file = sqlite3_db_filename(connection, "main");
-  if (const int error = DiskError(connection, file)) Refuse(file, error, refusalWords);
-  throw std::runtime_error(fmt::format("The backend's database failed: {}", sqlite3_errmsg(connection)));
+  if (const int error = DiskError(connection, file, failed)) Refuse(file, error, refusalWords);
+  const char* told =
+      sqlite3_extended_errcode(connection) == SQLITE_OK ? sqlite3_errstr(failed) : sqlite3_errmsg(connection);
+  throw std::runtime_error(fmt::format("The backend's database failed: {}", told));
 }
 
 }  // namespace
@@ -280,7 +297,7 @@ void Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft)
 // A read by another program holds the log back, and the database tells that in the checkpoint's result alone.
 void Database::FailToWriteLogIn(int result) {
   if (result == SQLITE_BUSY || result == SQLITE_LOCKED) Refuse(_file, EAGAIN, _refusalWords);
-  Fail(_connection.get(), _refusalWords);
+  Fail(_connection.get(), _refusalWords, result);
 }
 
 void Database::WriteWholeLogIn() {
@@ -378,7 +395,8 @@ bool Database::OpenAgain(const std::filesystem::path& file) {
   std::error_code unknown;
   for (const std::filesystem::path& written : {file.parent_path(), file, index}) {
     if (written == index && !std::filesystem::exists(index, unknown)) continue;
-    if (const int writing = MayWrite(written); IsOpenedOnlyToRead(writing)) Refuse(written, writing, _refusalWords);
+    const int writing = written == file.parent_path() ? FolderMayWrite(written) : MayWrite(written);
+    if (IsOpenedOnlyToRead(writing)) Refuse(written, writing, _refusalWords);
   }
   OwnedConnection opened(nullptr, sqlite3_close);
   try {

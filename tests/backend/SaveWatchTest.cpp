@@ -650,6 +650,43 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
             HasSubstr("Free some space on that disk")));
 }
 
+// The disk turned read-only by the system after an error just as the save, its deleted log written into it, is opened
+// again: a real disk, turned at the seam's moment, which no real race can be timed to hit. Such a disk may still tell
+// its files as writable, and refuses only writes; the player is told at once that the disk can only be read, where it
+// is mounted and what to do, as for a disk that turns read-only at any other moment, and nothing confirmed is lost.
+TEST_F(SaveInPlay, OnADiskTurnedReadOnlyJustAsItIsOpenedAgainIsToldAsADiskThatCanOnlyBeRead) {
+  support::DiskThatTurnsReadOnly disk;
+  if (!disk.Mount(folder.Path() + "/turning")) GTEST_SKIP() << "No disk that turns read-only can be made here";
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  const std::shared_ptr<RacingDisk> racing = PlayOnARacingDisk();
+  ASSERT_TRUE(Stored(SetGold(2)));
+  racing->RaceOnce(Disk::WriteBackMoment::OpeningAgain, [&](const fs::path&) { disk.TurnReadOnly(); });
+  fs::remove(file.Save().string() + "-wal");
+
+  std::optional<SaveRefusal> refusal;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!(refusal = server->TakeSaveRefusal()) && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(refusal) << "Told at once, with no change made";
+  const auto readOnly =
+      AllOf(HasSubstr("lies on a disk that can only be read"),
+            HasSubstr("make the disk mounted at " + disk.Path() + " writable again"), Not(HasSubstr("No such file")));
+  EXPECT_THAT(refusal->words, readOnly);
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_THAT(refused.value("message", ""), readOnly);
+
+  server.reset();
+  const fs::path copied = folder.Path() + "/copied";
+  fs::copy(settings.dataDir, copied, fs::copy_options::recursive);
+  settings.dataDir = copied;
+  Start();
+  LogIn("anna");
+  EXPECT_EQ(Json::parse(SaveText())["role"]["role_data"]["gold"], 2);
+}
+
 // A change that the log has room for, as one that begins again from its first page after it was written in, but whose
 // new pages the save has none for on a full disk: the save itself takes them once there is room, and nothing of that is
 // told as another program's write.

@@ -29,4 +29,26 @@ class SmallDisk {
   std::string _place;
 };
 
+// A small ext4 disk on a loop device, mounted as SmallDisk is, that turns read-only as the system turns one after an
+// error, with files still open for writing on it, which no remount can do. Only as root, with loop devices and mkfs.
+class DiskThatTurnsReadOnly {
+ public:
+  DiskThatTurnsReadOnly() = default;
+  DiskThatTurnsReadOnly(const DiskThatTurnsReadOnly&) = delete;
+  DiskThatTurnsReadOnly& operator=(const DiskThatTurnsReadOnly&) = delete;
+  ~DiskThatTurnsReadOnly();
+
+  // Makes `place` and mounts the disk there. False where that cannot be.
+  bool Mount(const std::string& place);
+  const std::string& Path() const { return _place; }
+
+  // Reports an error on the disk, which the system meets by making it read-only.
+  void TurnReadOnly() const;
+
+ private:
+  std::string _image;
+  std::string _device;
+  std::string _place;
+};
+
 }  // namespace support
