@@ -57,6 +57,11 @@ const Disk& DiskOf(const Settings& settings) {
   return settings.disk ? *settings.disk : Disk::Real();
 }
 
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 }  // namespace
 
 OpenSave::OpenSave(const Settings& settings)
@@ -236,17 +241,19 @@ void OpenSave::Look() {
     return;
   }
 
+  const std::int64_t lookedAt = NowNs();
   std::optional<FileIdentity> now;
   const std::optional<SaveChange> found = FindChange(now);
   // A file that cannot be read is no file written over, nor one to write into: a write that the database makes meets
   // the disk's fault, and tells it.
   if (!found) return;
   const SaveChange change = *found;
-  // Its bytes are the ones that it had, so what moved its times alone is no write to tell of.
+  // Its bytes are the ones that it had, so what moved its times alone is no write to tell of. Compared before the
+  // clock had moved past its times, they may have been written over since with the times left as they were.
   if (change == SaveChange::None) {
-    _isHeldUnlooked = false;
     _held.modifiedNs = now->modifiedNs;
     _held.changedNs = now->changedNs;
+    _isHeldUnlooked = !AreTimesTold(lookedAt);
   }
   if (MayBeFilledYet(change, now)) return;
   try {
@@ -368,17 +375,21 @@ void OpenSave::FollowWritesIn(const std::function<void()>& writeIn) {
 
 // A file's times come from a clock that moves on some milliseconds at a time, so another program's write in the same
 // few milliseconds as the backend's own last write leaves them as they were: until that clock has moved past them,
-// they tell nothing, and the bytes are compared at every look. So are they at the first look after the file was held
-// anew, whose times may be those of a write that came just before they were taken.
+// they tell nothing, and the bytes are compared at every look, until one made after it had moved past them. So are
+// they at the first look after the file was held anew, whose times may be those of a write that came just before they
+// were taken.
 FileIdentity OpenSave::HeldAsLookedAt() const {
-  const std::int64_t now =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  const std::int64_t since = now - std::max(_held.modifiedNs, _held.changedNs);
-  if (!_isHeldUnlooked && (since < 0 || since >= kTimesTellAfter.count())) return _held;
+  if (!_isHeldUnlooked && AreTimesTold(NowNs())) return _held;
   FileIdentity unproven = _held;
   unproven.modifiedNs = -1;
   unproven.changedNs = -1;
   return unproven;
+}
+
+// Times later than the clock, as once it was set back, are moved past by every write after.
+bool OpenSave::AreTimesTold(std::int64_t atNs) const {
+  const std::chrono::nanoseconds since(atNs - std::max(_held.modifiedNs, _held.changedNs));
+  return since < std::chrono::nanoseconds::zero() || since >= kTimesTellAfter;
 }
 
 std::optional<std::filesystem::path> OpenSave::DeletedLog() const {

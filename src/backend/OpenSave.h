@@ -81,6 +81,8 @@ class OpenSave : private Database::Keeper {
   void FollowWritesIn(const std::function<void()>& writeIn);
   // The file as held, with times that say nothing while a write by another program could have left them as they are.
   FileIdentity HeldAsLookedAt() const;
+  // Whether the file's times tell, at `atNs`, any write after those that the backend holds.
+  bool AreTimesTold(std::int64_t atNs) const;
   // Throws Unread when the file cannot be read.
   HeldBytes HeldFileBytes();
   void HoldEveryPage();

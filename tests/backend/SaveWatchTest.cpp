@@ -655,8 +655,8 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
 // its files as writable, and refuses only writes; the player is told at once that the disk can only be read, where it
 // is mounted and what to do, as for a disk that turns read-only at any other moment, and nothing confirmed is lost.
 TEST_F(SaveInPlay, OnADiskTurnedReadOnlyJustAsItIsOpenedAgainIsToldAsADiskThatCanOnlyBeRead) {
-  support::DiskThatTurnsReadOnly disk;
-  if (!disk.Mount(folder.Path() + "/turning")) GTEST_SKIP() << "No disk that turns read-only can be made here";
+  support::LoopDisk disk;
+  if (!disk.Mount(folder.Path() + "/turning", "ext4")) GTEST_SKIP() << "No disk that turns read-only can be made here";
   settings.dataDir = disk.Path() + "/data";
   file = SaveFile(settings.dataDir);
   const std::shared_ptr<RacingDisk> racing = PlayOnARacingDisk();
@@ -1445,6 +1445,43 @@ TEST(SaveWatch, OnlyTheLeavesOfTheListOfFreePagesAreNotNeeded) {
     read.insert(page);
     EXPECT_TRUE(IsAnyNeeded(file, read)) << "page " << page;
   }
+}
+
+// On a disk whose files' times move only as the system's clock ticks, some milliseconds at a time, a few bytes that
+// another program writes into the save a moment after the game saved it leave its size and its times as that save left
+// them, so that only its bytes tell. What was written is kept as it was written and the save written back, whether the
+// game looks again at once or only after the times would have told.
+TEST_F(SaveKilledInPlay, WrittenIntoAMomentAfterASaveOnADiskWhoseTimesTickIsKeptAsItWasWritten) {
+  support::LoopDisk disk;
+  if (!disk.Mount(folder.Path() + "/ticking", "ext2")) GTEST_SKIP() << "No ext2 disk on a loop device can be made here";
+  server.reset();
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  Start();
+  LogIn("anna");
+  int gold = 1;
+  int kept = 0;
+  // Each way a few times: the write lands in the tick of the save's last write only now and then.
+  for (const auto lookedAfter : {std::chrono::milliseconds(0), std::chrono::milliseconds(200)}) {
+    for (int time = 1; time <= 5; ++time) {
+      SCOPED_TRACE(fmt::format("looked at {} ms after the write, time {}", lookedAfter.count(), time));
+      ASSERT_TRUE(Stored(SetGold(++gold)));
+      // The game reads as its heartbeat does, which looks at the save as every request does.
+      EXPECT_THAT(SaveText(), HasSubstr(fmt::format(R"("gold":{})", gold)));
+      WriteOver("xxxx", 4096 + 2000);
+      const std::string written = Bytes(file.Save());
+      std::this_thread::sleep_for(lookedAfter);
+
+      const Json reply = SetGold(++gold);
+      ASSERT_TRUE(Stored(reply)) << reply.dump();
+      const fs::path keptAs = settings.dataDir / fmt::format("backend.replaced-{}.sqlite", ++kept);
+      EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program changed bytes inside the save"),
+                                       HasSubstr("kept as it was, as " + keptAs.string())));
+      EXPECT_TRUE(Bytes(keptAs) == written) << "What was written is kept as it was written";
+    }
+  }
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), gold);
 }
 
 // A save whose rows shrank in an earlier session has free pages, which nothing reads, so the backend holds none of them

@@ -52,19 +52,19 @@ void SmallDisk::MakeRoom() {
   if (IsMounted()) std::filesystem::remove(FillerIn(_place));
 }
 
-DiskThatTurnsReadOnly::~DiskThatTurnsReadOnly() {
+LoopDisk::~LoopDisk() {
   if (!_place.empty()) umount2(_place.c_str(), MNT_DETACH);
   if (!_device.empty()) std::system(("losetup -d " + _device + " 2>/dev/null").c_str());
   std::error_code ignored;
   if (!_image.empty()) std::filesystem::remove(_image, ignored);
 }
 
-bool DiskThatTurnsReadOnly::Mount(const std::string& place) {
+bool LoopDisk::Mount(const std::string& place, const std::string& fileSystem) {
   if (geteuid() != 0) return false;
   std::error_code ignored;
   std::filesystem::create_directories(place, ignored);
   _image = place + ".img";
-  const std::string make = "truncate -s 16M " + _image + " && mkfs.ext4 -q " + _image + " 2>/dev/null";
+  const std::string make = "truncate -s 16M " + _image + " && mkfs." + fileSystem + " -q " + _image + " 2>/dev/null";
   if (std::system(make.c_str()) != 0) return false;
   FILE* found = popen(("losetup --find --show " + _image + " 2>/dev/null").c_str(), "r");
   if (!found) return false;
@@ -75,14 +75,14 @@ bool DiskThatTurnsReadOnly::Mount(const std::string& place) {
   _device = device;
   if (!_device.empty() && _device.back() == '\n') _device.pop_back();
   if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-      mount(_device.c_str(), place.c_str(), "ext4", 0, "errors=remount-ro") != 0) {
+      mount(_device.c_str(), place.c_str(), fileSystem.c_str(), 0, "errors=remount-ro") != 0) {
     return false;
   }
   _place = place;
   return true;
 }
 
-void DiskThatTurnsReadOnly::TurnReadOnly() const {
+void LoopDisk::TurnReadOnly() const {
   std::ofstream("/sys/fs/ext4/" + std::filesystem::path(_device).filename().string() + "/trigger_fs_error") << "1\n";
 }
 

@@ -29,20 +29,22 @@ class SmallDisk {
   std::string _place;
 };
 
-// A small ext4 disk on a loop device, mounted as SmallDisk is, that turns read-only as the system turns one after an
-// error, with files still open for writing on it, which no remount can do. Only as root, with loop devices and mkfs.
-class DiskThatTurnsReadOnly {
+// A small disk on a loop device, of the file system asked for, mounted as SmallDisk is: for what a tmpfs does not do,
+// as an ext4 disk that turns read-only as the system turns one after an error, with files still open for writing on
+// it, which no remount can do, or an ext2 disk, whose files' times move only as the system's clock ticks, some
+// milliseconds at a time. Only as root, with loop devices and mkfs.
+class LoopDisk {
  public:
-  DiskThatTurnsReadOnly() = default;
-  DiskThatTurnsReadOnly(const DiskThatTurnsReadOnly&) = delete;
-  DiskThatTurnsReadOnly& operator=(const DiskThatTurnsReadOnly&) = delete;
-  ~DiskThatTurnsReadOnly();
+  LoopDisk() = default;
+  LoopDisk(const LoopDisk&) = delete;
+  LoopDisk& operator=(const LoopDisk&) = delete;
+  ~LoopDisk();
 
-  // Makes `place` and mounts the disk there. False where that cannot be.
-  bool Mount(const std::string& place);
+  // Makes `place` and mounts there a disk of `fileSystem` ("ext4", "ext2"). False where that cannot be.
+  bool Mount(const std::string& place, const std::string& fileSystem);
   const std::string& Path() const { return _place; }
 
-  // Reports an error on the disk, which the system meets by making it read-only.
+  // Reports an error on an ext4 disk mounted to turn read-only after one, which the system meets by doing so.
   void TurnReadOnly() const;
 
  private:
