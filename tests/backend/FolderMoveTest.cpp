@@ -281,5 +281,28 @@ TEST_F(FolderMoved, SwappedInOneStepForAFolderWithASaveInItIsNoMove) {
   EXPECT_EQ(Gold(), 3) << "Every change is in the save where the game started";
 }
 
+// The folder moved, and the save where it went replaced by another file before the backend looked, as a copy moved
+// over it: the file that the backend holds has no name any more, so it is not followed, and no change is told as
+// stored that a later start there would not find.
+TEST_F(FolderMoved, ItsSaveReplacedWhereItWentIsNotFollowed) {
+  const fs::path game = folder.Path() + "/game";
+  const fs::path moved = folder.Path() + "/moved";
+  const fs::path older = folder.Path() + "/older.sqlite";
+  StartAt(game / "backend");
+  ASSERT_EQ(SetGold(1)["success"], true);
+  fs::copy_file(SaveFile(game / "backend").Save(), older);
+  ASSERT_EQ(SetGold(2)["success"], true);
+
+  fs::rename(game, moved);
+  fs::rename(older, SaveFile(moved / "backend").Save());
+  int stored = 2;
+  for (const int gold : {3, 4}) {
+    const Json reply = SetGold(gold);
+    if (reply["success"] == true) stored = gold;
+    EXPECT_THAT(reply.dump(), Not(HasSubstr("with the save in it, was moved to"))) << "What it held is not followed";
+  }
+  StartAt(moved / "backend");
+  EXPECT_EQ(Gold(), stored) << "Every change told as stored is in the save where the folder went";
+}
 }  // namespace
 }  // namespace backend
