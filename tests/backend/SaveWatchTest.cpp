@@ -1484,6 +1484,26 @@ TEST_F(SaveKilledInPlay, WrittenIntoAMomentAfterASaveOnADiskWhoseTimesTickIsKept
   EXPECT_EQ(GoldOnDisk(), gold);
 }
 
+// An older copy of the log put in its place with a rename, as a tool that syncs or restores a folder puts back each
+// file: the log that the backend writes into has no name any more, which is a log deleted, and everything in it goes
+// into the save. Left unseen, the older log would be read into the save at the next start, and a kill would take every
+// change since the copy.
+TEST_F(SaveKilledInPlay, ItsLogReplacedByAnOlderCopyLosesNothingToAKill) {
+  const fs::path log = file.Save().string() + "-wal";
+  const fs::path older = folder.Path() + "/older-wal";
+  ASSERT_TRUE(Stored(SetGold(2)));
+  fs::copy_file(log, older);
+  ASSERT_TRUE(Stored(SetGold(3)));
+  fs::rename(older, log);
+
+  const Json reply = SetGold(4);
+  EXPECT_TRUE(Stored(reply)) << reply.dump();
+  EXPECT_THAT(Notice(reply), HasSubstr("Another program deleted " + log.string()));
+  EXPECT_TRUE(Stored(SetGold(5)));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 5);
+}
+
 // A save whose rows shrank in an earlier session has free pages, which nothing reads, so the backend holds none of them
 // and copies them from the file when it writes the save back: from the copy that `cp` wrote over it, as many bytes.
 // Their bytes are no part of the save, so it is still written back from what the backend holds, and play goes on in it.
