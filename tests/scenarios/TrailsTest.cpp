@@ -28,6 +28,8 @@
 #include "game/map/model/grid/MGridInfo.h"
 #include "game/map/model/points/MFuncPoint.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/map/view/MMapView.h"
+#include "game/map/view/markers/MMapPoints.h"
 #include "game/mapitems/MapItemBase.h"
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/missions/MissionActionBase.h"
@@ -548,6 +550,46 @@ TEST_F(Trails, TheArrowOnWhatToClearNextIsLitAgainOnceTheFingerThatMovedTheMapLi
     game.Drag(from, to);
     game.RunFor(kAMoment);
     EXPECT_THAT(ArrowsInSight(), testing::Contains(testing::StartsWith("the arrow on what to clear next")));
+  }
+}
+
+// A person taps just under the tip of the arrow, and what the tap meets there is what they clear: so on whatever the
+// way through the fog may light the arrow, a tap under its tip must go to a thing to clear, that one or what stands in
+// front of it. The arrow on a chest stood so high above it that a tap under it met the lavender behind it on the
+// pinewood, or the ruined cottage on the frost isle, and two taps there did nothing; on the cove and the frost isle a
+// ruin and a snowman drawn in front of a bush and a stump took the tap meant for them.
+TEST_F(Trails, ATapUnderTheArrowOnAnythingToClearGoesToIt) {
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"level": 8}}})");
+  for (const Island& island : kIslands) {
+    SCOPED_TRACE(island.name);
+    game.TravelTo(island.sceneId);
+    player.Settle();
+    // Whatever the fog hides now may stand at its edge later: lifting it leaves what is drawn in front of what.
+    GameWorld::GetIns().HideCloud();
+    game.RunFor(1);
+    std::vector<std::string> missed;
+    for (const auto& [id, sprite] : MapHelper::GetSpriteInfoDicByType(MSpriteType::MapRes)) {
+      MapHelper::CurMap()->MapPoints()->HidePointByType(PointType::Arrow);
+      MapHelper::CurMap()->addPointOut(PointType::Arrow, sprite.Get(), WayFindData::kUsualLightTime, /*delay=*/0,
+                                       /*ignoreTime=*/false);
+      std::vector<support::Player::Mark> marks;
+      const auto hasArrow = [&] {
+        marks = player.MarksOnTheMap();
+        return std::ranges::any_of(marks, &support::Player::Mark::isAnArrow);
+      };
+      ASSERT_TRUE(game.TryRunUntil(hasArrow, kCameraComesToRest)) << "no arrow on resource " << sprite->ResId();
+      const auto arrow = std::ranges::find_if(marks, &support::Player::Mark::isAnArrow);
+      game.LookAt(arrow->place);
+      const Ref<MSpriteInfo> taker = player.TakerOfATapUnder(arrow->place);
+      if (!taker || taker->SpriteType() != MSpriteType::MapRes) {
+        missed.push_back(fmt::format("resource {} at {} {} under {} at {} {}", sprite->ResId(), sprite->RowIndex(),
+                                     sprite->ColIndex(), taker ? taker->ResId() : 0, taker ? taker->RowIndex() : 0,
+                                     taker ? taker->ColIndex() : 0));
+      }
+    }
+    GameWorld::GetIns().ShowCloud();
+    EXPECT_THAT(missed, testing::IsEmpty());
   }
 }
 

@@ -87,6 +87,8 @@ class Player {
                         const std::function<void(const GameDriver::MapItem& piece)>& beforeEach = {});
   // The marks that show on the map now: the hints' arrows, rings and points.
   std::vector<Mark> MarksOnTheMap() const;
+  // What a person's tap under the tip of an arrow there meets on the map: null for nothing.
+  engine::Ref<Tessel::MSpriteInfo> TakerOfATapUnder(engine::Vec3 tip) const;
 
   // Farm.
 

@@ -127,19 +127,19 @@ Ref<MSpriteInfo> InFrontAt(Vec2 screenPoint) {
   return MapPicking::SpriteOf(MapPicking::RayCastAllObject());
 }
 
-// What a person takes the arrow to stand on: the first thing to clear that shows straight under its tip. Flowers and
-// such on the ground are passed over.
-Ref<MSpriteInfo> UnderTheArrow(const GameDriver& game, Vec3 tip) {
+}  // namespace
+
+// A person taps the first thing that shows straight under the arrow's tip, whatever it is: flowers on the ground take
+// the tap as well as what stands beside them.
+Ref<MSpriteInfo> Player::TakerOfATapUnder(Vec3 tip) const {
   constexpr float kStep = 0.05f;
   constexpr int kSteps = 40;
   for (int step = 0; step < kSteps; ++step) {
-    const Ref<MSpriteInfo> sprite = InFrontAt(game.OnScreen(tip - Vec3(0, kStep * static_cast<float>(step), 0)));
-    if (sprite && sprite->SpriteType() == MSpriteType::MapRes) return sprite;
+    if (Ref<MSpriteInfo> sprite = InFrontAt(_game.OnScreen(tip - Vec3(0, kStep * static_cast<float>(step), 0))))
+      return sprite;
   }
   return nullptr;
 }
-
-}  // namespace
 
 void Player::Clear(const GameDriver::MapItem& item) {
   // A lesson's bomb may have been quicker.
@@ -284,7 +284,7 @@ Player::Road Player::FollowTheArrowTo(GridIndex cell, std::vector<Mark> marks,
 
     const Vec3 tip = arrow->place;
     _game.LookAt(tip);
-    const Ref<MSpriteInfo> under = UnderTheArrow(_game, tip);
+    const Ref<MSpriteInfo> under = TakerOfATapUnder(tip);
     const auto obstacle =
         under ? _game.CurrentScene().FindItemByUniqueID(under->SpriteId(), MSpriteType::MapRes).As<MapItemResource>()
               : nullptr;

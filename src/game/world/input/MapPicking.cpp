@@ -33,17 +33,23 @@ int RankOfLayer(const Renderer& renderer) {
   return found != layers.end() ? static_cast<int>(found - layers.begin()) : kUnranked;
 }
 
-}  // namespace
+bool IsADecoration(const Node& node) {
+  const Handle<MapObjComponent> object = node.GetComponentInParents<MapObjComponent>();
+  const Ref<MSpriteInfo> sprite = object ? object->SpriteInfo().As<MSpriteInfo>() : nullptr;
+  return sprite && sprite->SpriteType() == MSpriteType::MapDec;
+}
 
 // A higher layer wins outright, but does not reset the order that later candidates have to beat.
-Handle<Node> MapPicking::RayCastAllObject() {
+Handle<Node> TopmostOf(const std::vector<Handle<PolygonCollider>>& hits, bool passOverDecorations) {
   Handle<Node> best;
   Handle<Node> candidate;
   int bestRank = kUnranked;
   int bestOrder = std::numeric_limits<int>::min();
 
-  for (const Handle<PolygonCollider>& hit : CollidersAt(Input::PointerPosition())) {
+  for (const Handle<PolygonCollider>& hit : hits) {
     Node& node = hit->GetNode();
+    if (passOverDecorations && IsADecoration(node)) continue;
+
     candidate = node.Parent() ? node.Parent() : Handle<Node>(&node);
     const std::vector<Handle<Renderer>> renderers = candidate->GetComponentsInChildren<Renderer>();
     if (renderers.empty()) continue;
@@ -63,6 +69,16 @@ Handle<Node> MapPicking::RayCastAllObject() {
     }
   }
   return best ? best : candidate;
+}
+
+}  // namespace
+
+// A decoration answers no tap, so one drawn in front of a bush or a chest lets the tap through to what stands behind
+// it, where it took the tap and nothing happened; a decoration alone under the finger is still what the tap touched.
+Handle<Node> MapPicking::RayCastAllObject() {
+  const std::vector<Handle<PolygonCollider>> hits = CollidersAt(Input::PointerPosition());
+  if (Handle<Node> behind = TopmostOf(hits, /*passOverDecorations=*/true)) return behind;
+  return TopmostOf(hits, /*passOverDecorations=*/false);
 }
 
 std::vector<Ref<MSpriteInfo>> MapPicking::AllSpritesAt(Vec2 screenPoint) {
