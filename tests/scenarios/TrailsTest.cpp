@@ -439,6 +439,14 @@ class Trails : public support::Scenario {
     return found;
   }
 
+  // What the fog hides is drawn in the same order, so lifting it on arrival shows what stands in front of what.
+  void ArriveWithTheMistLifted(const Island& island) {
+    game.TravelTo(island.sceneId);
+    player.Settle();
+    GameWorld::GetIns().HideCloud();
+    game.RunFor(1);
+  }
+
   // The island's resources that look like any of these.
   std::vector<Ref<MapItemResource>> ResourcesOf(const std::vector<int>& looks) const {
     std::vector<Ref<MapItemResource>> found;
@@ -563,11 +571,8 @@ TEST_F(Trails, ATapUnderTheArrowOnAnythingToClearGoesToIt) {
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"level": 8}}})");
   for (const Island& island : kIslands) {
     SCOPED_TRACE(island.name);
-    game.TravelTo(island.sceneId);
-    player.Settle();
-    // Whatever the fog hides now may stand at its edge later: lifting it leaves what is drawn in front of what.
-    GameWorld::GetIns().HideCloud();
-    game.RunFor(1);
+    // Whatever the fog hides now may stand at its edge later.
+    ArriveWithTheMistLifted(island);
     std::vector<std::string> missed;
     for (const auto& [id, sprite] : MapHelper::GetSpriteInfoDicByType(MSpriteType::MapRes)) {
       MapHelper::CurMap()->MapPoints()->HidePointByType(PointType::Arrow);
@@ -603,11 +608,7 @@ TEST_F(Trails, NothingThatAMissionDoesNotCountStandsInFrontOfTheTallThingsThatIt
   game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"level": 8}}})");
   for (const Island& island : kIslands) {
     SCOPED_TRACE(island.name);
-    game.TravelTo(island.sceneId);
-    player.Settle();
-    // What the fog hides is drawn in the same order, so lifting it shows what stands in front of what.
-    GameWorld::GetIns().HideCloud();
-    game.RunFor(1);
+    ArriveWithTheMistLifted(island);
     for (const Target& target : island.targets) {
       for (const Ref<MapItemResource>& item : ResourcesOf(target.looks)) {
         if (std::ranges::find(tall, item->ID()) == tall.end()) continue;
