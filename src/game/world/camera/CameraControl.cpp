@@ -102,7 +102,9 @@ void CameraControl::OnLateUpdate() {
   bool moved = false;
   _hasRunSteps = !_viewInfo.empty() || !_viewSizeInfo.empty();
   if (_hasRunSteps) {
-    moved = RunSteps(start, deltaTime);
+    moved = !_viewInfo.empty();
+    if (moved) ViewInfoUpdate(start, deltaTime);
+    if (!_viewSizeInfo.empty()) ViewSizeInfoUpdate(deltaTime);
   } else {
     CheckOperation(deltaTime);
     moved = IsOperating();
@@ -124,15 +126,15 @@ void CameraControl::OnLateUpdate() {
   FixCamera();
 }
 
-bool CameraControl::RunSteps(Vec3 start, float deltaTime) {
-  const bool moves = !_viewInfo.empty();
-  if (moves) {
-    RunQueue(_viewInfo, *_camera, deltaTime);
-    UpdateSpeedInfo(start, deltaTime);
-    if (_viewInfo.empty()) FinishViewInfo();
-  }
+void CameraControl::ViewInfoUpdate(Vec3 start, float deltaTime) {
+  RunQueue(_viewInfo, *_camera, deltaTime);
+  UpdateSpeedInfo(start, deltaTime);
+  if (_viewInfo.empty()) FinishViewInfo();
+}
+
+void CameraControl::ViewSizeInfoUpdate(float deltaTime) {
   RunQueue(_viewSizeInfo, *_camera, deltaTime);
-  return moves;
+  if (_viewSizeInfo.empty()) FinishOrtSizeInfo();
 }
 
 void CameraControl::CheckOperation(float& deltaTime) {

@@ -82,8 +82,9 @@ class CameraControl : public Object {
   void FixCamera();
   void FixPos();
 
-  // True when it set the speed.
-  bool RunSteps(Vec3 start, float deltaTime);
+  // Each runs its queue of animation steps for the frame.
+  void ViewInfoUpdate(Vec3 start, float deltaTime);
+  void ViewSizeInfoUpdate(float deltaTime);
   void CheckOperation(float& deltaTime);
   void Follow(Vec3 start, float deltaTime);
   void UpdateSpeedInfo(Vec3 start, float deltaTime);

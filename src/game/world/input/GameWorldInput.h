@@ -14,7 +14,7 @@ namespace Tessel {
 class GameWorldInput : public Object {
  public:
   void init();
-  void setEventNotify(MMapEvent::Sink sink) { _eventNotify = std::move(sink); }
+  void setEventNotify(EventNotify receiver) { _eventNotify = std::move(receiver); }
   void onLate(int64_t time, int delta);
   // The same step for the mouse's button and wheel, where they do not act as fingers.
   void OnHandlerEditor(int64_t time);
@@ -45,7 +45,7 @@ class GameWorldInput : public Object {
   void ScaleEditor();
   void Scale(float speed);
 
-  MMapEvent::Sink _eventNotify;
+  EventNotify _eventNotify;
   std::vector<Handle<Node>> _uiCheckList;
   float _dragLimit = 0;
   bool _lastCropState = false;

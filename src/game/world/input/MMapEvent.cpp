@@ -33,9 +33,9 @@ void MMapEvent::reclaimEvent(const Ref<MMapEvent>& event) {
   Pool().enqueue(event);
 }
 
-void MMapEvent::Raise(const Sink& sink, MEventType type, Vec2 first, Vec2 second) {
+void MMapEvent::Raise(const EventNotify& receiver, MEventType type, Vec2 first, Vec2 second) {
   const Ref<MMapEvent> event = newEvent(type, first.x, first.y, second.x, second.y);
-  sink(*event);
+  receiver(*event);
   reclaimEvent(event);
 }
 

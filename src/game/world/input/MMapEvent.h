@@ -20,15 +20,18 @@ enum class MEventType {
   TouchOver,
 };
 
-// One gesture on the map, in screen pixels. Events are pooled, so a sink must not keep one.
+class MMapEvent;
+
+// Where an input hands its map events.
+using EventNotify = Callback<void(const MMapEvent&)>;
+
+// One gesture on the map, in screen pixels. Events are pooled, so a receiver must not keep one.
 class MMapEvent : public Object {
  public:
-  using Sink = Callback<void(const MMapEvent&)>;
-
   static Ref<MMapEvent> newEvent(MEventType type, float x, float y, float x2, float y2, Ref<Object> data = nullptr);
   static void reclaimEvent(const Ref<MMapEvent>& event);
-  // Hands the sink an event from the pool and takes it back.
-  static void Raise(const Sink& sink, MEventType type, Vec2 first = {}, Vec2 second = {});
+  // Hands the receiver an event from the pool and takes it back.
+  static void Raise(const EventNotify& receiver, MEventType type, Vec2 first = {}, Vec2 second = {});
 
   MEventType EventType = MEventType::None;
   float X = 0;

@@ -12,7 +12,7 @@ class MapEditorInput {
  public:
   // The ruler knows the grid being edited, and shows the cursor. It may be null.
   void init(MapGridRuler* ruler, float scaleFactor);
-  void setEventNotify(MMapEvent::Sink receiver) { _eventNotify = std::move(receiver); }
+  void setEventNotify(EventNotify receiver) { _eventNotify = std::move(receiver); }
   void onFrame(int64_t time, int delta);
   void InitPosition(Vec2 screenPoint);
 
@@ -45,7 +45,7 @@ class MapEditorInput {
   void Send(MEventType type, Vec2 second = {}) const { MMapEvent::Raise(_eventNotify, type, _touchPos, second); }
 
   Handle<MapGridRuler> _ruler;
-  MMapEvent::Sink _eventNotify;
+  EventNotify _eventNotify;
   ButtonState _left;
   ButtonState _right;
   int64_t _longPressTime = 0;
