@@ -312,6 +312,10 @@ bool MapItemBase::CheckTipShow(SceneTipType tipType) {
 
 void MapItemBase::SetShowPaoPao(bool show) {
   _showPaoPao = show;
+  RefreshPaoPaoUI();
+}
+
+void MapItemBase::RefreshPaoPaoUI() {
   RefreshTip(SceneTipType::StoryPaoPao);
 }
 

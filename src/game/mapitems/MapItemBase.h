@@ -111,6 +111,8 @@ class MapItemBase : public ISceneTipBinder, public IShareableData {
   virtual bool CheckTipShow(SceneTipType tipType);
   bool ShowPaoPao() const { return _showPaoPao; }
   void SetShowPaoPao(bool show);
+  // The story's bubble over the item.
+  void RefreshPaoPaoUI();
 
   // Saving. Each writes one member, the record under its save key; the first wraps it in an object.
 

@@ -59,8 +59,16 @@ void SceneAmbience::RefreshBeach(const Scene& scene, int edgeDistance) {
 }
 
 void SceneAmbience::CheckSound(const Scene& scene, int delta) {
-  _sea.Update(scene.getEnSound(kSeaGroup), delta);
-  _mountain.Update(scene.getEnSound(kMountainGroup), delta);
+  if (_sea.IsDue(delta)) _sea.Play(RandomSeaSound(scene));
+  if (_mountain.IsDue(delta)) _mountain.Play(RandomMountainSound(scene));
+}
+
+int SceneAmbience::RandomSeaSound(const Scene& scene) {
+  return _sea.Pick(scene.getEnSound(kSeaGroup));
+}
+
+int SceneAmbience::RandomMountainSound(const Scene& scene) {
+  return _mountain.Pick(scene.getEnSound(kMountainGroup));
 }
 
 void SceneAmbience::SetMute(bool mute) {
@@ -82,13 +90,15 @@ void SceneAmbience::RandomSounds::Start() {
   delay = kFirstSoundDelay;
 }
 
-void SceneAmbience::RandomSounds::Update(int group, int delta) {
-  if (!isOn) return;
+bool SceneAmbience::RandomSounds::IsDue(int delta) {
+  if (!isOn) return false;
 
   delay -= static_cast<float>(delta);
-  if (delay > 0) return;
+  return delay <= 0;
+}
 
-  const Ref<SoundInfo> sound = GameManager::PlaySoundByID(Pick(group));
+void SceneAmbience::RandomSounds::Play(int soundId) {
+  const Ref<SoundInfo> sound = GameManager::PlaySoundByID(soundId);
   const float position = sound && sound->AudioSource ? sound->AudioSource->Time() : 0;
   const int pause =
       Random::Shared().Range(Options::GetIntOption(minPauseOption), Options::GetIntOption(maxPauseOption));

@@ -25,7 +25,10 @@ class SceneAmbience {
   // A group of sounds that take turns, with pauses of random length.
   struct RandomSounds {
     void Start();
-    void Update(int group, int delta);
+    // Counts the pause down.
+    bool IsDue(int delta);
+    // Then waits for the sound to end, and a pause after it.
+    void Play(int soundId);
     int Pick(int group);
 
     int minPauseOption;
@@ -35,6 +38,9 @@ class SceneAmbience {
     int lastSound = 0;
   };
 
+  // Never the sound that played last; 0 when there is no other.
+  int RandomSeaSound(const Scene& scene);
+  int RandomMountainSound(const Scene& scene);
   void SetBeachVolume(float volume);
 
   Ref<SoundInfo> _soundInfo;

@@ -150,9 +150,13 @@ void SceneInfo::RefreshBuildingSound() {
 
   const GridIndex camera = MapCommon::GetSceneCameraGrideIndex();
   _ambience.RefreshBeach(*_scene, std::min(camera.Row, camera.Col));
-  for (const Ref<MapItemProduceMachine>& machine : FindBuildingByType<MapItemProduceMachine>()) {
-    if (machine->FuncType() == MapBuildingType::CraftingGear) machine->RefreshSound();
-  }
+  _allFuncItemList.scan(ScanItemRefreshSound);
+}
+
+bool SceneInfo::ScanItemRefreshSound(const Ref<MapItemFunc>& item) {
+  const auto machine = item.As<MapItemProduceMachine>();
+  if (machine && machine->FuncType() == MapBuildingType::CraftingGear) machine->RefreshSound();
+  return true;
 }
 
 int SceneInfo::SceneId() const {

@@ -194,12 +194,25 @@ class SceneInfo : public Object {
                          const std::function<bool(MSpriteType, int)>& hasItem);
   Ref<MapItemDataBase> CreateRecord(const std::string& saveKey, MSpriteType type, int resId, bool isNewAdd);
 
-  Ref<MapItemBase> FindItem(MSpriteType type, const std::function<bool(const MapItemBase&)>& matches) const;
+  // The first item of the type's list that the predicate accepts with `param`.
+  template <class Param>
+  Ref<MapItemBase> FindItem(MSpriteType type, bool (*matches)(const MapItemBase&, Param), Param param) const;
+
+  // The predicates of the searches.
+  static bool SearchItemByUniqueID(const MapItemBase& item, int spriteId);
+  static bool SearchItemByID(const MapItemBase& item, int id);
+  static bool SearchItemByTag(const MapItemBase& item, std::string_view tag);
+  static bool SearchItemByTagStart(const MapItemBase& item, std::string_view tag);
+  static bool SearchFeederByID(const MapItemBase& item, int id);
+  static bool SearchBuildingByTargetId(const MapItemBase& item, int id);
 
   bool ScanActiveItem(const Ref<MapItemFunc>& item);
   bool ScanAnimItem(const Ref<MapItemBase>& item);
   void CheckAndDel();
   bool ScanItem(const Ref<MapItemBase>& item);
+  // These two keep every item.
+  static bool ScanItemRefreshSound(const Ref<MapItemFunc>& item);
+  static bool RefreshResourePhyTipScan(const Ref<MapItemResource>& item);
 
   std::string CurrentMainPlayerSet();
   void AdoptMainPlayer(const Ref<MapItemMainPlayer>& player);

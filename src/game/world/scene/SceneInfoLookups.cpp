@@ -31,14 +31,41 @@ bool LeavesStatue(const MapBuilding& row) {
 
 }  // namespace
 
-Ref<MapItemBase> SceneInfo::FindItem(MSpriteType type, const std::function<bool(const MapItemBase&)>& matches) const {
-  const auto test = [&matches](const auto& item) { return matches(*item); };
+template <class Param>
+Ref<MapItemBase> SceneInfo::FindItem(MSpriteType type, bool (*matches)(const MapItemBase&, Param), Param param) const {
+  const auto test = [matches, param](const auto& item) { return matches(*item, param); };
   if (type == MSpriteType::Building) return _allFuncItemList.search(test);
   return _allResourceList.search(test);
 }
 
+bool SceneInfo::SearchItemByUniqueID(const MapItemBase& item, int spriteId) {
+  return item.UniqueID() == spriteId;
+}
+
+bool SceneInfo::SearchItemByID(const MapItemBase& item, int id) {
+  return item.ID() == id;
+}
+
+bool SceneInfo::SearchItemByTag(const MapItemBase& item, std::string_view tag) {
+  return item.MsInfo() && item.MsInfo()->Tag() == tag;
+}
+
+bool SceneInfo::SearchItemByTagStart(const MapItemBase& item, std::string_view tag) {
+  return item.MsInfo() && item.MsInfo()->Tag().starts_with(tag);
+}
+
+// A feeder with no food left is not one to walk to.
+bool SceneInfo::SearchFeederByID(const MapItemBase& item, int id) {
+  return item.ID() == id && item.Valid() && item.Durability() > 0;
+}
+
+bool SceneInfo::SearchBuildingByTargetId(const MapItemBase& item, int id) {
+  const auto* building = dynamic_cast<const MapItemFunc*>(&item);
+  return building && building->MapBuildingData()->getDurabilityID(1) == id;
+}
+
 Ref<MapItemBase> SceneInfo::FindItemByUniqueID(int spriteId, MSpriteType type) const {
-  return FindItem(type, [spriteId](const MapItemBase& item) { return item.UniqueID() == spriteId; });
+  return FindItem(type, SearchItemByUniqueID, spriteId);
 }
 
 Ref<MapItemBase> SceneInfo::FindItemByUniqueID(int spriteId) const {
@@ -47,31 +74,24 @@ Ref<MapItemBase> SceneInfo::FindItemByUniqueID(int spriteId) const {
 }
 
 Ref<MapItemBase> SceneInfo::FindItemById(int id, MSpriteType type) const {
-  return FindItem(type, [id](const MapItemBase& item) { return item.ID() == id; });
+  return FindItem(type, SearchItemByID, id);
 }
 
 Ref<MapItemBase> SceneInfo::FindItemByTag(std::string_view tag, MSpriteType type) const {
   if (tag.empty()) return nullptr;
-  return FindItem(type, [tag](const MapItemBase& item) { return item.MsInfo() && item.MsInfo()->Tag() == tag; });
+  return FindItem(type, SearchItemByTag, tag);
 }
 
 Ref<MapItemBase> SceneInfo::FindItemByTagStart(std::string_view tag, MSpriteType type) const {
-  return FindItem(type,
-                  [tag](const MapItemBase& item) { return item.MsInfo() && item.MsInfo()->Tag().starts_with(tag); });
+  return FindItem(type, SearchItemByTagStart, tag);
 }
 
 Ref<MapItemFeeder> SceneInfo::FindFeederById(int id) const {
-  const auto hasFood = [id](const MapItemBase& item) {
-    return item.ID() == id && item.Valid() && item.Durability() > 0;
-  };
-  return FindItem(MSpriteType::Building, hasFood).As<MapItemFeeder>();
+  return FindItem(MSpriteType::Building, SearchFeederByID, id).As<MapItemFeeder>();
 }
 
 Ref<MapItemHunting> SceneInfo::FindHuntBuildingByTargetId(int id) const {
-  const auto hasTarget = [id](const Ref<MapItemFunc>& item) {
-    return item->MapBuildingData()->getDurabilityID(1) == id;
-  };
-  return _allFuncItemList.search(hasTarget).As<MapItemHunting>();
+  return FindItem(MSpriteType::Building, SearchBuildingByTargetId, id).As<MapItemHunting>();
 }
 
 std::vector<Ref<MapItemFunc>> SceneInfo::FindBuildingByType(MapBuildingType type) const {

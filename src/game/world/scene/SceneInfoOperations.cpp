@@ -130,9 +130,12 @@ void SceneInfo::OnNewHandShow() {
 }
 
 void SceneInfo::RefreshResourePhyTip() {
-  for (const Ref<MapItemResource>& item : _allResourceList) {
-    if (const auto resource = item.As<MapItemNormalResource>()) resource->RefreshPhyUI();
-  }
+  _allResourceList.scan(RefreshResourePhyTipScan);
+}
+
+bool SceneInfo::RefreshResourePhyTipScan(const Ref<MapItemResource>& item) {
+  if (const auto resource = item.As<MapItemNormalResource>()) resource->RefreshPhyUI();
+  return true;
 }
 
 void SceneInfo::CheckPressAnimal(const Ref<MapItemFunc>& mb) {
