@@ -55,7 +55,7 @@ class SceneTipBombItem : public SceneTipSelection {
 };
 
 // Lights its field while it shows.
-class SceneTipField : public SceneTipBase {
+class SceneTipFieldDetail : public SceneTipBase {
   Handle<MMapSprite> FieldView() const {
     const Handle<MapItemBase> field = Binder().As<MapItemBase>();
     return field && field->MsInfo() ? field->MsInfo()->Display().As<MMapSprite>() : nullptr;
@@ -70,17 +70,23 @@ class SceneTipField : public SceneTipBase {
   }
 };
 
+// The ripe crop's tip lights its field in the same way.
+class SceneTipCropGain : public SceneTipFieldDetail {};
+
 // Lies in the story's mask panel, so that it shows while a story plays.
-class SceneTipStoryBubble : public SceneTipBase {
+class SceneTipStoryPaoPao : public SceneTipBase {
   Handle<Node> UIRoot() const override { return GameManager::GetUIDataModule().PaoPaoRoot; }
 };
 
+// A character's line in a conversation, under the same root.
+class SceneTipStoryTalkPaoPao : public SceneTipStoryPaoPao {};
+
 const SceneTipKind<SceneTipPhyItem> kPhyItem(SceneTipType::PhyItem);
 const SceneTipKind<SceneTipBombItem> kBombItem(SceneTipType::BombItem);
-const SceneTipKind<SceneTipField> kFieldDetail(SceneTipType::FieldDetail);
-const SceneTipKind<SceneTipField> kCropGain(SceneTipType::CropGain);
-const SceneTipKind<SceneTipStoryBubble> kStoryPaoPao(SceneTipType::StoryPaoPao);
-const SceneTipKind<SceneTipStoryBubble> kStoryTalkPaoPao(SceneTipType::StoryTalkPaoPao);
+const SceneTipKind<SceneTipFieldDetail> kFieldDetail(SceneTipType::FieldDetail);
+const SceneTipKind<SceneTipCropGain> kCropGain(SceneTipType::CropGain);
+const SceneTipKind<SceneTipStoryPaoPao> kStoryPaoPao(SceneTipType::StoryPaoPao);
+const SceneTipKind<SceneTipStoryTalkPaoPao> kStoryTalkPaoPao(SceneTipType::StoryTalkPaoPao);
 
 }  // namespace
 
