@@ -29,7 +29,7 @@ bool ShowsTip(const MSpriteInfo& sprite) {
 
 }  // namespace
 
-void GetWayBase::InitData(GetWayData data) {
+void GetWayBase::InitData(GetWayDataBase data) {
   _data = std::move(data);
   DoFind();
 }

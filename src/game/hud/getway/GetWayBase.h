@@ -10,7 +10,7 @@ class MFuncPoint;
 class MSpriteInfo;
 
 // What a strategy is to look for, and how to show it.
-struct GetWayData {
+struct GetWayDataBase {
   // MapResource or MapBuilding rows, of which any will do.
   std::vector<int> builds = {};
   // A sprite, a tag, a path or a button of the HUD.
@@ -22,7 +22,7 @@ struct GetWayData {
   int lightTime = 0;
   bool onlyLight = false;
   std::string extraName = {};
-  Callback<void(bool)> findResult = {};
+  Callback<void(bool)> findResult = {};  // A GetWayBase::FindResult.
   // Texts for the log.
   int errorTextId = 1;
   int descId = 1;
@@ -32,12 +32,14 @@ struct GetWayData {
 // `_data`, so starting one is the last thing that it does.
 class GetWayBase : public Object {
  public:
+  // Told whether the step found its target.
+  using FindResult = Callback<void(bool)>;
   using Sprites = std::vector<Ref<MSpriteInfo>>;
 
   static constexpr int kHomeScene = 1;
 
   // Finds and shows the target inside this call.
-  void InitData(GetWayData data);
+  void InitData(GetWayDataBase data);
 
   // To the cell under the camera. Of two that are as near, the first wins.
   static int DistanceOf(GridIndex cell);
@@ -76,7 +78,7 @@ class GetWayBase : public Object {
   static void ViewPosition(const MSpriteInfo& sprite);
   static void ViewPosition(const MFuncPoint& point);
 
-  GetWayData _data;
+  GetWayDataBase _data;
 };
 
 }  // namespace Tessel

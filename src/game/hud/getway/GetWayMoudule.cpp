@@ -46,7 +46,7 @@ std::vector<int> ResourcesOfSubType(int subType) {
   return ids;
 }
 
-GetWayData RecordOf(const WayFindData& step) {
+GetWayDataBase RecordOf(const WayFindData& step) {
   return {.builds = step.type == WayType::SubType ? ResourcesOfSubType(step.dataId) : std::vector{step.dataId},
           .targetId = step.dataId,
           .targetSceneId = step.sceneId,
@@ -109,7 +109,7 @@ GetWayMoudule& GetWayMoudule::Get() {
 }
 
 bool GetWayMoudule::FindWays(WayType type, int sceneId, int dataId, bool findInFog, bool moveCamera, int lightTime,
-                             bool onlyLight, Callback<void(bool)> findResult, std::string extraName) {
+                             bool onlyLight, GetWayBase::FindResult findResult, std::string extraName) {
   return FindWays({type, dataId, sceneId, findInFog, moveCamera, lightTime, onlyLight, std::move(extraName),
                    std::move(findResult)});
 }
@@ -219,7 +219,7 @@ bool GetWayMoudule::ByCropsItemIdEmpty(const WayFindData& request) {
 }
 
 bool GetWayMoudule::PointAtField(int spriteId, const WayFindData& request) {
-  GetWayData record = RecordOf(request);
+  GetWayDataBase record = RecordOf(request);
   record.targetId = spriteId;
   _strategies.at(WayType::Sprite)->InitData(std::move(record));
   return true;

@@ -3,13 +3,12 @@
 #include <deque>
 
 #include "game/framework/core/BaseGameModule.h"
+#include "game/hud/getway/GetWayBase.h"
 #include "game/hud/getway/TrailArrow.h"
 #include "game/hud/getway/WayType.h"
 #include "game/map/model/MapTypes.h"
 
 namespace Tessel {
-
-class GetWayBase;
 
 // One how-to-get request, or one step of it.
 struct WayFindData {
@@ -24,7 +23,7 @@ struct WayFindData {
   bool onlyLight = false;           // Lights the target instead of pointing an arrow at it.
   std::string extraName = {};       // Of the thing that is sought.
   // Told whether a step has found its target. A step that has nothing to look for may stay silent.
-  Callback<void(bool)> findResult = {};
+  GetWayBase::FindResult findResult = {};
 };
 
 // Leads the player to where something can be had. A target on this map is pointed out at once; one on another becomes
@@ -38,7 +37,7 @@ class GetWayMoudule : public BaseGameModule {
   bool FindWays(WayFindData data);
   bool FindWays(WayType type, int sceneId, int dataId, bool findInFog = true, bool moveCamera = true,
                 int lightTime = WayFindData::kUsualLightTime, bool onlyLight = false,
-                Callback<void(bool)> findResult = {}, std::string extraName = {});
+                GetWayBase::FindResult findResult = {}, std::string extraName = {});
   // Runs the next step of a chain.
   void Tigger() { OnFind(); }
 
