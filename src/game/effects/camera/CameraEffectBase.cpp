@@ -6,23 +6,38 @@
 namespace Tessel {
 
 void CameraEffectBase::InitEffectParams() {
-  if (!_effectShader) _effectShader = Shader::Find(_shaderPath);
-  if (CheckSupport() && !_applyMat) _applyMat = Material::Create(_effectShader);
+  SetShaderPath();
+  InitRegistRejectEffectType();
+  CreateShaders(ShaderPath);
+  CheckSupport();
+  CreateMaterials();
+}
+
+void CameraEffectBase::CreateShaders(const std::string& shaderPath) {
+  if (!EffectShader) EffectShader = Shader::Find(shaderPath);
+}
+
+void CameraEffectBase::CreateMaterials() {
+  if (!ApplyMat && EffectShader) ApplyMat = Material::Create(EffectShader);
+}
+
+bool CameraEffectBase::Supported() const {
+  return EffectShader && EffectShader->IsSupported();
 }
 
 bool CameraEffectBase::CheckSupport() {
-  const bool isSupported = _effectShader && _effectShader->IsSupported();
+  const bool isSupported = Supported();
   if (!isSupported) SetEnabled(false);
   return isSupported;
 }
 
 bool CameraEffectBase::ActiveEffectOperator(const std::string& opName, EffectOpBase::OpType opType,
                                             EffectOpBase::Delegate operatorDelegate, const EffectOpParams& eoParam) {
-  Ref<EffectOpBase> operation = ValueOr(_effectOperators, opName);
+  Ref<EffectOpBase> operation = ValueOr(EffectOperators, opName);
   if (!operation) operation = EffectOpBase::CreatePEOObj(opType);
   if (!operation) return false;
 
-  _effectOperators[opName] = operation;
+  EffectOperators[opName] = operation;
   operation->SetOperatorDelegate(std::move(operatorDelegate));
   operation->ApplyParams(eoParam);
   operation->Reset();
@@ -31,14 +46,14 @@ bool CameraEffectBase::ActiveEffectOperator(const std::string& opName, EffectOpB
 }
 
 void CameraEffectBase::OnUpdate() {
-  for (size_t i = 0; i < _effectOperators.size(); ++i) _effectOperators.nth(i)->second->UpdateOperatorProcess();
+  for (size_t i = 0; i < EffectOperators.size(); ++i) EffectOperators.nth(i)->second->UpdateOperatorProcess();
 }
 
 void CameraEffectBase::OnRenderImage(RenderTexture& source, RenderTexture* target) {
   InitEffectParams();
-  if (!_applyMat) return Rendering::Blit(source, target);
+  if (!ApplyMat) return Rendering::Blit(source, target);
 
-  Apply(source, target, *_applyMat);
+  Apply(source, target, *ApplyMat);
 }
 
 }  // namespace Tessel

@@ -13,17 +13,17 @@ enum class CameraEffectTypes { CET_BLOOM, CET_BLUR, CET_GRAY, CET_COUNT };
 // Reworks its camera's finished picture through one shader, with a strength that timed operations can drive.
 class CameraEffectBase : public CameraEffect {
  public:
-  // Finds the shader and makes the material. Without them the effect switches itself off.
+  // Names the shader, finds it and makes the material. Without them the effect switches itself off.
   void InitEffectParams();
   bool CheckSupport();
   void EnableEffect(bool enable) { SetEnabled(enable); }
   bool IsEnable() const { return IsEnabled(); }
 
-  // The effects that the manager switches off when it switches this one on; at first, all.
-  int RejectFlag() const { return _rejectEffectFlag; }
-  void RegistRejectEffectType(CameraEffectTypes type) { _rejectEffectFlag |= Bit(type); }
-  void UnRegistRejectEffectType(CameraEffectTypes type) { _rejectEffectFlag &= ~Bit(type); }
-  bool bRejectWith(CameraEffectTypes type) const { return _rejectEffectFlag & Bit(type); }
+  // The effects that the manager switches off when it switches this one on; all, from every set-up on.
+  int RejectFlag() const { return RejectEffectFlag; }
+  void RegistRejectEffectType(CameraEffectTypes type) { RejectEffectFlag |= Bit(type); }
+  void UnRegistRejectEffectType(CameraEffectTypes type) { RejectEffectFlag &= ~Bit(type); }
+  bool bRejectWith(CameraEffectTypes type) const { return RejectEffectFlag & Bit(type); }
 
   // A name that is in use restarts its operation.
   bool ActiveEffectOperator(const std::string& opName, EffectOpBase::OpType opType,
@@ -32,24 +32,30 @@ class CameraEffectBase : public CameraEffect {
 
   void OnRenderImage(RenderTexture& source, RenderTexture* target) final;
 
+  Ref<Shader> EffectShader;
+  Ref<Material> ApplyMat;
+  std::string ShaderPath;
+  OrderedMap<std::string, Ref<EffectOpBase>> EffectOperators;
+  int RejectEffectFlag = -1;
+
  protected:
-  explicit CameraEffectBase(std::string shaderPath) : _shaderPath(std::move(shaderPath)) {}
+  // Stores the name of the effect's shader in ShaderPath.
+  virtual void SetShaderPath() = 0;
+  virtual void InitRegistRejectEffectType() { RejectEffectFlag = -1; }
+  virtual void ReleaseMat() { ApplyMat = nullptr; }
 
   void OnStart() override { InitEffectParams(); }
   virtual void Apply(RenderTexture& source, RenderTexture* target, Material& material) = 0;
 
- private:
   static int Bit(CameraEffectTypes type) { return 1 << static_cast<int>(type); }
+
+ private:
+  void CreateShaders(const std::string& shaderPath);
+  void CreateMaterials();
+  bool Supported() const;
 
   void OnUpdate() override;
   void OnQuit() override { ReleaseMat(); }
-  void ReleaseMat() { _applyMat = nullptr; }
-
-  std::string _shaderPath;
-  Ref<Shader> _effectShader;
-  Ref<Material> _applyMat;
-  OrderedMap<std::string, Ref<EffectOpBase>> _effectOperators;
-  int _rejectEffectFlag = -1;
 };
 
 }  // namespace Tessel

@@ -9,8 +9,6 @@ class CameraBloom : public CameraEffectBase {
  public:
   enum class FxQuality { Low, High };
 
-  CameraBloom() : CameraEffectBase("Hidden/Durnvale/Fx/Bloom") {}
-
   void OnTimeOpProcess(float process) override { mRealIntensity = Intensity * process; }
   void Describe(Fields& fields) override;
 
@@ -21,6 +19,7 @@ class CameraBloom : public CameraEffectBase {
   FxQuality BQuality = FxQuality::Low;
 
  private:
+  void SetShaderPath() override { ShaderPath = "Hidden/Durnvale/Fx/Bloom"; }
   void OnStart() override;
   void Apply(RenderTexture& source, RenderTexture* target, Material& material) override;
 
@@ -30,8 +29,6 @@ class CameraBloom : public CameraEffectBase {
 class CameraBlur : public CameraEffectBase {
  public:
   enum class BlurType { StandardGauss, SgxGauss };
-
-  CameraBlur() : CameraEffectBase("Hidden/Durnvale/Fx/Blur") {}
 
   void OnTimeOpProcess(float process) override { mRealBlurSize = blurSize * process; }
   void Describe(Fields& fields) override;
@@ -44,6 +41,7 @@ class CameraBlur : public CameraEffectBase {
   BlurType blurType = BlurType::StandardGauss;
 
  private:
+  void SetShaderPath() override { ShaderPath = "Hidden/Durnvale/Fx/Blur"; }
   void OnStart() override;
   void Apply(RenderTexture& source, RenderTexture* target, Material& material) override;
 
@@ -52,14 +50,15 @@ class CameraBlur : public CameraEffectBase {
 
 class CameraGray : public CameraEffectBase {
  public:
-  CameraGray() : CameraEffectBase("Hidden/Durnvale/Fx/Gray") {}
-
   void OnTimeOpProcess(float process) override { perc_gray = process; }
   void Describe(Fields& fields) override;
 
   float perc_gray = 1;
 
  private:
+  void SetShaderPath() override { ShaderPath = "Hidden/Durnvale/Fx/Gray"; }
+  // Keeps what was registered, and always turns the bloom off.
+  void InitRegistRejectEffectType() override { RegistRejectEffectType(CameraEffectTypes::CET_BLOOM); }
   void Apply(RenderTexture& source, RenderTexture* target, Material& material) override;
 };
 

@@ -17,7 +17,7 @@ constexpr float kCloseEnough = 0.05f;
 
 }  // namespace
 
-void CameraFadeInOut::Begin(State state, float alpha, Action callback) {
+void CameraFadeInOut::Begin(State state, float alpha, CameraFadeInOutCallBack callback) {
   SetEnabled(true);
   mFadeColor.a = alpha;
   mFadeInOutCamera = state;

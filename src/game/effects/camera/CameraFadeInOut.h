@@ -12,8 +12,11 @@ namespace Tessel {
 // A black veil over the whole screen. After a fade out it stays until it is disabled.
 class CameraFadeInOut : public Component {
  public:
-  void InnerFadeInCamera(Action callback) { Begin(State::FadingIn, /*alpha=*/1, std::move(callback)); }
-  void InnerFadeOutCamera(Action callback) { Begin(State::FadingOut, /*alpha=*/0, std::move(callback)); }
+  // Called once the fade has ended.
+  using CameraFadeInOutCallBack = Action;
+
+  void InnerFadeInCamera(CameraFadeInOutCallBack callback) { Begin(State::FadingIn, /*alpha=*/1, std::move(callback)); }
+  void InnerFadeOutCamera(CameraFadeInOutCallBack callback) { Begin(State::FadingOut, /*alpha=*/0, std::move(callback)); }
   void DisableCameraInOut() { SetEnabled(false); }
   // Ends the fade where it is, and calls back.
   void Clear();
@@ -24,12 +27,12 @@ class CameraFadeInOut : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
-  void Begin(State state, float alpha, Action callback);
+  void Begin(State state, float alpha, CameraFadeInOutCallBack callback);
   void Paint(Painter& painter);
 
   State mFadeInOutCamera = State::Idle;
   Color mFadeColor = Color::Clear();
-  Action mCallBack;
+  CameraFadeInOutCallBack mCallBack;
 };
 
 }  // namespace Tessel

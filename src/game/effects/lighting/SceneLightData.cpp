@@ -19,8 +19,8 @@ struct Slot {
 
 std::array<Slot, SceneLightData::POINT_COUNT> slots;
 int signSeed = 1;
-SceneLightData::OnLightCallBack regLight;
-SceneLightData::OnLightCallBack unRegLight;
+SceneLightData::OnLightCallBack RegLight;
+SceneLightData::OnLightCallBack UnRegLight;
 
 int FindSlot(int hint, int sign) {
   if (IsIndexOf(slots, hint) && sign >= 1 && slots[hint].sign == sign) return hint;
@@ -39,16 +39,16 @@ void Publish(int index) {
 }  // namespace
 
 void SceneLightData::RegCallBack(OnLightCallBack reg, OnLightCallBack unReg) {
-  regLight = std::move(reg);
-  unRegLight = std::move(unReg);
+  RegLight = std::move(reg);
+  UnRegLight = std::move(unReg);
 }
 
 void SceneLightData::OnBindLight(GNightPointLight& light) {
-  regLight(&light);
+  RegLight(&light);
 }
 
 void SceneLightData::UnRegPointLight(GNightPointLight& light) {
-  unRegLight(&light);
+  UnRegLight(&light);
 }
 
 int SceneLightData::applyLightSign() {
