@@ -32,11 +32,12 @@ void EffectOpBase::UpdateOperatorProcess() {
 }
 
 EffectOpParams EffectOpParams::CreateOPParams(EffectOpBase::OpType type) {
-  return {.fParams = std::vector<float>(type == EffectOpBase::OpType::OPT_UponTime ? EffectOpUponTime::PD_Count : 0)};
+  return {.fParams = std::vector<float>(
+              type == EffectOpBase::OpType::OPT_UponTime ? EffectOpUponTime::ParamDefine::PD_Count : 0)};
 }
 
 void EffectOpUponTime::ApplyParams(const EffectOpParams& opParam) {
-  TimeMax = ElementOr(opParam.fParams, PD_TimeMax);
+  TimeMax = ElementOr(opParam.fParams, ParamDefine::PD_TimeMax);
   SetWorkType(opParam.workType);
 }
 

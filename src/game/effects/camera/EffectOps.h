@@ -57,8 +57,10 @@ class EffectOpUponTime : public EffectOpBase {
  public:
   enum class ProcessingType { Proc_NONE, Proc_In, Proc_Out, Proc_Over };
   // Places in `fParams`.
-  static constexpr int PD_TimeMax = 0;
-  static constexpr int PD_Count = 1;
+  struct ParamDefine {
+    static constexpr int PD_TimeMax = 0;
+    static constexpr int PD_Count = 1;
+  };
 
   void UpdateOperatorProcess() override;
   void ApplyParams(const EffectOpParams& opParam) override;

@@ -27,11 +27,15 @@ void GameRenderSystem::DoLateFrame(int64_t time, int delta) {
   }
 }
 
-Ref<IGameViewport> GameRenderSystem::FindViewport(int viewportId) const {
-  for (const Ref<IGameViewport>& viewport : _viewportList) {
-    if (viewport->ViewportId() == viewportId) return viewport;
+int GameRenderSystem::IndexOfViewport(int viewportId) const {
+  for (int i = 0; i < Count(_viewportList); ++i) {
+    if (_viewportList[i]->ViewportId() == viewportId) return i;
   }
-  return nullptr;
+  return -1;
+}
+
+Ref<IGameViewport> GameRenderSystem::FindViewport(int viewportId) const {
+  return ElementOr(_viewportList, IndexOfViewport(viewportId));
 }
 
 void GameRenderSystem::RemoveViewport(int viewportId) {

@@ -23,6 +23,9 @@ class GameRenderSystem : public ISubSystem {
   }
 
  private:
+  // -1 when there is none.
+  int IndexOfViewport(int viewportId) const;
+
   std::vector<Ref<IGameViewport>> _viewportList;
   std::vector<Ref<IGameViewport>> _adding;
   std::vector<int> _deling;
