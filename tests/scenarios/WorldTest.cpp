@@ -26,6 +26,8 @@
 #include "game/mapitems/characters/MapItemMainPlayer.h"
 #include "game/resources/assets/AssetsModule.h"
 #include "game/resources/lists/S2CDetail.h"
+#include "game/staticdata/OptionId.h"
+#include "game/staticdata/Options.h"
 #include "game/ui/BaseUIItem.h"
 #include "game/ui/UIItemPool.h"
 #include "game/world/GameWorld.h"
@@ -61,13 +63,15 @@ class World : public support::Scenario {
 
   static Vec2 CameraPlace() { return Camera::Main()->GetNode().Position(); }
 
-  static bool IsPlaying(std::string_view clip) {
+  static Handle<AudioSource> SourcePlaying(std::string_view clip) {
     for (const Handle<AudioSource>& source :
          TesselGame::GetSoundManager().SoundRoot()->GetComponentsInChildren<AudioSource>()) {
-      if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return true;
+      if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip) return source;
     }
-    return false;
+    return nullptr;
   }
+
+  static bool IsPlaying(std::string_view clip) { return static_cast<bool>(SourcePlaying(clip)); }
 
   Object listener;
   std::vector<int> events;
@@ -316,6 +320,57 @@ TEST_F(World, ARefusedTapJustUnderTheCountersIsShownBelowThem) {
     EXPECT_LT(hand.Max().y, barBottom);
     game.RunFor(1);
   }
+}
+
+// The home island's shore: a loop of surf, at its full volume of 1 within a few rows of the map's edge and silent far
+// from it, and the gulls and waves of the sea, which call now and then while the surf is loud.
+TEST_F(World, TheSurfRisesAtTheShoreAndTheSeaCallsOnlyWhileItIsLoud) {
+  game.Start(Save::AfterTutorial);
+  const Vec2 centre = Screen::Size() / 2.0f;
+  const auto dragTheMapAt = [&](Vec3 worldPoint) {
+    game.LookAt(worldPoint);
+    game.Drag(centre, centre + Vec2(0, 60));
+    const GridIndex cell = MapCommon::GetSceneCameraGrideIndex();
+    return std::min(cell.Row, cell.Col);
+  };
+  const auto seaCalling = [] { return IsPlaying("gull") ? "gull" : IsPlaying("wave") ? "wave" : ""; };
+
+  // Between the two distances the surf fades out evenly. It follows the camera when the finger moves the map, and the
+  // camera glides on a little after the finger: a cell's worth.
+  const int loudWithin = Options::GetIntOption(OptionId::OP_BEACH_SOUND_MAX_DISTANCE);
+  const int silentFrom = Options::GetIntOption(OptionId::OP_BEACH_SOUND_MIN_DISTANCE);
+  const Vec3 middle(CameraPlace(), 0);
+  std::optional<Vec3> shore;
+  for (const Vec3 side : {Vec3(0, -1000, 0), Vec3(0, 1000, 0), Vec3(-1000, 0, 0), Vec3(1000, 0, 0),
+                          Vec3(-1000, -1000, 0), Vec3(1000, -1000, 0), Vec3(-1000, 1000, 0), Vec3(1000, 1000, 0)}) {
+    const int distance = dragTheMapAt(middle + side);
+    if (distance < loudWithin) shore = side;
+    if (shore) break;
+    if (distance >= silentFrom) continue;
+
+    ASSERT_TRUE(SourcePlaying("surf")) << "at " << distance << " cells from the edge";
+    const float perCell = 1 / static_cast<float>(silentFrom - loudWithin);
+    EXPECT_NEAR(SourcePlaying("surf")->Volume(), static_cast<float>(silentFrom - distance) * perCell, perCell + 1e-4f)
+        << "at " << distance << " cells from the edge";
+  }
+  ASSERT_TRUE(shore) << "no side of the map brings the camera to its first rows or columns";
+
+  ASSERT_GE(dragTheMapAt(middle), silentFrom);
+  ASSERT_TRUE(SourcePlaying("surf")) << "the loop plays on, unheard";
+  EXPECT_EQ(SourcePlaying("surf")->Volume(), 0);
+  game.RunUntil([&] { return *seaCalling() == '\0'; }, 10);
+  EXPECT_FALSE(game.TryRunUntil([&] { return *seaCalling() != '\0'; }, 30)) << "the sea is silent with the surf";
+
+  dragTheMapAt(middle + *shore);
+  ASSERT_TRUE(SourcePlaying("surf"));
+  EXPECT_FLOAT_EQ(SourcePlaying("surf")->Volume(), 1);
+  game.RunFor(4.2);
+  EXPECT_STREQ(seaCalling(), "") << "the sea waits five seconds after the surf grew loud";
+  game.RunUntil([&] { return *seaCalling() != '\0'; }, 1);
+  const std::string first = seaCalling();
+  game.RunUntil([&] { return *seaCalling() == '\0'; }, 10);
+  game.RunUntil([&] { return *seaCalling() != '\0'; }, 30);
+  EXPECT_NE(seaCalling(), first) << "the sea never calls the same way twice in a row";
 }
 
 // A kind without a view would never show, and never say so.
