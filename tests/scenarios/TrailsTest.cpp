@@ -656,6 +656,32 @@ TEST_F(Trails, TheHintForTheLighthouseLightsEachThingOnTheOldPathInTurn) {
   EXPECT_EQ(WhatKeepsItFromAPerson(lighthouse), "");
 }
 
+// Sent to light the lighthouse while it still stands in the fog, as one is who has not walked the old path to its end,
+// a person sees the arrow on what to clear next, taps under it and reaches the lighthouse: the hint marked only the
+// lighthouse in the fog, a flag with nothing to tap.
+TEST_F(Trails, APersonSentToLightTheLighthouseInTheFogFollowsTheArrowToIt) {
+  constexpr int kLightTheLighthouse = 290311;
+  player.PlayAsAPerson();
+  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 9}}})");
+  const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(kLightTheLighthouse);
+  ASSERT_TRUE(condition);
+  const support::GameDriver::MapItem lighthouse = game.MapObject("lighthouse");
+  ASSERT_TRUE(lighthouse->MsInfo()->IsInFog());
+
+  player.Settle();
+  const std::optional<Pointed> pointed = AskTheHint({"the lighthouse", kLightTheLighthouse, {}}, condition);
+  ASSERT_TRUE(pointed) << "the hint shows nothing";
+  game.RunFor(kCameraComesToRest);
+  ASSERT_THAT(ArrowsInSight(), testing::ElementsAre("the arrow on what to clear next"));
+
+  const GridIndex foot{lighthouse->MsInfo()->RowIndex(), lighthouse->MsInfo()->ColIndex()};
+  const support::Player::Road road = player.FollowTheArrowTo(foot, player.MarksOnTheMap());
+  if (HasFatalFailure()) return;
+  EXPECT_THAT(road.openedNothing, testing::IsEmpty()) << "these cleared nothing of the fog";
+  EXPECT_FALSE(lighthouse->MsInfo()->IsInFog()) << "the way has ended with the lighthouse in the fog";
+  EXPECT_EQ(WhatKeepsItFromAPerson(lighthouse), "");
+}
+
 // A clearing counts on whatever island it is made, so what a condition counts must look like what it names on every
 // island, those whose trails are not walked as well.
 TEST_F(Trails, EveryConditionOfEveryIslandCountsOnlyWhatItNames) {

@@ -110,6 +110,8 @@ void MapBuildingGetWay::DoShow(const Candidates& candidates) const {
     HidePoint(PointType::Point);
     for (const Ref<MSpriteInfo>& sprite : candidates.inFog) addPointOut(PointType::Point, *sprite, 0);
     target = candidates.inFog.back();
+    // A mark under the fog is nothing to tap: the arrow stands on what to clear next on the way there.
+    PointAtTheWayTo({{target->RowIndex(), target->ColIndex()}});
   }
 
   SetFind(true);
