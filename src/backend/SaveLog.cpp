@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -33,6 +32,9 @@ constexpr size_t kFrameSaltsAt = 8;
 constexpr size_t kFrameChecksumAt = 16;
 constexpr std::uint32_t kSmallestPage = 512;
 constexpr std::uint32_t kLargestPage = 65536;
+// A change's frames are copied into the file as soon as the log has taken them and the disk holds them, which on a
+// loaded machine with a slow disk may take this long.
+constexpr std::int64_t kCopyFollowsItsChangeNs = 1'000'000'000;
 
 // Every database begins so, and gives the size of its pages from this byte on, in two bytes (1 for the largest).
 constexpr std::string_view kDatabaseBegins{"SQLite format 3\0", 16};
@@ -115,27 +117,44 @@ std::uint32_t PageBytesOf(std::string_view file) {
   return bytes == 1 ? kLargestPage : bytes;
 }
 
-// Whether the file holds the log's changes as they were copied into it, up to the end of one of them at least: each
-// page of those changes as the latest of them left it. The backend copies a change's frames into the file in the order
-// they were written, before its reply goes out, so a file written after the log holds every change but a last one
-// that a kill cut short. A disk that refuses a copy, or a pass that writes the log in while another program reads the
-// save, stops them at the end of an earlier change. Any one frame may hold its page as it was before, as a change that
-// wrote a row again as it stood leaves it, so the file of another program can match a frame or two; it does not match
-// every page of a change that changed something.
-bool HoldsCopiedFrames(const std::vector<Frame>& frames, std::string_view file, std::uint32_t pageBytes) {
+// How far the file holds the log as the backend copies it in: a change's frames go into the file one after another, in
+// the order they were written, right after the change was committed and before its reply goes out, so a file written
+// after the log holds every frame up to some frame of its last change, each page as the latest of those left it, and
+// the frames after it not yet. A kill between two pages leaves that frame inside the change. The frames up to the
+// latest such point, counted from the first; nothing when there is none. Any one frame may hold its page as it was
+// before, as a change that wrote a row again as it stood leaves it, so the file of another program can match a frame
+// or two; it does not match every page of a change that changed something, nor the pages of one change and then those
+// of the next up to where a copy stopped.
+std::optional<size_t> CopiedUpTo(const std::vector<Frame>& frames, std::string_view file, std::uint32_t pageBytes,
+                                 size_t lastChangeBegins) {
   // A page past the end of the file tells nothing: a save cut short has lost it, and the check of a file that the log
   // would be read into finds it damaged, as it finds one that another program wrote shorter than the log needs.
   const auto isInFile = [&](const Frame& frame) {
     const std::uint64_t at = static_cast<std::uint64_t>(frame.page - 1) * pageBytes;
     return at + pageBytes > file.size() || file.substr(at, pageBytes) == frame.bytes;
   };
-  // For each page, whether the file holds it as the latest frame so far left it.
+  // For each page, whether the file holds it as the latest frame so far left it, and how many do not.
   std::map<std::uint32_t, bool> isAsLeft;
-  for (const Frame& frame : frames) {
-    isAsLeft[frame.page] = isInFile(frame);
-    if (frame.endsChange && std::ranges::all_of(isAsLeft, [](const auto& page) { return page.second; })) return true;
+  size_t notAsLeft = 0;
+  std::optional<size_t> upTo;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const bool isIn = isInFile(frames[i]);
+    const auto [page, isFirst] = isAsLeft.try_emplace(frames[i].page, isIn);
+    if (!isFirst && !page->second) --notAsLeft;
+    page->second = isIn;
+    if (!isIn) ++notAsLeft;
+    if (notAsLeft == 0 && i >= lastChangeBegins) upTo = i + 1;
   }
-  return false;
+  return upTo;
+}
+
+// The first frame of the log's last change.
+size_t LastChangeBegins(const std::vector<Frame>& frames) {
+  size_t begins = 0;
+  for (size_t i = 0; i + 1 < frames.size(); ++i) {
+    if (frames[i].endsChange) begins = i + 1;
+  }
+  return begins;
 }
 
 struct Times {
@@ -157,8 +176,9 @@ std::optional<Times> TimesOf(const std::filesystem::path& file) {
 // The file's bytes alone cannot tell a file written over the save from one that the log's copies never reached: a copy
 // made at the start that the log began from holds every page as it was before the log's changes, as the save does when
 // nothing was copied. When each was last changed tells them apart: the backend writes into the file after a commit only
-// to copy the log's frames into it, so a file changed after the log's last frame that holds none of its changes is
-// another.
+// to copy the log's frames into it, so a file last changed before the log's last frame is the save as that change found
+// it, and one changed after it holds the log's frames as they were copied, up to one of its last change at least.
+// Another file put there, a copy of the save from an earlier moment, holds the pages of an earlier change at most.
 LogBeside FindLogBeside(const std::filesystem::path& save, std::int64_t bootedAtNs) {
   const std::filesystem::path logFile = save.string() + kWriteAheadLog;
   const std::optional<std::string> log = engine::Files::Read(logFile);
@@ -171,7 +191,6 @@ LogBeside FindLogBeside(const std::filesystem::path& save, std::int64_t bootedAt
   // damaged, and keeps it with the log beside it.
   const std::optional<std::string> file = engine::Files::Read(save);
   if (!file || PageBytesOf(*file) != pageBytes) return LogBeside::OfTheFile;
-  if (HoldsCopiedFrames(frames, *file, pageBytes)) return LogBeside::OfTheFile;
 
   const std::optional<Times> fileTimes = TimesOf(save);
   const std::optional<Times> logTimes = TimesOf(logFile);
@@ -181,7 +200,15 @@ LogBeside FindLogBeside(const std::filesystem::path& save, std::int64_t bootedAt
   // The clock that the times come from moves on some milliseconds at a time: a file last written in the same tick as
   // the log is taken for its own.
   if (mayHaveLostCopies || fileTimes->changedNs <= logTimes->modifiedNs) return LogBeside::OfTheFile;
-  return LogBeside::OfAnotherFile;
+
+  const size_t lastChangeBegins = LastChangeBegins(frames);
+  const std::optional<size_t> copiedUpTo = CopiedUpTo(frames, *file, pageBytes, lastChangeBegins);
+  if (!copiedUpTo) return LogBeside::OfAnotherFile;
+  if (*copiedUpTo == frames.size() || lastChangeBegins > 0) return LogBeside::OfTheFile;
+  // Part of the log's only change is all that tells a copy cut short by a kill: it is the save's own only when it was
+  // written as a copy is, just after the log.
+  const bool isJustAfter = fileTimes->changedNs - logTimes->modifiedNs <= kCopyFollowsItsChangeNs;
+  return isJustAfter ? LogBeside::OfTheFile : LogBeside::OfAnotherFile;
 }
 
 std::int64_t MachineBootedAtNs() {

@@ -2,8 +2,9 @@
 // database reads it at the next start: the pages of every change that was committed, in the order they were written.
 // The backend copies each change's pages from the log into the save before the change's reply goes out, so a log of
 // the save's own matches the file in every page that it holds, but for those of the changes made just before the
-// program stopped. A file that another program wrote over the save, as `cp` does, and that the watch had no time to
-// see, holds none of those changes whole, and the two read together would be a mix of two saves.
+// program stopped, of which it holds the pages copied before the stop. A file that another program wrote over the save,
+// as `cp` does, and that the watch had no time to see, holds at most what the save held at an earlier change, and the
+// two read together would be a mix of two saves, or the log's changes undoing that file without a word.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,8 @@ enum class LogBeside {
   // another program read the save, or whose copies a power cut lost, meets a file that holds none of its changes,
   // written before its last change or before the machine started.
   OfTheFile,
-  // The file was changed after the log's last change, since the machine started, and holds none of the changes whose
-  // pages the backend copied into the save: it is another file written over the save.
+  // The file was changed after the log's last change, since the machine started, and does not hold the log's pages as
+  // the backend copies them in, up to one of its last change at least: it is another file written over the save.
   OfAnotherFile,
 };
 

@@ -1839,18 +1839,20 @@ Settings PlayedByAChild(const support::TemporaryFolder& folder) {
           .saveWatchGap = std::chrono::hours(1)};
 }
 
-// The child stores gold 2 and then 3, tells whether both were stored and `isReady` holds, and then waits for the test
-// to kill it. Its id, or -1 when it could not be made, and what it told.
-std::pair<pid_t, bool> StoreTwoChangesInAChild(const Settings& settings, const std::function<bool()>& isReady) {
+// The child stores gold `first` and then one more, tells whether both were stored and `isReady` holds, and then waits
+// for the test to kill it. Its id, or -1 when it could not be made, and what it told.
+std::pair<pid_t, bool> StoreTwoChangesInAChild(const Settings& settings, const std::function<bool()>& isReady,
+                                               int first = 2) {
   std::array<int, 2> stored{};
   if (pipe(stored.data()) != 0) return {-1, false};
   const pid_t playing = fork();
   if (playing == 0) {
     close(stored[0]);
     TellingPlay play(settings);
-    play.Change(2);
-    play.Change(3);
-    const char told = play.Told() == "2: stored\n3: stored\n" && isReady() ? 'y' : 'n';
+    play.Change(first);
+    play.Change(first + 1);
+    const bool isStored = play.Told() == fmt::format("{}: stored\n{}: stored\n", first, first + 1);
+    const char told = isStored && isReady() ? 'y' : 'n';
     if (write(stored[1], &told, 1) != 1) _exit(1);
     while (true) pause();
   }
@@ -2111,6 +2113,103 @@ TEST(SaveOfAPlayer, WrittenOverWithAKillBeforeItIsSeenIsKeptAndNotPlayedMixedWit
     EXPECT_TRUE(engine::Files::Read(keptAs) == copyBytes) << "What `cp` wrote is kept byte for byte";
     EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log is kept as it was";
     EXPECT_FALSE(fs::exists(save));
+  }
+}
+
+// The copy that the start made is put back with a real `cp` once the game has played on, and the game killed before
+// the watch could see it. That copy was made from the save as the last run left it, killed too, with its log: so it
+// holds exactly what the log's changes up to that run's last had left in the save, and the log goes on past them with
+// this run's. Read with it, the log would undo the copy without a word. The next start keeps the copy as it was
+// written and the log as it was, and asks, as for any other file written over the save.
+TEST(SaveOfAPlayer, ACopyPutBackThatEndsWhereAChangeInTheLogEndsIsKeptAndAskedAbout) {
+  const support::TemporaryFolder folder;
+  const Settings settings = PlayedByAChild(folder);
+  const fs::path save = SaveFile(settings.dataDir).Save();
+  const fs::path log = save.string() + "-wal";
+  {
+    Backend first(settings);
+    first.ImportSave(first.GuestAccount("device"), R"({"role":{"role_data":{"gold":1}}})");
+  }
+  const auto killed = [&](int firstGold, const std::function<bool()>& afterTheChanges) {
+    const auto [playing, isStored] = StoreTwoChangesInAChild(
+        settings, [] { return true; }, firstGold);
+    const bool isDone = playing >= 0 && isStored && afterTheChanges();
+    if (playing >= 0) {
+      kill(playing, SIGKILL);
+      waitpid(playing, nullptr, 0);
+    }
+    return isDone;
+  };
+  ASSERT_TRUE(killed(2, [] { return true; })) << "A run that stored gold 2 and 3 is killed";
+  const fs::path copy = SaveFile(settings.dataDir).Copies().front();
+  ASSERT_TRUE(killed(4,
+                     [&] {
+                       const fs::path made = SaveFile(settings.dataDir).Copies().front();
+                       return made != copy && std::system(("cp " + made.string() + " " + save.string()).c_str()) == 0;
+                     }))
+      << "The next run stores gold 4 and 5, and the copy that its start made is put back over the save before it is "
+         "killed";
+
+  const std::string copyBytes = engine::Files::Read(SaveFile(settings.dataDir).Copies().front()).value();
+  const std::string logBytes = engine::Files::Read(log).value_or("");
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  try {
+    Backend afterAKill(settings);
+    ADD_FAILURE() << "The next start played " << afterAKill.ExportSave(afterAKill.GuestAccount("device"));
+  } catch (const MissingSave& missing) {
+    EXPECT_THAT(missing.what(), AllOf(HasSubstr("Another program wrote another file over the save, " + save.string()),
+                                      HasSubstr("kept as it was, as " + keptAs.string())));
+  }
+  EXPECT_TRUE(engine::Files::Read(keptAs) == copyBytes) << "What `cp` wrote is kept byte for byte";
+  EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log is kept as it was";
+}
+
+// A kill that comes while a change is copied from the log into the save, between two of its pages, leaves a file that
+// holds some of that change as the log does and the rest as it was, written after the log. That is the save's own
+// file, which the log read into it makes whole, whether the change is the first since the start or comes after one
+// copied whole. No kill from outside can be timed into those microseconds, so the game kills itself there with the
+// same SIGKILL, through the disk's seam, once the copy has waited as long as the sync of the log on a real disk makes
+// it wait, so that the two writes fall in two ticks of the clock that times them. The next start plays on, asking
+// nothing.
+TEST(SaveOfAPlayer, KilledBetweenTwoPagesOfAChangeCopiedInPlaysOnAtTheNextStart) {
+  // Longer than a page, so that the change spans several.
+  const std::string line(3 * 4096, 'm');
+  const std::string played = R"({"role":{"role_data":{"gold":3}},"story":{"chapter":{"line":")" + line + R"("}}})";
+  for (const int changesBefore : {0, 1}) {
+    SCOPED_TRACE(fmt::format("{} changes before it", changesBefore));
+    const support::TemporaryFolder folder;
+    Settings settings = PlayedByAChild(folder);
+    std::string account;
+    {
+      Backend first(settings);
+      account = first.GuestAccount("device");
+      first.ImportSave(account, R"({"role":{"role_data":{"gold":1}}})");
+    }
+    const pid_t playing = fork();
+    ASSERT_GE(playing, 0);
+    if (playing == 0) {
+      const auto disk = std::make_shared<RacingDisk>();
+      settings.disk = disk;
+      Backend play(settings);
+      if (changesBefore > 0) play.ImportSave(account, R"({"role":{"role_data":{"gold":2}}})");
+      disk->RaceOnce(Disk::WriteBackMoment::CopyingIn, [disk](const fs::path&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        disk->RaceOnce(Disk::WriteBackMoment::CopyingIn, [](const fs::path&) { kill(getpid(), SIGKILL); });
+      });
+      play.ImportSave(account, played);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(playing, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "Killed between two pages of the change";
+
+    try {
+      Backend afterAKill(settings);
+      EXPECT_EQ(afterAKill.ExportSave(account), played);
+    } catch (const SaveToReplace& asked) {
+      ADD_FAILURE() << "The next start asked: " << asked.what();
+    }
+    EXPECT_FALSE(fs::exists(settings.dataDir / "backend.replaced-1.sqlite"));
   }
 }
 
