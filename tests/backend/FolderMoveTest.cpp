@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "backend/Exchange.h"
 #include "backend/FolderMove.h"
@@ -281,9 +283,11 @@ TEST_F(FolderMoved, SwappedInOneStepForAFolderWithASaveInItIsNoMove) {
   EXPECT_EQ(Gold(), 3) << "Every change is in the save where the game started";
 }
 
-// The folder moved, and the save where it went replaced by another file before the backend looked, as a copy moved
-// over it: the file that the backend holds has no name any more, so it is not followed, and no change is told as
-// stored that a later start there would not find.
+// The folder moved, and the save where it went replaced by a copy of it from earlier in play before the backend looked,
+// as a player's `mv` puts one back after the game's last change: the file that the backend holds has no name any more,
+// so it is not followed, and no change is told as stored that a later start there would not find. That start finds the
+// copy beside the game's log, which goes on past what the copy holds, and plays neither: it keeps both as they are and
+// asks, as for any copy put back over the save.
 TEST_F(FolderMoved, ItsSaveReplacedWhereItWentIsNotFollowed) {
   const fs::path game = folder.Path() + "/game";
   const fs::path moved = folder.Path() + "/moved";
@@ -293,16 +297,33 @@ TEST_F(FolderMoved, ItsSaveReplacedWhereItWentIsNotFollowed) {
   fs::copy_file(SaveFile(game / "backend").Save(), older);
   ASSERT_EQ(SetGold(2)["success"], true);
 
+  const fs::path save = SaveFile(moved / "backend").Save();
+  const fs::path log = save.string() + "-wal";
   fs::rename(game, moved);
-  fs::rename(older, SaveFile(moved / "backend").Save());
+  // The copy is put back once the clock of the files' times has moved past the log's last change, as by hand.
+  const std::int64_t logWritten = FileIdentity::Of(log).value().modifiedNs;
+  const auto now = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  while (now() < logWritten + 50'000'000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const std::string olderBytes = engine::Files::Read(older).value();
+  fs::rename(older, save);
   int stored = 2;
   for (const int gold : {3, 4}) {
     const Json reply = SetGold(gold);
     if (reply["success"] == true) stored = gold;
     EXPECT_THAT(reply.dump(), Not(HasSubstr("with the save in it, was moved to"))) << "What it held is not followed";
   }
-  StartAt(moved / "backend");
-  EXPECT_EQ(Gold(), stored) << "Every change told as stored is in the save where the folder went";
+  EXPECT_EQ(stored, 2) << "No change is stored where it is not followed";
+
+  server.reset();
+  const std::string logBytes = engine::Files::Read(log).value();
+  settings.dataDir = moved / "backend";
+  EXPECT_THROW(Start(), MissingSave);
+  EXPECT_TRUE(engine::Files::Read(moved / "backend/backend.replaced-1.sqlite") == olderBytes)
+      << "The copy is kept as it was";
+  EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log that holds every change told as stored is kept";
 }
 }  // namespace
 }  // namespace backend
