@@ -264,17 +264,18 @@ void Database::CopyLogIn(const FileAsLeft& isFileAsLeft) {
 // Pages are copied in the order that the log took them, so that the latest of each is the one left in the file. A log
 // that began again holds fewer pages than were copied from it, and is copied from its first. Nothing is copied while
 // another program reads the save, unless asked: what waits is copied once it has done.
-void Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft) {
+bool Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft) {
   sqlite3_file* log = nullptr;
   sqlite3_file* file = nullptr;
   if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
       !log->pMethods ||
       sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
       !file->pMethods) {
-    return;
+    return true;
   }
   const std::int64_t pageBytes = QueryInteger("PRAGMA page_size");
-  if (!isWhileReadToo && IsLogReadByAnother(file)) return;
+  if (!isWhileReadToo && IsLogReadByAnother(file)) return true;
+  bool isAsLeft = true;
   std::string page(static_cast<size_t>(kLogPageHeaderBytes + pageBytes), '\0');
   for (int i = _pagesCopied <= _logPages ? _pagesCopied : 0; i < _logPages; ++i) {
     const std::int64_t at = kLogHeaderBytes + i * (kLogPageHeaderBytes + pageBytes);
@@ -283,7 +284,8 @@ void Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft)
     for (int b = 0; b < 4; ++b) number = (number << 8) | static_cast<std::uint8_t>(page[b]);
     if (number < 1) break;
     const std::int64_t offset = (number - 1) * pageBytes;
-    if (!isFileAsLeft(offset, pageBytes)) break;
+    isAsLeft = isFileAsLeft(offset, pageBytes);
+    if (!isAsLeft) break;
     if (file->pMethods->xWrite(file, page.data() + kLogPageHeaderBytes, static_cast<int>(pageBytes), offset) !=
         SQLITE_OK) {
       break;
@@ -292,6 +294,7 @@ void Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft)
   }
   // What the disk refused is no part of the turn.
   WriteSeam::TakeRefusal();
+  return isAsLeft;
 }
 
 // A read by another program holds the log back, and the database tells that in the checkpoint's result alone.
@@ -312,25 +315,43 @@ void Database::WriteWholeLogIn() {
 // Its pages go into the file even while another program reads the save, which could go on until a kill comes: that
 // program may then find pages saved after its read began among what it reads, where the player would lose them. The
 // log is written in whole only once that read has ended, and the database would wait for it, holding every request.
-void Database::WriteDeletedLogIn() {
-  CopyLogPages(/*isWhileReadToo=*/true, [](std::int64_t, std::int64_t) { return true; });
+// Another program may write into the file meanwhile, as `cp` does: every page, copied or written in whole, goes in only
+// while the file still holds there what the database left, and none goes in over what that program wrote.
+bool Database::WriteDeletedLogIn(const FileAsLeft& isFileAsLeft) {
+  bool isWrittenByAnother = false;
+  const FileAsLeft asked = [&](std::int64_t offset, std::int64_t count) {
+    if (isFileAsLeft(offset, count)) return true;
+    isWrittenByAnother = true;
+    return false;
+  };
+  if (!CopyLogPages(/*isWhileReadToo=*/true, asked)) return false;
   sqlite3_file* file = nullptr;
   const bool hasFile = sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
                        file && file->pMethods;
   if (hasFile && IsLogReadByAnother(file)) Refuse(_file, EBUSY, _refusalWords);
 
   RunScript("PRAGMA synchronous = OFF");
-  const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  int result = SQLITE_OK;
+  {
+    const WriteSeam::WritesAsked writes(hasFile ? file : nullptr, asked);
+    result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
   RunScript("PRAGMA synchronous = FULL");
+  if (isWrittenByAnother) {
+    // The write refused for it is no part of the turn.
+    WriteSeam::TakeRefusal();
+    return false;
+  }
   if (result != SQLITE_OK) FailToWriteLogIn(result);
   _logPages = 0;
   _pagesCopied = 0;
 
-  if (!hasFile) return;
+  if (!hasFile) return true;
   if (file->pMethods->xSync(file, SQLITE_SYNC_FULL) != SQLITE_OK) {
     const int error = WriteSeam::TakeRefusal();
     Refuse(_file, error != 0 ? error : EIO, _refusalWords);
   }
+  return true;
 }
 
 std::optional<std::int64_t> Database::FileSize() {

@@ -144,8 +144,9 @@ class Database {
   // The same for a log that no name reaches any more, which a kill would take with everything that it holds: its pages
   // are written into the file before anything waits for the disk, and the file is made to hold them after. While
   // another program reads the save, its pages are copied into the file, and SaveNotWritten tells that read, in the
-  // refusal words for EBUSY.
-  void WriteDeletedLogIn();
+  // refusal words for EBUSY. Before each page, `isFileAsLeft` is asked as CopyLogIn asks it: false, with nothing more
+  // written and the log as it is, once the file no longer holds what the database left there.
+  bool WriteDeletedLogIn(const FileAsLeft& isFileAsLeft);
   // For a keeper, inside a turn. Runs `work`, and gives the number of each page that it had the connection read from
   // the database's own file, not from its log, not having held it.
   std::set<std::int64_t> PagesReadFromFile(const std::function<void()>& work);
@@ -228,7 +229,8 @@ class Database {
   void Settle();
   void CountLogPages();
   void NoteLogPages(int count);
-  void CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft);
+  // False when it stopped at a page where the file no longer holds what the database left there.
+  bool CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft);
   [[noreturn]] void FailToWriteLogIn(int result);
   void Check();
 

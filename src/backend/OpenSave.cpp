@@ -407,7 +407,11 @@ std::optional<std::filesystem::path> OpenSave::DeletedLog() const {
 // Another program may remove or replace the save just before it is opened again: the next look then writes it back
 // from what the database holds, as for a save removed or replaced at any other moment.
 void OpenSave::KeepTheLog(const std::filesystem::path& deleted) {
-  FollowWritesIn([this] { _database->WriteDeletedLogIn(); });
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingDeletedLogIn, _file.Save());
+  bool isWrittenIn = false;
+  FollowWritesIn([this, &isWrittenIn] { isWrittenIn = _database->WriteDeletedLogIn(FileAsLeft()); });
+  // Another program wrote into the save meanwhile: the next look keeps what it wrote and writes the save back.
+  if (!isWrittenIn) return;
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, _file.Save());
   if (!_database->OpenAgain(_file.Save())) return;
   Remember();
@@ -426,8 +430,9 @@ void OpenSave::WriteDeletedLogIn() {
   } catch (const Unread&) {
     return;
   }
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingDeletedLogIn, _file.Save());
   try {
-    FollowWritesIn([this] { _database->WriteDeletedLogIn(); });
+    FollowWritesIn([this] { _database->WriteDeletedLogIn(FileAsLeft()); });
   } catch (const std::exception&) {
     // The look after meets the same fault, and tells it; one let out of the watch would end the program.
   }
@@ -440,9 +445,7 @@ void OpenSave::WriteLogInBeforeClosing() {
   if (!_notWrittenBack.empty() || !_neverWrittenBack.empty()) return;
 
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingLogIn, _file.Save());
-  FollowWritesIn([this] {
-    _database->WriteLogIn([this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); });
-  });
+  FollowWritesIn([this] { _database->WriteLogIn(FileAsLeft()); });
   Check();
 }
 
@@ -450,9 +453,11 @@ void OpenSave::WriteLogInWhenLong() {
   if (_database->LogPages() < kLogPagesWrittenIn) return;
 
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingLogIn, _file.Save());
-  FollowWritesIn([this] {
-    _database->WriteLogIn([this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); });
-  });
+  FollowWritesIn([this] { _database->WriteLogIn(FileAsLeft()); });
+}
+
+Database::FileAsLeft OpenSave::FileAsLeft() {
+  return [this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); };
 }
 
 bool OpenSave::IsFileAsLeftAt(std::int64_t offset, std::int64_t count) {
@@ -477,9 +482,7 @@ bool OpenSave::IsFileAsLeftAt(std::int64_t offset, std::int64_t count) {
 void OpenSave::CopyLogIn() {
   if (_database->IsLogInFile()) return;
 
-  FollowWritesIn([this] {
-    _database->CopyLogIn([this](std::int64_t offset, std::int64_t count) { return IsFileAsLeftAt(offset, count); });
-  });
+  FollowWritesIn([this] { _database->CopyLogIn(FileAsLeft()); });
 }
 
 void OpenSave::AddNotice(const std::string& words, const std::string& atTheNextStart) {

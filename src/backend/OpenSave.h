@@ -109,6 +109,8 @@ class OpenSave : private Database::Keeper {
   // Whether the file still holds, at its size, its header and `count` bytes from `offset`, what the backend left there:
   // asked before each page that goes from the log into it, since another program may write into it meanwhile.
   bool IsFileAsLeftAt(std::int64_t offset, std::int64_t count);
+  // The same, as the database asks it.
+  Database::FileAsLeft FileAsLeft();
   // So are the pages of each commit copied into it, which a deleted log would take with it at a kill.
   void CopyLogIn();
   // False when the save's name is gone for another reason than a move of a folder that holds it.

@@ -53,6 +53,9 @@ class Disk {
     CopyingIn,
     // The log, grown long, is about to be written into the save in play; `file` is the save.
     WritingLogIn,
+    // The log, whose name another program deleted, is about to be written into the save, which was just found as the
+    // backend left it; `file` is the save.
+    WritingDeletedLogIn,
     // Every page of the save is about to be read into memory again in play, as once it has grown; `file` is the save.
     Holding,
     // A look has read bytes of the file that the database has open, and may read more of it before it finds what

@@ -1787,6 +1787,27 @@ TEST_F(SaveKilledInPlay, WrittenInPlaceAsItsLogIsDeletedKeepsTheCopyAsItWasWritt
   EXPECT_TRUE(Bytes(keptAs) == older);
 }
 
+// The same `cp` landing just after the backend found the save as it left it and began to write the deleted log into it:
+// the log's pages go in only while the file still holds what the backend left there, so what `cp` wrote is kept as it
+// wrote it, where the log's pages went in over it and the file kept was a mix of the two.
+TEST_F(SaveKilledInPlay, WrittenInPlaceJustAsItsDeletedLogIsWrittenInKeepsTheCopyAsItWasWritten) {
+  const std::string older = CopyOlderThanTheSave();
+  const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+  ASSERT_TRUE(Stored(SetGold(3)));
+  disk->RaceOnce(Disk::WriteBackMoment::WritingDeletedLogIn, [&](const fs::path&) { WriteInPlace(older); });
+
+  fs::remove(file.Save().string() + "-wal");
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  EXPECT_TRUE(Bytes(keptAs) == older) << "What `cp` wrote is kept byte for byte";
+
+  const Json reply = SetGold(4);
+  EXPECT_TRUE(Stored(reply));
+  EXPECT_THAT(Notice(reply), HasSubstr("is kept as it was, as " + keptAs.string()));
+  KillAndStartAgain();
+  EXPECT_EQ(GoldOnDisk(), 4);
+}
+
 // What a backend played by a user with no rights of its own told at each step, a line a step.
 class TellingPlay {
  public:
