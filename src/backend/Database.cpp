@@ -303,11 +303,31 @@ void Database::FailToWriteLogIn(int result) {
   Fail(_connection.get(), _refusalWords, result);
 }
 
-void Database::WriteWholeLogIn() {
+std::pair<int, bool> Database::CheckpointAsked(const FileAsLeft& isFileAsLeft) {
+  bool isRefused = false;
+  const FileAsLeft asked = [&](std::int64_t offset, std::int64_t count) {
+    isRefused = isRefused || !isFileAsLeft(offset, count);
+    return !isRefused;
+  };
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods) {
+    file = nullptr;
+  }
+  const WriteSeam::WritesAsked writes(file, asked);
   const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // The write refused for it is no part of the turn.
+  if (isRefused) WriteSeam::TakeRefusal();
+  return {result, isRefused};
+}
+
+bool Database::WriteWholeLogIn(const FileAsLeft& isFileAsLeft) {
+  const auto [result, isRefused] = CheckpointAsked(isFileAsLeft);
+  if (isRefused) return false;
   if (result != SQLITE_OK) FailToWriteLogIn(result);
   _logPages = 0;
   _pagesCopied = 0;
+  return true;
 }
 
 // A log is made to hold its pages before they are written into the file, for a power cut in between; one that no name
@@ -318,30 +338,16 @@ void Database::WriteWholeLogIn() {
 // Another program may write into the file meanwhile, as `cp` does: every page, copied or written in whole, goes in only
 // while the file still holds there what the database left, and none goes in over what that program wrote.
 bool Database::WriteDeletedLogIn(const FileAsLeft& isFileAsLeft) {
-  bool isWrittenByAnother = false;
-  const FileAsLeft asked = [&](std::int64_t offset, std::int64_t count) {
-    if (isFileAsLeft(offset, count)) return true;
-    isWrittenByAnother = true;
-    return false;
-  };
-  if (!CopyLogPages(/*isWhileReadToo=*/true, asked)) return false;
+  if (!CopyLogPages(/*isWhileReadToo=*/true, isFileAsLeft)) return false;
   sqlite3_file* file = nullptr;
   const bool hasFile = sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK &&
                        file && file->pMethods;
   if (hasFile && IsLogReadByAnother(file)) Refuse(_file, EBUSY, _refusalWords);
 
   RunScript("PRAGMA synchronous = OFF");
-  int result = SQLITE_OK;
-  {
-    const WriteSeam::WritesAsked writes(hasFile ? file : nullptr, asked);
-    result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  }
+  const auto [result, isRefused] = CheckpointAsked(isFileAsLeft);
   RunScript("PRAGMA synchronous = FULL");
-  if (isWrittenByAnother) {
-    // The write refused for it is no part of the turn.
-    WriteSeam::TakeRefusal();
-    return false;
-  }
+  if (isRefused) return false;
   if (result != SQLITE_OK) FailToWriteLogIn(result);
   _logPages = 0;
   _pagesCopied = 0;

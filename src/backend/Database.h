@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -139,8 +140,13 @@ class Database {
   std::optional<std::int64_t> FileSize();
   // Whether every page that the log holds is copied into the file, or written in.
   bool IsLogInFile() const { return _pagesCopied == _logPages; }
-  // Writes all of the log into the file and empties it, or throws as a statement does.
-  void WriteWholeLogIn();
+  // Writes all of the log into the file and empties it, or throws as a statement does. Before each page,
+  // `isFileAsLeft` is asked as CopyLogIn asks it: false, with nothing more written and the log as it is, once the file
+  // no longer holds what the database left there.
+  bool WriteWholeLogIn(const FileAsLeft& isFileAsLeft);
+  // The file that is open has the name `file` from now on, the one that a move of its folder gave it, though it is not
+  // opened again there: for a file that another program wrote into, whose bytes are no longer the database's.
+  void FollowName(const std::filesystem::path& file) { _file = file; }
   // The same for a log that no name reaches any more, which a kill would take with everything that it holds: its pages
   // are written into the file before anything waits for the disk, and the file is made to hold them after. While
   // another program reads the save, its pages are copied into the file, and SaveNotWritten tells that read, in the
@@ -232,6 +238,9 @@ class Database {
   // False when it stopped at a page where the file no longer holds what the database left there.
   bool CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft);
   [[noreturn]] void FailToWriteLogIn(int result);
+  // Writes the log into the file whole, each write only once `isFileAsLeft` lets it. The database's result, and
+  // whether a write was refused so.
+  std::pair<int, bool> CheckpointAsked(const FileAsLeft& isFileAsLeft);
   void Check();
 
   std::filesystem::path _file;

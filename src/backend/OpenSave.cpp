@@ -713,7 +713,9 @@ SaveNotWrittenBack& OpenSave::KeepMeanwhile(SaveChange change, bool isFolderHeld
 
 // Only the very file that the database has open is followed, into the folder that is held. What the log holds goes
 // into the file first, so that nothing is left to be written at the old name. A folder moved again, or removed, just
-// before the save is opened where it went is followed at the next look, to where it is then.
+// before the save is opened where it went is followed at the next look, to where it is then. Another program that
+// writes into the file where it went just then stops the log's pages from going in over what it wrote: the file is
+// followed there as it is, not opened again, and the next look keeps what that program wrote and writes the save back.
 bool OpenSave::FollowMovedFolder() {
   const std::optional<std::filesystem::path> folder = _folder.MovedTo();
   if (!folder) return false;
@@ -729,13 +731,21 @@ bool OpenSave::FollowMovedFolder() {
       !std::filesystem::exists(told.from.parent_path(), unknown)) {
     told = FindFolderMoved(Folder(), *folder);
   }
-  FollowWritesIn([this] { _database->WriteWholeLogIn(); });
-  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, moved.Save());
-  if (!_database->OpenAgain(moved.Save())) return true;
+  DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::WritingLogInToFollow, moved.Save());
+  bool isWrittenIn = false;
+  FollowWritesIn([this, &isWrittenIn] { isWrittenIn = _database->WriteWholeLogIn(FileAsLeft()); });
+  if (isWrittenIn) {
+    DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::OpeningAgain, moved.Save());
+    if (!_database->OpenAgain(moved.Save())) return true;
+  } else {
+    _database->FollowName(moved.Save());
+  }
   _file = moved;
   _folder.FollowTo(*folder);
-  Remember();
-  HoldEveryPageAgain();
+  if (isWrittenIn) {
+    Remember();
+    HoldEveryPageAgain();
+  }
   NoteFolderMoved(told);
   AddNotice(told.Words(), told.Words(ToldWhen::AtTheNextStart));
   return true;

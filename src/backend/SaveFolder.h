@@ -56,6 +56,9 @@ class Disk {
     // The log, whose name another program deleted, is about to be written into the save, which was just found as the
     // backend left it; `file` is the save.
     WritingDeletedLogIn,
+    // The log is about to be written into the save, whose folder was moved, before it is opened where it went; `file`
+    // is the save's name there.
+    WritingLogInToFollow,
     // Every page of the save is about to be read into memory again in play, as once it has grown; `file` is the save.
     Holding,
     // A look has read bytes of the file that the database has open, and may read more of it before it finds what

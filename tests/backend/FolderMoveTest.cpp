@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -220,6 +221,36 @@ TEST_F(FolderMoved, MovedJustAsADeletedLogIsWrittenInIsFollowed) {
   EXPECT_EQ(next["success"], true) << next.dump();
   EXPECT_THAT(reply.value("saveNotice", "") + next.value("saveNotice", ""),
               AllOf(HasSubstr("with the save in it, was moved to " + moved.string()), Not(HasSubstr("mkdir"))));
+  EXPECT_FALSE(fs::exists(settings.dataDir));
+  StartAt(moved);
+  EXPECT_EQ(Gold(), 3);
+}
+
+// A copy put back with `cp` over the save where its folder went, just as the backend writes the log into it to follow
+// it there: the log's pages go in only while the file holds what the backend left there, so what `cp` wrote is kept
+// as it wrote it and the save written back where the folder went, where the log's pages went in over the copy and the
+// file kept was a mix of the two.
+TEST_F(FolderMoved, WrittenOverJustAsItIsFollowedKeepsTheCopyAsItWasWritten) {
+  const auto disk = std::make_shared<RacingDisk>();
+  settings.disk = disk;
+  const fs::path moved = folder.Path() + "/moved";
+  StartAt(settings.dataDir);
+  const std::string older = engine::Files::Read(SaveFile(settings.dataDir).Copies().front()).value();
+  ASSERT_EQ(SetGold(1)["success"], true);
+  disk->RaceOnce(Disk::WriteBackMoment::WritingLogInToFollow,
+                 [&](const fs::path& save) { std::ofstream(save, std::ios::binary | std::ios::trunc) << older; });
+  fs::rename(settings.dataDir, moved);
+
+  const Json reply = SetGold(2);
+  EXPECT_EQ(reply["success"], true) << reply.dump();
+  const fs::path keptAs = moved / "backend.replaced-1.sqlite";
+  ASSERT_TRUE(fs::exists(keptAs));
+  EXPECT_TRUE(engine::Files::Read(keptAs) == older) << "What `cp` wrote is kept byte for byte";
+  const Json next = SetGold(3);
+  EXPECT_EQ(next["success"], true) << next.dump();
+  EXPECT_THAT(reply.value("saveNotice", "") + next.value("saveNotice", ""),
+              AllOf(HasSubstr("with the save in it, was moved to " + moved.string()),
+                    HasSubstr("is kept as it was, as " + keptAs.string())));
   EXPECT_FALSE(fs::exists(settings.dataDir));
   StartAt(moved);
   EXPECT_EQ(Gold(), 3);
