@@ -2088,6 +2088,31 @@ TEST(SaveOfAPlayer, ItsLogDeletedWhileAnotherProgramReadsItLosesNothingConfirmed
   EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":4}}})");
 }
 
+// What the next start makes of `copy`, written over the save by `cp` and left by a kill beside the log of the game's
+// own last changes: it plays neither, keeps the file as `cp` wrote it and the log as it was, and asks, naming both.
+void ExpectTheNextStartKeepsTheCopyWrittenOverAndAsks(const Settings& settings, const fs::path& copy) {
+  const fs::path save = SaveFile(settings.dataDir).Save();
+  const fs::path log = save.string() + "-wal";
+  const std::string copyBytes = engine::Files::Read(copy).value();
+  const std::string logBytes = engine::Files::Read(log).value_or("");
+  ASSERT_GT(logBytes.size(), 0U) << "The kill leaves the log of the game's last changes";
+  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+  try {
+    Backend afterAKill(settings);
+    ADD_FAILURE() << "The next start played " << afterAKill.ExportSave(afterAKill.GuestAccount("device"));
+  } catch (const MissingSave& missing) {
+    EXPECT_THAT(missing.what(), AllOf(HasSubstr("Another program wrote another file over the save, " + save.string()),
+                                      HasSubstr("kept as it was, as " + keptAs.string()),
+                                      HasSubstr("quit, move " + log.string() +
+                                                " out of the folder, then put it in the place of "
+                                                "backend.sqlite"),
+                                      HasSubstr(copy.string())));
+  }
+  EXPECT_TRUE(engine::Files::Read(keptAs) == copyBytes) << "What `cp` wrote is kept byte for byte";
+  EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log is kept as it was";
+  EXPECT_FALSE(fs::exists(save));
+}
+
 // A copy put back with a real `cp` over the save while the game plays, and the game killed before the watch's next
 // look could see it: what the kill leaves is the copy's bytes under the save's name beside the log of the game's own
 // last changes, which the database would read into them. The next start plays neither mixed, keeps the copy as it was
@@ -2115,25 +2140,7 @@ TEST(SaveOfAPlayer, WrittenOverWithAKillBeforeItIsSeenIsKeptAndNotPlayedMixedWit
     kill(playing, SIGKILL);
     waitpid(playing, nullptr, 0);
     ASSERT_TRUE(isCopied) << "The changes are stored, and the copy of the save from before them written over it";
-
-    const std::string copyBytes = engine::Files::Read(copy).value();
-    const std::string logBytes = engine::Files::Read(log).value_or("");
-    ASSERT_GT(logBytes.size(), 0U) << "The kill leaves the log of the game's last changes";
-    const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
-    try {
-      Backend afterAKill(settings);
-      ADD_FAILURE() << "The next start played " << afterAKill.ExportSave(afterAKill.GuestAccount("device"));
-    } catch (const MissingSave& missing) {
-      EXPECT_THAT(missing.what(), AllOf(HasSubstr("Another program wrote another file over the save, " + save.string()),
-                                        HasSubstr("kept as it was, as " + keptAs.string()),
-                                        HasSubstr("quit, move " + log.string() +
-                                                  " out of the folder, then put it in the place of "
-                                                  "backend.sqlite"),
-                                        HasSubstr(copy.string())));
-    }
-    EXPECT_TRUE(engine::Files::Read(keptAs) == copyBytes) << "What `cp` wrote is kept byte for byte";
-    EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log is kept as it was";
-    EXPECT_FALSE(fs::exists(save));
+    ExpectTheNextStartKeepsTheCopyWrittenOverAndAsks(settings, copy);
   }
 }
 
@@ -2146,7 +2153,6 @@ TEST(SaveOfAPlayer, ACopyPutBackThatEndsWhereAChangeInTheLogEndsIsKeptAndAskedAb
   const support::TemporaryFolder folder;
   const Settings settings = PlayedByAChild(folder);
   const fs::path save = SaveFile(settings.dataDir).Save();
-  const fs::path log = save.string() + "-wal";
   {
     Backend first(settings);
     first.ImportSave(first.GuestAccount("device"), R"({"role":{"role_data":{"gold":1}}})");
@@ -2171,18 +2177,7 @@ TEST(SaveOfAPlayer, ACopyPutBackThatEndsWhereAChangeInTheLogEndsIsKeptAndAskedAb
       << "The next run stores gold 4 and 5, and the copy that its start made is put back over the save before it is "
          "killed";
 
-  const std::string copyBytes = engine::Files::Read(SaveFile(settings.dataDir).Copies().front()).value();
-  const std::string logBytes = engine::Files::Read(log).value_or("");
-  const fs::path keptAs = settings.dataDir / "backend.replaced-1.sqlite";
-  try {
-    Backend afterAKill(settings);
-    ADD_FAILURE() << "The next start played " << afterAKill.ExportSave(afterAKill.GuestAccount("device"));
-  } catch (const MissingSave& missing) {
-    EXPECT_THAT(missing.what(), AllOf(HasSubstr("Another program wrote another file over the save, " + save.string()),
-                                      HasSubstr("kept as it was, as " + keptAs.string())));
-  }
-  EXPECT_TRUE(engine::Files::Read(keptAs) == copyBytes) << "What `cp` wrote is kept byte for byte";
-  EXPECT_TRUE(engine::Files::Read(log) == logBytes) << "The log is kept as it was";
+  ExpectTheNextStartKeepsTheCopyWrittenOverAndAsks(settings, SaveFile(settings.dataDir).Copies().front());
 }
 
 // A kill that comes while a change is copied from the log into the save, between two of its pages, leaves a file that
