@@ -1,6 +1,7 @@
 #include "backend/OpenSave.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -90,6 +91,12 @@ OpenSave::~OpenSave() {
     if (!_notWrittenBack.empty()) _database->KeepLogOnClose();
     NoteWhatIsLeftUntold();
   });
+  // Closing writes the log into the save and removes it, unless a read by another program holds it back: the log then
+  // stays, and so does its second name, which the next start removes.
+  const std::filesystem::path log = _file.Save().string() + kWriteAheadLog;
+  _database.reset();
+  std::error_code unknown;
+  if (_isLogNamedTwice && !std::filesystem::exists(log, unknown)) ForgetTheSecondName();
 }
 
 // The database reads the file as it opens it and holds every page of it, and only then are the file's bytes looked at
@@ -348,6 +355,7 @@ void OpenSave::Remember() {
 }
 
 void OpenSave::RememberLogs() {
+  ForgetTheSecondName();
   const std::filesystem::path save = _file.Save();
   _heldLog = FileIdentity::Of(save.string() + kWriteAheadLog).value_or(FileIdentity());
   _heldIndex = FileIdentity::Of(save.string() + kLogIndex).value_or(FileIdentity());
@@ -480,9 +488,39 @@ bool OpenSave::IsFileAsLeftAt(std::int64_t offset, std::int64_t count) {
 // that page goes, at its header and at its size, and the copy stops at the first that are not as the backend's own
 // writes left them. The look after finds that program's write and keeps the file as it wrote it.
 void OpenSave::CopyLogIn() {
-  if (_database->IsLogInFile()) return;
+  if (!_database->IsLogInFile()) FollowWritesIn([this] { _database->CopyLogIn(FileAsLeft()); });
+  NameTheLogTwiceWhileNeeded();
+}
 
-  FollowWritesIn([this] { _database->CopyLogIn(FileAsLeft()); });
+// While another program reads the save, the log's pages stay out of it, and a cleaner's `rm` of the log with a kill
+// right behind, before the watch can write them in, would take them: a second name keeps the log for the next start
+// until they are in the save. A log whose name went already is written into the save at once instead.
+void OpenSave::NameTheLogTwiceWhileNeeded() {
+  if (_database->IsLogInFile()) {
+    ForgetTheSecondName();
+    return;
+  }
+  if (_isLogNamedTwice) return;
+
+  const std::string log = _file.Save().string() + kWriteAheadLog;
+  const std::string held = _file.Save().string() + kLogHeld;
+  std::error_code unknown;
+  std::filesystem::remove(held, unknown);
+  if (link(log.c_str(), held.c_str()) == 0) {
+    const std::optional<FileIdentity> named = FileIdentity::Of(held);
+    _isLogNamedTwice = named && named->device == _heldLog.device && named->inode == _heldLog.inode;
+    if (_isLogNamedTwice) return;
+    std::filesystem::remove(held, unknown);
+  }
+  WriteDeletedLogIn();
+}
+
+// Once what the log held is in the save, or the log is another.
+void OpenSave::ForgetTheSecondName() {
+  if (!_isLogNamedTwice) return;
+  std::error_code unknown;
+  std::filesystem::remove(_file.Save().string() + kLogHeld, unknown);
+  _isLogNamedTwice = false;
 }
 
 void OpenSave::AddNotice(const std::string& words, const std::string& atTheNextStart) {

@@ -113,6 +113,9 @@ class OpenSave : private Database::Keeper {
   Database::FileAsLeft FileAsLeft();
   // So are the pages of each commit copied into it, which a deleted log would take with it at a kill.
   void CopyLogIn();
+  // While what the log holds is not all in the file, the log has a second name, which goes once it is.
+  void NameTheLogTwiceWhileNeeded();
+  void ForgetTheSecondName();
   // False when the save's name is gone for another reason than a move of a folder that holds it.
   bool FollowMovedFolder();
   // For the next reply, and for the next start should no reply take it: the same, in the words of each moment.
@@ -137,6 +140,8 @@ class OpenSave : private Database::Keeper {
   // The log and its index that the database has open.
   FileIdentity _heldLog;
   FileIdentity _heldIndex;
+  // The log has its second name, beside the save.
+  bool _isLogNamedTwice = false;
   // The pages that the cache holds, made to hold every page of the file and its log.
   std::int64_t _pagesHeld = 0;
   // What other programs wrote or put in the save's place, each kept under a name of its own while the save could not

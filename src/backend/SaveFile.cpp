@@ -502,6 +502,7 @@ CheckedSave SaveFile::Open(Copying copying) const {
     return CheckedSave{.file = Save(), .bytes = isFile ? engine::Files::Read(Save()).value_or("") : ""};
   };
   fs::create_directories(_folder);
+  PutBackHeldLog();
 
   if (!fs::exists(Save())) {
     if (!HoldsAnythingOfASave()) {
@@ -641,6 +642,17 @@ void SaveFile::KeepWrittenOverUnseen() const {
   CopyOnOffer copy = FindCopy();
   throw MissingSave(Save(), latest ? std::optional(SetAsideFile(latest)) : std::nullopt, std::move(copy.sound),
                     std::move(copy.passedOver), FindLeftLog(), KeptAsReplacement(*kept), WrittenOverUnseen{.log = log});
+}
+
+// Another log under the log's name, as one that another program made since, is left as it is, and the held one with
+// it, for the player to look at: neither is lost.
+void SaveFile::PutBackHeldLog() const {
+  const fs::path held = Save().string() + kLogHeld;
+  const fs::path log = Save().string() + kWriteAheadLog;
+  std::error_code unknown;
+  if (!fs::exists(held, unknown)) return;
+  if (MoveUnlessTaken(held, log) != Move::NameTaken) return;
+  if (fs::equivalent(held, log, unknown)) fs::remove(held, unknown);
 }
 
 fs::path SaveFile::SetAside() const {

@@ -90,6 +90,9 @@ class SaveFile {
   enum class Copying { OfASoundSave, None };
   CheckedSave Open(Copying copying) const;
 
+  // The log that the backend named twice, as a game that stopped without closing left it: the log again where a
+  // cleaner removed the log's name, and no second name where that reaches the same log.
+  void PutBackHeldLog() const;
   std::filesystem::path SetAside() const;
   std::filesystem::path SetAsideFile(int number) const;
   // 0 when none has been set aside.

@@ -15,6 +15,10 @@ inline constexpr const char* kWriteAheadLog = "-wal";
 inline constexpr const char* kLogIndex = "-shm";
 inline constexpr const char* kJournal = "-journal";
 inline constexpr std::array<const char*, 3> kCompanions = {kWriteAheadLog, kLogIndex, kJournal};
+// Beside the save, while its log holds changes that are not in the save yet, as while another program reads it: a
+// second name of that log, so that a cleaner's `rm` of the log does not take them with it at a kill. The next start
+// puts it back under the log's name when that name is gone, and removes it when the name reaches the same log.
+inline constexpr const char* kLogHeld = "-wal.held";
 
 // Beside the old name of a folder of the save that was moved while the backend held it: one line, where it is now. Such
 // as "fernhollow.moved-to" beside the folder "fernhollow".

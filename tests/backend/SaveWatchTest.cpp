@@ -2026,66 +2026,74 @@ TEST(SaveOfAPlayer, ItsLogDeletedWithAKillRightBehindLosesNothingConfirmed) {
   EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":3}}})");
 }
 
-// A log deleted by a cleaner while another program reads the save, and the game killed once the backend has seen it
-// go: what was saved since that read began is in the log alone, which the read keeps from being written into the save,
-// and no name reaches the log any more. Nothing confirmed may be lost to the kill. The reader only reads, so closing it
-// writes nothing into the save either.
+// A log deleted by a cleaner while another program reads the save, and the game killed: what was saved since that read
+// began is in the log alone, which the read keeps from being copied into the save, and no name reaches the log any
+// more. Nothing confirmed may be lost to the kill, whether it comes once the backend has seen the log go or right
+// behind the `rm`, before the backend could. The reader only reads, so closing it writes nothing into the save either.
 TEST(SaveOfAPlayer, ItsLogDeletedWhileAnotherProgramReadsItLosesNothingConfirmedToAKill) {
-  const support::TemporaryFolder folder;
-  const Settings settings = PlayedByAChild(folder);
-  const fs::path save = SaveFile(settings.dataDir).Save();
-  const fs::path log = save.string() + "-wal";
-  std::array<int, 2> told{};
-  std::array<int, 2> read{};
-  ASSERT_EQ(pipe(told.data()), 0);
-  ASSERT_EQ(pipe(read.data()), 0);
+  for (const bool isSeenFirst : {true, false}) {
+    SCOPED_TRACE(isSeenFirst ? "killed once the backend has seen it" : "killed right behind the rm");
+    const support::TemporaryFolder folder;
+    const Settings settings = PlayedByAChild(folder);
+    const fs::path save = SaveFile(settings.dataDir).Save();
+    const fs::path log = save.string() + "-wal";
+    std::array<int, 2> told{};
+    std::array<int, 2> read{};
+    ASSERT_EQ(pipe(told.data()), 0);
+    ASSERT_EQ(pipe(read.data()), 0);
 
-  const pid_t playing = fork();
-  ASSERT_GE(playing, 0);
-  if (playing == 0) {
+    const pid_t playing = fork();
+    ASSERT_GE(playing, 0);
+    if (playing == 0) {
+      close(told[0]);
+      close(read[1]);
+      TellingPlay play(settings);
+      play.Change(2);
+      char go = 0;
+      if (write(told[1], "a", 1) != 1 || ::read(read[0], &go, 1) != 1) _exit(1);
+      play.Change(3);
+      play.Change(4);
+      if (write(told[1], "b", 1) != 1 || ::read(read[0], &go, 1) != 1) _exit(1);
+      play.WaitForRefusal();
+      // With its end, as the words may hold line feeds.
+      const std::string played = play.Told() + '\0';
+      if (write(told[1], played.data(), played.size()) != static_cast<ssize_t>(played.size())) _exit(1);
+      while (true) pause();
+    }
+    close(told[1]);
+    close(read[0]);
+    const auto awaitChild = [&] {
+      char step = 0;
+      return ::read(told[0], &step, 1) == 1;
+    };
+    sqlite3* reader = nullptr;
+    const bool isReading =
+        awaitChild() && sqlite3_open_v2(save.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM members", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool isPlayed = isReading && write(read[1], "g", 1) == 1 && awaitChild();
+    std::error_code unknown;
+    const bool isDeleted = isPlayed && fs::remove(log, unknown);
+    std::string played;
+    char letter = 0;
+    if (isSeenFirst && isDeleted && write(read[1], "g", 1) == 1) {
+      while (::read(told[0], &letter, 1) == 1 && letter != '\0') played += letter;
+    }
+    kill(playing, SIGKILL);
+    waitpid(playing, nullptr, 0);
+    sqlite3_close(reader);
     close(told[0]);
     close(read[1]);
-    TellingPlay play(settings);
-    play.Change(2);
-    char go = 0;
-    if (write(told[1], "a", 1) != 1 || ::read(read[0], &go, 1) != 1) _exit(1);
-    play.Change(3);
-    play.Change(4);
-    if (write(told[1], "b", 1) != 1 || ::read(read[0], &go, 1) != 1) _exit(1);
-    play.WaitForRefusal();
-    // With its end, as the words may hold line feeds.
-    const std::string played = play.Told() + '\0';
-    if (write(told[1], played.data(), played.size()) != static_cast<ssize_t>(played.size())) _exit(1);
-    while (true) pause();
-  }
-  close(told[1]);
-  close(read[0]);
-  const auto awaitChild = [&] {
-    char step = 0;
-    return ::read(told[0], &step, 1) == 1;
-  };
-  sqlite3* reader = nullptr;
-  const bool isReading =
-      awaitChild() && sqlite3_open_v2(save.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-      sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM members", nullptr, nullptr, nullptr) == SQLITE_OK;
-  const bool isPlayed = isReading && write(read[1], "g", 1) == 1 && awaitChild();
-  std::error_code unknown;
-  const bool isDeleted = isPlayed && fs::remove(log, unknown) && write(read[1], "g", 1) == 1;
-  std::string played;
-  char letter = 0;
-  while (isDeleted && ::read(told[0], &letter, 1) == 1 && letter != '\0') played += letter;
-  kill(playing, SIGKILL);
-  waitpid(playing, nullptr, 0);
-  sqlite3_close(reader);
-  close(told[0]);
-  close(read[1]);
-  ASSERT_TRUE(isDeleted) << "The log deleted while another program reads the save";
-  // Until that read has ended, the log cannot be made again, so changes wait, and the player is told why.
-  EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\n4: stored\ntold: Another program has the save " + save.string() +
-                                " open and is reading it"));
+    ASSERT_TRUE(isDeleted) << "The log deleted while another program reads the save";
+    // Until that read has ended, the log cannot be made again, so changes wait, and the player is told why.
+    if (isSeenFirst) {
+      EXPECT_THAT(played, HasSubstr("2: stored\n3: stored\n4: stored\ntold: Another program has the save " +
+                                    save.string() + " open and is reading it"));
+    }
 
-  Backend afterAKill(settings);
-  EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":4}}})");
+    Backend afterAKill(settings);
+    EXPECT_EQ(afterAKill.ExportSave(afterAKill.GuestAccount("device")), R"({"role":{"role_data":{"gold":4}}})");
+    EXPECT_FALSE(fs::exists(save.string() + "-wal.held")) << "The log's second name is its name again";
+  }
 }
 
 // What the next start makes of `copy`, written over the save by `cp` and left by a kill beside the log of the game's
