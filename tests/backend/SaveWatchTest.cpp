@@ -1461,9 +1461,10 @@ TEST_F(SaveKilledInPlay, WrittenIntoAMomentAfterASaveOnADiskWhoseTimesTickIsKept
   LogIn("anna");
   int gold = 1;
   int kept = 0;
-  // Each way a few times: the write lands in the tick of the save's last write only now and then.
+  // Each way many times: the write lands in the tick of the save's last write, just after a look that found the save
+  // as it was, only now and then.
   for (const auto lookedAfter : {std::chrono::milliseconds(0), std::chrono::milliseconds(200)}) {
-    for (int time = 1; time <= 5; ++time) {
+    for (int time = 1; time <= 20; ++time) {
       SCOPED_TRACE(fmt::format("looked at {} ms after the write, time {}", lookedAfter.count(), time));
       ASSERT_TRUE(Stored(SetGold(++gold)));
       // The game reads as its heartbeat does, which looks at the save as every request does.
