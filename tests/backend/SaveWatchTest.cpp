@@ -656,7 +656,8 @@ TEST_F(SaveInPlay, RemovedOnAFullDiskWaitsUntilThereIsRoom) {
 // is mounted and what to do, as for a disk that turns read-only at any other moment, and nothing confirmed is lost.
 TEST_F(SaveInPlay, OnADiskTurnedReadOnlyJustAsItIsOpenedAgainIsToldAsADiskThatCanOnlyBeRead) {
   support::LoopDisk disk;
-  if (!disk.Mount(folder.Path() + "/turning", "ext4")) GTEST_SKIP() << "No disk that turns read-only can be made here";
+  if (!disk.Mount(folder.Path() + "/turning", "ext4") || !disk.CanTurnReadOnly())
+    GTEST_SKIP() << "No disk that turns read-only can be made here";
   settings.dataDir = disk.Path() + "/data";
   file = SaveFile(settings.dataDir);
   const std::shared_ptr<RacingDisk> racing = PlayOnARacingDisk();

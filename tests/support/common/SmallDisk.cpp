@@ -82,8 +82,16 @@ bool LoopDisk::Mount(const std::string& place, const std::string& fileSystem) {
   return true;
 }
 
+std::string LoopDisk::ErrorTrigger() const {
+  return "/sys/fs/ext4/" + std::filesystem::path(_device).filename().string() + "/trigger_fs_error";
+}
+
+bool LoopDisk::CanTurnReadOnly() const {
+  return !_place.empty() && access(ErrorTrigger().c_str(), W_OK) == 0;
+}
+
 void LoopDisk::TurnReadOnly() const {
-  std::ofstream("/sys/fs/ext4/" + std::filesystem::path(_device).filename().string() + "/trigger_fs_error") << "1\n";
+  std::ofstream(ErrorTrigger()) << "1\n";
 }
 
 }  // namespace support

@@ -44,10 +44,14 @@ class LoopDisk {
   bool Mount(const std::string& place, const std::string& fileSystem);
   const std::string& Path() const { return _place; }
 
-  // Reports an error on an ext4 disk mounted to turn read-only after one, which the system meets by doing so.
+  // Reports an error on an ext4 disk mounted to turn read-only after one, which the system meets by doing so. Only
+  // where the system lets a disk's error be reported by hand.
+  bool CanTurnReadOnly() const;
   void TurnReadOnly() const;
 
  private:
+  std::string ErrorTrigger() const;
+
   std::string _image;
   std::string _device;
   std::string _place;
