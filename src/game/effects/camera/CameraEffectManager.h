@@ -29,8 +29,12 @@ class CameraEffectManager {
   static void DisableCaneraGray() { DisableCameraEffect(Type::CET_GRAY); }
 
   static CameraFadeInOut& FadeInOut();
-  static void FadeInCamera(CameraFadeInOut::CameraFadeInOutCallBack callback) { FadeInOut().InnerFadeInCamera(std::move(callback)); }
-  static void FadeOutCamera(CameraFadeInOut::CameraFadeInOutCallBack callback) { FadeInOut().InnerFadeOutCamera(std::move(callback)); }
+  static void FadeInCamera(CameraFadeInOut::CameraFadeInOutCallBack callback) {
+    FadeInOut().InnerFadeInCamera(std::move(callback));
+  }
+  static void FadeOutCamera(CameraFadeInOut::CameraFadeInOutCallBack callback) {
+    FadeInOut().InnerFadeOutCamera(std::move(callback));
+  }
   static void DisableFadeOut() { FadeInOut().DisableCameraInOut(); }
 };
 

@@ -16,7 +16,9 @@ class CameraFadeInOut : public Component {
   using CameraFadeInOutCallBack = Action;
 
   void InnerFadeInCamera(CameraFadeInOutCallBack callback) { Begin(State::FadingIn, /*alpha=*/1, std::move(callback)); }
-  void InnerFadeOutCamera(CameraFadeInOutCallBack callback) { Begin(State::FadingOut, /*alpha=*/0, std::move(callback)); }
+  void InnerFadeOutCamera(CameraFadeInOutCallBack callback) {
+    Begin(State::FadingOut, /*alpha=*/0, std::move(callback));
+  }
   void DisableCameraInOut() { SetEnabled(false); }
   // Ends the fade where it is, and calls back.
   void Clear();
