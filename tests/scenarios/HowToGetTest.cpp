@@ -4,6 +4,7 @@
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/hud/UIDataModule.h"
 #include "game/hud/getway/GetWayMoudule.h"
+#include "game/inventory/items/ItemTypes.h"
 #include "game/map/model/MapCommon.h"
 #include "game/map/model/MapHelper.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
@@ -314,6 +315,29 @@ TEST_F(HowToGet, NothingCanBeBoughtAwayFromHome) {
   game.Start(Save::AfterTutorial);
   game.TravelTo(kPinewood);
   EXPECT_FALSE(GetWayMoudule::Get().FindWays({.type = WayType::Buy, .dataId = kWorkerHouse}));
+}
+
+// The level's box loads the first time it is shown in a run. A tap on the Missions button during that load opened the
+// missions over the box, which went unseen; the missions now come after it.
+TEST_F(HowToGet, ALevelGainedAsTheMissionsAreTappedIsToldBeforeThem) {
+  game.Start(Save::AfterTutorial, R"({"role": {"role_data": {"level": 3, "exp": 59}}})");
+  game.RunFor(1);
+  game.PressAt(game.PlaceOf(game.Widget("MissionBtn")));
+  game.RunFrames(2);
+  GameManager::AddItem(kExpId, 1, "Produce;7");
+  game.RunFor(support::GameRun::kPressSeconds);
+  game.Release();
+
+  game.RunUntil([&] { return !UICollection::GetIns().IsUILoading(UIPanel::Mission); });
+  game.RunFor(1);
+  game.Screenshot("level_up_as_the_missions_are_tapped");
+  EXPECT_EQ(GameManager::Level(), 4);
+  ASSERT_TRUE(game.IsOpen(UIPanel::LevelUp));
+  EXPECT_FALSE(game.IsOpen(UIPanel::Mission)) << "the missions stand over the level's box";
+
+  game.TapAsAPerson("LevelUpPanel/SellBtn");
+  game.WaitFor(UIPanel::Mission);
+  EXPECT_FALSE(game.IsOpen(UIPanel::LevelUp));
 }
 
 }  // namespace

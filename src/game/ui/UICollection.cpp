@@ -131,8 +131,9 @@ Ref<BaseUIPanel> UICollection::OnInitPanel(UIPanelPrefabConfig& config) {
 }
 
 void UICollection::RealOpenUI(BaseUIPanel& panel, bool anim) {
+  // Withdrawn while it loaded: one never shown has nothing to hide, and its own hide would undo what it never did.
   if (!panel.Config()->IsShow()) {
-    panel.Hide();
+    if (panel.Visible()) panel.Hide();
     panel.CloseUI();
     return;
   }
@@ -162,9 +163,10 @@ void UICollection::CloseUI(UIPanel id, bool anim) {
   if (wasVisible && config->UiOrder() == UIOrder::Pop) CheckHasPop();
 }
 
-void UICollection::HideAllUI(UIPanel excludeId) {
+void UICollection::HideAllUI(UIPanel excludeId, UIPanel alsoSpared) {
   ForEach(_panels, [&](BaseUIPanel& panel) {
-    if (panel.Visible() && panel.UIId() != excludeId && !SurvivesHideAll(panel.UIId())) panel.Hide();
+    const UIPanel id = panel.UIId();
+    if (panel.Visible() && id != excludeId && id != alsoSpared && !SurvivesHideAll(id)) panel.Hide();
   });
   CheckHasPop();
   CheckTop();

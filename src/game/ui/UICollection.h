@@ -42,7 +42,8 @@ class UICollection : public SubSystemAdapter, public IUIManager {
   // With `anim` the panel stays visible until its animation ends.
   void CloseUI(UIPanel id, bool anim) override;
   // Also spares the map's overlay, the flying items and the two network panels.
-  void HideAllUI(UIPanel excludeId) override;
+  void HideAllUI(UIPanel excludeId) override { HideAllUI(excludeId, excludeId); }
+  void HideAllUI(UIPanel excludeId, UIPanel alsoSpared);
   // Withdraws the opening of every panel still loading, but `excludeId` and those that a hide-all spares, so that
   // none comes up later over what opens next.
   void CancelLoadingUI(UIPanel excludeId);

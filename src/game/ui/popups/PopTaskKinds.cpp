@@ -36,11 +36,26 @@ class PopTaskLevelUp : public PopTaskPanel {
       : PopTaskPanel(PopTaskType::TaskLevelUp, UIPanel::LevelUp,
                      "当前弹出任务是升级,但是升级界面不在，强制退出弹出任务") {}
 
+  // The box loads the first time in a run, and the HUD shows and takes taps until it is up.
+  bool FrameActive() const override { return _isLoadingBox; }
+
+  // A panel that a tap on the HUD asked for during the load would come up over the box, which then went unseen.
+  void OnFrame(int64_t /*time*/, int /*delta*/) override {
+    UICollection& ui = UICollection::GetIns();
+    if (!ui.IsUIShow(UIPanel::LevelUp)) return;
+
+    _isLoadingBox = false;
+    _needOpenMissionUI = _needOpenMissionUI || ui.IsUIExist(UIPanel::Mission);
+    ui.HideAllUI(UIPanel::Main, /*alsoSpared=*/UIPanel::LevelUp);
+    ui.CancelLoadingUI(UIPanel::Main);
+  }
+
  private:
   void Open() override {
     _needOpenMissionUI = UICollection::GetIns().IsUIExist(UIPanel::Mission);
     ClearScreen();
     OpenPanel(/*anim=*/false);
+    _isLoadingBox = UICollection::GetIns().IsUILoading(UIPanel::LevelUp);
     UIData().LockMainUI(kShortLock);
   }
 
@@ -49,6 +64,7 @@ class PopTaskLevelUp : public PopTaskPanel {
   }
 
   bool _needOpenMissionUI = false;
+  bool _isLoadingBox = false;
 };
 
 // obj1 and obj2 are the base and the special rewards, pstr1 their source; with pint1 = 1 they fly from pos1.
