@@ -431,5 +431,24 @@ TEST_F(Tutorial, TheMarketLessonSaysItsPurchasesAreFreeAndChargesNothing) {
   EXPECT_TRUE(game.IsShown("BuildPlacePanel/PriceIcon"));
 }
 
+// The hen house dropped beside the workshop, on a spot the lesson called fine, was taken away to the lesson's own spot
+// by the first tap on the tick, and only a second tap built it.
+TEST_F(Tutorial, AHenHouseOnAFineSpotIsBuiltThereByTheFirstTapOnTheTick) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("7.2");
+  std::vector<Vec2> path = player.WatchTheHand();
+  path.back().x += 60;
+  game.DragAsAPerson(path);
+  EXPECT_EQ(player.Next(), "7.3");
+  game.RunFor(1);
+  ASSERT_TRUE(MapMoudle::Get().BuildingPlantState());
+
+  game.TapAsAPerson("Menu5");
+  game.Screenshot("tutorial_hen_house_built_where_dropped");
+  EXPECT_EQ(player.Next(), "7.4") << "the first tap moved the hen house";
+  player.FollowThrough("8.3");
+}
+
 }  // namespace
 }  // namespace Tessel

@@ -86,8 +86,9 @@ std::optional<Vec3> MiddleOf(const Node& drawing) {
 }  // namespace
 
 // A hen let out on the free ground just behind the hen house stood under its roof, and the lesson went on without her.
+// A building that the player has put on a spot the lesson calls fine is placed there, as the tick says.
 bool BuildPlacePanelLogic::IsOutOfSight() const {
-  if (_isFetchedIntoSight) return false;
+  if (_isFetchedIntoSight || !NewHandManager::CheckCurStep(MarketLesson::kPlaceAnimal)) return false;
 
   const Ref<MSpriteInfo> placing = MapMoudle::Get().EdittingSprite();
   const Handle<Node> drawing = placing ? placing->Display().GetNode() : nullptr;
