@@ -226,6 +226,12 @@ std::vector<std::string> CountedButNotNamed(const std::vector<int>& looks, const
 
 class Trails : public support::Scenario {
  protected:
+  // Taps as a person does, at a level that opens every island, with energy enough to clear whatever stands in the way.
+  void StartAsAPersonWithEnergyForEveryIsland() {
+    player.PlayAsAPerson();
+    game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  }
+
   // What the hint shows: the cell of its arrow, and the thing there when it lit one.
   struct Pointed {
     GridIndex arrow;
@@ -487,8 +493,7 @@ class Trails : public support::Scenario {
 // mark in the fog for whatever is drawn over it, so nothing else may stand in front of a mark: a chest before the
 // place of the camp, pines before mushrooms, mushrooms and stones before crystals.
 TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShortestRoad) {
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  StartAsAPersonWithEnergyForEveryIsland();
   // A target left out is never walked to, and its arrow could lie under the fog unseen.
   for (const Island& island : kIslands) {
     EXPECT_THAT(ConditionsLeftOut(island), testing::IsEmpty())
@@ -506,8 +511,7 @@ TEST_F(Trails, APersonWhoFollowsTheArrowsReachesEveryTargetUnderFogOnANearlyShor
 // shortest road, not the apple trees in front of it, and each of the marks that the hint puts on the palms under the
 // fog must stand on a palm.
 TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANearlyShortestRoad) {
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  StartAsAPersonWithEnergyForEveryIsland();
   Walk(kCoveWithItsPalmsFirst);
 }
 
@@ -516,22 +520,19 @@ TEST_F(Trails, APersonWhoCutsTheCovesPalmsBeforeFindingItsHallReachesThemOnANear
 // way the arrow leads to a palm, and a tap on each mark in the fog goes to the palm under it, not to a mound or a bush
 // behind it.
 TEST_F(Trails, APersonSentForTheCovesPalmsOnArrivalReachesThemOnANearlyShortestRoad) {
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  StartAsAPersonWithEnergyForEveryIsland();
   Walk(kCovesPalmsOnArrival);
 }
 
 TEST_F(Trails, APersonSentForTheCovesPalmsOnceTheBeachIsCombedReachesThemOnANearlyShortestRoad) {
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  StartAsAPersonWithEnergyForEveryIsland();
   Walk(kCovesPalmsAfterTheBeach);
 }
 
 // The way to the luggage ends far under the fog from the beach where she lands: the camera shows where it ends, and
 // then what to clear first, where it stayed over the fog with no mark in sight once the way's marks went out.
 TEST_F(Trails, APersonSentForTheCovesLuggageOnArrivalSeesWhatToClearFirst) {
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  StartAsAPersonWithEnergyForEveryIsland();
   Walk(kCovesLuggageOnArrival);
 }
 
@@ -541,8 +542,7 @@ TEST_F(Trails, APersonSentForTheCovesLuggageOnArrivalSeesWhatToClearFirst) {
 TEST_F(Trails, TheArrowOnWhatToClearNextIsLitAgainOnceTheFingerThatMovedTheMapLifts) {
   constexpr int kHeartOfTheHollow = 290212;
   constexpr double kAMoment = 0.5;
-  player.PlayAsAPerson();
-  game.Start(support::Save::AfterTutorial, R"({"role": {"role_data": {"phy": 999, "level": 8}}})");
+  StartAsAPersonWithEnergyForEveryIsland();
   game.TravelTo(kGrotto);
   player.Settle();
   const Ref<MissionActionBase> condition = MissionActionFactory::CreateMissionCondation(kHeartOfTheHollow);
