@@ -457,8 +457,17 @@ std::string SaveWrittenBack::Words(ToldWhen when) const {
                 "The save was then written again from what {} held, with nothing lost: it is the save "
                 "played now.",
                 holder);
+  // The log that the file let go left under the save's name, kept for what it held.
+  std::string logs;
+  for (const fs::path& log : logsKept) {
+    logs += fmt::format(
+        " The log of its last changes, left under the save's name, is kept too, as {}: what it held "
+        "is in the save written again.",
+        log.string());
+  }
   if (met.empty()) {
-    return fmt::format("Another program removed the save, {}, {}. {}", save.string(), During(when), writtenAgain);
+    return fmt::format("Another program removed the save, {}, {}. {}{}", save.string(), During(when), writtenAgain,
+                       logs);
   }
 
   // The save removed, then the file written in its place changed before the game could open it.
@@ -473,13 +482,7 @@ std::string SaveWrittenBack::Words(ToldWhen when) const {
                                                 Another(met[i].what), met[i].keptAs.string());
     words += ToldOfLogsBeside(met[i]);
   }
-  words += " " + writtenAgain;
-  for (const fs::path& log : logsKept) {
-    words += fmt::format(
-        " The log of its last changes, left under the save's name, is kept too, as {}: what it held "
-        "is in the save written again.",
-        log.string());
-  }
+  words += " " + writtenAgain + logs;
   // A file put there may be what the player meant to play from, as a backup put back or a save edited by hand is; a
   // folder, an empty file or one that does not begin as a save does is not.
   const MetInItsPlace::What first = met.front().what;

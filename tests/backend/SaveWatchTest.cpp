@@ -215,17 +215,20 @@ TEST_F(SaveInPlay, RemovedOrReplacedIsWrittenBackWholeAndToldOnce) {
 
     const Json reply = SetGold(++gold);
     EXPECT_TRUE(Stored(reply));
-    EXPECT_THAT(Notice(reply), AllOf(HasSubstr(c.words), HasSubstr(file.Save().string()),
-                                     HasSubstr("written again from what the game holds, with nothing lost")));
+    const std::string told = Notice(reply);
+    EXPECT_THAT(told, AllOf(HasSubstr(c.words), HasSubstr(file.Save().string()),
+                            HasSubstr("written again from what the game holds, with nothing lost")));
     if (c.keptAs) {
       const fs::path kept = settings.dataDir / c.keptAs;
-      EXPECT_THAT(Notice(reply), HasSubstr(c.keptWords + kept.string()));
+      EXPECT_THAT(told, HasSubstr(c.keptWords + kept.string()));
       EXPECT_EQ(fs::is_directory(kept) ? "a folder" : Bytes(kept), c.keptBytes);
     }
-    EXPECT_THAT(Notice(reply), Not(HasSubstr("To play from"))) << "None of them holds a save to play from";
+    EXPECT_THAT(told, Not(HasSubstr("To play from"))) << "None of them holds a save to play from";
     EXPECT_EQ(Notice(SetGold(++gold)), "");
     EXPECT_FALSE(fs::exists(file.Save().string() + ".part"));
     ExpectEveryLogKeptWithoutItsIndex(++logsKept);
+    const fs::path log = settings.dataDir / fmt::format("backend.log-without-save-{}.sqlite-wal", logsKept);
+    EXPECT_THAT(told, HasSubstr("is kept too, as " + log.string())) << "Every file kept is named";
   }
   ExpectTheNextStartPlaysOnWithGold(gold);
 }
