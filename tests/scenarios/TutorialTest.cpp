@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -447,6 +448,28 @@ TEST_F(Tutorial, AHenHouseOnAFineSpotIsBuiltThereByTheFirstTapOnTheTick) {
   game.TapAsAPerson("Menu5");
   game.Screenshot("tutorial_hen_house_built_where_dropped");
   EXPECT_EQ(player.Next(), "7.4") << "the first tap moved the hen house";
+  player.FollowThrough("8.3");
+}
+
+// A hen house dropped on the workshop stands on a red spot, and the lesson praised it as a fine one. The tick takes it
+// to a spot that turns green, and a second tap builds it there.
+TEST_F(Tutorial, AHenHouseDroppedOnTheWorkshopIsNotCalledAFineSpot) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("7.2");
+  const Ref<MapItemBase> workshop = game.MapObject("workshop");
+  game.Drag(game.PlaceOf(game.Widget("MarketItem/DragPart")), game.OnScreen(workshop->BottomPos()), 1);
+  EXPECT_EQ(player.Next(), "7.3");
+  game.RunFor(1.5);
+  game.Screenshot("tutorial_hen_house_on_the_workshop");
+  ASSERT_FALSE(MapMoudle::Get().BuildingPlantState()) << "the hen house stands on a free spot";
+  EXPECT_THAT(game.TextOf("NewHandPanel/DescText"), testing::Not(testing::HasSubstr("fine")));
+
+  game.TapAsAPerson("Menu5");
+  game.RunFor(1);
+  EXPECT_TRUE(MapMoudle::Get().BuildingPlantState()) << "the tick left the hen house on the workshop";
+  game.TapAsAPerson("Menu5");
+  EXPECT_EQ(player.Next(), "7.4");
   player.FollowThrough("8.3");
 }
 
