@@ -21,6 +21,7 @@
 #include "game/ui/UICollection.h"
 #include "game/world/input/MapPicking.h"
 #include "game/world/map/MapMoudle.h"
+#include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
 #include "tests/support/Newcomer.h"
 
@@ -399,6 +400,32 @@ TEST_F(Tutorial, AHenDroppedOnTheHenHouseIsLetOutWhereSheCanBeSeen) {
   game.Screenshot("tutorial_hen_let_out_beside_her_house");
   EXPECT_FALSE(IsDrawnOver(*hen, *house)) << "she stands behind the hen house";
   player.FollowThrough("8.3");
+}
+
+// The hen walks about her house once she is let out, and she could be behind the dock's airship by the time the lesson
+// lit her with "Tap her": the light lay on the airship, with no hen to be seen. She is set down where she was let out.
+TEST_F(Tutorial, AHenWhoWalkedBehindTheAirshipIsBackInSightWhenTheLessonAsksForATapOnHer) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowThrough("7.10");
+  const Ref<MapItemCattle> hen = NewHandTargets::Animal();
+  const Ref<MapItemBase> dock = NewHandTargets::Scene().FindItemByTag("dock", MSpriteType::Building);
+  ASSERT_TRUE(hen && dock);
+  const Ref<MSpriteInfo> at = dock->MsInfo();
+  // Beyond the dock's own cells, on the grass that its airship hides.
+  for (int behind = 6; behind < 16 && !IsDrawnOver(*hen, *dock); ++behind) {
+    hen->Teleport(at->RowIndex() + behind, at->ColIndex() + behind);
+    hen->StopAI();
+    game.RunFrames(1);
+  }
+  ASSERT_TRUE(IsDrawnOver(*hen, *dock)) << "no cell behind the airship";
+
+  player.asAPerson = true;
+  EXPECT_EQ(player.Next(), "7.11");
+  game.Screenshot("tutorial_hen_back_from_behind_the_airship");
+  EXPECT_FALSE(IsDrawnOver(*hen, *dock)) << "she stands behind the airship";
+  player.FollowThrough("8.3");
+  ExpectTheLessonEndedWithHerEgg();
 }
 
 // The market lesson gives the hen house, the hen and the feeder, and its bar says so.

@@ -1,11 +1,5 @@
 #include "game/mapitems/placement/BuildPlacePanelLogic.h"
 
-#include <algorithm>
-#include <limits>
-#include <optional>
-
-#include "engine/render/PolygonCollider.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/map/model/GridIndex.h"
@@ -61,28 +55,6 @@ GridIndex SpotFor(const Lesson& lesson) {
   return FreeSpotSearch([&](int r, int c) { return world.CanPlace(r, c); }).FindPos(1, 1, wanted);
 }
 
-int FrontOf(const Node& drawing) {
-  int front = std::numeric_limits<int>::min();
-  for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
-    front = std::max(front, renderer->SortingOrder());
-  }
-  return front;
-}
-
-std::optional<Vec3> MiddleOf(const Node& drawing) {
-  std::optional<Bounds> box;
-  for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
-    const Bounds& its = renderer->WorldBounds();
-    if (!box) {
-      box = its;
-      continue;
-    }
-    box->Include(its.min);
-    box->Include(its.max);
-  }
-  return box ? std::optional(box->Center()) : std::nullopt;
-}
-
 }  // namespace
 
 // A hen let out on the free ground just behind the hen house stood under its roof, and the lesson went on without her.
@@ -90,20 +62,7 @@ std::optional<Vec3> MiddleOf(const Node& drawing) {
 bool BuildPlacePanelLogic::IsOutOfSight() const {
   if (_isFetchedIntoSight || !NewHandManager::CheckCurStep(MarketLesson::kPlaceAnimal)) return false;
 
-  const Ref<MSpriteInfo> placing = MapMoudle::Get().EdittingSprite();
-  const Handle<Node> drawing = placing ? placing->Display().GetNode() : nullptr;
-  const std::optional<Vec3> middle = drawing ? MiddleOf(*drawing) : std::nullopt;
-  if (!middle) return false;
-
-  const int front = FrontOf(*drawing);
-  for (const Handle<PolygonCollider>& hit : PolygonCollider::AllAt(Vec2(*middle))) {
-    const Ref<MSpriteInfo> other = MapPicking::SpriteOf(&hit->GetNode());
-    if (!other || other == placing || other->SpriteType() != MSpriteType::Building) continue;
-
-    const Handle<Node> its = other->Display().GetNode();
-    if (its && FrontOf(*its) > front) return true;
-  }
-  return false;
+  return MapPicking::IsHiddenByABuilding(MapMoudle::Get().EdittingSprite());
 }
 
 bool BuildPlacePanelLogic::IsPlacingLesson() {

@@ -1,11 +1,14 @@
 #include "game/missions/tutorial/NewHandTargets.h"
 
 #include "game/framework/gamemanager/GameManager.h"
+#include "game/map/model/GridIndex.h"
+#include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/livestock/MapItemCattle.h"
 #include "game/missions/tutorial/NewHandInfo.h"
 #include "game/missions/tutorial/NewHandManager.h"
 #include "game/staticdata/OptionId.h"
 #include "game/staticdata/Options.h"
+#include "game/world/input/MapPicking.h"
 #include "game/world/scene/SceneInfo.h"
 #include "game/world/scene/SceneModule.h"
 
@@ -44,6 +47,15 @@ void NewHandTargets::GoOnToTheProduct(const MapItemCattle& animal) {
   const Ref<MapItemCattle> taught = Animal();
   if (taught && taught->UniqueID() == animal.UniqueID() && animal.ProductCnt() > 0)
     NewHandManager::CurGuideComplete(/*forceClose=*/false);
+}
+
+void NewHandTargets::BringBackIntoSight(MapItemAnimal& animal) {
+  const Ref<MSpriteInfo> sprite = animal.MsInfo();
+  if (!MapPicking::IsHiddenByABuilding(sprite)) return;
+
+  const GridIndex wandered{sprite->RowIndex(), sprite->ColIndex()};
+  animal.Teleport(animal.OrginalRowIndex(), animal.OrginalColIndex());
+  if (MapPicking::IsHiddenByABuilding(sprite)) animal.Teleport(wandered.Row, wandered.Col);
 }
 
 }  // namespace Tessel

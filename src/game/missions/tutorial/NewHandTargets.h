@@ -5,6 +5,7 @@
 
 namespace Tessel {
 
+class MapItemAnimal;
 class MapItemBase;
 class MapItemCattle;
 class SceneInfo;
@@ -25,6 +26,9 @@ class NewHandTargets {
   // The same for an animal of the lesson whose product comes while her speed-up is lit: her speed-up tip goes with
   // it, and the lesson goes on to the gathering rather than light the grass where the tip stood.
   static void GoOnToTheProduct(const MapItemCattle& animal);
+  // An animal of the lesson that walked behind a building after it was let out, as behind the dock's airship, goes back
+  // to where it was let out, which the tick made sure is in sight, before the lesson asks for a tap on it.
+  static void BringBackIntoSight(MapItemAnimal& animal);
 };
 
 }  // namespace Tessel

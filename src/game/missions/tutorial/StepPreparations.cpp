@@ -356,7 +356,10 @@ Prepared MarketNewHandPrepare10() {
 
 Prepared MarketNewHandPrepare11() {
   const Ref<MapItemCattle> animal = NewHandTargets::Animal();
-  return animal ? SceneTarget(animal) : Refuse("没找到小鸡！！！！！");
+  if (!animal) return Refuse("没找到小鸡！！！！！");
+
+  NewHandTargets::BringBackIntoSight(*animal);
+  return SceneTarget(animal);
 }
 
 // The press goes to the tip over the animal.

@@ -180,6 +180,14 @@ void MapItemAnimal::ResumeAI() {
   if (_ai) _ai->resume();
 }
 
+void MapItemAnimal::Teleport(int row, int col) {
+  if (!_ai) return;
+
+  _ai->forceClearMission();
+  _ai->Entity().teleport(row, col);
+  OnAITelport();
+}
+
 void MapItemAnimal::checkHomeStatus() {
   if (!_ai) return;
 

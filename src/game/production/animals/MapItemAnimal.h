@@ -46,6 +46,8 @@ class MapItemAnimal : public MapItemRecipeBuilding {
   bool canEat() const { return State() == MapItemState::Animal_Product; }
   void StopAI();
   void ResumeAI();
+  // Sets it down on that cell at once, as its behaviour does when it teleports.
+  void Teleport(int row, int col);
   void checkHomeStatus();
   virtual void movingNotify(bool moved);
   void OnAITelport() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/device/Input.h"
 #include "engine/render/Camera.h"
@@ -71,6 +72,28 @@ Handle<Node> TopmostOf(const std::vector<Handle<PolygonCollider>>& hits, bool pa
   return best ? best : candidate;
 }
 
+int FrontOf(const Node& drawing) {
+  int front = std::numeric_limits<int>::min();
+  for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
+    front = std::max(front, renderer->SortingOrder());
+  }
+  return front;
+}
+
+std::optional<Vec3> MiddleOf(const Node& drawing) {
+  std::optional<Bounds> box;
+  for (const Handle<Renderer>& renderer : drawing.GetComponentsInChildren<Renderer>()) {
+    const Bounds& its = renderer->WorldBounds();
+    if (!box) {
+      box = its;
+      continue;
+    }
+    box->Include(its.min);
+    box->Include(its.max);
+  }
+  return box ? std::optional(box->Center()) : std::nullopt;
+}
+
 }  // namespace
 
 // A decoration answers no tap, so one drawn in front of a bush or a chest lets the tap through to what stands behind
@@ -92,6 +115,22 @@ std::vector<Ref<MSpriteInfo>> MapPicking::AllSpritesAt(Vec2 screenPoint) {
 Ref<MSpriteInfo> MapPicking::SpriteOf(const Handle<Node>& node) {
   const Handle<MapObjComponent> object = node ? node->GetComponentInParents<MapObjComponent>() : nullptr;
   return object ? object->SpriteInfo().As<MSpriteInfo>() : nullptr;
+}
+
+bool MapPicking::IsHiddenByABuilding(const Ref<MSpriteInfo>& sprite) {
+  const Handle<Node> drawing = sprite ? sprite->Display().GetNode() : nullptr;
+  const std::optional<Vec3> middle = drawing ? MiddleOf(*drawing) : std::nullopt;
+  if (!middle) return false;
+
+  const int front = FrontOf(*drawing);
+  for (const Handle<PolygonCollider>& hit : PolygonCollider::AllAt(Vec2(*middle))) {
+    const Ref<MSpriteInfo> other = SpriteOf(&hit->GetNode());
+    if (!other || other == sprite || other->SpriteType() != MSpriteType::Building) continue;
+
+    const Handle<Node> its = other->Display().GetNode();
+    if (its && FrontOf(*its) > front) return true;
+  }
+  return false;
 }
 
 }  // namespace Tessel

@@ -15,6 +15,8 @@ class MapPicking {
   static std::vector<Ref<MSpriteInfo>> AllSpritesAt(Vec2 screenPoint);
   // Null for a node that is no part of a map object.
   static Ref<MSpriteInfo> SpriteOf(const Handle<Node>& node);
+  // Whether a building is drawn in front of the middle of the sprite's drawing, so that it hides it.
+  static bool IsHiddenByABuilding(const Ref<MSpriteInfo>& sprite);
 };
 
 }  // namespace Tessel
