@@ -374,7 +374,9 @@ TEST_F(SaveInPlay, ALargeSaveCutShortIsWrittenBackWhole) {
 
 // A long session writes the save into its log, which goes into the file itself only at a checkpoint now and then. What
 // it wrote since outgrows a cache sized for the file alone and pushes out pages that only the file holds; cut short
-// then, those pages are in memory or nowhere.
+// then, those pages are in memory or nowhere. The pages written after the first checkpoint are more than the log
+// holds before the next, so the save grows past the cache that the start gave it while it is played, and the early
+// ones go into the file and out of the log: a cache that did not grow with the save lets them go.
 TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
   const fs::file_time_type beforePlay = fs::last_write_time(file.Save());
   int gold = 1;
@@ -386,7 +388,7 @@ TEST_F(SaveInPlay, ALongSessionCutShortIsWrittenBackWhole) {
   }
   ASSERT_NE(fs::last_write_time(file.Save()), beforePlay) << "The log was never checkpointed into the save";
 
-  constexpr int kPages = 40;
+  constexpr int kPages = 80;
   const auto page = [](int i) { return std::string(64 << 10, static_cast<char>('a' + i % 26)); };
   for (int i = 0; i < kPages; ++i) {
     const std::string unit = fmt::format(R"({{"g":"diary","b":"page-{}","c":{{"text":"{}"}}}})", i, page(i));
