@@ -237,7 +237,8 @@ void Play(const Options& options) {
       FollowDataFolder(lock);
       Tessel::SaveNotice::FromServer news{.words = backend->TakeSaveNotice()};
       if (const std::optional<backend::SaveRefusal> refusal = backend->TakeSaveRefusal()) {
-        news.refusal = {.words = refusal->words, .isUntilRestart = refusal->isUntilRestart};
+        news.refusal = {
+            .words = refusal->words, .isUntilRestart = refusal->isUntilRestart, .keptAgain = refusal->keptAgain};
       }
       return news;
     });

@@ -8,10 +8,19 @@
 
 namespace backend {
 
+namespace {
+
+Settings WithFaultsOnTheDisk(Settings settings, const FaultPlan& faults) {
+  settings.seamWriteRefusal = [&faults] { return faults.WriteRefusal(); };
+  return settings;
+}
+
+}  // namespace
+
 Backend::Backend(const Settings& settings)
     : _settings(settings),
-      _services(std::make_unique<Services>(settings)),
       _faults(std::make_unique<FaultPlan>()),
+      _services(std::make_unique<Services>(WithFaultsOnTheDisk(settings, *_faults))),
       _server(std::make_unique<HttpServer>(settings.port, [this](const Request& request) {
         return _faults->Serve(request, [&] { return _services->Serve(request); });
       })) {}

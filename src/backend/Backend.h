@@ -69,8 +69,9 @@ class Backend {
 
  private:
   Settings _settings;
-  std::unique_ptr<Services> _services;
+  // Before the services, whose watch asks it while they run.
   std::unique_ptr<FaultPlan> _faults;
+  std::unique_ptr<Services> _services;
   std::unique_ptr<HttpServer> _server;
 };
 

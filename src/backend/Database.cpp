@@ -113,8 +113,9 @@ bool IsLogReadByAnother(sqlite3_file* file) {
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, int error, Database::RefusalWords refusalWords) {
-  if (refusalWords) throw SaveNotWritten(refusalWords(file, error));
-  throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)));
+  if (refusalWords) throw SaveNotWritten(refusalWords(file, error), /*isUntilRestart=*/false, error);
+  throw SaveNotWritten(fmt::format("Cannot write {}: {}", file.string(), std::strerror(error)),
+                       /*isUntilRestart=*/false, error);
 }
 
 [[noreturn]] void Fail(sqlite3* connection, Database::RefusalWords refusalWords, int failed = SQLITE_OK) {
@@ -520,6 +521,7 @@ void Database::Transaction::Commit() {
     if (!whyNot.empty()) throw SaveNotWritten(whyNot, _database._keeper->IsNoChangeUntilRestart());
   }
   _database.RunScript("COMMIT");
+  if (hasChanges && _database._keeper) _database._keeper->Committed();
   _database.Check();
 }
 

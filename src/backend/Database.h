@@ -51,14 +51,18 @@ class Rows {
 // are the database's refusal words, or the keeper's.
 class SaveNotWritten : public std::runtime_error {
  public:
-  explicit SaveNotWritten(const std::string& words, bool isUntilRestart = false)
-      : std::runtime_error(words), _isUntilRestart(isUntilRestart) {}
+  explicit SaveNotWritten(const std::string& words, bool isUntilRestart = false, int error = 0)
+      : std::runtime_error(words), _isUntilRestart(isUntilRestart), _error(error) {}
 
   // Nothing more can be saved until the program starts again, whatever is done meanwhile: the words say what to do.
   bool IsUntilRestart() const { return _isUntilRestart; }
+  // The errno with which the disk or a file of the database refused the write; 0 for a change that the keeper held
+  // back.
+  int Error() const { return _error; }
 
  private:
   bool _isUntilRestart = false;
+  int _error = 0;
 };
 
 // Failures throw std::runtime_error, or SaveNotWritten. Statements are run only inside Atomically, which is also the
@@ -79,6 +83,8 @@ class Database {
     virtual std::string WhyNoChange() const = 0;
     // Whether that lasts until the program starts again.
     virtual bool IsNoChangeUntilRestart() const { return false; }
+    // A transaction that changed something has committed.
+    virtual void Committed() {}
 
    protected:
     ~Keeper() = default;

@@ -56,9 +56,10 @@ Reply Reply::Refused(std::string_view reason, int code) {
   return {.body = fmt::format(R"({{"success":false,"code":{},"message":{},"data":null}})", code, Quote(reason))};
 }
 
-Reply Reply::NotStored(std::string_view reason, bool untilRestart) {
+Reply Reply::NotStored(std::string_view reason, bool untilRestart, bool toldWhenKept) {
   Reply reply = Refused(reason, kNotStoredCode);
   if (untilRestart) reply.body.insert(reply.body.size() - 1, R"(,"untilRestart":true)");
+  if (toldWhenKept) reply.body.insert(reply.body.size() - 1, R"(,"toldWhenKept":true)");
   return reply;
 }
 

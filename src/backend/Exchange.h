@@ -49,10 +49,12 @@ struct Reply {
   // Has status 200 too: the game takes any error status for a lost connection.
   static Reply Refused(std::string_view reason, int code = -1);
   // The request was fine but could not be kept, for a reason that may pass, such as a full disk. Nothing of it is
-  // stored, and the game sends it again later. One `untilRestart` cannot pass while the backend runs, which the
-  // envelope says as its member "untilRestart": the game sends nothing more, and the words say what to do.
+  // stored, and the game sends it again later: `toldWhenKept`, as the member "toldWhenKept", when the backend tells
+  // in its save's refusal (SaveRefusal::keptAgain) once changes can be kept again, which is when the game sends it;
+  // otherwise a few seconds later. One `untilRestart` cannot pass while the backend runs, which the envelope says as
+  // its member "untilRestart": the game sends nothing more, and the words say what to do.
   static constexpr int kNotStoredCode = 507;
-  static Reply NotStored(std::string_view reason, bool untilRestart = false);
+  static Reply NotStored(std::string_view reason, bool untilRestart = false, bool toldWhenKept = false);
 
   bool IsEnvelope() const { return body.starts_with(R"({"success":)"); }
   // Words that the player is to read once about their save, such as that another program removed it and it was

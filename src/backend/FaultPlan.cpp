@@ -24,6 +24,16 @@ int FaultPlan::RequestCount(const std::string& service) {
   return _requestCounts[service];
 }
 
+int FaultPlan::WriteRefusal() const {
+  const std::lock_guard lock(_mutex);
+  for (const Fault& fault : _faults) {
+    if (fault.times < 1) continue;
+    if (fault.kind == FaultKind::FullDisk) return ENOSPC;
+    if (fault.kind == FaultKind::FailingWrites) return fault.error;
+  }
+  return 0;
+}
+
 Reply FaultPlan::Serve(const Request& request, const std::function<Reply()>& serve) {
   const Arrival arrival = Admit(std::string(request.Service()));
   if (!arrival.fault) return serve();

@@ -19,6 +19,8 @@ class FaultPlan {
   void Add(const Fault& fault);
   void Clear();
   int RequestCount(const std::string& service);
+  // The errno with which a full or failing disk that is injected now fails what requests write, or 0.
+  int WriteRefusal() const;
 
   Reply Serve(const Request& request, const std::function<Reply()>& serve);
 
@@ -31,7 +33,7 @@ class FaultPlan {
   Arrival Admit(const std::string& service);
   void Delay(const Arrival& arrival);
 
-  std::mutex _mutex;
+  mutable std::mutex _mutex;
   std::condition_variable _cleared;
   int _clearCount = 0;
   std::vector<Fault> _faults;

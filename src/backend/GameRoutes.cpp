@@ -71,6 +71,7 @@ Reply SaveNews(const Call& call) {
   const SaveRefusal refusal = call.storage.save.Refusal();
   ObjectText data;
   data.String("refused", refusal.words).Boolean("untilRestart", refusal.isUntilRestart);
+  data.Integer("keptAgain", refusal.keptAgain);
   return Reply::Success(data.Finish());
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <exception>
 #include <fstream>
@@ -37,6 +38,8 @@ constexpr int kChecksAtAStart = 3;
 constexpr std::chrono::milliseconds kTimesTellAfter{50};
 // How often a save written back is changed by another program before it could be opened, before that turn gives up.
 constexpr int kWrittenBackChanged = 8;
+// The longest gap between looks at a disk that refused a change.
+constexpr std::chrono::milliseconds kLongestDiskLookGap{30000};
 
 // The held file could not be read just then, as on a disk that fails: that look tells nothing of it.
 struct Unread {};
@@ -56,6 +59,10 @@ HeldBytes BytesAt(const std::filesystem::path& file) {
 
 const Disk& DiskOf(const Settings& settings) {
   return settings.disk ? *settings.disk : Disk::Real();
+}
+
+int SeamWriteRefusal(const Settings& settings) {
+  return settings.seamWriteRefusal ? settings.seamWriteRefusal() : 0;
 }
 
 std::int64_t NowNs() {
@@ -234,12 +241,51 @@ void OpenSave::HoldEveryPageAgain() {
 // folder went with it, or that cannot be written back for another reason, is told once by the watch's look.
 void OpenSave::Check() {
   Look();
+  const bool isDiskBack = TakesWritesAgain();
 
   const std::lock_guard lock(_noticeMutex);
-  const SaveRefusal now{.words = _notWrittenBack, .isUntilRestart = IsNoChangeUntilRestart()};
+  SaveRefusal now{
+      .words = _notWrittenBack, .isUntilRestart = IsNoChangeUntilRestart(), .keptAgain = _toldRefusal.keptAgain};
+  if (isDiskBack || (now.words.empty() && !_toldRefusal.words.empty())) ++now.keptAgain;
   if (now == _toldRefusal) return;
   _toldRefusal = now;
   _refusal = now;
+}
+
+void OpenSave::NoteRefusedByDisk(int error) {
+  _database->Alone([&] {
+    const bool isRefusedAgain = _isKeptAgainUnconfirmed;
+    _isKeptAgainUnconfirmed = false;
+    _diskLookGap = isRefusedAgain ? std::min(2 * _diskLookGap, kLongestDiskLookGap) : _settings.saveWatchGap;
+    _diskRefusal = DiskRefusal{.error = error,
+                               .room = DiskOf(_settings).Room(Folder()),
+                               .isSeams = SeamWriteRefusal(_settings) != 0,
+                               .nextLook = std::chrono::steady_clock::now() + _diskLookGap};
+  });
+}
+
+// What a change writes: a new page at the end of the log, into a file that may be written, on a disk that takes new
+// bytes, and, where it was full, has more room than it had when it refused the change. A lock or a read that another
+// program held is gone by the next look as far as a look can tell.
+bool OpenSave::TakesWritesAgain() {
+  if (!_diskRefusal || std::chrono::steady_clock::now() < _diskRefusal->nextLook) return false;
+
+  const Disk& disk = DiskOf(_settings);
+  const std::filesystem::path save = _file.Save();
+  const bool wasFull = _diskRefusal->error == ENOSPC || _diskRefusal->error == EDQUOT;
+  bool takes = SeamWriteRefusal(_settings) == 0 && disk.TryNewFile(save.parent_path()) == 0 &&
+               disk.MayWrite(save) == 0 &&
+               (!wasFull || _diskRefusal->isSeams || disk.Room(save.parent_path()) > _diskRefusal->room);
+  std::error_code noLog;
+  const std::filesystem::path log = save.string() + kWriteAheadLog;
+  if (takes && std::filesystem::exists(log, noLog)) takes = disk.MayWrite(log) == 0;
+  if (!takes) {
+    _diskRefusal->nextLook = std::chrono::steady_clock::now() + _diskLookGap;
+    return false;
+  }
+  _diskRefusal.reset();
+  _isKeptAgainUnconfirmed = true;
+  return true;
 }
 
 void OpenSave::Look() {

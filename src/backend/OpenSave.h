@@ -49,6 +49,10 @@ class OpenSave : private Database::Keeper {
   std::optional<SaveRefusal> TakeRefusal();
   // Why every change is refused now, as the last look found it, whoever took it; empty words while changes are kept.
   SaveRefusal Refusal();
+  // A change that the disk refused with `error`, an errno, as a full or read-only one does, or a file of the save that
+  // may not be written. The watch looks from now on whether the disk takes writes again, and once it does, tells so
+  // in the refusal's count of changes kept again, so that what the game holds is sent then, not tried blind.
+  void NoteRefusedByDisk(int error);
 
   // The folder that holds the save now, which follows the folder where it was moved. Inside a turn of the database.
   std::filesystem::path Folder() const { return _file.Save().parent_path(); }
@@ -68,6 +72,10 @@ class OpenSave : private Database::Keeper {
   bool MayBeFilledYet(SaveChange change, const std::optional<FileIdentity>& now);
   std::string WhyNoChange() const override { return _notWrittenBack; }
   bool IsNoChangeUntilRestart() const override { return !_neverWrittenBack.empty(); }
+  void Committed() override { _isKeptAgainUnconfirmed = false; }
+  // Inside a turn. True once, when the disk that refused the last change takes writes again, as far as a look can
+  // tell; it is looked at only as often as the gap that the refusal set.
+  bool TakesWritesAgain();
   // The file as the backend's own last write into it left it: `identity` as looked at just after, and `bytes`, which
   // the backend knows and never takes from the file, where another program may have written since.
   void HoldAs(const FileIdentity& identity, std::string bytes);
@@ -166,6 +174,20 @@ class OpenSave : private Database::Keeper {
   std::vector<std::pair<std::string, std::string>> _inBothWords;
   // The note of what was left untold, which goes once the notice that holds its words is taken.
   std::optional<std::filesystem::path> _untoldNote;
+  // The change that the disk refused last, while it is not known to take writes again: the errno, the room that the
+  // disk had then, and when it is looked at next. Inside a turn.
+  struct DiskRefusal {
+    int error = 0;
+    std::uintmax_t room = 0;
+    // The seam refused it, not the disk, whose room then says nothing.
+    bool isSeams = false;
+    std::chrono::steady_clock::time_point nextLook;
+  };
+  std::optional<DiskRefusal> _diskRefusal;
+  // The gap between looks at such a disk, longer each time that a change is refused again after the disk was told as
+  // taking writes with none kept since: a disk that a look finds writable may still refuse what a change writes.
+  std::chrono::milliseconds _diskLookGap{0};
+  bool _isKeptAgainUnconfirmed = false;
   // The refusal last told, and one to tell that differs from it.
   SaveRefusal _toldRefusal;
   std::optional<SaveRefusal> _refusal;

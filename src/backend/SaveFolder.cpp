@@ -253,6 +253,10 @@ int Disk::TryOpenToWrite(const fs::path& file) const {
   return 0;
 }
 
+int Disk::MayWrite(const fs::path& file) const {
+  return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 std::uintmax_t Disk::Room(const fs::path& folder) const {
   struct statvfs disk {};
   if (statvfs(folder.c_str(), &disk) != 0) return UINTMAX_MAX;

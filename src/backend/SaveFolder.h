@@ -33,6 +33,9 @@ class Disk {
   virtual int TryNewFile(const std::filesystem::path& folder) const;
   // 0 when the file opens for writing, left unchanged; otherwise the errno that refused it.
   virtual int TryOpenToWrite(const std::filesystem::path& file) const;
+  // 0 when the file may be written, as the system tells without opening it, so that no lock of the database on it
+  // goes with a handle closed; otherwise the errno that refuses it.
+  virtual int MayWrite(const std::filesystem::path& file) const;
   // Bytes that may still be written to the disk that holds the folder.
   virtual std::uintmax_t Room(const std::filesystem::path& folder) const;
   virtual std::optional<unsigned> Owner(const std::filesystem::path& path) const;

@@ -283,6 +283,9 @@ struct SaveRefusal {
   std::string words;
   // Nothing more can be kept until the program starts again, whatever is done meanwhile.
   bool isUntilRestart = false;
+  // How often changes could be kept again since the program started, after a disk that refused one took writes again
+  // or the words above ended: a change refused since the last of them can be sent again at the next.
+  int keptAgain = 0;
 
   bool operator==(const SaveRefusal&) const = default;
 };

@@ -51,9 +51,13 @@ Reply Services::Answer(const Request& request) {
   } catch (const Refusal& refusal) {
     return Reply::Refused(refusal.what());
   } catch (const SaveNotWritten& refused) {
-    // Not a fault of the connection, nor of the request: the game keeps what it sent, tells the player and tries again,
-    // unless nothing more can be saved until the backend starts again.
-    return Reply::NotStored(refused.what(), refused.IsUntilRestart());
+    // Not a fault of the connection, nor of the request: the game keeps what it sent, tells the player and tries again
+    // once the save's refusal tells that changes can be kept again, unless nothing more can be saved until the backend
+    // starts again. A disk's refusal is watched from now on; the keeper's own ends when its words do.
+    if (refused.IsUntilRestart()) return Reply::NotStored(refused.what(), /*untilRestart=*/true);
+    if (refused.Error() != 0) _storage.save.NoteRefusedByDisk(refused.Error());
+    const bool isToldWhenKept = refused.Error() != 0 || _storage.save.Refusal().words == refused.what();
+    return Reply::NotStored(refused.what(), /*untilRestart=*/false, isToldWhenKept);
   } catch (const std::exception& failure) {
     // The game drops a refused transaction but sends an unanswered one again.
     Reply reply = Reply::Refused(failure.what());

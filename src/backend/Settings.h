@@ -30,6 +30,9 @@ struct Settings {
 
   // Answers for the disk in tests, in place of the real one.
   std::shared_ptr<const Disk> disk;
+  // For tests: the errno with which the seam fails the writes that requests make now (a full or failing disk that a
+  // test injected), or 0. A look at whether the disk takes writes again meets it too.
+  std::function<int()> seamWriteRefusal;
   // How long the open save may go unlooked at while no request comes and no name goes from its folder. A test that
   // needs the second alone makes it long.
   std::chrono::milliseconds saveWatchGap{1000};

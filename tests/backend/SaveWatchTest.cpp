@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <stdio.h>
 
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <array>
@@ -583,7 +585,7 @@ TEST_F(SaveInPlay, RemovedWithItsFolderIsToldAtOnceInTheWordsThatTheNextChangeIs
   EXPECT_FALSE(server->TakeSaveRefusal()) << "The watch's later looks find the same, and tell nothing more";
 
   fs::create_directories(settings.dataDir);
-  EXPECT_EQ(refusal(), SaveRefusal()) << "Changes are kept again";
+  EXPECT_EQ(refusal(), SaveRefusal{.keptAgain = 1}) << "Changes are kept again";
   EXPECT_TRUE(Stored(SetGold(6)));
   ExpectTheNextStartPlaysOnWithGold(6);
 }
@@ -2701,6 +2703,114 @@ TEST_P(SaveOverwrittenOnAFullDisk, IsKeptAtOnceWhenTheGameClosesBeforeThereIsRoo
     }
   }
   EXPECT_TRUE(Bytes(keptAs) == older);
+}
+
+// The first refusal that the watch tells with changes kept again since the start, within `seconds`; nothing when none
+// comes.
+std::optional<SaveRefusal> KeptAgainWithin(Backend& server, std::chrono::seconds seconds) {
+  const auto end = std::chrono::steady_clock::now() + seconds;
+  while (std::chrono::steady_clock::now() < end) {
+    const std::optional<SaveRefusal> taken = server.TakeSaveRefusal();
+    if (taken && taken->keptAgain > 0) return taken;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
+// Marks a file immutable, as `chattr +i` does, or takes the mark away; only root may. False, with errno set, where the
+// system or the disk does not let it.
+bool MarkImmutable(const fs::path& path, bool isImmutable) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  int flags = 0;
+  bool isDone = ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = isImmutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  isDone = isDone && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+  const int error = errno;
+  close(descriptor);
+  errno = error;
+  return isDone;
+}
+
+// The save and its log marked so that nothing may write them, for real, as long as it lives.
+class WritesRefused {
+ public:
+  explicit WritesRefused(const fs::path& save)
+      : _files{save, save.string() + "-wal"},
+        _isMarked(MarkImmutable(_files[0], true) && MarkImmutable(_files[1], true)) {}
+  ~WritesRefused() { TakeAway(); }
+  WritesRefused(const WritesRefused&) = delete;
+  WritesRefused& operator=(const WritesRefused&) = delete;
+
+  bool IsMarked() const { return _isMarked; }
+  void TakeAway() {
+    for (const fs::path& file : _files) MarkImmutable(file, false);
+  }
+
+ private:
+  std::array<fs::path, 2> _files;
+  bool _isMarked = false;
+};
+
+// A change that the save's own file refused (marked so that nothing may write it, for real) waits for the backend's
+// word: the refusal says that it will be told, the watch tells nothing while the file still refuses writes, however
+// often it looks, and tells it at its first look once the file takes them, when the next change is kept.
+TEST_F(SaveInPlay, AChangeThatItsFileRefusedIsToldKeptAgainOnlyOnceTheFileTakesWrites) {
+  WritesRefused refusing(file.Save());
+  if (!refusing.IsMarked()) GTEST_SKIP() << "No file can be marked immutable here: " << std::strerror(errno);
+
+  const Json refused = SetGold(2);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused.value("toldWhenKept", false), true);
+  EXPECT_FALSE(refused.contains("untilRestart"));
+  EXPECT_FALSE(KeptAgainWithin(*server, std::chrono::seconds(4))) << "Told while the file still refuses writes";
+
+  refusing.TakeAway();
+  const std::optional<SaveRefusal> told = KeptAgainWithin(*server, std::chrono::seconds(30));
+  ASSERT_TRUE(told) << "Never told that changes are kept again";
+  EXPECT_EQ(*told, SaveRefusal{.keptAgain = 1});
+  EXPECT_TRUE(Stored(SetGold(2)));
+  EXPECT_EQ(Json::parse(SaveText())["role"]["role_data"]["gold"], 2);
+}
+
+// A disk that the system turned read-only after an error, for real, refuses every change until it is checked: the
+// watch never tells that changes are kept again, so the game sends nothing more to be refused.
+TEST_F(SaveInPlay, AChangeOnADiskTurnedReadOnlyIsNeverToldKeptAgain) {
+  support::LoopDisk disk;
+  if (!disk.Mount(folder.Path() + "/turning", "ext4") || !disk.CanTurnReadOnly())
+    GTEST_SKIP() << "No disk that turns read-only can be made here";
+  settings.dataDir = disk.Path() + "/data";
+  file = SaveFile(settings.dataDir);
+  Start();
+  LogIn("anna");
+  ASSERT_TRUE(Stored(SetGold(2)));
+
+  disk.TurnReadOnly();
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused.value("toldWhenKept", false), true);
+  EXPECT_THAT(refused.value("message", ""), HasSubstr("make the disk mounted at " + disk.Path() + " writable again"));
+  EXPECT_FALSE(KeptAgainWithin(*server, std::chrono::seconds(5)));
+  server.reset();
+}
+
+// A full disk, for real, given room again: told at the first look after, and not before.
+TEST_F(SaveInPlay, AChangeOnAFullDiskIsToldKeptAgainOnceThereIsRoom) {
+  support::SmallDisk disk;
+  if (!PlayOnASmallDisk(disk, "4m"))
+    GTEST_SKIP() << "No small file system can be mounted here: " << std::strerror(errno);
+  ASSERT_TRUE(Stored(SetGold(2)));
+
+  disk.Fill();
+  const Json refused = SetGold(3);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused.value("toldWhenKept", false), true);
+  EXPECT_FALSE(KeptAgainWithin(*server, std::chrono::seconds(4))) << "Told while the disk has no room";
+
+  disk.MakeRoom();
+  EXPECT_TRUE(KeptAgainWithin(*server, std::chrono::seconds(30))) << "Never told that changes are kept again";
+  EXPECT_TRUE(Stored(SetGold(3)));
+  server.reset();
 }
 
 }  // namespace

@@ -187,6 +187,13 @@ class Connection : public testing::Test {
 
   std::string BoxTitle() { return game.TextOf("MessageBoxPanel/TitleLbl"); }
 
+  // The seam takes writes again, and the backend's watch, which looks at the disk on its own clock, sees so and tells
+  // the game, which sends what waited then.
+  void TakeWritesAgain() {
+    game.Backend().ClearFaults();
+    game.RunUntilTheBackendLooks(TransactionManagerNew::IsIdle);
+  }
+
   // The window's close button, with one change confirmed and one waiting that the game has not yet tried to save on a
   // full disk.
   void CloseWhileAChangeWaitsOnAFullDisk() {
@@ -199,23 +206,23 @@ class Connection : public testing::Test {
     game.RunFor(1);
   }
 
-  // A change that the disk refused, once its box was closed: sent again every few seconds, `least` to `most` times in
-  // `seconds`, never taken for a lost connection and not told again, and not saved.
-  void ExpectSentAgainQuietly(double seconds, int least, int most) {
+  // A change that the disk refused, once its box was closed: not sent again while the disk refuses writes, since every
+  // try could only be refused the same way, neither by the game's clock nor at the looks of the backend's watch, which
+  // keeps its own; never taken for a lost connection and not told again, and not saved.
+  void ExpectNotSentWhileTheDiskRefuses() {
     const int tries = game.Backend().RequestCount("PostTransaction");
-    game.RunFor(seconds);
-    EXPECT_THAT(game.Backend().RequestCount("PostTransaction") - tries,
-                testing::AllOf(testing::Ge(least), testing::Le(most)));
+    game.RunFor(60);
+    game.RunWhileTheBackendLooks(4);
+    EXPECT_EQ(game.Backend().RequestCount("PostTransaction") - tries, 0);
     EXPECT_FALSE(game.IsShown("NetHintPanel"));
     EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
     EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), Not(HasSubstr("waiting"))));
   }
 
   // The window asked to close while changes wait stays open once the disk takes writes again, and what waited is
-  // sent and told as saved.
+  // sent as soon as the backend's watch sees it, and told as saved.
   void ExpectSavedOnceTheDiskTakesWritesAgain() {
-    game.Backend().ClearFaults();
-    game.RunUntil(TransactionManagerNew::IsIdle, 10);
+    TakeWritesAgain();
     EXPECT_EQ(Application::RequestedExit(), ExitRequest::None);
     EXPECT_EQ(BoxTitle(), "Saving works again");
   }
@@ -247,7 +254,8 @@ class Connection : public testing::Test {
   // what waited is saved.
   void ExpectOneBoxOnceTheFolderIsMadeAgain(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    game.RunUntil(TransactionManagerNew::IsIdle, 10);
+    // The backend's watch sees the folder back, and tells that changes are kept again.
+    game.RunUntilTheBackendLooks(TransactionManagerNew::IsIdle);
     game.RunFor(1);
     EXPECT_EQ(BoxTitle(), "About your save");
     EXPECT_THAT(game.TextOf("MessageBoxPanel/ContentLbl"),
@@ -369,7 +377,7 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   game.Screenshot("save_not_kept");
   game.Tap("MessageBoxPanel/OkBtn");
 
-  ExpectSentAgainQuietly(60, 8, 13);
+  ExpectNotSentWhileTheDiskRefuses();
   EXPECT_FALSE(game.IsShown("NetReconnectPanel"));
   EXPECT_FALSE(TransactionManagerNew::IsIdle());
 
@@ -387,8 +395,8 @@ TEST_F(Connection, AFullDiskIsToldAndWhatWaitsIsSavedOnceThereIsRoom) {
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting"), HasSubstr("lazy"), HasSubstr("later20")));
 }
 
-// A disk that fails under the game is told as a full disk is, in words that hold for it, and what waits is kept, sent
-// again every few seconds rather than every second, and saved once the disk takes writes again.
+// A disk that fails under the game is told as a full disk is, in words that hold for it, and what waits is kept, not
+// sent again while the disk fails, and saved once the backend sees it take writes again.
 TEST_F(Connection, AFailingDiskIsToldAndWhatWaitsIsSavedOnceItTakesWritesAgain) {
   StartSession();
   SendTransaction<Note>("confirmed");
@@ -405,7 +413,7 @@ TEST_F(Connection, AFailingDiskIsToldAndWhatWaitsIsSavedOnceItTakesWritesAgain) 
   game.Screenshot("save_on_a_failing_disk");
   game.Tap("MessageBoxPanel/OkBtn");
 
-  ExpectSentAgainQuietly(30, 4, 7);
+  ExpectNotSentWhileTheDiskRefuses();
 
   Application::RequestClose();
   EXPECT_EQ(BoxTitle(), "Progress is not saved yet");
@@ -932,8 +940,7 @@ TEST_F(Connection, AFullDiskIsToldAgainAfterATapBesideTheBox) {
   game.RunFor(12);
   EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
 
-  game.Backend().ClearFaults();
-  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  TakeWritesAgain();
   game.RunFor(1);
   EXPECT_EQ(BoxTitle(), "Saving works again");
   game.TapAt(kBesideTheBox);
@@ -965,8 +972,7 @@ TEST_F(Connection, SavingThatWorksAgainTakesThePlaceOfNoOtherBox) {
       game.RunFor(1);
     }
 
-    game.Backend().ClearFaults();
-    game.RunUntil(TransactionManagerNew::IsIdle, 10);
+    TakeWritesAgain();
     game.RunFor(1);
     if (!isNotSavedBoxOpen) {
       EXPECT_EQ(BoxTitle(), "Another box");
@@ -1016,8 +1022,7 @@ TEST_P(ClosingOnAFullDisk, AsksWhetherToWaitAndDoesWhatTheButtonSays) {
     EXPECT_FALSE(game.IsShown("MessageBoxPanel"));
   }
 
-  game.Backend().ClearFaults();
-  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  TakeWritesAgain();
   game.RunFor(1);
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
   // Wait closes once all is saved; the close button takes the player back to the game.

@@ -640,8 +640,9 @@ TEST_P(SaveSignOnScreens, StaysWhileNothingIsSavedAndATapShowsTheBoxAgain) {
   game.Tap(sign);
   ExpectTheBoxAgain(words);
 
+  // The backend's watch sees the disk take writes again on its own clock.
   game.Backend().ClearFaults();
-  game.RunUntil(TransactionManagerNew::IsIdle, 10);
+  game.RunUntilTheBackendLooks(TransactionManagerNew::IsIdle);
   game.RunFor(1);
   EXPECT_EQ(game.TextOf("MessageBoxPanel/TitleLbl"), "Saving works again");
   game.Tap("MessageBoxPanel/OkBtn");

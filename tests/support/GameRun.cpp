@@ -88,7 +88,8 @@ void GameRun::Configure() {
   Tessel::SaveNotice::ListenTo([this] {
     Tessel::SaveNotice::FromServer news{.words = _backend->TakeSaveNotice()};
     if (const std::optional<backend::SaveRefusal> refusal = _backend->TakeSaveRefusal()) {
-      news.refusal = {.words = refusal->words, .isUntilRestart = refusal->isUntilRestart};
+      news.refusal = {
+          .words = refusal->words, .isUntilRestart = refusal->isUntilRestart, .keptAgain = refusal->keptAgain};
     }
     return news;
   });
@@ -138,6 +139,25 @@ bool GameRun::TryRunUntil(const std::function<bool()>& condition, double seconds
 
 void GameRun::RunUntil(const std::function<bool()>& condition, double seconds, Caller caller) {
   if (!TryRunUntil(condition, seconds)) Fail(Format("waited {0} s for this line's condition", seconds), caller);
+}
+
+void GameRun::RunUntilTheBackendLooks(const std::function<bool()>& condition, double realSeconds, Caller caller) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      Fail(Format("waited {0} s of real time for this line's condition", realSeconds), caller);
+    }
+    RunFor(0.04);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void GameRun::RunWhileTheBackendLooks(double realSeconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+  while (std::chrono::steady_clock::now() < end) {
+    RunFor(0.04);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 // The game asks the server for the time when it comes back from a pause.

@@ -59,6 +59,11 @@ class GameRun {
   void RunUntil(const std::function<bool()>& condition, double seconds = 60, Caller caller = Caller::current());
   // False when the time ran out.
   bool TryRunUntil(const std::function<bool()>& condition, double seconds);
+  // For what the backend's watch brings, which looks on its own clock, in real time: frames run with real time
+  // between them, until the condition holds or, failing the scenario, `realSeconds` have passed; or for as long.
+  void RunUntilTheBackendLooks(const std::function<bool()>& condition, double realSeconds = 30,
+                               Caller caller = Caller::current());
+  void RunWhileTheBackendLooks(double realSeconds);
   // Both the device's and the server's clock jump ahead.
   void SkipTime(double seconds);
   // Both clocks set to another date, earlier or later, as a player does in the device's settings.

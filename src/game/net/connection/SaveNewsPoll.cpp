@@ -47,7 +47,8 @@ Task<> SaveNewsPoll::Ask(std::string session) {
   const Ref<JsonNode> data = JsonParser(reply->data).Decode();
   if (!data) co_return;
   const SaveNotice::Refusal now{.words = data->GetAttributeString("refused"),
-                                .isUntilRestart = data->GetAttributeBool("untilRestart")};
+                                .isUntilRestart = data->GetAttributeBool("untilRestart"),
+                                .keptAgain = data->GetAttributeInt("keptAgain")};
   if (now == _heard) co_return;
   _heard = now;
   _news = now;

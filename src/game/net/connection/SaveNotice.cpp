@@ -29,6 +29,7 @@ std::function<SaveNotice::FromServer()> takeFromServer;
 bool isServerHere = true;
 // The server's refusal that the player was last told of, which a refusal that ends ends.
 std::string toldRefusal;
+int timesKeptAgain = 0;
 // The box that tells the notices, not recycled so that no other box can be taken for it, and what it has told, oldest
 // first. What comes while it is read is told in it.
 Ref<MessageBoxInfo> noticeBox;
@@ -121,6 +122,7 @@ bool TellInTheOpenBox() {
 // A refusal is one fault with the change that the server refuses for it, in the same words, so it is told once
 // whichever of the two comes first.
 void OnRefusal(const SaveNotice::Refusal& refusal) {
+  timesKeptAgain = refusal.keptAgain;
   if (refusal.words.empty()) {
     UnsavedProgress::OnStoredAgain(std::exchange(toldRefusal, {}));
     return;
@@ -145,6 +147,7 @@ void SaveNotice::ListenTo(std::function<FromServer()> takeNext, bool isHere) {
   takeFromServer = std::move(takeNext);
   isServerHere = isHere;
   toldRefusal.clear();
+  timesKeptAgain = 0;
   noticeBox = nullptr;
 }
 
@@ -160,6 +163,10 @@ std::vector<std::string> SaveNotice::TakeUntold() {
 
 bool SaveNotice::IsSaveHeldHereAlone() {
   return isServerHere && !toldRefusal.empty();
+}
+
+int SaveNotice::TimesKeptAgain() {
+  return timesKeptAgain;
 }
 
 void SaveNotice::TakeNews() {

@@ -21,6 +21,9 @@ class SaveNotice {
     std::string words;
     // Nothing more can be kept until the server starts again.
     bool isUntilRestart = false;
+    // How often the server could keep changes again since it started, once a disk that refused one took writes again
+    // or the words ended.
+    int keptAgain = 0;
 
     bool operator==(const Refusal&) const = default;
   };
@@ -47,6 +50,9 @@ class SaveNotice {
   // The server in this process has told, as soon as it saw it, that it cannot write the save back, and has not told
   // since that it has: no file holds what was played since the game started, and only the running game does.
   static bool IsSaveHeldHereAlone();
+  // The server's count of the times that it could keep changes again, as last heard: a change that it refused, and
+  // said that it would tell of, is sent again once the count is no longer what it was when the change was sent.
+  static int TimesKeptAgain();
   // Once a frame.
   static void Update();
 };

@@ -1,6 +1,7 @@
 #include "game/net/connection/SaveTaskNewNew.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Clock.h"
 #include "engine/device/Application.h"
@@ -17,7 +18,8 @@ namespace Tessel {
 namespace {
 
 constexpr float kQuitSeconds = 3;
-// Between tries of a save that the server could not keep, in game milliseconds.
+// Between tries of a save that the server could not keep, when it does not tell when it can keep one again, in game
+// milliseconds.
 constexpr int64_t kNotStoredRetryGap = 5000;
 
 // A transaction as it is sent, and the user id of the player whose it is.
@@ -32,8 +34,12 @@ struct KeptTransaction {
 std::vector<KeptTransaction> keptTransactions;
 // The session that the server has said is over. Nothing is sent under it again.
 std::string endedSession;
-// Game time before which nothing is sent, after the server could not keep a save.
+// Game time before which nothing is sent, after the server could not keep a save and does not tell when it can.
 int64_t nextTryAfterNotStored = 0;
+// The server's count of the times that it could keep changes again, as it stood when a save that it could not keep was
+// sent, when it said that it would tell: nothing is sent until the count moves, since until then every try could only
+// be refused the same way.
+std::optional<int> keptAgainAwaited;
 // The server can keep nothing more until it starts again, so every try could only fail the same way.
 bool isStoppedUntilRestart = false;
 
@@ -50,14 +56,26 @@ bool IsAnswered(const Ref<HttpResponse>& reply) {
   return reply && !EndsSession(reply) && !IsNotStored(reply);
 }
 
-void TellOutcome(const Ref<HttpResponse>& reply) {
+// `keptAgainAtSend` is the server's count of the times that it could keep changes again, as heard when it was sent.
+void TellOutcome(const Ref<HttpResponse>& reply, int keptAgainAtSend) {
   if (IsNotStored(reply)) {
-    nextTryAfterNotStored = VirtualTime::CurTime + kNotStoredRetryGap;
+    if (reply->toldWhenKept) {
+      keptAgainAwaited = keptAgainAtSend;
+    } else {
+      nextTryAfterNotStored = VirtualTime::CurTime + kNotStoredRetryGap;
+    }
     isStoppedUntilRestart = isStoppedUntilRestart || reply->untilRestart;
     UnsavedProgress::OnNotStored(reply->message, reply->untilRestart);
   } else if (reply && reply->success) {
+    keptAgainAwaited.reset();
     UnsavedProgress::OnStored();
   }
+}
+
+bool IsWaitingToBeKept() {
+  if (keptAgainAwaited && *keptAgainAwaited == SaveNotice::TimesKeptAgain()) return true;
+  keptAgainAwaited.reset();
+  return VirtualTime::CurTime < nextTryAfterNotStored;
 }
 
 void LogFailure(int cmd, const Ref<HttpResponse>& reply) {
@@ -68,6 +86,7 @@ void LogFailure(int cmd, const Ref<HttpResponse>& reply) {
 Task<> Send(Ref<TransactionBase> transaction) {
   transaction->setStatus(TransactionStatus::Sending);
   const std::string session = GameManager::SessionID();
+  const int keptAgainAtSend = SaveNotice::TimesKeptAgain();
   const Ref<HttpResponse> reply = co_await PlatformManager::Platform().PostUserData(
       transaction->ExportCmd(), transaction->ExportConditions(), transaction->ExportDatas());
 
@@ -77,7 +96,7 @@ Task<> Send(Ref<TransactionBase> transaction) {
   }
 
   if (EndsSession(reply)) endedSession = session;
-  TellOutcome(reply);
+  TellOutcome(reply, keptAgainAtSend);
   const bool isSaved = reply && reply->success;
   if (!isSaved) {
     LogFailure(transaction->ExportCmd(), reply);
@@ -104,10 +123,11 @@ void SaveTaskNewNew::DoFrameUpdate(int64_t /*time*/, int /*delta*/) {
   SaveNotice::Update();
 }
 
-// The head stays Closed, so the queue stands until a login brings a new session, or until it is time to try again a
-// save that the server could not keep, if it can ever keep it.
+// The head stays Closed, so the queue stands until a login brings a new session, or until the server that could not
+// keep a save tells that it can keep changes again (or, where it does not tell, until it is time to try again), if it
+// can ever keep them.
 void SaveTaskNewNew::SendToServer(const Ref<TransactionBase>& curData) {
-  if (IsSessionEnded() || isStoppedUntilRestart || VirtualTime::CurTime < nextTryAfterNotStored) return;
+  if (IsSessionEnded() || isStoppedUntilRestart || IsWaitingToBeKept()) return;
   Spawn(this, Send(curData));
 }
 
@@ -144,12 +164,13 @@ Task<bool> SaveTaskNewNew::SendKept(Ref<HttpResponse>* notStored) {
   for (auto next = std::ranges::find_if(keptTransactions, isOwners); next != keptTransactions.end();
        next = std::ranges::find_if(keptTransactions, isOwners)) {
     const KeptTransaction transaction = *next;
+    const int keptAgainAtSend = SaveNotice::TimesKeptAgain();
     const Ref<HttpResponse> reply =
         co_await PlatformManager::Platform().PostUserData(transaction.cmd, transaction.conditions, transaction.datas);
     if (notStored && IsNotStored(reply)) {
       *notStored = reply;
     } else {
-      TellOutcome(reply);
+      TellOutcome(reply, keptAgainAtSend);
     }
     if (!reply || !reply->success) {
       LogFailure(transaction.cmd, reply);

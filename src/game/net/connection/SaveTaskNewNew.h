@@ -11,7 +11,9 @@ struct HttpResponse;
 // Drives the transaction manager and sends what it hands over. A transaction that gets no reply is sent again, which
 // is harmless because its values are absolute; one that the server refuses is dropped. A refusal of the session is
 // no answer about the transaction: it waits, with all behind it, for the player to log in again. Nor is a reply that
-// the server could not keep it, as on a full disk: the player is told, and it is sent again a few seconds later.
+// the server could not keep it, as on a full disk: the player is told, and it is sent again once the server tells that
+// it can keep changes again, which it does once its disk takes writes again, and not before, since every try until
+// then could only be refused the same way.
 class SaveTaskNewNew : public SimpleTask {
  public:
   SaveTaskNewNew();

@@ -28,6 +28,7 @@ Ref<HttpResponse> HttpResponse::FromJson(std::string_view json) {
   if (root["message"].is_string()) response->message = root["message"].get<std::string>();
   if (root["saveNotice"].is_string()) response->saveNotice = root["saveNotice"].get<std::string>();
   if (root["untilRestart"].is_boolean()) response->untilRestart = root["untilRestart"].get<bool>();
+  if (root["toldWhenKept"].is_boolean()) response->toldWhenKept = root["toldWhenKept"].get<bool>();
   if (const Json& data = root["data"]; !data.is_null()) {
     response->data = data.is_string() ? data.get<std::string>() : data.dump();
   }

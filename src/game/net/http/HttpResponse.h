@@ -19,6 +19,9 @@ struct HttpResponse : Object {
   std::string saveNotice;
   // Of a save that the server could not keep: nothing more can be kept until it starts again, so nothing is sent again.
   bool untilRestart = false;
+  // Of a save that the server could not keep: the server tells when it can keep changes again (SaveNotice), which is
+  // when it is sent again.
+  bool toldWhenKept = false;
 };
 
 }  // namespace Tessel
