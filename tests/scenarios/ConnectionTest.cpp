@@ -424,6 +424,25 @@ TEST_F(Connection, AFailingDiskIsToldAndWhatWaitsIsSavedOnceItTakesWritesAgain) 
   EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
 }
 
+// A game that plays with the backend in another program hears, by asking it every second, when the disk that refused
+// a change takes writes again, and sends it then, not before.
+TEST_F(Connection, AGameWithTheBackendInAnotherProgramSendsARefusedChangeOnceItsDiskTakesWritesAgain) {
+  StartSession();
+  SaveNotice::ListenTo(SaveNewsPoll::Listener(), /*isServerHere=*/false);
+  SendTransaction<Note>("confirmed");
+  game.RunUntil(TransactionManagerNew::IsIdle);
+
+  FailTheDisk(EROFS);
+  SendTransaction<Note>("waiting");
+  game.RunFor(2);
+  EXPECT_EQ(BoxTitle(), "Progress is not being saved");
+  game.Tap("MessageBoxPanel/OkBtn");
+  ExpectNotSentWhileTheDiskRefuses();
+
+  ExpectSavedOnceTheDiskTakesWritesAgain();
+  EXPECT_THAT(Save(), AllOf(HasSubstr("confirmed"), HasSubstr("waiting")));
+}
+
 // Another program removes the save under the game, or moves an empty file into its place, as `rm` and `mv` do. The
 // backend holds it open, writes it back whole, and the player is told once; play goes on in the file that has its name.
 TEST_F(Connection, ASaveRemovedOrReplacedInPlayIsWrittenBackAndToldOnce) {
