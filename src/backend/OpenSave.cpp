@@ -253,6 +253,7 @@ void OpenSave::Check() {
 }
 
 void OpenSave::NoteRefusedByDisk(int error) {
+  if (!_database) return;
   _database->Alone([&] {
     const bool isRefusedAgain = _isKeptAgainUnconfirmed;
     _isKeptAgainUnconfirmed = false;
