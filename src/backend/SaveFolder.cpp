@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -113,6 +114,24 @@ struct Unwritable {
   std::string elsewhere;
 };
 
+// Whether the path is marked immutable or append-only, as `chattr +i` or `+a` marks it, asked without opening it, so
+// that no lock that the database holds on it goes with a handle closed.
+bool IsMarkedUnchangeable(const fs::path& path) {
+  struct statx status {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0) return false;
+  const std::uint64_t marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  return (status.stx_attributes_mask & marks) != 0 && (status.stx_attributes & marks) != 0;
+}
+
+// Of the path, and of a file its log too, which the database writes first and names the file for: those so marked.
+std::vector<fs::path> MarkedUnchangeable(const fs::path& path, bool isFolder) {
+  std::vector<fs::path> marked;
+  if (IsMarkedUnchangeable(path)) marked.push_back(path);
+  const fs::path log = path.string() + kWriteAheadLog;
+  if (!isFolder && IsMarkedUnchangeable(log)) marked.push_back(log);
+  return marked;
+}
+
 Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& disk, const fs::path& toMake) {
   const std::string named = Naming(path, isFolder);
   if (error == EROFS && toMake.empty()) {
@@ -162,6 +181,13 @@ Unwritable Describe(const fs::path& path, bool isFolder, int error, const Disk& 
             fmt::format("Give it back to yourself (for example: sudo chown -R {} {})", UserInCommand(geteuid()),
                         path.string()),
             /*isRemedyBeforeAStart=*/false, "name another folder with --data-dir"};
+  }
+  if (const std::vector<fs::path> marked = MarkedUnchangeable(path, isFolder); !marked.empty()) {
+    std::string names;
+    for (const fs::path& file : marked) names += " " + file.string();
+    return {fmt::format("{} is marked so that nothing may change it, which no permission undoes", named),
+            fmt::format("Take the mark away (for example: sudo chattr -i -a{})", names),
+            /*isRemedyBeforeAStart=*/true};
   }
   // A folder made read-only with the save's files in it, as `chmod -R a-w` or a copy from a read-only disk leaves it,
   // would otherwise refuse them one by one, a start at a time.

@@ -2763,6 +2763,10 @@ TEST_F(SaveInPlay, AChangeThatItsFileRefusedIsToldKeptAgainOnlyOnceTheFileTakesW
   EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
   EXPECT_EQ(refused.value("toldWhenKept", false), true);
   EXPECT_FALSE(refused.contains("untilRestart"));
+  const std::string save = file.Save().string();
+  EXPECT_THAT(refused.value("message", ""),
+              AllOf(HasSubstr("The save " + save + " is marked so that nothing may change it"),
+                    HasSubstr("sudo chattr -i -a " + save + " " + save + "-wal"), Not(HasSubstr("chmod"))));
   EXPECT_FALSE(KeptAgainWithin(*server, std::chrono::seconds(4))) << "Told while the file still refuses writes";
 
   refusing.TakeAway();
