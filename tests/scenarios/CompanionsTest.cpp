@@ -1,4 +1,6 @@
 // Companions, the candy jar, hunting, collections and surveys.
+#include "engine/device/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/events/candy/CandyManager.h"
 #include "game/events/hunting/HuntingInfoItem.h"
 #include "game/events/hunting/HuntingModule.h"
@@ -12,6 +14,8 @@
 #include "game/inventory/items/SuperItem.h"
 #include "game/map/model/MapTypes.h"
 #include "game/map/model/sprites/MSpriteInfo.h"
+#include "game/ui/UICollection.h"
+#include "game/ui/popups/PopTaskManager.h"
 #include "game/world/GameWorld.h"
 #include "game/world/scene/SceneInfo.h"
 #include "tests/support/GameDriver.h"
@@ -26,6 +30,11 @@ constexpr int kThicket = 202021;
 constexpr int kGoldenChest = 202033;
 constexpr int kBone = 360105;
 constexpr int kIdol = 360107;
+constexpr int kHomesClearings[] = {1, 2, 3, 11, 12, 13};
+
+using engine::Rect;
+using engine::Screen;
+using engine::Vec2;
 
 class Pastimes : public support::Scenario {
  protected:
@@ -166,7 +175,63 @@ class CandyJar : public Pastimes {
     StartWith(Format(R"({0}, "candy": {{"candy": {{"currentState": 1, "firstOpenTime": {1}, {2}}}}})", Claimed(10008),
                      support::GameRun::kStartTime, members));
   }
+
+  // The jar one sweet short of full offers itself when Wren reaches the oak, which may be as the player's finger comes
+  // down on something else. Returns once the jar is asked for, with where a tap reaches the next thing to clear.
+  Vec2 FillTheJarWhileEyeingTheNext() {
+    StartWithJar(R"("firstOpenedFlag": 1, "currentProgress": 199)");
+    const Ref<MapItemResource> oak = game.MapObject("oak1").As<MapItemResource>();
+    game.TapMapObject("oak1");
+    game.RunFor(1);
+    const std::optional<Vec2> next = PlaceOfAnotherClearing(*oak);
+    if (!next) game.Fail("nothing else to clear is in sight of the oak");
+    game.Tap("ResourcePhyItem/BackImg");
+    game.RunUntil([] { return PopTaskManager::HasType(PopTaskType::TaskCandy); });
+    EXPECT_FALSE(game.IsShown("ResourcePhyItem"));
+    return *next;
+  }
+
+ private:
+  std::optional<Vec2> PlaceOfAnotherClearing(const MapItemBase& besides) {
+    const Rect middle = Rect::FromCorners(Screen::Size() * 0.25f, Screen::Size() * 0.75f);
+    for (const int subType : kHomesClearings) {
+      for (const Ref<MapItemResource>& clearing :
+           game.CurrentScene().FindResourceByTypeAndSubType(static_cast<int>(MapResourceType::Normal), subType)) {
+        const Vec2 place = game.OnScreen(clearing->MidPos());
+        if (clearing.Get() != &besides && middle.Contains(place) && support::GameDriver::Reaches(place, *clearing))
+          return place;
+      }
+    }
+    return std::nullopt;
+  }
 };
+
+TEST_F(CandyJar, ATapOnTheMapThatTheFullJarComesUpUnderStillGoesToTheMap) {
+  const Vec2 next = FillTheJarWhileEyeingTheNext();
+  game.PressAt(next);
+  game.RunFor(support::GameRun::kPressSeconds);
+  ASSERT_TRUE(game.IsOpen(UIPanel::Candy)) << "the jar did not come up under the finger";
+  game.Release();
+
+  EXPECT_TRUE(game.IsShown("ResourcePhyItem")) << "the tap meant for what to clear next was lost under the jar";
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsOpen(UIPanel::Candy));
+}
+
+// A tap that lands on the jar as it springs in was aimed at what lay there a moment before.
+TEST_F(CandyJar, TapsThatLandOnTheFullJarAsItComesInLeaveItOpenAndBuyNothing) {
+  FillTheJarWhileEyeingTheNext();
+  game.RunUntil([&] { return game.IsOpen(UIPanel::Candy); });
+  const Vec2 backdrop = Screen::Size() * Vec2(0.02f, 0.5f);
+  ASSERT_EQ(engine::EventSystem::Raycast(backdrop), game.FindWidget("CandyPanel/BackBtn"));
+  game.TapAt(support::GameRun::PlaceNow(game.Widget("CandyPanel/BuyBtn")));
+  game.TapAt(backdrop);
+  game.RunFor(1);
+
+  EXPECT_TRUE(game.IsOpen(UIPanel::Candy)) << "the jar was closed unseen";
+  EXPECT_FALSE(game.IsOpen(UIPanel::RewardShow)) << "the jar was bought by a tap that was not aimed at it";
+  EXPECT_EQ(CandyManager::Jar().purchasedCount, 0);
+}
 
 TEST_F(CandyJar, FillsByClearingAndPaysWhatItHolds) {
   StartWithJar(R"("currentProgress": 99)");

@@ -11,6 +11,7 @@
 #include "game/framework/core/TesselGame.h"
 #include "game/framework/gamemanager/GameManager.h"
 #include "game/inventory/items/ItemTypes.h"
+#include "game/mapitems/MapItemBase.h"
 #include "game/sdk/bridge/DesktopBridge.h"
 #include "game/sdk/wrapper/QLSettings.h"
 #include "game/sdk/wrapper/SdkJson.h"
@@ -21,7 +22,10 @@
 #include "game/shop/discountpro/DiscountProInfo.h"
 #include "game/shop/discountpro/DiscountProManager.h"
 #include "game/shop/payment/BankPay.h"
+#include "game/staticdata/StaticDataFactory.h"
+#include "game/staticdata/rows/LevelUp.h"
 #include "game/ui/UICollection.h"
+#include "game/ui/popups/PopTaskManager.h"
 #include "tests/support/GameDriver.h"
 
 namespace Tessel {
@@ -341,7 +345,7 @@ TEST_F(Offers, ThirdVisitToTheShopBringsTheWelcomeOfferAndThenACoolDown) {
   TapToClose("DiscountProPanel/CloseBtn", UIPanel::DiscountPro);
 
   game.Tap("DiscountBtn");
-  game.Tap("DiscountProPanel/BuyBtn");
+  game.TapAsAPerson("DiscountProPanel/BuyBtn");
   ClaimRewards();
   EXPECT_EQ(DiamondsGained(), 80);
   EXPECT_FALSE(game.IsShown("DiscountBtn"));
@@ -381,6 +385,54 @@ TEST_F(Offers, SavedOfferReturnsAtLoginAndExpiresEvenIfItsLastSecondIsMissed) {
   EXPECT_TRUE(WasTraced("discount_package_close"));
   EXPECT_EQ(Advanced().RuntimeVO.notPayCount, 1);
   EXPECT_GT(Advanced().GetCDRemaining(), 0);
+}
+
+// Second Wind, chosen before the level from which offers run, offers itself once that level is told: as the player,
+// done with the level's box, goes back to the map.
+class SecondWind : public Offers {
+ protected:
+  static constexpr double kLongestTapSeconds = 0.4;
+
+  // Returns where a tap reaches the oak, once the offer is asked for.
+  engine::Vec2 GainTheLevelThatBringsIt() {
+    Start(kOpenLevel - 1, R"(, "discount_pro": {"discount_pro_data": {"id": 330302, "currentId": 330302,
+        "openedFlag": 1, "packageShowCount": 2, "notPayCount": 2, "packageIdList": "330102_x_330103"}})");
+    const engine::Vec2 oak = game.PlaceOfMapObject(game.MapObject("oak1"));
+    GameManager::AddItem(kExpId, StaticDataFactory::findLevelUp(kOpenLevel - 1)->getNeedExp(), "test");
+    game.WaitFor(UIPanel::LevelUp);
+    game.TapAsAPerson("LevelUpPanel/SellBtn");
+    game.RunUntil([] { return PopTaskManager::CurrentIsType(PopTaskType::TaskDiscountPro); });
+    EXPECT_EQ(GameManager::Level(), kOpenLevel);
+    return oak;
+  }
+};
+
+TEST_F(SecondWind, ATapOnTheMapThatTheOfferComesUpUnderStillGoesToTheMap) {
+  const engine::Vec2 oak = GainTheLevelThatBringsIt();
+  ASSERT_FALSE(game.IsOpen(UIPanel::DiscountPro));
+  // The offer loads the first time it is shown in a run, a little longer than a tap lasts.
+  game.PressAt(oak);
+  ASSERT_TRUE(game.TryRunUntil([&] { return game.IsOpen(UIPanel::DiscountPro); }, kLongestTapSeconds))
+      << "the offer did not come up under the finger";
+  EXPECT_EQ(game.TextOf("DiscountProPanel/TitleTxt"), "Second Wind");
+  game.Release();
+
+  EXPECT_TRUE(game.IsShown("ResourcePhyItem")) << "the tap meant for the oak was lost under the offer";
+  game.RunFor(1);
+  EXPECT_TRUE(game.IsOpen(UIPanel::DiscountPro));
+}
+
+// A tap that lands on the offer as it springs in was aimed at what lay there a moment before.
+TEST_F(SecondWind, TapsThatLandOnTheOfferAsItComesInLeaveItOpenAndBuyNothing) {
+  GainTheLevelThatBringsIt();
+  game.RunUntil([&] { return game.IsOpen(UIPanel::DiscountPro); });
+  game.TapAt(support::GameRun::PlaceNow(game.Widget("DiscountProPanel/BuyBtn")));
+  game.TapAt(support::GameRun::PlaceNow(game.Widget("DiscountProPanel/CloseBtn")));
+  game.RunFor(1);
+
+  EXPECT_TRUE(game.IsOpen(UIPanel::DiscountPro)) << "the offer was closed unseen";
+  EXPECT_FALSE(game.IsOpen(UIPanel::RewardShow)) << "the offer was bought by a tap that was not aimed at it";
+  EXPECT_EQ(Advanced().RuntimeVO.currentId, 330302);
 }
 
 TEST_F(Offers, LateAnswerForAnExpiredOfferDeliversWithoutEndingItTwice) {

@@ -80,6 +80,8 @@ class GameRun {
   std::string TextOf(std::string_view path, Caller caller = Caller::current());
   // Its centre on screen, once it has come to rest.
   engine::Vec2 PlaceOf(engine::Node& widget, Caller caller = Caller::current());
+  // Its centre on screen as it is drawn now, still moving or not: where a finger that did not wait would land on it.
+  static engine::Vec2 PlaceNow(const engine::Node& widget);
 
   // Input, as real pointer events. Tapping a widget fails when something else would take the press.
 

@@ -71,6 +71,10 @@ std::string GameRun::TextOf(std::string_view path, Caller caller) {
   return text->GetText();
 }
 
+Vec2 GameRun::PlaceNow(const Node& widget) {
+  return CenterOnScreen(widget);
+}
+
 // A widget that never rests, such as a bobbing bubble, is taken where it is.
 Vec2 GameRun::PlaceOf(Node& widget, Caller caller) {
   const Handle<Node> node = &widget;

@@ -170,7 +170,7 @@ Handle<Button> BaseUIPanel::BindCloseButton(std::string_view name, bool anim) {
   return BindButton(name, {this, [this, anim] { CloseSelf(anim); }});
 }
 
-Handle<Button> BaseUIPanel::BindBackdrop(std::string_view name, Action onClick) {
+Handle<Button> BaseUIPanel::BindOnceIn(std::string_view name, Action onClick) {
   return BindButton(name, {this, [this, onClick] {
                              if (!_isInAnim) onClick();
                            }});

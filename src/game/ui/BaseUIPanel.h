@@ -75,9 +75,9 @@ class BaseUIPanel : public IUIPanel, public UIView {
   void CloseSelf(bool anim = true);
   // Makes a button close this panel.
   Handle<Button> BindCloseButton(std::string_view name, bool anim = true);
-  // For a box that comes by itself, maybe under a finger on its way to what the box now covers: a tap on the backdrop
-  // while the box is still coming in was meant for that, and does nothing.
-  Handle<Button> BindBackdrop(std::string_view name, Action onClick);
+  // For a box that comes by itself, maybe under a finger on its way to what the box now covers: a tap on its backdrop
+  // or on one of its buttons while the box is still coming in was meant for that, and does nothing.
+  Handle<Button> BindOnceIn(std::string_view name, Action onClick);
 
   // For OnShow: these listen to data events until the panel hides.
   void ListenWhileShown(int dataId, ShareableDataListener listener);

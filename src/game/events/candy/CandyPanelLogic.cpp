@@ -41,10 +41,12 @@ class CandyPanelLogic : public BaseUIPanel {
     Bind(_btnTxt, "BtnTxt");
     Bind(_desTxt, "DesTxt");
 
-    BindCloseButton("CloseBtn");
-    BindCloseButton("BackBtn");
-    BindButton("HelpBtn", {this, &CandyPanelLogic::OnHelpClick});
-    _buyBtn = BindButton("BuyBtn", {this, &CandyPanelLogic::OnBuyClick});
+    // The full jar comes by itself, maybe under a finger on its way to the map.
+    const Action close{this, [this] { CloseSelf(); }};
+    BindOnceIn("CloseBtn", close);
+    BindOnceIn("BackBtn", close);
+    BindOnceIn("HelpBtn", {this, &CandyPanelLogic::OnHelpClick});
+    _buyBtn = BindOnceIn("BuyBtn", {this, &CandyPanelLogic::OnBuyClick});
   }
 
   void OnShow() override {

@@ -18,7 +18,7 @@ class SignInPanelLogic : public BaseUIPanel {
 
     const Action claim{&GameManager::GetSignInModule(), &SignInModule::SignInHandler};
     BindButton("Panel/CloseBtn", claim);
-    BindBackdrop("Back", claim);
+    BindOnceIn("Back", claim);
   }
 
   void OnShow() override {

@@ -12,6 +12,7 @@
 #include "game/shop/offers/TimedOffer.h"
 #include "game/shop/payment/BankPay.h"
 #include "game/transactions/CommonHelper.h"
+#include "game/ui/BaseUIPanel.h"
 #include "game/ui/UICollection.h"
 #include "game/ui/popups/PopTaskManager.h"
 
@@ -35,6 +36,11 @@ void OfferManager::Open() const {
 
 void OfferManager::Close() const {
   UICollection::GetIns().CloseUI(_panel, /*anim=*/true);
+}
+
+bool OfferManager::IsPanelComingIn() const {
+  const Ref<BaseUIPanel> panel = UICollection::GetIns().FindPanel(_panel);
+  return panel && panel->IsInAnim();
 }
 
 // The package travels with its purchase, as another may be bought before a slow store has answered.

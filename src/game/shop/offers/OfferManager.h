@@ -29,6 +29,7 @@ class OfferManager {
 
   void Open() const;
   void Close() const;
+  bool IsPanelComingIn() const;
   void OnBuyClick(const Ref<OfferPackage>& package);
 
   // Takes back what was shown to the account that has left.

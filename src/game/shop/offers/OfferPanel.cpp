@@ -20,8 +20,8 @@ void OfferPanel::OnInit() {
   Bind(_npc1, "Npc1");
   Bind(_npc2, "Npc2");
   const Action close{this, [this] { _manager.Close(); }};
-  BindButton("CloseBtn", close);
-  BindBackdrop("BackBtn", close);
+  BindOnceIn("CloseBtn", close);
+  BindOnceIn("BackBtn", close);
 }
 
 void OfferPanel::OnShow() {
@@ -78,9 +78,10 @@ void OfferCard::RefreshUI(const Ref<OfferPackage>& package) {
   }
 }
 
-// The card can still be hit while the panel of an ended offer fades.
+// The card can still be hit while the panel of an ended offer fades, and before the panel, which comes by itself, has
+// come in under a finger that was on its way to the map.
 void OfferCard::OnBuyClick() {
-  if (_manager.EntranceBtnVisible()) _manager.OnBuyClick(_packageVO);
+  if (_manager.EntranceBtnVisible() && !_manager.IsPanelComingIn()) _manager.OnBuyClick(_packageVO);
 }
 
 }  // namespace Tessel

@@ -67,7 +67,10 @@ void GameWorldInput::OnHandlerMobile(int64_t time) {
     MapCommon::SetIsDragingMap(false);
     return;
   }
-  if (_isTouchOverUI()) return;
+  if (_isTouchOverUI()) {
+    if (LiftsItsPress(touches)) FollowFinger(touches[0], time);
+    return;
+  }
   if (touches.size() == 1) return FollowFinger(touches[0], time);
 
   getKeyDown = false;
@@ -112,6 +115,13 @@ void GameWorldInput::OnHandlerEditor(int64_t time) {
     BeginTouch(time);
   }
   ScaleEditor();
+}
+
+// A box may come up by itself under a finger that pressed the map, whose press was meant for the map: the tap is
+// finished there when the finger lifts. While the box covers it, the finger drags and holds nothing.
+bool GameWorldInput::LiftsItsPress(const std::vector<Touch>& touches) const {
+  return _mouse0Down && touches.size() == 1 && touches[0].fingerId == touchFingerId &&
+         touches[0].phase == TouchPhase::Ended;
 }
 
 bool GameWorldInput::_isTouchOverUI() {

@@ -33,6 +33,7 @@ class GameWorldInput : public Object {
  private:
   void OnHandlerMobile(int64_t time);
   void FollowFinger(const Touch& touch, int64_t time);
+  bool LiftsItsPress(const std::vector<Touch>& touches) const;
   bool _isTouchOverUI();
   void InitPosition(Vec2 screenPoint);
   bool IsNearPressOrigin() const;
