@@ -12,6 +12,7 @@
 
 #include "backend/SaveFolder.h"
 #include "backend/SaveWords.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
@@ -316,6 +317,23 @@ TEST_F(Connection, AnUnansweredSaveIsSentAgainAndARefusedOneIsDropped) {
   game.RunUntil(TransactionManagerNew::IsIdle);
 
   EXPECT_THAT(Save(), AllOf(HasSubstr("unanswered"), HasSubstr("later"), Not(HasSubstr("refused"))));
+}
+
+// A loaded machine may take half a minute to answer, as on a disk slow to make a change hold: the stepped clock waits
+// for the reply, and the game sees it in the frame in which it sees one given at once, not frames later.
+TEST_F(Connection, AReplyHalfAMinuteLateEndsItsChangeInTheFrameThatAPromptOneDoes) {
+  StartSession();
+  const auto framesToConfirm = [&](const std::string& words) {
+    const int start = engine::Clock::FrameCount();
+    SendTransaction<Note>(words);
+    game.RunUntil(TransactionManagerNew::IsIdle);
+    return engine::Clock::FrameCount() - start;
+  };
+  const int prompt = framesToConfirm("prompt");
+  game.Backend().Inject(
+      {.service = "PostTransaction", .kind = FaultKind::DelayReply, .delay = std::chrono::seconds(31)});
+  EXPECT_EQ(framesToConfirm("late"), prompt);
+  EXPECT_THAT(Save(), HasSubstr("late"));
 }
 
 TEST_F(Connection, WhatWaitsWhenTheSessionEndsIsKeptForItsOwnPlayerAlone) {

@@ -32,9 +32,18 @@ using namespace std::chrono_literals;
 
 constexpr uint64_t kSeed = 1;
 
-void WaitForPendingWork(std::chrono::milliseconds longest) {
+// The most that a loaded machine takes for one piece of the game's own work: a request, a download, a file read or a
+// background job. The stepped clock stands still while it goes on, so that a busy machine plays the frames that an
+// idle one plays; a frame played while it still went on would be one that no idle machine plays.
+constexpr std::chrono::seconds kLongestPendingWork{120};
+// With time let run, a frame waits only this long.
+constexpr std::chrono::milliseconds kGlanceAtPendingWork{5};
+
+// False when work is still going on after that long.
+bool WaitForPendingWork(std::chrono::milliseconds longest) {
   const auto end = std::chrono::steady_clock::now() + longest;
   while (PendingWork::Any() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100us);
+  return !PendingWork::Any();
 }
 
 // FERNHOLLOW_SCREEN=2400x1080 runs every scenario on a screen of that size, unless it chooses its own, and puts its
@@ -116,7 +125,12 @@ void GameRun::Launch() {
 }
 
 void GameRun::RunFrame() {
-  WaitForPendingWork(_waitsForRequests ? 30'000ms : 5ms);
+  if (!_waitsForRequests) {
+    WaitForPendingWork(kGlanceAtPendingWork);
+  } else if (!WaitForPendingWork(kLongestPendingWork)) {
+    Fail(Format("a request, a download or a job of the game's own was still going on after {0} s of real time",
+                kLongestPendingWork.count()));
+  }
   _backend->SetTime(Clock::UnixSeconds());
   _engine->RunFrame(/*draw=*/false);
 }

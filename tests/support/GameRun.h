@@ -51,7 +51,8 @@ class GameRun {
   // Closes the window.
   void Quit() { _engine.reset(); }
 
-  // Time. It stands still while a request is in flight, unless `LetTimeRunDuringRequests` was called.
+  // Time. It stands still while a request is in flight, for as long as a loaded machine takes to answer it, unless
+  // `LetTimeRunDuringRequests` was called; work that goes on for longer than that ends the scenario.
 
   void RunFrames(int count);
   void RunFor(double seconds);
