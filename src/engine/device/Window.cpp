@@ -1,5 +1,6 @@
 #include "engine/device/Window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "engine/device/Application.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int kSmallestWidth = 480;
 constexpr int kSmallestHeight = 270;
 constexpr int kMinimizedFrameRate = 10;
+// How long one wait for a fence lasts before it is made again; the frame is waited for until it is drawn.
+constexpr GLuint64 kFenceWaitNanoseconds = 1'000'000'000;
 
 bool isOpen = false;
 
@@ -128,6 +132,7 @@ Window::Window(const WindowOptions& options)
 }
 
 Window::~Window() {
+  ForgetFrameBefore();
   GpuObject::ForgetAll();
   isOpen = false;
 }
@@ -146,7 +151,7 @@ void Window::PumpEvents() {
 }
 
 void Window::Present() {
-  if (_isHeadless) return;
+  if (_isHeadless) return WaitForFrameBefore();
 
   SDL_GL_SwapWindow(_window.get());
   KeepFrameRate();
@@ -163,6 +168,25 @@ void Window::MeasureScreen() {
   int height = 0;
   SDL_GL_GetDrawableSize(_window.get(), &width, &height);
   Screen::SetSize(width, height);
+}
+
+// No swap paces a headless game, and the software renderer draws on threads of its own: left alone, the game runs ever
+// further ahead of what is drawn, each frame not yet drawn is held in memory, and destroying the context at the end
+// first draws every one of them, for minutes on a loaded machine, while the save waits to be closed. One frame is drawn
+// while the next is made, as with a window's two buffers.
+void Window::WaitForFrameBefore() {
+  const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  if (const auto before = static_cast<GLsync>(_frameBeforeDrawn)) {
+    // The first wait also sends this frame's drawing on its way, so that it is drawn while the next one is made.
+    while (glClientWaitSync(before, GL_SYNC_FLUSH_COMMANDS_BIT, kFenceWaitNanoseconds) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(before);
+  }
+  _frameBeforeDrawn = drawn;
+}
+
+void Window::ForgetFrameBefore() {
+  if (const auto before = static_cast<GLsync>(std::exchange(_frameBeforeDrawn, nullptr))) glDeleteSync(before);
 }
 
 void Window::KeepFrameRate() {

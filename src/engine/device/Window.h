@@ -39,7 +39,8 @@ class Window {
 
   // Passes the system's events on to `Input`, `Screen` and `Application`.
   void PumpEvents();
-  // Shows the frame, then waits as long as `Application::TargetFrameRate` asks. Does neither when headless.
+  // Shows the frame, then waits as long as `Application::TargetFrameRate` asks. Headless, where nothing shows it, it
+  // waits only until the frame before it is drawn.
   void Present();
 
  private:
@@ -51,6 +52,8 @@ class Window {
   void CreateContext();
   void MeasureScreen();
   void KeepFrameRate();
+  void WaitForFrameBefore();
+  void ForgetFrameBefore();
 
   bool _isHeadless;
   VideoSystem _video;
@@ -58,6 +61,7 @@ class Window {
   std::unique_ptr<void, void (*)(void*)> _context;
   std::unique_ptr<WindowEvents> _events;
   double _nextFrameSeconds = 0;
+  void* _frameBeforeDrawn = nullptr;  // The GL fence set at the end of the last headless frame.
 };
 
 }  // namespace engine
