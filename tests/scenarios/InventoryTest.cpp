@@ -254,6 +254,41 @@ TEST_F(Inventory, TwoLevelsInOneFrameBothPayTheirRewards) {
   EXPECT_EQ(game.Count(kGoldId), gold);
 }
 
+// The box holds two rows of four. Its down arrow says that more lie below: it shows from the first frame, while the
+// cells still pop in one after the other, and goes once the list is dragged to its end; with no more than two rows
+// there is nothing below and no arrow.
+class LevelUpBox : public support::Scenario, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LevelUpBox, ShowsItsDownArrowOnlyWhileUnlocksLieBelow) {
+  constexpr int kCellsInSight = 8;
+  const auto [level, unlocks] = GetParam();
+  game.Start(Save::AfterTutorial, Format(R"({{"role": {{"role_data": {{"level": {0}, "exp": 0}}}}}})", level));
+  // So high a level greets the player with the welcome offer first.
+  game.WaitFor(UIPanel::DiscountPro);
+  game.Tap("DiscountProPanel/CloseBtn");
+  game.RunUntil([&] { return !game.IsOpen(UIPanel::DiscountPro); });
+
+  ItemHelper::NewHandAddItem(kExpId, StaticDataFactory::findLevelUp(level)->getNeedExp());
+  game.WaitFor(UIPanel::LevelUp);
+  game.RunFor(0.5);
+  const bool hasMore = unlocks > kCellsInSight;
+  EXPECT_EQ(game.IsShown("LevelUpPanel/DownArrows"), hasMore) << "while the cells pop in";
+  game.RunFor(2);
+  EXPECT_TRUE(game.IsShown(Format("LevelUpPanel/AwardItem[{0}]", unlocks - 1)));
+  EXPECT_FALSE(game.IsShown(Format("LevelUpPanel/AwardItem[{0}]", unlocks)));
+  EXPECT_EQ(game.IsShown("LevelUpPanel/DownArrows"), hasMore);
+  game.Screenshot(Format("level_up_with_{0}_unlocks", unlocks));
+
+  const Vec2 list = game.PlaceOf(game.Widget("LevelUpPanel/ItemList"));
+  game.Drag(list, list + Vec2(0, 600));
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsShown("LevelUpPanel/DownArrows")) << "at the end of the list";
+  EXPECT_FALSE(game.IsShown("LevelUpPanel/UpArrows"));
+}
+
+// The sample world's levels that bring one row more than the box holds, and fewer than two rows.
+INSTANTIATE_TEST_SUITE_P(Unlocks, LevelUpBox, testing::Values(std::pair(5, 9), std::pair(7, 7)));
+
 TEST_F(Inventory, ClaimedGiftLeavesTheBoxForGood) {
   game.Start(Save::AfterTutorial, R"({"gift_bag": {"gift_bag_data": {"gift": [
       {"t": 1, "i": 201001, "c": 5}, {"t": 2, "i": 2, "c": 100}, {"t": 3, "i": 2, "c": 200102}]}}})");
