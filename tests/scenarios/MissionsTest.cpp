@@ -100,7 +100,11 @@ TEST_F(Missions, TheHintLeadsToTheWorkAndTheClaimToTheNextMission) {
   game.Start(Save::AfterTutorial);
   ASSERT_TRUE(Held(kClearUndergrowth));
 
+  // A farm played past the tutorial has had its first missions given: the panel adds them again only to a farm that
+  // never had them, where they stood twice beside the one that the main line gave.
   OpenPanel();
+  EXPECT_EQ(game.TextOf("MissionItem/MissionNameLbl"), "Room to breathe");
+  EXPECT_FALSE(game.IsShown("MissionItem[1]"));
   if (!game.IsShown("QueBtn")) Unfold("MissionItem");
   game.TapAt(game.PlaceOf(game.Widget("MissionConditionItem")));
   EXPECT_FALSE(game.IsOpen(UIPanel::Mission));
