@@ -9,6 +9,7 @@
 #include "engine/device/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/framework/core/DataDispatcher.h"
 #include "game/framework/core/GameEvents.h"
@@ -669,6 +670,46 @@ TEST_F(SaveSign, IsTappedOverALessonsCover) {
   ExpectTheBoxAgain(words);
   EXPECT_TRUE(NewHandManager::IsGuilding());
 }
+
+// A claim with the missions panel open that gains a level, by itself and with the story that the claim starts. The
+// HUD stays open under both, so nothing but the arrival of the experience moves the star.
+class StarAfterAClaim : public support::Scenario, public testing::WithParamInterface<bool> {};
+
+TEST_P(StarAfterAClaim, ShowsTheNewLevelOnceTheRewardsHaveLanded) {
+  const bool startsTheMillsStory = GetParam();
+  const std::string playedStories = startsTheMillsStory ? "1;300002;300003;300004;300005;300006;300012;300013;"
+                                                          "300014;300015;300016;"
+                                                        : "1;280001;300002;300003;300004;300005;300006;300012;"
+                                                          "300013;300014;300015;300016;";
+  game.Start(support::Save::AfterTutorial, Format(R"({{"role": {{"role_data": {{"level": 3, "exp": 58}}}},
+                "mission": {{"mission_list": {{"h": true, "101": {{"u": 101, "i": 10001, "s": 1}}}}}},
+                "story": {{"story_data": {{"c": "{0}", "lps": 0}}}}}})",
+                                                  playedStories));
+  game.Tap("MissionBtn");
+  game.WaitFor(UIPanel::Mission);
+  game.RunFor(0.5);
+  game.Tap("MissionItem/ClaimBtn");
+
+  // The story is tapped through, before the level's box or after it.
+  const auto tapThroughTheStory = [&] {
+    if (game.IsOpen(UIPanel::StoryMask)) game.TapAt({640, 400});
+  };
+  game.RunUntil([&] { return tapThroughTheStory(), game.IsOpen(UIPanel::LevelUp); }, /*seconds=*/30);
+  game.RunFor(1.5);
+  game.Tap("LevelUpPanel/SellBtn");
+  game.RunUntil([&] {
+    tapThroughTheStory();
+    return !game.IsOpen(UIPanel::LevelUp) && !game.IsOpen(UIPanel::StoryMask) && game.IsShown("MainUIPanel/LevelTxt");
+  });
+  game.RunFor(2);
+
+  EXPECT_EQ(game.TextOf("MainUIPanel/LevelTxt"), "4");
+  const float fill =
+      static_cast<float>(GameManager::GetRoleModule().Exp()) / StaticDataFactory::findLevelUp(4)->getNeedExp();
+  EXPECT_FLOAT_EQ(game.Widget("MainUIPanel/ExpBar").GetComponent<Image>()->FillAmount(), fill);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAStory, StarAfterAClaim, testing::Bool());
 
 }  // namespace
 }  // namespace Tessel
