@@ -112,6 +112,25 @@ class Tutorial : public support::Scenario {
     });
   }
 
+  // Where the lesson's words lie over the sprite, looked at as a grid over the words; empty where they leave it in
+  // sight.
+  std::string WhereTheWordsCover(const MSpriteInfo& sprite) {
+    constexpr int kAcross = 16;
+    constexpr int kDown = 6;
+    for (const char* part : {"NewHandPanel/BackImg", "NewHandPanel/Medal"}) {
+      const Rect words = ScreenRectOf(game.Widget(part));
+      for (int row = 0; row < kDown; ++row) {
+        for (int column = 0; column < kAcross; ++column) {
+          const Vec2 point = words.Min() + words.Size() * Vec2(column + 0.5f, row + 0.5f) / Vec2(kAcross, kDown);
+          for (const Ref<MSpriteInfo>& under : MapPicking::AllSpritesAt(point)) {
+            if (under.Get() == &sprite) return Format("{0} covers it at {1}, {2}", part, point.x, point.y);
+          }
+        }
+      }
+    }
+    return "";
+  }
+
   static Rect ScreenRectOf(const Node& widget) {
     const Rect local = widget.GetRectTransform()->LocalRect();
     const Vec2 corner = Canvas::LocalToScreen(widget, local.Min());
@@ -137,8 +156,6 @@ class TutorialOnATallScreen : public Tutorial {
 
 // Whatever is being placed in the market lesson stays in sight beside the lesson's words.
 TEST_F(TutorialOnATallScreen, TheMarketLessonsWordsLeaveWhatIsBeingPlacedInSight) {
-  constexpr int kAcross = 16;
-  constexpr int kDown = 6;
   player.FollowThrough("5.5");
   ClaimTheFirstMission();
 
@@ -149,17 +166,7 @@ TEST_F(TutorialOnATallScreen, TheMarketLessonsWordsLeaveWhatIsBeingPlacedInSight
     const Ref<MSpriteInfo> placed = MapMoudle::Get().EdittingSprite();
     ASSERT_TRUE(placed) << placing;
 
-    for (const char* part : {"NewHandPanel/BackImg", "NewHandPanel/Medal"}) {
-      const Rect words = ScreenRectOf(game.Widget(part));
-      for (int row = 0; row < kDown; ++row) {
-        for (int column = 0; column < kAcross; ++column) {
-          const Vec2 point = words.Min() + words.Size() * Vec2(column + 0.5f, row + 0.5f) / Vec2(kAcross, kDown);
-          for (const Ref<MSpriteInfo>& sprite : MapPicking::AllSpritesAt(point)) {
-            ASSERT_FALSE(sprite == placed) << placing << ": " << part << " covers it at " << point.x << ", " << point.y;
-          }
-        }
-      }
-    }
+    EXPECT_EQ(WhereTheWordsCover(*placed), "") << placing;
   }
 }
 
@@ -424,6 +431,27 @@ TEST_F(Tutorial, AHenWhoWalkedBehindTheAirshipIsBackInSightWhenTheLessonAsksForA
   EXPECT_EQ(player.Next(), "7.11");
   game.Screenshot("tutorial_hen_back_from_behind_the_airship");
   EXPECT_FALSE(IsDrawnOver(*hen, *dock)) << "she stands behind the airship";
+  player.FollowThrough("8.3");
+  ExpectTheLessonEndedWithHerEgg();
+}
+
+// A hen dropped at the top right of the view lay under the words "Tap the tick to let her out.", and the player was to
+// let out a hen they could not see. She is fetched out from under the words before the tick is asked for.
+TEST_F(Tutorial, AHenDroppedUnderTheLessonsWordsIsInSightBeforeTheTick) {
+  player.FollowThrough("5.5");
+  ClaimTheFirstMission();
+  player.FollowTo("7.6");
+  const Rect words = ScreenRectOf(game.Widget("NewHandPanel/BackImg"));
+  game.Drag(game.PlaceOf(game.Widget("MarketItem/DragPart")), words.Center(), 1);
+  EXPECT_EQ(player.Next(), "7.7");
+  game.RunFor(1.5);
+  game.Screenshot("tutorial_hen_dropped_under_the_words");
+  const Ref<MSpriteInfo> hen = MapMoudle::Get().EdittingSprite();
+  ASSERT_TRUE(hen);
+  EXPECT_EQ(WhereTheWordsCover(*hen), "");
+
+  game.TapAsAPerson("Menu5");
+  EXPECT_EQ(player.Next(), "7.8") << "the first tap on the tick let her out";
   player.FollowThrough("8.3");
   ExpectTheLessonEndedWithHerEgg();
 }

@@ -9,6 +9,7 @@
 #include "game/map/model/sprites/MSpriteInfo.h"
 #include "game/mapitems/placement/FreeSpotSearch.h"
 #include "game/missions/tutorial/NewHandManager.h"
+#include "game/missions/tutorial/NewHandPanelLogic.h"
 #include "game/missions/tutorial/SmallSteps.h"
 #include "game/staticdata/rows/NewHand.h"
 #include "game/ui/UICollection.h"
@@ -63,6 +64,19 @@ bool BuildPlacePanelLogic::IsOutOfSight() const {
   if (_isFetchedIntoSight || !NewHandManager::CheckCurStep(MarketLesson::kPlaceAnimal)) return false;
 
   return MapPicking::IsHiddenByABuilding(MapMoudle::Get().EdittingSprite());
+}
+
+bool BuildPlacePanelLogic::IsUnderTheWords() {
+  const auto words = UICollection::GetIns().FindPanel(UIPanel::NewHand).As<NewHandPanelLogic>();
+  const std::optional<Vec2> middle = MapPicking::MiddleOnScreen(MapMoudle::Get().EdittingSprite());
+  return words && middle && words->WordsCover(*middle);
+}
+
+// A hen dropped under the words that ask for the tick could not be seen, and the player was to let out what they
+// could not see; so whatever is being placed is fetched out as soon as the words show over it.
+void BuildPlacePanelLogic::BringOutFromUnderTheWords() {
+  const bool isAsking = NewHandManager::CurState() == NewHandState::Playing && IsPlacingLesson();
+  if (isAsking && !_isFetchedIntoSight && IsUnderTheWords()) MoveToLessonSpot();
 }
 
 bool BuildPlacePanelLogic::IsPlacingLesson() {

@@ -117,6 +117,7 @@ void BuildPlacePanelLogic::OnHide() {
 }
 
 void BuildPlacePanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
+  BringOutFromUnderTheWords();
   if (_showDelay < 1) return;
 
   _showDelay -= delta;

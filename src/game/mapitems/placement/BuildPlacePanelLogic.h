@@ -67,6 +67,8 @@ class BuildPlacePanelLogic : public BaseUIPanel {
   // Whether the lesson's tick should fetch what is placed out from behind what hides it: once, since the spot that it
   // is fetched to may be hidden too.
   bool IsOutOfSight() const;
+  static bool IsUnderTheWords();
+  void BringOutFromUnderTheWords();
 
   Handle<RectTransform> _menuGrid;
   Handle<Node> _sellMenu;

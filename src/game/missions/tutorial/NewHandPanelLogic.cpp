@@ -181,6 +181,15 @@ void NewHandPanelLogic::OnHide() {
   _hand->HideHandAnim();
 }
 
+bool NewHandPanelLogic::WordsCover(Vec2 screenPoint) const {
+  if (!_ctrlNode || !_ctrlNode->GetNode().IsActiveInHierarchy()) return false;
+
+  const Rect local = _ctrlNode->LocalRect();
+  const Vec2 corner = Canvas::LocalToScreen(_ctrlNode->GetNode(), local.Min());
+  const Vec2 across = Canvas::LocalToScreen(_ctrlNode->GetNode(), local.Max());
+  return Rect::FromCorners(glm::min(corner, across), glm::max(corner, across)).Contains(screenPoint);
+}
+
 void NewHandPanelLogic::OnFrameUpdate(int64_t /*time*/, int delta) {
   if (_refreshDelay > 0) {
     _refreshDelay -= delta;

@@ -12,6 +12,9 @@ class NewHandPanelLogic : public BaseUIPanel {
  public:
   void OnFrameUpdate(int64_t time, int delta) override;
 
+  // Whether the lesson's words, with their portrait, lie over the point of the screen.
+  bool WordsCover(Vec2 screenPoint) const;
+
  private:
   void OnInit() override;
   void OnShow() override;

@@ -117,6 +117,15 @@ Ref<MSpriteInfo> MapPicking::SpriteOf(const Handle<Node>& node) {
   return object ? object->SpriteInfo().As<MSpriteInfo>() : nullptr;
 }
 
+std::optional<Vec2> MapPicking::MiddleOnScreen(const Ref<MSpriteInfo>& sprite) {
+  const Handle<Node> drawing = sprite ? sprite->Display().GetNode() : nullptr;
+  const std::optional<Vec3> middle = drawing ? MiddleOf(*drawing) : std::nullopt;
+  const Handle<Camera> camera = Camera::Main();
+  if (!middle || !camera) return std::nullopt;
+
+  return Vec2(camera->WorldToScreenPoint(*middle));
+}
+
 bool MapPicking::IsHiddenByABuilding(const Ref<MSpriteInfo>& sprite) {
   const Handle<Node> drawing = sprite ? sprite->Display().GetNode() : nullptr;
   const std::optional<Vec3> middle = drawing ? MiddleOf(*drawing) : std::nullopt;

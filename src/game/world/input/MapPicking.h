@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/Prelude.h"
 
 namespace Tessel {
@@ -17,6 +19,8 @@ class MapPicking {
   static Ref<MSpriteInfo> SpriteOf(const Handle<Node>& node);
   // Whether a building is drawn in front of the middle of the sprite's drawing, so that it hides it.
   static bool IsHiddenByABuilding(const Ref<MSpriteInfo>& sprite);
+  // The middle of the sprite's picture on the screen, where it has one.
+  static std::optional<Vec2> MiddleOnScreen(const Ref<MSpriteInfo>& sprite);
 };
 
 }  // namespace Tessel
