@@ -435,14 +435,19 @@ TEST_F(Tutorial, AHenWhoWalkedBehindTheAirshipIsBackInSightWhenTheLessonAsksForA
   ExpectTheLessonEndedWithHerEgg();
 }
 
-// A hen dropped at the top right of the view lay under the words "Tap the tick to let her out.", and the player was to
-// let out a hen they could not see. She is fetched out from under the words before the tick is asked for.
+// A hen dropped under the lesson's words lay under "Tap the tick to let her out.", and the player was to let out a hen
+// they could not see. She is fetched out from under the words before the tick is asked for: once the finger has let
+// go of her, since one that still held her over the words dragged her back under them from where she was fetched to.
 TEST_F(Tutorial, AHenDroppedUnderTheLessonsWordsIsInSightBeforeTheTick) {
   player.FollowThrough("5.5");
   ClaimTheFirstMission();
   player.FollowTo("7.6");
   const Rect words = ScreenRectOf(game.Widget("NewHandPanel/BackImg"));
-  game.Drag(game.PlaceOf(game.Widget("MarketItem/DragPart")), words.Center(), 1);
+  game.PressAt(game.PlaceOf(game.Widget("MarketItem/DragPart")));
+  game.MoveFingerTo(words.Center() - Vec2(words.Size().x / 4, 0), 1);
+  game.RunFor(1);
+  game.MoveFingerTo(words.Center(), 0.3);
+  game.Release();
   EXPECT_EQ(player.Next(), "7.7");
   game.RunFor(1.5);
   game.Screenshot("tutorial_hen_dropped_under_the_words");

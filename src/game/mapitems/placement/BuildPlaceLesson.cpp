@@ -1,5 +1,6 @@
 #include "game/mapitems/placement/BuildPlacePanelLogic.h"
 
+#include "engine/device/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "game/map/model/GridIndex.h"
@@ -73,10 +74,11 @@ bool BuildPlacePanelLogic::IsUnderTheWords() {
 }
 
 // A hen dropped under the words that ask for the tick could not be seen, and the player was to let out what they
-// could not see; so whatever is being placed is fetched out as soon as the words show over it.
+// could not see; so whatever is being placed is fetched out as soon as the words show over it. Not while a finger is
+// down: one that still holds it would drag it back under the words, and the fetch is spent.
 void BuildPlacePanelLogic::BringOutFromUnderTheWords() {
   const bool isAsking = NewHandManager::CurState() == NewHandState::Playing && IsPlacingLesson();
-  if (isAsking && !_isFetchedIntoSight && IsUnderTheWords()) MoveToLessonSpot();
+  if (isAsking && Input::TouchCount() == 0 && !_isFetchedIntoSight && IsUnderTheWords()) MoveToLessonSpot();
 }
 
 bool BuildPlacePanelLogic::IsPlacingLesson() {
