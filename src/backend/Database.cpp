@@ -249,7 +249,8 @@ void Database::WriteLogIn(const FileAsLeft& isFileAsLeft) {
     return;
   }
   {
-    const WriteSeam::WritesAsked asked(file, isFileAsLeft);
+    const WriteSeam::WritesAsked::Written written = [this] { PageWritten(); };
+    const WriteSeam::WritesAsked asked(file, isFileAsLeft, &written);
     sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   }
   // What the disk refused is no part of the turn.
@@ -291,11 +292,16 @@ bool Database::CopyLogPages(bool isWhileReadToo, const FileAsLeft& isFileAsLeft)
         SQLITE_OK) {
       break;
     }
+    PageWritten();
     _pagesCopied = i + 1;
   }
   // What the disk refused is no part of the turn.
   WriteSeam::TakeRefusal();
   return isAsLeft;
+}
+
+void Database::PageWritten() {
+  if (_keeper) _keeper->PageWritten();
 }
 
 // A read by another program holds the log back, and the database tells that in the checkpoint's result alone.
@@ -315,7 +321,8 @@ std::pair<int, bool> Database::CheckpointAsked(const FileAsLeft& isFileAsLeft) {
       !file->pMethods) {
     file = nullptr;
   }
-  const WriteSeam::WritesAsked writes(file, asked);
+  const WriteSeam::WritesAsked::Written written = [this] { PageWritten(); };
+  const WriteSeam::WritesAsked writes(file, asked, &written);
   const int result = sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   // The write refused for it is no part of the turn.
   if (isRefused) WriteSeam::TakeRefusal();

@@ -85,6 +85,8 @@ class Database {
     virtual bool IsNoChangeUntilRestart() const { return false; }
     // A transaction that changed something has committed.
     virtual void Committed() {}
+    // A page has just been written into the file, where `isFileAsLeft` had let it go just before.
+    virtual void PageWritten() {}
 
    protected:
     ~Keeper() = default;
@@ -247,6 +249,7 @@ class Database {
   // Writes the log into the file whole, each write only once `isFileAsLeft` lets it. The database's result, and
   // whether a write was refused so.
   std::pair<int, bool> CheckpointAsked(const FileAsLeft& isFileAsLeft);
+  void PageWritten();
   void Check();
 
   std::filesystem::path _file;

@@ -305,6 +305,7 @@ void OpenSave::Look() {
   // Its bytes are the ones that it had, so what moved its times alone is no write to tell of. Compared before the
   // clock had moved past its times, they may have been written over since with the times left as they were.
   if (change == SaveChange::None) {
+    _isPageOverAnother = false;
     _held.modifiedNs = now->modifiedNs;
     _held.changedNs = now->changedNs;
     _isHeldUnlooked = !AreTimesTold(lookedAt);
@@ -381,6 +382,7 @@ HeldBytes OpenSave::HeldFileBytes() {
 }
 
 void OpenSave::RememberAsWritten(const FileIdentity& written, std::string bytes) {
+  _isPageOverAnother = false;
   RememberLogs();
   HoldAs(written, std::move(bytes));
 }
@@ -521,9 +523,22 @@ bool OpenSave::IsFileAsLeftAt(std::int64_t offset, std::int64_t count) {
     return at < _heldBytes.size() ? _heldBytes.substr(at, static_cast<size_t>(length)) : std::string();
   };
   DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::CopyingIn, _file.Save());
-  return _database->FileSize() == static_cast<std::int64_t>(_heldBytes.size()) &&
-         _database->FileBytes(0, kHeaderBytes) == held(0, kHeaderBytes) &&
-         _database->FileBytes(offset, count) == held(offset, count);
+  if (_isPageOverAnother) return false;
+  const bool isAsLeft = _database->FileSize() == static_cast<std::int64_t>(_heldBytes.size()) &&
+                        _database->FileBytes(0, kHeaderBytes) == held(0, kHeaderBytes) &&
+                        _database->FileBytes(offset, count) == held(offset, count);
+  if (isAsLeft) DiskOf(_settings).AtWriteBack(Disk::WriteBackMoment::PageChecked, _file.Save());
+  return isAsLeft;
+}
+
+// No write into a file is made only while the file is unchanged, and `cp` takes no lock, so another program can write
+// between the look at a page and its write, which then lands over what that program wrote. It cannot be kept out, but
+// it can be told: the same look at the file's size and header just after the write finds that program's write, and
+// the file that it wrote, kept once the look after finds it, is then known to be perhaps a mix.
+void OpenSave::PageWritten() {
+  if (_isPageOverAnother) return;
+  _isPageOverAnother = _database->FileSize() != static_cast<std::int64_t>(_heldBytes.size()) ||
+                       _database->FileBytes(0, kHeaderBytes) != _heldBytes.substr(0, kHeaderBytes);
 }
 
 // A log that a cleaner deletes takes with it, at a kill, whatever it alone holds, and a kill can come right behind the
@@ -668,7 +683,11 @@ bool OpenSave::WriteBackOnce(SaveChange found) {
           _database->PagesReadFromFile([&] { written = _file.WriteAgain(_database->Connection()); });
       // A page that the database did not hold was read from the file, which is another program's now. Only a free
       // page, whose bytes nothing reads, may come from there; any other would mix the two.
-      const bool mayBeMixed = written && wasWrittenOver && IsAnyNeeded(*written, readFromFile);
+      const bool isReadMixed = written && wasWrittenOver && IsAnyNeeded(*written, readFromFile);
+      // A page of the backend's that went over what that program wrote leaves its file no longer its alone.
+      const bool isWrittenMixed = (wasWrittenOver || change == SaveChange::CutShort) && _isPageOverAnother;
+      stopped.isPageOverAnother = isWrittenMixed && !isReadMixed;
+      const bool mayBeMixed = written && (isReadMixed || isWrittenMixed);
       if (mayBeMixed) {
         keptBoth = _file.KeepBoth(*written);
       } else if (written) {

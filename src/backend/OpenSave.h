@@ -73,6 +73,7 @@ class OpenSave : private Database::Keeper {
   std::string WhyNoChange() const override { return _notWrittenBack; }
   bool IsNoChangeUntilRestart() const override { return !_neverWrittenBack.empty(); }
   void Committed() override { _isKeptAgainUnconfirmed = false; }
+  void PageWritten() override;
   // Inside a turn. True once, when the disk that refused the last change takes writes again, as far as a look can
   // tell; it is looked at only as often as the gap that the refusal set.
   bool TakesWritesAgain();
@@ -145,6 +146,9 @@ class OpenSave : private Database::Keeper {
   std::string _heldHeader;
   // No look has compared its bytes since it was held anew.
   bool _isHeldUnlooked = false;
+  // A page of the backend's went into the file just as another program wrote it, so what that program wrote may hold
+  // it; until the file is written back, or found as the backend left it.
+  bool _isPageOverAnother = false;
   // The log and its index that the database has open.
   FileIdentity _heldLog;
   FileIdentity _heldIndex;

@@ -54,6 +54,9 @@ class Disk {
     // A page of a change is about to be copied from the log into the save, with others of the same change copied
     // before it or still to come; `file` is the save.
     CopyingIn,
+    // A page about to go into the save has just been found as the backend left it there, and its write comes next, as
+    // a page copied in from the log or one of the log written in whole; `file` is the save.
+    PageChecked,
     // The log, grown long, is about to be written into the save in play; `file` is the save.
     WritingLogIn,
     // The log, whose name another program deleted, is about to be written into the save, which was just found as the

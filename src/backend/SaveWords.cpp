@@ -188,11 +188,15 @@ std::string WhatStopsIt(const SaveNotWrittenBack& stop) {
   const fs::path folder = stop.save.parent_path();
   if (stop.heldKeptAs) {
     return fmt::format(
-        "some of what the game holds of it had to be read again from the file written there, so the two cannot be "
-        "told apart. Both are kept: that file as it was, as {}, and what the game held, as {}. Nothing more can be "
-        "saved into either. Quit, put the one to play on from in the place of {}, and start {} again.",
-        stop.writtenThereKeptAs.value_or(fs::path()).string(), stop.heldKeptAs->string(), stop.save.filename().string(),
-        stop.startedAgain);
+        "{}, so the two cannot be told apart. Both are kept: that file as it {}, as {}, and what the game held, as "
+        "{}. Nothing more can be saved into either. Quit, put the one to play on from in the place of {}, and start "
+        "{} again.",
+        stop.isPageOverAnother
+            ? "the game was writing a page of it into the file just as that other program wrote it, and the file "
+              "that it wrote may hold that page of the game's among its own bytes"
+            : "some of what the game holds of it had to be read again from the file written there",
+        stop.isPageOverAnother ? "stands" : "was", stop.writtenThereKeptAs.value_or(fs::path()).string(),
+        stop.heldKeptAs->string(), stop.save.filename().string(), stop.startedAgain);
   }
   const std::string holdsEverything = HoldsEverything(stop.startedAgain);
   if (stop.isFolderGone) {

@@ -240,6 +240,9 @@ struct SaveNotWrittenBack {
   // there: where each of the two is kept.
   std::optional<std::filesystem::path> writtenThereKeptAs;
   std::optional<std::filesystem::path> heldKeptAs;
+  // Why the two could not be told apart: a page that the game wrote into the file just as that program wrote it, so
+  // that the file kept may hold it, not what the game held read in part from that file.
+  bool isPageOverAnother = false;
   // What another program wrote or put in the save's place, kept under a name of its own while the save waits to be
   // written back.
   std::optional<MetInItsPlace> keptMeanwhile;

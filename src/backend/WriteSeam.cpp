@@ -29,6 +29,7 @@ thread_local const std::string* servedBytes = nullptr;
 // The file whose writes this thread puts to its owner first, and what asks them.
 thread_local const sqlite3_file* askedFile = nullptr;
 thread_local const WriteSeam::WritesAsked::MayWrite* askedMayWrite = nullptr;
+thread_local const WriteSeam::WritesAsked::Written* askedWritten = nullptr;
 // How long every sync waits, for a test of a disk slow to make writes hold.
 std::atomic<int> syncWaitMs = 0;
 // The file whose writes this thread copies, every database's own file when none is named, and where to.
@@ -103,6 +104,7 @@ int Write(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset
   }
   LayerFile& layer = Layer(file);
   if (result == SQLITE_OK && layer.sizeLeft >= 0) layer.sizeLeft = std::max(layer.sizeLeft, offset + count);
+  if (result == SQLITE_OK && file == askedFile && askedWritten) (*askedWritten)();
   return result;
 }
 
@@ -278,15 +280,17 @@ WriteSeam::ReadsFrom::~ReadsFrom() {
   servedBytes = _outerBytes;
 }
 
-WriteSeam::WritesAsked::WritesAsked(const sqlite3_file* file, const MayWrite& mayWrite)
-    : _outerFile(askedFile), _outerMayWrite(askedMayWrite) {
+WriteSeam::WritesAsked::WritesAsked(const sqlite3_file* file, const MayWrite& mayWrite, const Written* written)
+    : _outerFile(askedFile), _outerMayWrite(askedMayWrite), _outerWritten(askedWritten) {
   askedFile = file;
   askedMayWrite = &mayWrite;
+  askedWritten = written;
 }
 
 WriteSeam::WritesAsked::~WritesAsked() {
   askedFile = _outerFile;
   askedMayWrite = _outerMayWrite;
+  askedWritten = _outerWritten;
 }
 
 WriteSeam::WritesCopied::WritesCopied(const sqlite3_file* file, std::string& bytes)

@@ -85,11 +85,13 @@ class WriteSeam {
 
   // While one lives, every write that this thread makes into `file`, a file of a database opened with this layer, is
   // first put to `mayWrite`, with its offset and its length in bytes: one that it refuses writes nothing, and fails as
-  // a write that the disk refused.
+  // a write that the disk refused. Each write made is then told to `written`, when there is one, once what WritesCopied
+  // follows holds it too.
   class WritesAsked {
    public:
     using MayWrite = std::function<bool(std::int64_t offset, std::int64_t count)>;
-    WritesAsked(const sqlite3_file* file, const MayWrite& mayWrite);
+    using Written = std::function<void()>;
+    WritesAsked(const sqlite3_file* file, const MayWrite& mayWrite, const Written* written = nullptr);
     ~WritesAsked();
     WritesAsked(const WritesAsked&) = delete;
     WritesAsked& operator=(const WritesAsked&) = delete;
@@ -97,6 +99,7 @@ class WriteSeam {
    private:
     const sqlite3_file* _outerFile;
     const MayWrite* _outerMayWrite;
+    const Written* _outerWritten;
   };
 
   // While one lives, what this thread writes into `file`, a file of a database opened with this layer, is put into

@@ -1327,6 +1327,60 @@ TEST_F(SaveKilledInPlay, WrittenIntoWhileAChangeIsCopiedInIsKeptAsItWasWritten) 
   }
 }
 
+// A copy written over the save between the look at a page that is about to go into it and that page's write: no write
+// into a file is made only if the file is unchanged, and `cp` takes no lock, so the page lands over what that program
+// wrote. The disk's seam writes the copy at that moment, which no real race can be timed to hit. The look right after
+// the write finds the file moved, so the file kept may hold a page of the game's: both are kept, the box says so, and
+// neither is played on, where the file kept was told as what that program wrote, byte for byte, when it was not. A
+// copy that lands just before the look is no mix, and is kept and told as before.
+TEST_F(SaveKilledInPlay, WrittenOverBetweenAPagesLookAndItsWriteKeepsBothAndSaysSo) {
+  const std::string older = CopyOlderThanTheSave();
+  fs::path keptAs;
+  fs::path heldAs;
+  const auto playWithACopyWrittenAt = [&](Disk::WriteBackMoment moment, char written) {
+    const std::shared_ptr<RacingDisk> disk = PlayOnARacingDisk();
+    keptAs = settings.dataDir / "backend.replaced-1.sqlite";
+    heldAs = settings.dataDir / "backend.held-1.sqlite";
+    ASSERT_TRUE(Stored(SetGold(918273)));
+    bool isWritten = false;
+    disk->RaceOnce(moment, [&](const fs::path&) {
+      WriteInPlace(older);
+      isWritten = true;
+    });
+    Transact(R"({"g":"story","b":"diary","c":{"text":")" + std::string(3 * 4096, written) + R"("}})");
+    ASSERT_TRUE(isWritten) << "The copy was written at that moment";
+    ASSERT_TRUE(WaitFor([&] { return fs::exists(keptAs); }));
+  };
+
+  {
+    SCOPED_TRACE("a copy written just before a page is looked at");
+    playWithACopyWrittenAt(Disk::WriteBackMoment::CopyingIn, 'd');
+    const Json reply = SetGold(4);
+    EXPECT_TRUE(Stored(reply));
+    EXPECT_THAT(Notice(reply), AllOf(HasSubstr("Another program wrote another file over the save"),
+                                     Not(HasSubstr("may hold")), HasSubstr("kept as it was, as " + keptAs.string())));
+    EXPECT_TRUE(Bytes(keptAs) == older);
+    EXPECT_FALSE(fs::exists(heldAs));
+    KillAndStartAgain();
+    EXPECT_EQ(GoldOnDisk(), 4);
+  }
+
+  SCOPED_TRACE("a copy written between a page's look and its write");
+  playWithACopyWrittenAt(Disk::WriteBackMoment::PageChecked, 'e');
+  EXPECT_FALSE(Bytes(keptAs) == older) << "A page of the game's went over the copy, which nothing can stop";
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(heldAs); })) << "What the game held is kept beside it";
+  const Json refused = SetGold(5);
+  EXPECT_EQ(refused["code"], Reply::kNotStoredCode);
+  EXPECT_EQ(refused["untilRestart"], true);
+  EXPECT_THAT(refused["message"].get<std::string>(),
+              AllOf(HasSubstr("Another program wrote another file over the save"),
+                    HasSubstr("may hold that page of the game's"), HasSubstr("as it stands, as " + keptAs.string()),
+                    HasSubstr("what the game held, as " + heldAs.string())));
+  EXPECT_FALSE(fs::exists(file.Save()));
+  server.reset();
+  EXPECT_THROW(Start(), MissingSave) << "The next start plays neither without the player's word";
+}
+
 // A long session's log is written into the save once it has grown long, as a copy written over the save may land
 // just before: the disk's seam writes it at that moment, which no real race can be timed to hit. Nothing of the log
 // is written over what that program wrote, which is kept as it wrote it, and the save is written back whole, where
