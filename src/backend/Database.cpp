@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "backend/SaveFolder.h"
 #include "backend/SaveNames.h"
 #include "backend/Schema.h"
 #include "backend/WriteSeam.h"
@@ -527,6 +528,10 @@ void Database::Transaction::Commit() {
     const std::string whyNot = _database._keeper->WhyNoChange();
     if (!whyNot.empty()) throw SaveNotWritten(whyNot, _database._keeper->IsNoChangeUntilRestart());
   }
+  // The log alone would take a change into a save marked so that nothing may change it, and its pages could never be
+  // copied in: kept in the log only, they would look to the next start like a file written over after its log. Such a
+  // change is refused before it is kept, as a disk refuses it, and sent again once the mark is gone.
+  if (hasChanges && IsMarkedUnchangeable(_database._file)) Refuse(_database._file, EPERM, _database._refusalWords);
   _database.RunScript("COMMIT");
   if (hasChanges && _database._keeper) _database._keeper->Committed();
   _database.Check();

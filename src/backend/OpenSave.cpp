@@ -275,7 +275,7 @@ bool OpenSave::TakesWritesAgain() {
   const std::filesystem::path save = _file.Save();
   const bool wasFull = _diskRefusal->error == ENOSPC || _diskRefusal->error == EDQUOT;
   bool takes = SeamWriteRefusal(_settings) == 0 && disk.TryNewFile(save.parent_path()) == 0 &&
-               disk.MayWrite(save) == 0 &&
+               disk.MayWrite(save) == 0 && !IsMarkedUnchangeable(save) &&
                (!wasFull || _diskRefusal->isSeams || disk.Room(save.parent_path()) > _diskRefusal->room);
   std::error_code noLog;
   const std::filesystem::path log = save.string() + kWriteAheadLog;

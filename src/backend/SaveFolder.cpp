@@ -20,6 +20,16 @@
 #include "backend/SaveWords.h"
 
 namespace backend {
+
+// Whether the path is marked immutable or append-only, as `chattr +i` or `+a` marks it, asked without opening it, so
+// that no lock that the database holds on it goes with a handle closed.
+bool IsMarkedUnchangeable(const std::filesystem::path& path) {
+  struct statx status {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0) return false;
+  const std::uint64_t marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+  return (status.stx_attributes_mask & marks) != 0 && (status.stx_attributes & marks) != 0;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,15 +123,6 @@ struct Unwritable {
   // program, which must stay open.
   std::string elsewhere;
 };
-
-// Whether the path is marked immutable or append-only, as `chattr +i` or `+a` marks it, asked without opening it, so
-// that no lock that the database holds on it goes with a handle closed.
-bool IsMarkedUnchangeable(const fs::path& path) {
-  struct statx status {};
-  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS, &status) != 0) return false;
-  const std::uint64_t marks = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
-  return (status.stx_attributes_mask & marks) != 0 && (status.stx_attributes & marks) != 0;
-}
 
 // Of the path, and of a file its log too, which the database writes first and names the file for: those so marked.
 std::vector<fs::path> MarkedUnchangeable(const fs::path& path, bool isFolder) {

@@ -22,6 +22,9 @@ class UnusableSave : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the path is marked so that nothing may change it (`chattr +i` or `+a`), which no permission undoes.
+bool IsMarkedUnchangeable(const std::filesystem::path& path);
+
 // What the checks ask of the disk. A test answers for a disk that it cannot make, such as a full one, or a read-only
 // file when it runs as root, for whom no file is read-only.
 class Disk {

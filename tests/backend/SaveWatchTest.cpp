@@ -2786,11 +2786,11 @@ bool MarkImmutable(const fs::path& path, bool isImmutable) {
   return isDone;
 }
 
-// The save and its log marked so that nothing may write them, for real, as long as it lives.
+// The save and its log, or the save alone, marked so that nothing may write them, for real, as long as it lives.
 class WritesRefused {
  public:
-  explicit WritesRefused(const fs::path& save)
-      : _files{save, save.string() + "-wal"},
+  explicit WritesRefused(const fs::path& save, bool isLogToo = true)
+      : _files{save, isLogToo ? fs::path(save.string() + "-wal") : save},
         _isMarked(MarkImmutable(_files[0], true) && MarkImmutable(_files[1], true)) {}
   ~WritesRefused() { TakeAway(); }
   WritesRefused(const WritesRefused&) = delete;
@@ -2829,6 +2829,40 @@ TEST_F(SaveInPlay, AChangeThatItsFileRefusedIsToldKeptAgainOnlyOnceTheFileTakesW
   EXPECT_EQ(*told, SaveRefusal{.keptAgain = 1});
   EXPECT_TRUE(Stored(SetGold(2)));
   EXPECT_EQ(Json::parse(SaveText())["role"]["role_data"]["gold"], 2);
+}
+
+// The save alone marked so that nothing may change it, for real, its log still writable: a change is refused in the
+// words of the mark, where the log alone took it and the save's file never did, and a kill then, with the mark taken
+// away after it (which moves the file's change time past the log's), left a start that took the save for a file
+// written over, set it aside and offered a copy without the confirmed change. Nothing confirmed is lost: the next
+// start plays the last change kept, without a box, and the refused one is kept once the mark is gone.
+TEST_F(SaveKilledInPlay, AChangeWhileTheSaveAloneIsMarkedIsRefusedAndTheNextStartPlaysWhatWasConfirmed) {
+  ASSERT_TRUE(Stored(SetGold(2)));
+  fs::path left;
+  {
+    WritesRefused refusing(file.Save(), /*isLogToo=*/false);
+    if (!refusing.IsMarked()) GTEST_SKIP() << "No file can be marked immutable here: " << std::strerror(errno);
+    const Json refused = SetGold(3);
+    const std::string save = file.Save().string();
+    EXPECT_EQ(refused["code"], Reply::kNotStoredCode) << "Confirmed while the save could not take it";
+    EXPECT_THAT(refused.value("message", ""),
+                AllOf(HasSubstr("The save " + save + " is marked so that nothing may change it"),
+                      HasSubstr("sudo chattr -i -a " + save)));
+    left = LeftByAKill();
+    // The mark put on and taken away, as on the save that the kill left, moves its change time past its log's.
+    ASSERT_TRUE(MarkImmutable(left / file.Save().filename(), true));
+    ASSERT_TRUE(MarkImmutable(left / file.Save().filename(), false));
+  }
+  const std::optional<SaveRefusal> told = KeptAgainWithin(*server, std::chrono::seconds(30));
+  EXPECT_TRUE(told) << "Never told that changes are kept again once the mark was gone";
+  if (told) {
+    EXPECT_TRUE(Stored(SetGold(3)));
+    EXPECT_EQ(GoldOnDisk(), 3);
+  }
+
+  StartAgainIn(left);
+  EXPECT_EQ(GoldOnDisk(), 2);
+  EXPECT_FALSE(fs::exists(left / "backend.replaced-1.sqlite"));
 }
 
 // A disk that the system turned read-only after an error, for real, refuses every change until it is checked: the
